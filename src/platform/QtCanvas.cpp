@@ -1,0 +1,144 @@
+#include "platform/QtCanvas.h"
+
+#include <QFontMetrics>
+#include <QString>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace {
+
+QColor Qt_(Farbe f) { return QColor(f.Rot, f.Gruen, f.Blau); }
+
+QString Text_(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The largest pixel size whose ascent + descent does not exceed the wanted cell
+// height; a font's height cannot hit every pixel count, and rows are laid out by
+// the row height, never by the font's.
+int PixelSizeForCell(const QString& Name, int Cell, bool Bold, QPaintDevice* Device) {
+    using Key = std::tuple<QString, int, bool, int>;
+    static std::map<Key, int> Known;
+    const Key k{Name, Cell, Bold, Device ? Device->logicalDpiY() : 0};
+    if (auto it = Known.find(k); it != Known.end()) return it->second;
+    int Size = Cell;
+    for (; Size > 1; --Size) {
+        QFont f(Name);
+        f.setPixelSize(Size);
+        f.setBold(Bold);
+        const QFontMetrics m = Device ? QFontMetrics(f, Device) : QFontMetrics(f);
+        if (m.height() <= Cell) break;
+    }
+    Known.emplace(k, Size);
+    return Size;
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(QImage& Image) : Image(&Image), P(&OwnPainter) {
+    OwnPainter.begin(&Image);
+    P->setRenderHint(QPainter::Antialiasing, false);
+    P->setFont(CurrentFont);
+}
+
+QtCanvas::QtCanvas(QPainter& Painter) : P(&Painter) {
+    P->setRenderHint(QPainter::Antialiasing, false);
+    P->setFont(CurrentFont);
+}
+
+QtCanvas::~QtCanvas() {
+    if (OwnPainter.isActive()) OwnPainter.end();
+}
+
+void QtCanvas::SetPenColor(Farbe f) { Pen = f; }
+Farbe QtCanvas::PenColor() const { return Pen; }
+void QtCanvas::SetPenWidth(int32_t Breite) { PenW = std::max<int32_t>(Breite, 1); }
+int32_t QtCanvas::PenWidth() const { return PenW; }
+void QtCanvas::SetBrushColor(Farbe f) { Brush = f; }
+Farbe QtCanvas::BrushColor() const { return Brush; }
+
+void QtCanvas::SetFont(const std::string& Name, int32_t Height, bool Bold) {
+    QFont f(Text_(Name));
+    f.setBold(Bold);
+    if (Height > 0)
+        f.setPixelSize(PixelSizeForCell(f.family(), Height, Bold, P->device()));
+    else if (Height < 0)
+        f.setPixelSize(-Height);
+    CurrentFont = f;
+    P->setFont(CurrentFont);
+}
+
+void QtCanvas::FillRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {
+    if (Right <= Left || Bottom <= Top) return;
+    P->fillRect(QRect(Left, Top, Right - Left, Bottom - Top), Qt_(Brush));
+}
+
+void QtCanvas::Rectangle(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {
+    if (Right <= Left || Bottom <= Top) return;
+    const QColor Border = Qt_(Pen);
+    const int32_t w = std::min({PenW, (Right - Left + 1) / 2, (Bottom - Top + 1) / 2});
+    P->fillRect(QRect(Left, Top, Right - Left, Bottom - Top), Qt_(Brush));
+    P->fillRect(QRect(Left, Top, Right - Left, w), Border);
+    P->fillRect(QRect(Left, Bottom - w, Right - Left, w), Border);
+    P->fillRect(QRect(Left, Top, w, Bottom - Top), Border);
+    P->fillRect(QRect(Right - w, Top, w, Bottom - Top), Border);
+}
+
+void QtCanvas::Line(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+    const QColor c = Qt_(Pen);
+    const int32_t Lo = PenW / 2;  // a thick line is centred on its path
+    if (Y1 == Y2) {
+        const int32_t a = std::min(X1, X2), b = std::max(X1, X2);
+        // The end point is left out: X2 when drawing to the right, X2 itself stays out leftwards too.
+        const int32_t From = X1 <= X2 ? a : a + 1, To = X1 <= X2 ? b : b + 1;
+        if (To > From) P->fillRect(QRect(From, Y1 - Lo, To - From, PenW), c);
+    } else if (X1 == X2) {
+        const int32_t a = std::min(Y1, Y2), b = std::max(Y1, Y2);
+        const int32_t From = Y1 <= Y2 ? a : a + 1, To = Y1 <= Y2 ? b : b + 1;
+        if (To > From) P->fillRect(QRect(X1 - Lo, From, PenW, To - From), c);
+    } else {
+        P->save();
+        P->setPen(QPen(c, PenW, Qt::SolidLine, Qt::FlatCap));
+        P->drawLine(X1, Y1, X2, Y2);
+        P->restore();
+    }
+}
+
+void QtCanvas::TextOut(int32_t X, int32_t Y, const std::string& Text) {
+    const QString s = Text_(Text);
+    const QFontMetrics m = P->fontMetrics();
+    P->fillRect(QRect(X, Y, m.horizontalAdvance(s), m.height()), Qt_(Brush));
+    P->setPen(Qt_(FarbeSchwarz));
+    P->drawText(X, Y + m.ascent(), s);
+}
+
+void QtCanvas::TextRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom,
+                        int32_t X, int32_t Y, const std::string& Text) {
+    if (Right <= Left || Bottom <= Top) return;
+    P->save();
+    P->setClipRect(QRect(Left, Top, Right - Left, Bottom - Top), Qt::IntersectClip);
+    TextOut(X, Y, Text);
+    P->restore();
+}
+
+int32_t QtCanvas::TextWidth(const std::string& Text) {
+    return P->fontMetrics().horizontalAdvance(Text_(Text));
+}
+
+int32_t QtCanvas::TextHeight() { return P->fontMetrics().height(); }
+
+Farbe QtCanvas::Pixel(int32_t X, int32_t Y) const {
+    if (!Image || !Image->valid(X, Y)) return FarbeWeiss;
+    const QRgb c = Image->pixel(X, Y);
+    return Farbe{static_cast<uint8_t>(qRed(c)), static_cast<uint8_t>(qGreen(c)), static_cast<uint8_t>(qBlue(c))};
+}
+
+void QtCanvas::SetPixel(int32_t X, int32_t Y, Farbe f) { P->fillRect(QRect(X, Y, 1, 1), Qt_(f)); }
+
+void QtCanvas::DrawImage(int32_t X, int32_t Y, const Bild& b) {
+    if (b.Breite <= 0 || b.Hoehe <= 0 || b.Pixel.size() < static_cast<size_t>(b.Breite) * static_cast<size_t>(b.Hoehe))
+        return;
+    const QImage Icon(reinterpret_cast<const uchar*>(b.Pixel.data()), b.Breite, b.Hoehe,
+                      b.Breite * 4, QImage::Format_ARGB32);
+    P->drawImage(X, Y, Icon);
+}

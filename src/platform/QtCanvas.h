@@ -1,0 +1,49 @@
+#pragma once
+// Canvas on a QPainter: draws on a QImage (screen, bitmap) or a QPrinter (paper, PDF).
+#include "platform/Canvas.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+class QtCanvas : public Canvas {
+public:
+    // Paints on Image (pixels can be read back).
+    explicit QtCanvas(QImage& Image);
+    // Paints on any device through an active painter owned by the caller (printer, PDF).
+    explicit QtCanvas(QPainter& Painter);
+    ~QtCanvas() override;
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
+    void SetPenColor(Farbe f) override;
+    Farbe PenColor() const override;
+    void SetPenWidth(int32_t Breite) override;
+    int32_t PenWidth() const override;
+    void SetBrushColor(Farbe f) override;
+    Farbe BrushColor() const override;
+    void SetFont(const std::string& Name, int32_t Height, bool Bold) override;
+    void FillRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) override;
+    void Rectangle(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) override;
+    void Line(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override;
+    void TextOut(int32_t X, int32_t Y, const std::string& Text) override;
+    void TextRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom,
+                  int32_t X, int32_t Y, const std::string& Text) override;
+    int32_t TextWidth(const std::string& Text) override;
+    int32_t TextHeight() override;
+    Farbe Pixel(int32_t X, int32_t Y) const override;
+    void SetPixel(int32_t X, int32_t Y, Farbe f) override;
+    void DrawImage(int32_t X, int32_t Y, const Bild& b) override;
+
+    // The font that SetFont chose, for tests and for callers that lay out text themselves.
+    const QFont& Font() const { return CurrentFont; }
+
+private:
+    QImage* Image = nullptr;  // raster target, when painting on an image
+    QPainter OwnPainter;      // used with an image
+    QPainter* P;              // the painter in use
+    Farbe Pen = FarbeSchwarz;
+    int32_t PenW = 1;
+    Farbe Brush = FarbeWeiss;
+    QFont CurrentFont;
+};
