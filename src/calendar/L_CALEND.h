@@ -1,0 +1,72 @@
+#pragma once
+// The calendar core: dates and times of day, leap years and weekdays across the
+// 1582 change (Julian up to 4 October 1582, Gregorian from 15 October 1582), day
+// counts and Julian dates, time arithmetic and summer time, special days,
+// seasons, and the text form of dates and times.
+//
+// Integer arithmetic is 32-bit and checked (platform/checked.h): a month of 0
+// where a month length is summed, or a Julian date whose year leaves 0..65535,
+// raises ERangeError.
+#include <cstdint>
+#include <string>
+
+// ---- Dates and times of day ----------------------------------------------
+
+struct DatumTyp {
+    uint8_t Tag;     // 1..31
+    uint8_t Monat;   // 1..12
+    uint16_t Jahr;   // 0..65535
+};
+
+struct ZeitTyp {
+    uint8_t Sekunde;  // 0..59
+    uint8_t Minute;   // 0..59
+    uint8_t Stunde;   // 0..23
+};
+
+// Jahr * 10000 + Monat * 100 + Tag; 15821004 is the last Julian date.
+int32_t     Datumscode(const DatumTyp& Datum);
+// Gregorian leap years from year 1 to year y - 1.
+int32_t     SchalttageGregorianisch(int32_t Jahr);
+// The Julian leap-day count less 2, so that day numbers run on from 4 to 15 October 1582.
+int32_t     SchalttageJulianisch(int32_t Jahr);
+
+bool        IstSchaltjahr(int32_t Jahr);
+int32_t     TageImMonat(const DatumTyp& Datum);
+int32_t     TagImJahr(const DatumTyp& Datum);
+// 1 = Monday ... 7 = Sunday.
+int32_t     Wochentag(const DatumTyp& Datum);
+// Days from Erstes to Zweites (positive when Zweites is later), Gregorian count throughout.
+int32_t     TageZwischen(const DatumTyp& Erstes, const DatumTyp& Zweites);
+void        HeuteDatum(DatumTyp& Datum);
+// Extended precision (64-bit mantissa); x.5 is midnight.
+long double JulianischesDatum(const DatumTyp& Datum, const ZeitTyp& Zeit);
+void        DatumAusJulianisch(long double JD, DatumTyp& Datum, ZeitTyp& Zeit);
+
+// ---- Time arithmetic and summer time --------------------------------------
+
+void        AddStunden(DatumTyp& Datum, ZeitTyp& Zeit, int32_t n);
+void        AddMinuten(DatumTyp& Datum, ZeitTyp& Zeit, int32_t n);
+// Any n, by day arithmetic; corrected by an hour where summer time begins or ends.
+void        AddSekunden(DatumTyp& Datum, ZeitTyp& Zeit, int32_t n);
+// Minutes from the first moment to the second; -2147483647 when they lie too far apart.
+int32_t     MinutenZwischen(const DatumTyp& Datum1, const DatumTyp& Datum2, const ZeitTyp& Zeit1, const ZeitTyp& Zeit2);
+// Central European summer time, last Sunday of March 2:00 to last Sunday of October 2:59.
+bool        IstSommerzeit(const DatumTyp& Datum, const ZeitTyp& Zeit);
+
+// ---- Date and time text ---------------------------------------------------
+
+// Indexed 1..12 and 1..7 (Wochentag); index 0 is empty.
+extern const std::string Monatsnamen[13];
+extern const std::string Wochentagsnamen[8];
+
+// «07.03.24»
+std::string DatumText(const DatumTyp& Datum);
+// «    7:05», «   17:30»
+std::string ZeitText(const ZeitTyp& Zeit);
+// At least four digits: «0800», «2024».
+std::string JahrText(const DatumTyp& Datum);
+void        TextZuDatum(DatumTyp& Datum, const std::string& Text);
+void        TextZuZeit(ZeitTyp& Zeit, const std::string& Text);
+
+// ---- Seasons and special days ---------------------------------------------

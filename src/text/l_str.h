@@ -1,0 +1,25 @@
+#pragma once
+// Text helpers: trimming, padding, cutting, upper case and number text in both
+// directions. Texts are 8-bit strings, positions counted from 1; widths and
+// counts are 0..255. No locale changes a result.
+#include <cstdint>
+#include <string>
+
+std::string StrTrimLeft(const std::string& Text);
+std::string StrTrimRight(const std::string& Text);
+std::string StrTrim(const std::string& Text);
+std::string StrUpper(const std::string& Text);
+std::string StrPadLeft(const std::string& Text, uint8_t Breite);
+std::string StrPadRight(const std::string& Text, uint8_t Breite);
+std::string StrPadZeroLeft(const std::string& Text, uint8_t Breite);
+std::string StrPadZeroRight(const std::string& Text, uint8_t Breite);
+std::string StrBefore(const std::string& Text, const std::string& Trenner);
+std::string StrAfter(const std::string& Text, const std::string& Trenner);
+std::string StrNumPrefix(const std::string& Text);
+std::string StrStripTrailingZeros(const std::string& Text);
+std::string StrRemoveChar(char c, const std::string& Text);
+
+std::string CnvRealToStr(double x, uint8_t Breite, uint8_t MaxLaenge, uint8_t MinDez, uint8_t MaxDez);
+double      CnvStrToReal(const std::string& Text);
+int32_t     CnvStrToInt(const std::string& Text);
+std::string CnvIntToStr(int32_t n);
