@@ -1,0 +1,239 @@
+#include "text/l_str.h"
+
+#include "platform/checked.h"
+#include "text/l_round.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+// Several operations copy the rest of a text with this copy length; what lies
+// further behind the cut is dropped.
+constexpr std::size_t KopieLaenge = 10000;
+
+const std::string& Leerzeichen() {
+    static const std::string Blanks(KopieLaenge, ' ');
+    return Blanks;
+}
+
+bool IstLeer(char c) { return c == ' ' || c == '\t'; }
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
+int HexWert(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Length of the leading part of s that reads as a decimal real:
+// sign, digits, "." and digits, an exponent with at least one digit.
+std::size_t RealLaenge(const std::string& s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    while (i < s.size() && IstZiffer(s[i])) ++i;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && IstZiffer(s[i])) ++i;
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j < s.size() && IstZiffer(s[j])) {
+            while (j < s.size() && IstZiffer(s[j])) ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+// Reads a prefix made by RealLaenge; a text without a digit reads as 0, a value
+// beyond the range of a double as plus or minus infinity.
+double RealLesen(const std::string& Prefix) {
+    const char* First = Prefix.data();
+    const char* Last = First + Prefix.size();
+    bool Negativ = false;
+    if (First != Last && (*First == '+' || *First == '-')) {
+        Negativ = *First == '-';
+        ++First;
+    }
+    double Wert = 0.0;
+    const auto r = std::from_chars(First, Last, Wert, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: tell the two apart by the magnitude.
+        long Stellen = 0;  // decimal exponent of the first significant digit, roughly
+        const char* p = First;
+        while (p != Last && *p == '0') ++p;
+        while (p != Last && IstZiffer(*p)) ++p, ++Stellen;
+        if (Stellen == 0 && p != Last && *p == '.') {
+            ++p;
+            while (p != Last && *p == '0') ++p, --Stellen;
+        }
+        while (p != Last && *p != 'e' && *p != 'E') ++p;
+        long Exponent = 0;
+        if (p != Last) {
+            std::from_chars(p[1] == '+' ? p + 2 : p + 1, Last, Exponent);
+        }
+        Wert = Stellen + Exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (r.ec != std::errc()) {
+        Wert = 0.0;
+    }
+    return Negativ ? -Wert : Wert;
+}
+
+}  // namespace
+
+std::string StrTrimLeft(const std::string& Text) {
+    if (Text.empty() || !IstLeer(Text[0])) return Text;
+    // The first cut keeps at most the copy length; later cuts only drop the front.
+    std::string s = Text.substr(1, KopieLaenge);
+    std::size_t k = 0;
+    while (k < s.size() && IstLeer(s[k])) ++k;
+    return s.substr(k);
+}
+
+std::string StrTrimRight(const std::string& Text) {
+    std::size_t n = Text.size();
+    while (n > 0 && IstLeer(Text[n - 1])) --n;
+    return Text.substr(0, n);
+}
+
+std::string StrTrim(const std::string& Text) { return StrTrimRight(StrTrimLeft(Text)); }
+
+std::string StrUpper(const std::string& Text) {
+    std::string s = Text;
+    const std::size_t n = std::min<std::size_t>(s.size(), 65534);
+    for (std::size_t i = 0; i < n; ++i)
+        if (s[i] >= 'a' && s[i] <= 'z') s[i] = static_cast<char>(s[i] - 'a' + 'A');
+    return s;
+}
+
+std::string StrPadLeft(const std::string& Text, uint8_t Breite) {
+    if (Breite <= Text.size()) return Text;
+    return Leerzeichen().substr(0, Breite - Text.size()) + Text;
+}
+
+std::string StrPadRight(const std::string& Text, uint8_t Breite) {
+    if (Breite <= Text.size()) return Text;
+    return Text + Leerzeichen().substr(0, Breite - Text.size());
+}
+
+std::string StrPadZeroLeft(const std::string& Text, uint8_t Breite) {
+    if (Breite <= Text.size()) return Text;
+    return std::string(Breite - Text.size(), '0') + Text;
+}
+
+std::string StrPadZeroRight(const std::string& Text, uint8_t Breite) {
+    if (Breite <= Text.size()) return Text;
+    return Text + std::string(Breite - Text.size(), '0');
+}
+
+std::string StrBefore(const std::string& Text, const std::string& Trenner) {
+    if (Trenner.empty()) return Text;
+    const std::size_t p = Text.find(Trenner);
+    return p == std::string::npos ? Text : Text.substr(0, p);
+}
+
+std::string StrAfter(const std::string& Text, const std::string& Trenner) {
+    if (Trenner.empty()) return std::string();
+    const std::size_t p = Text.find(Trenner);
+    return p == std::string::npos ? std::string() : Text.substr(p + Trenner.size(), KopieLaenge);
+}
+
+std::string StrNumPrefix(const std::string& Text) {
+    const std::string s = StrTrimLeft(Text);
+    return s.substr(0, RealLaenge(s));
+}
+
+std::string StrStripTrailingZeros(const std::string& Text) {
+    std::size_t n = Text.size();
+    while (n > 0 && Text[n - 1] == '0') --n;
+    return Text.substr(0, n);
+}
+
+std::string StrRemoveChar(char c, const std::string& Text) {
+    std::string s = Text;
+    std::size_t p = s.find(c);
+    while (p != std::string::npos) {
+        s.erase(p, 1);
+        if (s.size() - p > KopieLaenge) s.resize(p + KopieLaenge);
+        p = s.find(c, p);
+    }
+    return s;
+}
+
+std::string CnvRealToStr(double x, uint8_t Breite, uint8_t MaxLaenge, uint8_t MinDez, uint8_t MaxDez) {
+    double d = RoundDecimals(MaxDez, x);
+    if (d == 0.0) d = 0.0;  // no "-0.00"
+    // A value too large to round (or no number at all) has no text that fits.
+    if (!std::isfinite(d)) return std::string(MaxLaenge, '#');
+
+    char Puffer[1024];
+    const auto r = std::to_chars(Puffer, Puffer + sizeof Puffer, d, std::chars_format::fixed, MaxDez);
+    std::string s(Puffer, r.ec == std::errc() ? r.ptr : Puffer);
+
+    std::size_t e = s.find('.');
+    if (e == std::string::npos) {
+        s += '.';
+        e = s.size() - 1;
+    }
+    const std::size_t Punkt = e + 1;  // position counted from 1
+    s = s.substr(0, Punkt + MaxDez);
+    s = StrStripTrailingZeros(s);
+    s = StrPadZeroRight(s, checked_cast<uint8_t>(Punkt + MinDez));
+    if (s.size() == Punkt) s.pop_back();
+    s = StrPadLeft(s, Breite);
+    if (s.size() > MaxLaenge) return std::string(MaxLaenge, '#');
+    return s;
+}
+
+double CnvStrToReal(const std::string& Text) {
+    std::string s = Text;
+    for (char& c : s)
+        if (c == ',') c = '.';
+    return RealLesen(StrNumPrefix(s));
+}
+
+int32_t CnvStrToInt(const std::string& Text) {
+    // The reading stops at the first character that does not belong to the
+    // number, and also at a digit that would take it beyond 32 bits; what was
+    // read before that is the result.
+    std::size_t i = 0;
+    while (i < Text.size() && Text[i] == ' ') ++i;
+    bool Negativ = false;
+    if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) {
+        Negativ = Text[i] == '-';
+        ++i;
+    }
+    bool Hex = false;
+    if (i < Text.size() && (Text[i] == '$' || Text[i] == 'x' || Text[i] == 'X')) {
+        Hex = true;
+        ++i;
+    } else if (i + 1 < Text.size() && Text[i] == '0' && (Text[i + 1] == 'x' || Text[i + 1] == 'X')) {
+        Hex = true;
+        i += 2;
+    }
+    int64_t Wert = 0;
+    if (Hex) {
+        for (; i < Text.size() && HexWert(Text[i]) >= 0; ++i) {
+            const int64_t Neu = Wert * 16 + HexWert(Text[i]);
+            if (Neu > 0xFFFFFFFFLL) break;
+            Wert = Neu;
+        }
+        // Hexadecimal digits fill all 32 bits: $FFFFFFFF is -1.
+        const uint32_t Bits = static_cast<uint32_t>(Negativ ? -Wert : Wert);
+        return static_cast<int32_t>(Bits);
+    }
+    const int64_t Grenze = Negativ ? 2147483648LL : 2147483647LL;
+    for (; i < Text.size() && IstZiffer(Text[i]); ++i) {
+        const int64_t Neu = Wert * 10 + (Text[i] - '0');
+        if (Neu > Grenze) break;
+        Wert = Neu;
+    }
+    return static_cast<int32_t>(Negativ ? -Wert : Wert);
+}
+
+std::string CnvIntToStr(int32_t n) { return std::to_string(n); }
