@@ -9,6 +9,7 @@
 // raises ERangeError.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // ---- Dates and times of day ----------------------------------------------
 
@@ -70,3 +71,53 @@ void        TextZuDatum(DatumTyp& Datum, const std::string& Text);
 void        TextZuZeit(ZeitTyp& Zeit, const std::string& Text);
 
 // ---- Seasons and special days ---------------------------------------------
+
+// Seasons: 0 spring, 1 summer, 2 autumn, 3 winter. A season number outside 0..3
+// raises ERangeError.
+struct JahreszeitEintragTyp {
+    int32_t  Jahr;      // -1: not computed yet
+    int32_t  Zeitzone;
+    DatumTyp Datum;     // local date and clock time (summer time applied) of the start
+    ZeitTyp  Zeit;
+};
+
+// The start last computed for each season; only JahreszeitBeginn writes it.
+const JahreszeitEintragTyp& JahreszeitCache(int32_t Jahreszeit);
+// The local start of a season in Jahr, Zeitzone in whole hours east of UTC.
+bool        JahreszeitBeginn(int32_t Jahr, int32_t Jahreszeit, int32_t Zeitzone, DatumTyp& Datum, ZeitTyp& Zeit);
+// The season of a local moment; the minute in which a season begins still belongs
+// to the old one. -1 for a month outside 1..12.
+int32_t     Jahreszeit(const ZeitTyp& Zeit, const DatumTyp& Datum, int32_t Zeitzone);
+
+// From AbJahr on a row's region mask is Regionen (a change of the holiday law).
+struct RegionenAbTyp {
+    int32_t  AbJahr;
+    uint32_t Regionen;
+};
+
+struct SondertagTyp {
+    int32_t     Code;      // Art 0: Tag * 100 + Monat; otherwise days from the reference day
+    int32_t     Art;       // 0 fixed date, 1 Easter Sunday, 2 first Sunday of Advent, 3 last Sunday
+                           // of March, 4 last Sunday of October, 5 first Sunday of October,
+                           // 6..9 start of season Art - 6
+    std::string Name;
+    uint32_t    Regionen;  // bit i: public holiday in region i (0 Baden-Württemberg ... 17 Thüringen (katholisch))
+    std::vector<RegionenAbTyp> Gesetze;  // later masks, by year, ascending
+};
+
+constexpr int32_t SondertagAnzahl = 63;
+// Rows 1..63; a lower row wins over a higher one on the same date. Index 0 is empty.
+extern const SondertagTyp Sondertage[SondertagAnzahl + 1];
+
+// The region mask of row Nummer for a date in Jahr.
+uint32_t    SondertagRegionen(int32_t Nummer, int32_t Jahr);
+// The first row that falls on Datum, among the public holidays of the regions in
+// Regionen (0: among all rows); 0 when none does.
+int32_t     SondertagSuchen(const DatumTyp& Datum, int32_t Regionen, int32_t Zeitzone);
+// The row's name, for the season rows followed by the start time held in the season
+// cache («Frühlingsanfang 4:03»); empty outside 1..63.
+std::string SondertagName(int32_t Nummer);
+// Easter Sunday of Datum.Jahr (Gregorian rule for every year) into Tag and Monat.
+// Methode 0 vote, 1 Gauss with fixed constants (right for 1900..2099 only),
+// 2 Gauss general, 3 Oudin; another method raises ERangeError.
+void        Ostersonntag(DatumTyp& Datum, int32_t Methode);

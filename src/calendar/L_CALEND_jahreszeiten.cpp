@@ -1,0 +1,71 @@
+// Season starts, stepped by a fixed year length from one known moment each.
+#include "calendar/L_CALEND.h"
+
+#include "platform/checked.h"
+
+namespace {
+
+struct Moment {
+    DatumTyp Datum;
+    ZeitTyp  Zeit;
+};
+
+// March equinox, June solstice, September equinox, December solstice (UTC).
+constexpr Moment Bezug[4] = {
+    {{20, 3, 2019}, {0, 58, 21}},
+    {{21, 6, 2010}, {0, 28, 11}},
+    {{23, 9, 2010}, {0, 9, 3}},
+    {{21, 12, 2014}, {0, 3, 23}},
+};
+
+// 365 days 5:49:01.
+constexpr int32_t Jahresschritt = 31556941;
+
+JahreszeitEintragTyp Cache[4] = {
+    {-1, 0, {0, 0, 0}, {0, 0, 0}},
+    {-1, 0, {0, 0, 0}, {0, 0, 0}},
+    {-1, 0, {0, 0, 0}, {0, 0, 0}},
+    {-1, 0, {0, 0, 0}, {0, 0, 0}},
+};
+
+}  // namespace
+
+const JahreszeitEintragTyp& JahreszeitCache(int32_t Jahreszeit) {
+    return Cache[checked_index(Jahreszeit, 4)];
+}
+
+bool JahreszeitBeginn(int32_t Jahr, int32_t Jahreszeit, int32_t Zeitzone, DatumTyp& Datum, ZeitTyp& Zeit) {
+    JahreszeitEintragTyp& Eintrag = Cache[checked_index(Jahreszeit, 4)];
+    if (Eintrag.Jahr != Jahr || Eintrag.Zeitzone != Zeitzone) {
+        checked_cast<uint16_t>(Jahr);  // a year no date can hold would be stepped towards for ever
+        Moment m = Bezug[Jahreszeit];
+        while (m.Datum.Jahr < Jahr) AddSekunden(m.Datum, m.Zeit, Jahresschritt);
+        while (m.Datum.Jahr > Jahr) AddSekunden(m.Datum, m.Zeit, -Jahresschritt);
+        AddStunden(m.Datum, m.Zeit, Zeitzone);
+        if (IstSommerzeit(m.Datum, m.Zeit)) AddStunden(m.Datum, m.Zeit, 1);
+        Eintrag = {Jahr, Zeitzone, m.Datum, m.Zeit};
+    }
+    Datum = Eintrag.Datum;
+    Zeit = Eintrag.Zeit;
+    return true;
+}
+
+int32_t Jahreszeit(const ZeitTyp& Zeit, const DatumTyp& Datum, int32_t Zeitzone) {
+    // Months in which a season begins: the old season and the new one.
+    int32_t Alt, Neu;
+    switch (Datum.Monat) {
+        case 1: case 2: return 3;
+        case 4: case 5: return 0;
+        case 7: case 8: return 1;
+        case 10: case 11: return 2;
+        case 3: Alt = 3; Neu = 0; break;
+        case 6: Alt = 0; Neu = 1; break;
+        case 9: Alt = 1; Neu = 2; break;
+        case 12: Alt = 2; Neu = 3; break;
+        default: return -1;
+    }
+    DatumTyp BeginnDatum;
+    ZeitTyp BeginnZeit;
+    if (!JahreszeitBeginn(Datum.Jahr, Neu, Zeitzone, BeginnDatum, BeginnZeit)) return -1;
+    return MinutenZwischen(BeginnDatum, Datum, BeginnZeit, Zeit) >= 1 ? Neu : Alt;
+}

@@ -1,0 +1,70 @@
+// The search for the special day of a date and the name of a found row.
+#include "calendar/L_CALEND.h"
+
+#include "platform/checked.h"
+#include "text/l_str.h"
+
+namespace {
+
+DatumTyp Sonntag(DatumTyp Datum, int32_t Schritt) {
+    while (Wochentag(Datum) != 7) Datum.Tag = checked_cast<uint8_t>(Datum.Tag + Schritt);
+    return Datum;
+}
+
+// The reference day of the kinds 1..5 in Jahr.
+DatumTyp Bezugstag(int32_t Art, uint16_t Jahr) {
+    switch (Art) {
+        case 1: {
+            DatumTyp Ostern = {1, 1, Jahr};
+            Ostersonntag(Ostern, 0);
+            return Ostern;
+        }
+        case 2: {
+            // The fourth Sunday of Advent is the last one on or before 24 December.
+            DatumTyp Advent = Sonntag({24, 12, Jahr}, -1);
+            if (Advent.Tag > 21) return {checked_cast<uint8_t>(Advent.Tag - 21), 12, Jahr};
+            return {checked_cast<uint8_t>(Advent.Tag + 30 - 21), 11, Jahr};
+        }
+        case 3: return Sonntag({31, 3, Jahr}, -1);
+        case 4: return Sonntag({31, 10, Jahr}, -1);
+        default: return Sonntag({1, 10, Jahr}, 1);
+    }
+}
+
+}  // namespace
+
+int32_t SondertagSuchen(const DatumTyp& Datum, int32_t Regionen, int32_t Zeitzone) {
+    // Days from the reference day of each kind 1..5 to Datum, once that kind is reached.
+    bool Bekannt[6] = {};
+    int32_t Abstand[6] = {};
+    for (int32_t Nummer = 1; Nummer <= SondertagAnzahl; ++Nummer) {
+        const SondertagTyp& Zeile = Sondertage[Nummer];
+        if (Regionen != 0 && (SondertagRegionen(Nummer, Datum.Jahr) & static_cast<uint32_t>(Regionen)) == 0)
+            continue;
+        const int32_t Art = Zeile.Art;
+        if (Art == 0) {
+            if (Datum.Tag == Zeile.Code / 100 && Datum.Monat == Zeile.Code % 100) return Nummer;
+        } else if (Art <= 5) {
+            if (!Bekannt[Art]) {
+                Abstand[Art] = TageZwischen(Bezugstag(Art, Datum.Jahr), Datum);
+                Bekannt[Art] = true;
+            }
+            if (Abstand[Art] == Zeile.Code) return Nummer;
+        } else if (Art <= 9) {
+            DatumTyp Beginn;
+            ZeitTyp Zeit;
+            if (JahreszeitBeginn(Datum.Jahr, Art - 6, Zeitzone, Beginn, Zeit) &&
+                TageZwischen(Beginn, Datum) == Zeile.Code)
+                return Nummer;
+        }
+    }
+    return 0;
+}
+
+std::string SondertagName(int32_t Nummer) {
+    if (Nummer < 1 || Nummer > SondertagAnzahl) return "";
+    const SondertagTyp& Zeile = Sondertage[Nummer];
+    if (Zeile.Art >= 6 && Zeile.Art <= 9)
+        return Zeile.Name + " " + StrTrim(ZeitText(JahreszeitCache(Zeile.Art - 6).Zeit));
+    return Zeile.Name;
+}
