@@ -1,0 +1,105 @@
+#include "settings/Einstell.h"
+
+#include "calendar/L_CALEND.h"
+#include "settings/l_regist.h"
+
+EinstellTyp AktuelleEinstellung{};
+
+namespace {
+
+void (*Uhr)(DatumTyp&) = HeuteDatum;
+
+L_REGIST_ProgramIdentifierType ProgrammKennung;
+
+constexpr int32_t NichtGefunden = 2147483647;
+
+void ZahlLaden(const char* Name, int32_t& Feld) {
+    const int32_t Wert = StoreReadInt(Name, HKEY_CURRENT_USER);
+    if (Wert != NichtGefunden) Feld = Wert;
+}
+
+void SchalterLaden(const char* Name, bool& Feld) {
+    const int32_t Wert = StoreReadInt(Name, HKEY_CURRENT_USER);
+    if (Wert == 1) Feld = true;
+    if (Wert == 0) Feld = false;
+}
+
+void SchalterSpeichern(const char* Name, bool Feld) {
+    StoreWriteInt(Name, HKEY_CURRENT_USER, Feld ? 1 : 0);
+}
+
+}  // namespace
+
+void EinstellUhrSetzen(void (*NeueUhr)(DatumTyp& Datum)) {
+    Uhr = NeueUhr;
+}
+
+void EinstellVorgabe(EinstellTyp& Einstellung) {
+    DatumTyp Heute{};
+    Uhr(Heute);
+    int32_t Jahr = Heute.Jahr;
+    // Clocks that give the year in two digits.
+    while (Jahr < 1980) Jahr += 100;
+
+    Einstellung.Region = 2;
+    Einstellung.Ort = 1;
+    Einstellung.Laenge = 1107000;
+    Einstellung.Breite = 4945000;
+    Einstellung.Rechenmode = 3;
+    Einstellung.Zeitzone = 1;
+    Einstellung.MarkFeiertage = true;
+    Einstellung.MarkSamstage = false;
+    Einstellung.MarkSonntage = true;
+    Einstellung.SonnenAufUnterGang = true;
+    Einstellung.DuesenStartEnde = false;
+    Einstellung.Tagesbezeichungen = true;
+    Einstellung.Jahr = Jahr;
+    Einstellung.NeuZeichnen = false;
+}
+
+double SonnenHoehe(const EinstellTyp& Einstellung) {
+    switch (Einstellung.Rechenmode) {
+    case 0: return 0.0;
+    case 2: return -70.0 / 60.0;
+    default: return -50.0 / 60.0;
+    }
+}
+
+void ProgrammKennungSetzen() {
+    ProgrammKennung.ProgramName = "Jahrbogen";
+    ProgrammKennung.CompanyName = "Ostrelin";
+    ProgrammKennung.VersionText = "1.0";
+    StoreSetIdentity(ProgrammKennung);
+}
+
+void EinstellLaden(EinstellTyp& Einstellung) {
+    ZahlLaden("Region", Einstellung.Region);
+    ZahlLaden("Ort", Einstellung.Ort);
+    ZahlLaden("Laenge", Einstellung.Laenge);
+    ZahlLaden("Breite", Einstellung.Breite);
+    ZahlLaden("Rechenmode", Einstellung.Rechenmode);
+    ZahlLaden("Zeitzone", Einstellung.Zeitzone);
+    SchalterLaden("MarkFeiertage", Einstellung.MarkFeiertage);
+    SchalterLaden("MarkSamstage", Einstellung.MarkSamstage);
+    SchalterLaden("MarkSonntage", Einstellung.MarkSonntage);
+    SchalterLaden("SonnenAufUnterGang", Einstellung.SonnenAufUnterGang);
+    SchalterLaden("DuesenStartEnde", Einstellung.DuesenStartEnde);
+    SchalterLaden("Tagesbezeichungen", Einstellung.Tagesbezeichungen);
+    ZahlLaden("Jahr", Einstellung.Jahr);
+}
+
+void EinstellSpeichern(const EinstellTyp& Einstellung) {
+    StoreWriteInt("Region", HKEY_CURRENT_USER, Einstellung.Region);
+    StoreWriteInt("Ort", HKEY_CURRENT_USER, Einstellung.Ort);
+    StoreWriteInt("Laenge", HKEY_CURRENT_USER, Einstellung.Laenge);
+    StoreWriteInt("Breite", HKEY_CURRENT_USER, Einstellung.Breite);
+    StoreWriteInt("Rechenmode", HKEY_CURRENT_USER, Einstellung.Rechenmode);
+    StoreWriteInt("Zeitzone", HKEY_CURRENT_USER, Einstellung.Zeitzone);
+    SchalterSpeichern("MarkFeiertage", Einstellung.MarkFeiertage);
+    SchalterSpeichern("MarkSamstage", Einstellung.MarkSamstage);
+    SchalterSpeichern("MarkSonntage", Einstellung.MarkSonntage);
+    SchalterSpeichern("SonnenAufUnterGang", Einstellung.SonnenAufUnterGang);
+    SchalterSpeichern("DuesenStartEnde", Einstellung.DuesenStartEnde);
+    SchalterSpeichern("Tagesbezeichungen", Einstellung.Tagesbezeichungen);
+    StoreWriteInt("Jahr", HKEY_CURRENT_USER, Einstellung.Jahr);
+}

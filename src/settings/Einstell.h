@@ -1,0 +1,54 @@
+#pragma once
+// The settings record of the year sheet, its defaults, the horizon altitude of
+// each sun mode, and its loading from and saving to the settings store. No
+// widgets here: the settings dialog lives in EinstellForm.
+#include <cstdint>
+
+struct DatumTyp;
+
+// Region: one bit, bit i for entry i of the 18 regions (1 Baden-Württemberg,
+// 2 Bayern, ... 131072 Thüringen (katholisch)). Laenge and Breite: degrees
+// times 100000, east and north positive. Rechenmode: 0 astronomisch,
+// 1 amtlich (für Nürnberg), 2 nautisch, 3 bürgerlich. Zeitzone: whole hours
+// east of UTC in winter.
+struct EinstellTyp {
+    int32_t Region;
+    int32_t Ort;
+    int32_t Laenge;
+    int32_t Breite;
+    int32_t Rechenmode;
+    int32_t Zeitzone;
+    bool    MarkFeiertage;
+    bool    MarkSamstage;
+    bool    MarkSonntage;
+    bool    SonnenAufUnterGang;
+    bool    DuesenStartEnde;
+    bool    Tagesbezeichungen;
+    int32_t Jahr;
+    // Set by the settings dialog when the sheet must be redrawn; never stored.
+    bool    NeuZeichnen;
+};
+
+// The one program-wide record, read by the main window, the year sheet and
+// the settings dialog.
+extern EinstellTyp AktuelleEinstellung;
+
+// Every field its default; Jahr is today's year, a two-digit clock year taken
+// as 19xx or 20xx (100 added while below 1980).
+void   EinstellVorgabe(EinstellTyp& Einstellung);
+// The clock EinstellVorgabe reads today's date from; HeuteDatum unless a test
+// puts in its own.
+void   EinstellUhrSetzen(void (*Uhr)(DatumTyp& Datum));
+// Altitude in degrees of the sun's centre at rising and setting for the
+// record's Rechenmode: 0 for 0, -70' for 2, -50' for every other mode.
+double SonnenHoehe(const EinstellTyp& Einstellung);
+
+// Sets the store's identity to this program (Ostrelin, Jahrbogen, 1.0); first
+// thing before any other store call.
+void   ProgrammKennungSetzen();
+// Overwrites the fields with the values found in the store; a missing value,
+// or a boolean stored as anything but 0 or 1, leaves its field as it was.
+void   EinstellLaden(EinstellTyp& Einstellung);
+// Writes the thirteen stored fields (NeuZeichnen is never stored);
+// StoreSchreibfehler (l_regist) tells afterwards whether a write failed.
+void   EinstellSpeichern(const EinstellTyp& Einstellung);

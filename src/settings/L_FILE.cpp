@@ -1,0 +1,64 @@
+#include "settings/L_FILE.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "text/l_str.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Trenner(1, FileTrenner);
+
+// A prefix that names a root: "/" here, a drive such as "C:\" on Windows.
+bool IstWurzel(const std::string& Pfad) {
+#ifdef _WIN32
+    return Pfad.size() < 4 && Pfad.size() >= 2 && Pfad[1] == ':';
+#else
+    return Pfad == Trenner;
+#endif
+}
+
+#ifdef _WIN32
+constexpr std::size_t WurzelLaenge = 3;
+#else
+constexpr std::size_t WurzelLaenge = 1;
+#endif
+
+}  // namespace
+
+bool FileCheckExists(const std::string& Pfad) {
+    std::error_code Fehler;
+    return fs::is_regular_file(fs::path(Pfad), Fehler);
+}
+
+void FileEraseQuiet(const std::string& Pfad) {
+    std::error_code Fehler;
+    // Files only: an empty directory of that name stays.
+    if (fs::is_directory(fs::path(Pfad), Fehler)) return;
+    fs::remove(fs::path(Pfad), Fehler);
+}
+
+std::string FilePathNoBackslash(const std::string& Pfad) {
+    std::string Ergebnis = StrTrim(Pfad);
+    if (Ergebnis.size() > WurzelLaenge && Ergebnis.back() == FileTrenner) Ergebnis.pop_back();
+    return Ergebnis;
+}
+
+bool FileMakePath(const std::string& Pfad) {
+    std::string Rest = StrTrim(Pfad);
+    std::string Praefix;
+    std::error_code Letzter;
+    while (!Rest.empty()) {
+        Praefix += StrBefore(Rest, Trenner) + Trenner;
+        Rest = StrAfter(Rest, Trenner);
+        if (IstWurzel(Praefix)) continue;
+        // Only the last attempt counts: an earlier level may fail for lack of
+        // rights and still exist. A file where the directory should be is a
+        // failure, not "already there".
+        Letzter.clear();
+        fs::create_directory(fs::path(FilePathNoBackslash(Praefix)), Letzter);
+    }
+    return !Letzter;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The settings store: named integer and text values under one key per program
+// identity, kept in the platform's own store (QSettings, native format), with
+// a text-file mirror of one file per value as read fallback.
+//
+// Registry mode (after StoreSetIdentity): writes go to the store only; reads
+// fall back to the value's file when the store has no integer, or no
+// non-empty text. Text-file mode (before it): writes go to the files only.
+//
+// Mapping: key Software\<Company>\<Program>\<Version> under HKEY_CURRENT_USER
+// is QSettings(NativeFormat, UserScope, Company, Program), group <Version>;
+// HKEY_LOCAL_MACHINE is the system scope. Every other root cannot be opened:
+// it reads as not found and takes no writes. The mirror of a root is
+// <mirror root>/<root name>/Software/<Company>/<Program>/<Version>/ with every
+// "." below the mirror root removed.
+#include <cstdint>
+#include <string>
+
+enum RootKey : uint32_t {
+    HKEY_CLASSES_ROOT = 0x80000000,
+    HKEY_CURRENT_USER = 0x80000001,
+    HKEY_LOCAL_MACHINE = 0x80000002,
+    HKEY_USERS = 0x80000003,
+    HKEY_PERFORMANCE_DATA = 0x80000004,
+    HKEY_CURRENT_CONFIG = 0x80000005,
+    HKEY_DYN_DATA = 0x80000006
+};
+
+struct L_REGIST_ProgramIdentifierType {
+    std::string ProgramName;
+    std::string CompanyName;
+    std::string VersionText;
+};
+
+void        StoreSetIdentity(const L_REGIST_ProgramIdentifierType& Kennung);
+
+// 2147483647 when not found (also for a stored value that is no whole 32-bit number).
+int32_t     StoreReadInt(const std::string& Name, uint32_t Root);
+void        StoreWriteInt(const std::string& Name, uint32_t Root, int32_t Wert);
+// The empty text when not found.
+std::string StoreReadStr(const std::string& Name, uint32_t Root);
+void        StoreWriteStr(const std::string& Name, uint32_t Root, const std::string& Text);
+
+// "HKEY_CURRENT_USER" and the other six names; "HKEY_NONE" for any other value.
+std::string StoreRootKeyName(uint32_t Root);
+
+// True when a write has not reached the store (or its file) since the start
+// of the run or since StoreSchreibfehlerLoeschen. Every write is flushed at
+// once and atomically; a failed one leaves what was stored before.
+bool        StoreSchreibfehler();
+void        StoreSchreibfehlerLoeschen();
+
+// For tests only; the program never calls these.
+// The directory the text-file mirror starts at (the filesystem root until then).
+void        StoreSetMirrorRoot(const std::string& Wurzel);
+// Back to the state at program start: text-file mode, empty identity, the
+// mirror at the filesystem root, no write failure.
+void        StoreZuruecksetzen();

@@ -1,0 +1,155 @@
+#include "settings/Einstell.h"
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+
+#include <ctime>
+#include <tuple>
+
+#include "SpeicherUmgebung.h"
+#include "calendar/L_CALEND.h"
+#include "settings/l_regist.h"
+
+namespace {
+
+uint16_t UhrJahr = 2024;
+void TestUhr(DatumTyp& Datum) {
+    Datum = DatumTyp{21, 12, UhrJahr};
+}
+
+auto Felder(const EinstellTyp& E) {
+    return std::make_tuple(E.Region, E.Ort, E.Laenge, E.Breite, E.Rechenmode, E.Zeitzone, E.MarkFeiertage,
+                           E.MarkSamstage, E.MarkSonntage, E.SonnenAufUnterGang, E.DuesenStartEnde,
+                           E.Tagesbezeichungen, E.Jahr, E.NeuZeichnen);
+}
+
+EinstellTyp Vorgabe() {
+    EinstellTyp E{};
+    EinstellVorgabe(E);
+    return E;
+}
+
+class EinstellUhr : public ::testing::Test {
+protected:
+    void SetUp() override { EinstellUhrSetzen(TestUhr); }
+    void TearDown() override { EinstellUhrSetzen(HeuteDatum); }
+};
+
+}  // namespace
+
+TEST_F(EinstellUhr, VorgabeFuelltJedesFeldMitSeinemVorgabewert) {
+    UhrJahr = 2024;
+    EinstellTyp E{4, 0, -1, -2, 0, -11, false, true, false, false, true, false, 1582, true};
+    EinstellVorgabe(E);
+    const EinstellTyp Erwartet{2, 1, 1107000, 4945000, 3, 1, true, false, true, true, false, true, 2024, false};
+    EXPECT_EQ(Felder(E), Felder(Erwartet));
+}
+
+TEST_F(EinstellUhr, VorgabejahrNimmtZweistelligeUhrjahreAls19xxOder20xx) {
+    struct Case { uint16_t Uhr; int32_t Jahr; };
+    const Case cases[] = {{99, 1999}, {5, 2005}, {0, 2000}, {1975, 2075}, {1979, 2079},
+                          {1980, 1980}, {2024, 2024}, {65535, 65535}};
+    for (const auto& c : cases) {
+        UhrJahr = c.Uhr;
+        EXPECT_EQ(Vorgabe().Jahr, c.Jahr) << "Uhr " << c.Uhr;
+    }
+}
+
+TEST(Einstell, VorgabejahrIstDasJahrDerSystemuhr) {
+    const std::time_t Jetzt = std::time(nullptr);
+    std::tm Ortszeit{};
+    localtime_r(&Jetzt, &Ortszeit);
+    EXPECT_EQ(Vorgabe().Jahr, Ortszeit.tm_year + 1900);
+}
+
+TEST(Einstell, SonnenHoeheJeRechenmode) {
+    struct Case { int32_t Rechenmode; double Hoehe; };
+    const Case cases[] = {{0, 0.0}, {1, -50.0 / 60.0}, {2, -70.0 / 60.0}, {3, -50.0 / 60.0},
+                          {7, -50.0 / 60.0}, {-1, -50.0 / 60.0}};
+    for (const auto& c : cases) {
+        EinstellTyp E = Vorgabe();
+        E.Rechenmode = c.Rechenmode;
+        EXPECT_DOUBLE_EQ(SonnenHoehe(E), c.Hoehe) << "Rechenmode " << c.Rechenmode;
+    }
+}
+
+// ---- Loading and saving ----------------------------------------------------
+
+class EinstellSpeicher : public SpeicherUmgebung {
+protected:
+    void SetUp() override {
+        SpeicherUmgebung::SetUp();
+        ProgrammKennungSetzen();
+    }
+};
+
+TEST_F(EinstellSpeicher, LeererSpeicherGibtDieVorgaben) {
+    EinstellTyp E = Vorgabe();
+    EinstellLaden(E);
+    EXPECT_EQ(Felder(E), Felder(Vorgabe()));
+}
+
+TEST_F(EinstellSpeicher, SpeichernUndLadenGibtDenselbenSatz) {
+    const EinstellTyp cases[] = {
+        Vorgabe(),
+        {131072, 0, -1234567, -3300000, 2, -11, false, true, false, false, true, false, 1582, false},
+        {1, 9, 18000000, 9000000, 0, 12, true, true, true, false, false, false, 0, false},
+        {-2147483647 - 1, 2147483646, 0, 0, 7, 0, false, false, false, true, true, true, 65535, false},
+    };
+    for (const auto& Gespeichert : cases) {
+        EinstellSpeichern(Gespeichert);
+        EinstellTyp Geladen = Vorgabe();
+        EinstellLaden(Geladen);
+        EXPECT_EQ(Felder(Geladen), Felder(Gespeichert)) << "Jahr " << Gespeichert.Jahr;
+    }
+    EXPECT_FALSE(StoreSchreibfehler());
+}
+
+TEST_F(EinstellSpeicher, SpeichernSchreibtDreizehnGanzzahlenUndNieNeuZeichnen) {
+    EinstellTyp E = Vorgabe();
+    E.NeuZeichnen = true;
+    E.MarkSamstage = true;
+    EinstellSpeichern(E);
+
+    QSettings Datei(KonfigDatei(), QSettings::IniFormat);
+    Datei.beginGroup("1.0");
+    const QStringList Erwartet = {"Breite", "DuesenStartEnde", "Jahr", "Laenge", "MarkFeiertage",
+                                  "MarkSamstage", "MarkSonntage", "Ort", "Rechenmode", "Region",
+                                  "SonnenAufUnterGang", "Tagesbezeichungen", "Zeitzone"};
+    EXPECT_EQ(Datei.childKeys(), Erwartet);
+    EXPECT_EQ(Datei.value("MarkSamstage").toString(), "1");
+    EXPECT_EQ(Datei.value("DuesenStartEnde").toString(), "0");
+    EXPECT_EQ(Datei.value("Laenge").toString(), "1107000");
+
+    for (const bool Vorher : {false, true}) {
+        EinstellTyp Geladen = Vorgabe();
+        Geladen.NeuZeichnen = Vorher;
+        EinstellLaden(Geladen);
+        EXPECT_EQ(Geladen.NeuZeichnen, Vorher);
+    }
+}
+
+TEST_F(EinstellSpeicher, GespeicherterSchalterGiltNurAls0Oder1) {
+    struct Case { int32_t Gespeichert; bool Vorher; bool Nachher; };
+    const Case cases[] = {{1, false, true}, {0, true, false}, {2, false, false}, {2, true, true},
+                          {-1, true, true}, {2147483647, false, false}, {256, false, false}};
+    for (const auto& c : cases) {
+        StoreWriteInt("MarkSamstage", HKEY_CURRENT_USER, c.Gespeichert);
+        EinstellTyp E = Vorgabe();
+        E.MarkSamstage = c.Vorher;
+        EinstellLaden(E);
+        EXPECT_EQ(E.MarkSamstage, c.Nachher) << "gespeichert " << c.Gespeichert;
+    }
+}
+
+TEST_F(EinstellSpeicher, GanzzahlenWerdenOhnePruefungUebernommenNurNichtGefundenNicht) {
+    struct Case { int32_t Gespeichert; int32_t Jahr; };
+    const Case cases[] = {{0, 0}, {-5, -5}, {99999, 99999}, {2147483647, Vorgabe().Jahr}};
+    for (const auto& c : cases) {
+        StoreWriteInt("Jahr", HKEY_CURRENT_USER, c.Gespeichert);
+        EinstellTyp E = Vorgabe();
+        EinstellLaden(E);
+        EXPECT_EQ(E.Jahr, c.Jahr) << "gespeichert " << c.Gespeichert;
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A settings store of its own for each test: the native store and the
+// text-file mirror in a fresh temporary directory, the store in text-file
+// mode as at program start.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <string>
+
+#include "settings/l_regist.h"
+
+class SpeicherUmgebung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Temp.isValid());
+        KonfigurationNach(Temp.path() + "/config");
+        StoreZuruecksetzen();
+        StoreSetMirrorRoot(Spiegel());
+    }
+
+    void TearDown() override { StoreZuruecksetzen(); }
+
+    // The user's configuration directory (XDG_CONFIG_HOME).
+    static void KonfigurationNach(const QString& Verzeichnis) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Verzeichnis);
+    }
+
+    std::string Pfad(const std::string& Relativ) const { return Temp.path().toStdString() + "/" + Relativ; }
+    std::string Spiegel() const { return Pfad("mirror"); }
+    // Where the program's values live on this platform.
+    QString KonfigDatei() const { return Temp.path() + "/config/Ostrelin/Jahrbogen.conf"; }
+
+    static void DateiSchreiben(const std::string& Datei, const QByteArray& Inhalt) {
+        QDir().mkpath(QFileInfo(QString::fromStdString(Datei)).absolutePath());
+        QFile Aus(QString::fromStdString(Datei));
+        ASSERT_TRUE(Aus.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(Aus.write(Inhalt), Inhalt.size());
+    }
+
+    static QByteArray DateiLesen(const std::string& Datei) {
+        QFile Ein(QString::fromStdString(Datei));
+        if (!Ein.open(QIODevice::ReadOnly)) return "<fehlt>";
+        return Ein.readAll();
+    }
+
+    // The mirror file of a value of this program under the current-user root.
+    std::string SpiegelDatei(const std::string& Name) const {
+        return Spiegel() + "/HKEY_CURRENT_USER/Software/Ostrelin/Jahrbogen/10/" + Name + ".txt";
+    }
+
+    QTemporaryDir Temp;
+};

@@ -1,0 +1,266 @@
+#include "settings/l_regist.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include "SpeicherUmgebung.h"
+#include "settings/Einstell.h"
+
+namespace {
+
+constexpr int32_t NichtGefunden = 2147483647;
+
+// Registry mode, as the program always runs.
+class Speicher : public SpeicherUmgebung {
+protected:
+    void SetUp() override {
+        SpeicherUmgebung::SetUp();
+        ProgrammKennungSetzen();
+    }
+};
+
+// Text-file mode, the store's state before an identity is set.
+using TextdateiSpeicher = SpeicherUmgebung;
+
+}  // namespace
+
+TEST_F(Speicher, ErsterLesezugriffLaesstDenLeerenSpeicherZurueck) {
+    ASSERT_FALSE(QFileInfo::exists(KonfigDatei()));
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), NichtGefunden);
+    EXPECT_TRUE(QFileInfo(KonfigDatei()).isFile());
+    EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "");
+}
+
+TEST_F(Speicher, WerteLiegenImNativenSpeicherUnterDerVersion) {
+    StoreWriteInt("Zoom", HKEY_CURRENT_USER, -42);
+    StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, "Nürnberg, \"Süd\"");
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), -42);
+    EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "Nürnberg, \"Süd\"");
+
+    QSettings Datei(KonfigDatei(), QSettings::IniFormat);
+    EXPECT_EQ(Datei.childGroups(), QStringList{"1.0"});
+    EXPECT_EQ(Datei.value("1.0/Zoom").toString(), "-42");
+    EXPECT_EQ(Datei.value("1.0/Flugbuch_Gelaende").toString(), QString::fromUtf8("Nürnberg, \"Süd\""));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Spiegel()))) << "registry mode writes no files";
+    EXPECT_FALSE(StoreSchreibfehler());
+}
+
+TEST_F(Speicher, GanzzahlAusDerDateiNurWennSieImSpeicherFehlt) {
+    struct Case { const char* Gespeichert; QByteArray Datei; int32_t Ergebnis; };
+    const Case cases[] = {
+        {nullptr, "2031\r\n", 2031},
+        {"7", "2031\r\n", 7},
+        {"0", "2031\r\n", 0},
+        {nullptr, "", NichtGefunden},
+        {nullptr, "12x\r\n99\r\n", 12},
+        {nullptr, "Jahr 2031", 0},
+        {nullptr, "\r\n", 0},
+        {nullptr, " -17\n", -17},
+        {"abc", "2031\r\n", 2031},
+    };
+    for (const auto& c : cases) {
+        QSettings Datei(KonfigDatei(), QSettings::IniFormat);
+        Datei.remove("1.0/Jahr");
+        if (c.Gespeichert) Datei.setValue("1.0/Jahr", c.Gespeichert);
+        Datei.sync();
+        DateiSchreiben(SpiegelDatei("Jahr"), c.Datei);
+        EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), c.Ergebnis)
+            << (c.Gespeichert ? c.Gespeichert : "-") << " / " << c.Datei.toStdString();
+    }
+    QFile::remove(QString::fromStdString(SpiegelDatei("Jahr")));
+    QSettings(KonfigDatei(), QSettings::IniFormat).remove("1.0/Jahr");
+    EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), NichtGefunden);
+}
+
+TEST_F(Speicher, TextAusDerDateiWennErImSpeicherFehltOderLeerIst) {
+    struct Case { const char* Gespeichert; const char* Datei; std::string Ergebnis; };
+    const Case cases[] = {
+        {nullptr, "Nürnberg\r\nRest\r\n", "Nürnberg"},
+        {"", "Nürnberg\r\n", "Nürnberg"},
+        {"Positionseingabe", "Nürnberg\r\n", "Positionseingabe"},
+        {nullptr, nullptr, ""},
+        {"", nullptr, ""},
+        {nullptr, "", ""},
+    };
+    for (const auto& c : cases) {
+        {
+            QSettings Datei(KonfigDatei(), QSettings::IniFormat);
+            Datei.remove("1.0/Flugbuch_Gelaende");
+            if (c.Gespeichert) Datei.setValue("1.0/Flugbuch_Gelaende", QString::fromUtf8(c.Gespeichert));
+        }
+        QFile::remove(QString::fromStdString(SpiegelDatei("Flugbuch_Gelaende")));
+        if (c.Datei) DateiSchreiben(SpiegelDatei("Flugbuch_Gelaende"), c.Datei);
+        EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), c.Ergebnis)
+            << (c.Gespeichert ? c.Gespeichert : "-") << " / " << (c.Datei ? c.Datei : "-");
+    }
+}
+
+TEST_F(Speicher, SpiegelverzeichnisHatKeinenPunktUnterhalbDerWurzel) {
+    StoreSetMirrorRoot(Pfad("spie.gel/"));
+    StoreSetIdentity({"Jahr.bogen", "Ost.relin", "2.1.3"});
+    DateiSchreiben(Pfad("spie.gel/HKEY_USERS/Software/Ostrelin/Jahrbogen/213/Zoom.txt"), "5\r\n");
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_USERS), 5);
+}
+
+TEST(StoreRootKeyName, NenntJedeWurzelUndHkeyNoneFuerAndere) {
+    struct Case { uint32_t Root; const char* Name; };
+    const Case cases[] = {
+        {HKEY_CLASSES_ROOT, "HKEY_CLASSES_ROOT"},     {HKEY_CURRENT_USER, "HKEY_CURRENT_USER"},
+        {HKEY_LOCAL_MACHINE, "HKEY_LOCAL_MACHINE"},   {HKEY_USERS, "HKEY_USERS"},
+        {HKEY_PERFORMANCE_DATA, "HKEY_PERFORMANCE_DATA"}, {HKEY_CURRENT_CONFIG, "HKEY_CURRENT_CONFIG"},
+        {HKEY_DYN_DATA, "HKEY_DYN_DATA"},             {0, "HKEY_NONE"},
+        {0x80000007, "HKEY_NONE"},                    {0x7FFFFFFF, "HKEY_NONE"},
+        {0xFFFFFFFF, "HKEY_NONE"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StoreRootKeyName(c.Root), c.Name) << std::hex << c.Root;
+}
+
+TEST_F(Speicher, LocalMachineIstDerSystemweiteSpeicher) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, Temp.path() + "/system");
+    StoreWriteInt("Zoom", HKEY_LOCAL_MACHINE, 3);
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_LOCAL_MACHINE), 3);
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), NichtGefunden);
+    EXPECT_EQ(QSettings(Temp.path() + "/system/Ostrelin/Jahrbogen.conf", QSettings::IniFormat).value("1.0/Zoom"), "3");
+    EXPECT_FALSE(StoreSchreibfehler());
+}
+
+TEST_F(Speicher, AndereWurzelnNehmenNichtsAnUndLesenNurIhreDateien) {
+    for (const uint32_t Root : {uint32_t(HKEY_CLASSES_ROOT), uint32_t(HKEY_USERS), uint32_t(HKEY_DYN_DATA), 0u}) {
+        StoreSchreibfehlerLoeschen();
+        StoreWriteInt("Zoom", Root, 3);
+        EXPECT_TRUE(StoreSchreibfehler()) << std::hex << Root;
+        EXPECT_EQ(StoreReadInt("Zoom", Root), NichtGefunden);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Spiegel())));
+    DateiSchreiben(Spiegel() + "/HKEY_NONE/Software/Ostrelin/Jahrbogen/10/Zoom.txt", "8\r\n");
+    EXPECT_EQ(StoreReadInt("Zoom", 0), 8);
+}
+
+TEST_F(TextdateiSpeicher, SchreibtEineZeileMitCrLfUndErsetztSie) {
+    const std::string Datei = Spiegel() + "/HKEY_CURRENT_USER/Software/Zoom.txt";
+    StoreWriteInt("Zoom", HKEY_CURRENT_USER, 42);
+    EXPECT_EQ(DateiLesen(Datei), "42\r\n");
+    StoreWriteInt("Zoom", HKEY_CURRENT_USER, -7);
+    EXPECT_EQ(DateiLesen(Datei), "-7\r\n");
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), -7);
+
+    StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, "Nürnberg");
+    EXPECT_EQ(DateiLesen(Spiegel() + "/HKEY_CURRENT_USER/Software/Flugbuch_Gelaende.txt"), "Nürnberg\r\n");
+    EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "Nürnberg");
+
+    EXPECT_FALSE(QFileInfo::exists(Temp.path() + "/config")) << "text-file mode leaves the native store alone";
+    EXPECT_FALSE(StoreSchreibfehler());
+}
+
+TEST_F(TextdateiSpeicher, VerzeichnisDasNichtAngelegtWerdenKannMeldetDenFehler) {
+    DateiSchreiben(Pfad("datei"), "x");
+    StoreSetMirrorRoot(Pfad("datei"));
+    StoreWriteInt("Zoom", HKEY_CURRENT_USER, 42);
+    EXPECT_TRUE(StoreSchreibfehler());
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), NichtGefunden);
+}
+
+// ---- Bad input -------------------------------------------------------------
+
+TEST_F(Speicher, UnbrauchbareWerteGeltenAlsNichtGefundenDerRestWirdGelesen) {
+    DateiSchreiben(KonfigDatei().toStdString(),
+                   "[1.0]\n"
+                   "Jahr=2031\n"
+                   "das ist keine Zeile\n"
+                   "\x01\x02\xff\xfe\n"
+                   "Region=99999999999\n"
+                   "Zeitzone=2147483648\n"
+                   "Ort=1,2\n"
+                   "Laenge=@ByteArray(1107000)\n"
+                   "Breite=49.45\n"
+                   "Rechenmode=-5\n"
+                   "MarkSamstage=1\n"
+                   "MarkSonntage=wahr\n"
+                   "Flugbuch_Gelaende=a, b\n"
+                   "[kaputt\n"
+                   "Zoom=3\n");
+    EinstellTyp Vorgabe{};
+    EinstellVorgabe(Vorgabe);
+    EinstellTyp E = Vorgabe;
+    EinstellLaden(E);
+    EXPECT_EQ(E.Jahr, 2031);
+    EXPECT_EQ(E.Rechenmode, -5);
+    EXPECT_TRUE(E.MarkSamstage);
+    EXPECT_EQ(E.Region, Vorgabe.Region);
+    EXPECT_EQ(E.Zeitzone, Vorgabe.Zeitzone);
+    EXPECT_EQ(E.Ort, Vorgabe.Ort);
+    EXPECT_EQ(E.Laenge, Vorgabe.Laenge);
+    EXPECT_EQ(E.Breite, Vorgabe.Breite);
+    EXPECT_EQ(E.MarkSonntage, Vorgabe.MarkSonntage);
+    EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "");
+
+    // Saving over such a file works and is not taken for a failure.
+    E.Region = 8;
+    EinstellSpeichern(E);
+    EXPECT_FALSE(StoreSchreibfehler());
+    EinstellTyp Geladen = Vorgabe;
+    EinstellLaden(Geladen);
+    EXPECT_EQ(Geladen.Region, 8);
+    EXPECT_EQ(Geladen.Jahr, 2031);
+}
+
+TEST_F(Speicher, DateiAusLauterMuellGibtDieVorgaben) {
+    QByteArray Muell;
+    for (int i = 0; i < 4096; ++i) Muell.append(static_cast<char>((i * 131 + 7) % 256));
+    DateiSchreiben(KonfigDatei().toStdString(), Muell);
+    EinstellTyp Vorgabe{};
+    EinstellVorgabe(Vorgabe);
+    EinstellTyp E = Vorgabe;
+    EinstellLaden(E);
+    EXPECT_EQ(E.Region, Vorgabe.Region);
+    EXPECT_EQ(E.Jahr, Vorgabe.Jahr);
+    EXPECT_EQ(E.Laenge, Vorgabe.Laenge);
+}
+
+TEST_F(Speicher, UnlesbarerSpeicherLiestNichtsUndMeldetDenSchreibfehler) {
+    struct Case { const char* Fall; std::string Konfiguration; };
+    const Case cases[] = {
+        // The configuration directory cannot be made: a file stands where its parent should be.
+        {"Datei statt Verzeichnis", "blockiert/config"},
+        // The settings file cannot be read or replaced: it is a directory.
+        {"Verzeichnis statt Datei", "verzeichnis"},
+    };
+    DateiSchreiben(Pfad("blockiert"), "x");
+    QDir().mkpath(QString::fromStdString(Pfad("verzeichnis/Ostrelin/Jahrbogen.conf/1.0")));
+    for (const auto& c : cases) {
+        KonfigurationNach(QString::fromStdString(Pfad(c.Konfiguration)));
+        StoreSchreibfehlerLoeschen();
+        EinstellTyp Vorgabe{};
+        EinstellVorgabe(Vorgabe);
+        EinstellTyp E = Vorgabe;
+        E.Region = 64;
+        EinstellSpeichern(E);
+        EXPECT_TRUE(StoreSchreibfehler()) << c.Fall;
+        EinstellTyp Geladen = Vorgabe;
+        EinstellLaden(Geladen);
+        EXPECT_EQ(Geladen.Region, Vorgabe.Region) << c.Fall;
+    }
+    // A later batch that goes through starts without the old failure.
+    KonfigurationNach(Temp.path() + "/config");
+    StoreSchreibfehlerLoeschen();
+    StoreWriteInt("Zoom", HKEY_CURRENT_USER, 1);
+    EXPECT_FALSE(StoreSchreibfehler());
+}
+
+TEST_F(Speicher, UnbrauchbareSpiegeldateienBrechenNichts) {
+    struct Case { const char* Fall; QByteArray Inhalt; int32_t Ergebnis; };
+    const Case cases[] = {
+        {"zu grosse Zahl", "99999999999999999999\r\n", 999999999},
+        {"Binaerdaten", QByteArray("\0\x01\xff", 3), 0},
+        {"sehr lange Zeile", QByteArray(1 << 20, '7'), 777777777},
+    };
+    for (const auto& c : cases) {
+        DateiSchreiben(SpiegelDatei("Zoom"), c.Inhalt);
+        EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), c.Ergebnis) << c.Fall;
+    }
+    QFile::remove(QString::fromStdString(SpiegelDatei("Zoom")));
+    QDir().mkpath(QString::fromStdString(SpiegelDatei("Zoom")));
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), NichtGefunden) << "a directory is no value file";
+}
