@@ -1,0 +1,46 @@
+#include "platform/Anwendung.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+namespace {
+
+bool MeldungOffen = false;
+
+template <typename F>
+bool AusnahmenZeigen(F&& Handler) {
+    try {
+        return Handler();
+    } catch (const std::exception& e) {
+        FehlerZeigen(e.what());
+    } catch (...) {
+        FehlerZeigen("Unbekannter Fehler.");
+    }
+    return false;
+}
+
+}  // namespace
+
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName("Jahrbogen");
+    setApplicationDisplayName("Jahrbogen");
+}
+
+bool Anwendung::notify(QObject* Empfaenger, QEvent* Ereignis) {
+    return AusnahmenZeigen([&] { return QApplication::notify(Empfaenger, Ereignis); });
+}
+
+void Abgefangen(const std::function<void()>& Handler) {
+    AusnahmenZeigen([&] {
+        Handler();
+        return true;
+    });
+}
+
+void FehlerZeigen(const std::string& Meldung) {
+    if (MeldungOffen) return;
+    MeldungOffen = true;
+    QMessageBox::critical(nullptr, "Jahrbogen", QString::fromStdString(Meldung));
+    MeldungOffen = false;
+}
