@@ -67,6 +67,8 @@ std::string DatumText(const DatumTyp& Datum);
 std::string ZeitText(const ZeitTyp& Zeit);
 // At least four digits: «0800», «2024».
 std::string JahrText(const DatumTyp& Datum);
+// Fields separated by any one character, each clamped into its range («7.3.2024»,
+// «13:00:30»); a number beyond 32 bits reads as the nearest 32-bit bound.
 void        TextZuDatum(DatumTyp& Datum, const std::string& Text);
 void        TextZuZeit(ZeitTyp& Zeit, const std::string& Text);
 
