@@ -45,8 +45,9 @@ void        StoreWriteStr(const std::string& Name, uint32_t Root, const std::str
 std::string StoreRootKeyName(uint32_t Root);
 
 // True when a write has not reached the store (or its file) since the start
-// of the run or since StoreSchreibfehlerLoeschen. Every write is flushed at
-// once and atomically; a failed one leaves what was stored before.
+// of the run or since StoreSchreibfehlerLoeschen, so that a caller clears it,
+// writes its batch and then asks. In registry mode every write is flushed at
+// once and atomically: a failed one leaves what was stored before.
 bool        StoreSchreibfehler();
 void        StoreSchreibfehlerLoeschen();
 
