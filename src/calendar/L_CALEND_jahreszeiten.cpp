@@ -36,8 +36,8 @@ const JahreszeitEintragTyp& JahreszeitCache(int32_t Jahreszeit) {
 
 bool JahreszeitBeginn(int32_t Jahr, int32_t Jahreszeit, int32_t Zeitzone, DatumTyp& Datum, ZeitTyp& Zeit) {
     JahreszeitEintragTyp& Eintrag = Cache[checked_index(Jahreszeit, 4)];
+    checked_cast<uint16_t>(Jahr);  // no date holds another year: no stepping towards it, no empty entry found
     if (Eintrag.Jahr != Jahr || Eintrag.Zeitzone != Zeitzone) {
-        checked_cast<uint16_t>(Jahr);  // a year no date can hold would be stepped towards for ever
         Moment m = Bezug[Jahreszeit];
         while (m.Datum.Jahr < Jahr) AddSekunden(m.Datum, m.Zeit, Jahresschritt);
         while (m.Datum.Jahr > Jahr) AddSekunden(m.Datum, m.Zeit, -Jahresschritt);
