@@ -97,6 +97,18 @@ TEST(SondertagSuchen, FindsTheFirstRowOfTheDate) {
             << int(c.Datum.Tag) << "." << int(c.Datum.Monat) << "." << c.Datum.Jahr << " mask " << c.Regionen;
 }
 
+TEST(SondertagSuchen, SeasonRowsFollowTheTimeZone) {
+    // Summer 2024 begins at 20:54 UTC on 20 June, after midnight of the 21st at UTC + 4.
+    struct Case { DatumTyp Datum; int32_t Zeitzone, Erwartet; };
+    const Case Cases[] = {
+        {Datum(20, 6, 2024), 1, 50}, {Datum(21, 6, 2024), 1, 0},
+        {Datum(20, 6, 2024), 4, 0},  {Datum(21, 6, 2024), 4, 50},
+    };
+    for (const Case& c : Cases)
+        EXPECT_EQ(SondertagSuchen(c.Datum, 0, c.Zeitzone), c.Erwartet) << int(c.Datum.Tag) << " " << c.Zeitzone;
+    EXPECT_EQ(SondertagName(50), "Sommeranfang 1:54");
+}
+
 TEST(SondertagSuchen, AnOrdinaryDayIsNoSpecialDayWithAnyMask) {
     for (int32_t Bit = 0; Bit < 18; ++Bit) EXPECT_EQ(SondertagSuchen(Datum(10, 7, 2024), 1 << Bit, 1), 0) << Bit;
     EXPECT_EQ(SondertagSuchen(Datum(10, 7, 2024), 0, 1), 0);
