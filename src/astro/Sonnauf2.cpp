@@ -1,0 +1,89 @@
+#include "astro/Sonnauf2.h"
+
+#include <cmath>
+
+#include "astro/Sonnauf.h"
+#include "platform/checked.h"
+
+namespace {
+
+constexpr long double Pi = 3.141592653589793238462643383279502884L;
+
+// The list head. Nodes are freed one by one, not by the chain of destructors,
+// which would recurse once per node.
+struct Protokoll {
+    std::unique_ptr<SonnenProtokoll> Kopf;
+    void Leeren() {
+        while (Kopf) Kopf = std::move(Kopf->Naechster);
+    }
+    ~Protokoll() { Leeren(); }
+};
+
+Protokoll& Liste() {
+    static Protokoll Instanz;
+    return Instanz;
+}
+
+}  // namespace
+
+bool SonnenEreignis(ZeitTyp& Zeit, const DatumTyp& Datum, long double Zeitzone, int32_t Richtung,
+                    long double Laenge, long double Breite, long double Hoehe) {
+    Zeit = ZeitTyp{0, 0, 12};
+    if (IstSommerzeit(Datum, Zeit)) Zeitzone += 1.0L;  // decided at noon of the day
+
+    const long double D = JulianischesDatum(Datum, Zeit) - 2451545.0L;
+    const long double T = D / 36525.0L;
+    long double Lambda = 0.0L;
+    long double Delta = 0.0L;
+    const long double E = Zeitgleichung(T, Lambda, Delta);
+    const long double H0 = Hoehe * Pi / 180.0L;
+    const long double Phi = Breite * Pi / 180.0L;
+
+    if (Richtung == 1) {
+        auto Knoten = std::make_unique<SonnenProtokoll>(
+            SonnenProtokoll{Datum, Lambda, Delta, T, std::move(Liste().Kopf)});
+        Liste().Kopf = std::move(Knoten);
+    }
+
+    // Cosine of the hour angle at the altitude; at +-1 and beyond the sun only touches or misses it.
+    const long double c =
+        (std::sin(H0) - std::sin(Phi) * std::sin(Delta)) / (std::cos(Phi) * std::cos(Delta));
+    const bool Kreuzt = c > -1.0L && c < 1.0L;
+    const long double H = Kreuzt ? std::acos(c) * 12.0L / Pi : 0.0L;
+
+    const long double Aufgang = 12.0L - H - E - Laenge / 15.0L;
+    const long double Untergang = 12.0L + H - E - Laenge / 15.0L;
+    long double t = (Richtung < 0 ? Aufgang : Untergang) + Zeitzone;
+    if (t < 0.0L)
+        t += 24.0L;
+    else if (t >= 24.0L)
+        t -= 24.0L;
+
+    // Within the settings' ranges the single correction always reaches the day.
+    // Beyond them the hour does not fit a time of day.
+    if (!(t >= 0.0L && t < 24.0L)) throw ERangeError();
+    int32_t Stunde = static_cast<int32_t>(t);
+    int32_t Minute = static_cast<int32_t>((t - Stunde) * 60.0L + 0.5L);  // half a minute rounds up
+    if (Minute >= 60) {
+        Minute -= 60;
+        Stunde += 1;  // not wrapped: 24:00 stays on this day
+    }
+    Zeit = ZeitTyp{0, checked_cast<uint8_t>(Minute), checked_cast<uint8_t>(Stunde)};
+    return Kreuzt;
+}
+
+bool Sonnenaufgang(ZeitTyp& Zeit, const DatumTyp& Datum, long double Zeitzone, long double Laenge,
+                   long double Breite, long double Hoehe) {
+    return SonnenEreignis(Zeit, Datum, Zeitzone, -1, Laenge, Breite, Hoehe);
+}
+
+bool Sonnenuntergang(ZeitTyp& Zeit, const DatumTyp& Datum, long double Zeitzone, long double Laenge,
+                     long double Breite, long double Hoehe) {
+    return SonnenEreignis(Zeit, Datum, Zeitzone, 1, Laenge, Breite, Hoehe);
+}
+
+void SonnenProtokollStart() { Liste().Leeren(); }
+
+void SonnenProtokollFreigeben() { Liste().Leeren(); }
+
+const SonnenProtokoll* SonnenProtokollKopf() { return Liste().Kopf.get(); }

@@ -1,0 +1,161 @@
+#include "MeeusMondphasen.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr long double Grad = 3.141592653589793238462643383279502884L / 180.0L;
+
+long double S(long double Winkel) { return std::sin(Winkel * Grad); }
+long double C(long double Winkel) { return std::cos(Winkel * Grad); }
+
+}  // namespace
+
+long double MeeusPhaseJDE(long kGanz, int Phase) {
+    const long double k = kGanz + 0.25L * (Phase - 1);
+    const long double T = k / 1236.85L;
+    const long double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
+
+    long double JDE = 2451550.09766L + 29.530588861L * k + 0.00015437L * T2 - 0.000000150L * T3 +
+                      0.00000000073L * T4;
+    const long double E = 1.0L - 0.002516L * T - 0.0000074L * T2;
+    const long double M = 2.5534L + 29.10535670L * k - 0.0000014L * T2 - 0.00000011L * T3;
+    const long double Ms = 201.5643L + 385.81693528L * k + 0.0107582L * T2 + 0.00001238L * T3 -
+                           0.000000058L * T4;
+    const long double F = 160.7108L + 390.67050284L * k - 0.0016118L * T2 - 0.00000227L * T3 +
+                          0.000000011L * T4;
+    const long double Om = 124.7746L - 1.56375588L * k + 0.0020672L * T2 + 0.00000215L * T3;
+
+    long double Summe = 0.0L;
+    if (Phase == 1 || Phase == 3) {
+        const bool Neu = Phase == 1;
+        Summe += (Neu ? -0.40720L : -0.40614L) * S(Ms);
+        Summe += (Neu ? 0.17241L : 0.17302L) * E * S(M);
+        Summe += (Neu ? 0.01608L : 0.01614L) * S(2 * Ms);
+        Summe += (Neu ? 0.01039L : 0.01043L) * S(2 * F);
+        Summe += (Neu ? 0.00739L : 0.00734L) * E * S(Ms - M);
+        Summe += (Neu ? -0.00514L : -0.00515L) * E * S(Ms + M);
+        Summe += (Neu ? 0.00208L : 0.00209L) * E * E * S(2 * M);
+        Summe += -0.00111L * S(Ms - 2 * F);
+        Summe += -0.00057L * S(Ms + 2 * F);
+        Summe += 0.00056L * E * S(2 * Ms + M);
+        Summe += -0.00042L * S(3 * Ms);
+        Summe += 0.00042L * E * S(M + 2 * F);
+        Summe += 0.00038L * E * S(M - 2 * F);
+        Summe += -0.00024L * E * S(2 * Ms - M);
+        Summe += -0.00017L * S(Om);
+        Summe += -0.00007L * S(Ms + 2 * M);
+        Summe += 0.00004L * S(2 * Ms - 2 * F);
+        Summe += 0.00004L * S(3 * M);
+        Summe += 0.00003L * S(Ms + M - 2 * F);
+        Summe += 0.00003L * S(2 * Ms + 2 * F);
+        Summe += -0.00003L * S(Ms + M + 2 * F);
+        Summe += 0.00003L * S(Ms - M + 2 * F);
+        Summe += -0.00002L * S(Ms - M - 2 * F);
+        Summe += -0.00002L * S(3 * Ms + M);
+        Summe += 0.00002L * S(4 * Ms);
+    } else {
+        Summe += -0.62801L * S(Ms);
+        Summe += 0.17172L * E * S(M);
+        Summe += -0.01183L * E * S(Ms + M);
+        Summe += 0.00862L * S(2 * Ms);
+        Summe += 0.00804L * S(2 * F);
+        Summe += 0.00454L * E * S(Ms - M);
+        Summe += 0.00204L * E * E * S(2 * M);
+        Summe += -0.00180L * S(Ms - 2 * F);
+        Summe += -0.00070L * S(Ms + 2 * F);
+        Summe += -0.00040L * S(3 * Ms);
+        Summe += -0.00034L * E * S(2 * Ms - M);
+        Summe += 0.00032L * E * S(M + 2 * F);
+        Summe += 0.00032L * E * S(M - 2 * F);
+        Summe += -0.00028L * E * E * S(Ms + 2 * M);
+        Summe += 0.00027L * E * S(2 * Ms + M);
+        Summe += -0.00017L * S(Om);
+        Summe += -0.00005L * S(Ms - M - 2 * F);
+        Summe += 0.00004L * S(2 * Ms + 2 * F);
+        Summe += -0.00004L * S(Ms + M + 2 * F);
+        Summe += 0.00004L * S(Ms - 2 * M);
+        Summe += 0.00003L * S(Ms + M - 2 * F);
+        Summe += 0.00003L * S(3 * M);
+        Summe += 0.00002L * S(2 * Ms - 2 * F);
+        Summe += 0.00002L * S(Ms - M + 2 * F);
+        Summe += -0.00002L * S(3 * Ms + M);
+        // The quarters are shifted by W, first quarter forward, last quarter back.
+        const long double W = 0.00306L - 0.00038L * E * C(M) + 0.00026L * C(Ms) - 0.00002L * C(Ms - M) +
+                              0.00002L * C(Ms + M) + 0.00002L * C(2 * F);
+        Summe += Phase == 2 ? W : -W;
+    }
+
+    // The 14 planetary arguments, common to all phases.
+    const long double A[14] = {
+        299.77L + 0.107408L * k - 0.009173L * T2,
+        251.88L + 0.016321L * k,
+        251.83L + 26.651886L * k,
+        349.42L + 36.412478L * k,
+        84.66L + 18.206239L * k,
+        141.74L + 53.303771L * k,
+        207.14L + 2.453732L * k,
+        154.84L + 7.306860L * k,
+        34.52L + 27.261239L * k,
+        207.19L + 0.121824L * k,
+        291.34L + 1.844379L * k,
+        161.72L + 24.198154L * k,
+        239.56L + 25.513099L * k,
+        331.55L + 3.592518L * k,
+    };
+    const long double Faktor[14] = {0.000325L, 0.000165L, 0.000164L, 0.000126L, 0.000110L,
+                                    0.000062L, 0.000060L, 0.000056L, 0.000047L, 0.000042L,
+                                    0.000040L, 0.000037L, 0.000035L, 0.000023L};
+    for (int i = 0; i < 14; ++i) Summe += Faktor[i] * S(A[i]);
+
+    return JDE + Summe;
+}
+
+long double DeltaTSekunden(long double y) {
+    if (y < 1900.0L) {
+        const long double t = y - 1860.0L;
+        return 7.62L + 0.5737L * t - 0.251754L * t * t + 0.01680668L * t * t * t -
+               0.0004473624L * t * t * t * t + t * t * t * t * t / 233174.0L;
+    }
+    if (y < 1920.0L) {
+        const long double t = y - 1900.0L;
+        return -2.79L + 1.494119L * t - 0.0598939L * t * t + 0.0061966L * t * t * t -
+               0.000197L * t * t * t * t;
+    }
+    if (y < 1941.0L) {
+        const long double t = y - 1920.0L;
+        return 21.20L + 0.84493L * t - 0.076100L * t * t + 0.0020936L * t * t * t;
+    }
+    if (y < 1961.0L) {
+        const long double t = y - 1950.0L;
+        return 29.07L + 0.407L * t - t * t / 233.0L + t * t * t / 2547.0L;
+    }
+    if (y < 1986.0L) {
+        const long double t = y - 1975.0L;
+        return 45.45L + 1.067L * t - t * t / 260.0L - t * t * t / 718.0L;
+    }
+    if (y < 2005.0L) {
+        const long double t = y - 2000.0L;
+        return 63.86L + 0.3345L * t - 0.060374L * t * t + 0.0017275L * t * t * t +
+               0.000651814L * t * t * t * t + 0.00002373599L * t * t * t * t * t;
+    }
+    if (y < 2050.0L) {
+        const long double t = y - 2000.0L;
+        return 62.92L + 0.32217L * t + 0.005589L * t * t;
+    }
+    const long double u = (y - 1820.0L) / 100.0L;
+    if (y < 2150.0L) return -20.0L + 32.0L * u * u - 0.5628L * (2150.0L - y);
+    return -20.0L + 32.0L * u * u;
+}
+
+long double MeeusPhaseJD(long k, int Phase) {
+    const long double JDE = MeeusPhaseJDE(k, Phase);
+    // Decimal year of the moment; 1 January 2000 0:00 is JD 2451544.5.
+    const long double Jahr = 2000.0L + (JDE - 2451544.5L) / 365.2425L;
+    return JDE - DeltaTSekunden(Jahr) / 86400.0L;
+}
+
+long MeeusLunation(long double JD, int Phase) {
+    const long double k = (JD - 2451550.09766L) / 29.530588861L - 0.25L * (Phase - 1);
+    return std::lround(k);
+}
