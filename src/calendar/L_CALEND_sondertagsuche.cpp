@@ -44,13 +44,13 @@ int32_t SondertagSuchen(const DatumTyp& Datum, int32_t Regionen, int32_t Zeitzon
         const int32_t Art = Zeile.Art;
         if (Art == 0) {
             if (Datum.Tag == Zeile.Code / 100 && Datum.Monat == Zeile.Code % 100) return Nummer;
-        } else if (Art <= 5) {
+        } else if (Art >= 1 && Art <= 5) {
             if (!Bekannt[Art]) {
                 Abstand[Art] = TageZwischen(Bezugstag(Art, Datum.Jahr), Datum);
                 Bekannt[Art] = true;
             }
             if (Abstand[Art] == Zeile.Code) return Nummer;
-        } else if (Art <= 9) {
+        } else if (Art >= 6 && Art <= 9) {
             DatumTyp Beginn;
             ZeitTyp Zeit;
             if (JahreszeitBeginn(Datum.Jahr, Art - 6, Zeitzone, Beginn, Zeit) &&
