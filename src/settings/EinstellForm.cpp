@@ -1,0 +1,468 @@
+#include "settings/EinstellForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <cstddef>
+
+#include "platform/checked.h"
+#include "text/l_str.h"
+
+TEinstellForm* EinstellForm = nullptr;
+
+namespace {
+
+struct OrtEintrag {
+    const char* Name;
+    double Breite;  // degrees, north positive
+    double Laenge;  // degrees, east positive
+};
+
+// Index = EinstellTyp::Ort; entry 0 takes the typed coordinates.
+const OrtEintrag Orte[] = {
+    {"Positionseingabe", 0.0, 0.0},
+    {"Nürnberg", 49.4478, 11.0683},
+    {"Berlin", TEinstellForm::CnvPositionGradMinSecToGrad(52, 31, 24.26),
+     TEinstellForm::CnvPositionGradMinSecToGrad(13, 24, 41.04)},
+    {"Kassel", TEinstellForm::CnvPositionGradMinSecToGrad(51, 19, 8.14),
+     TEinstellForm::CnvPositionGradMinSecToGrad(9, 29, 45.64)},
+    {"Rozuvivi - Modellflugplatz", TEinstellForm::CnvPositionGradMinSecToGrad(49, 40, 21.42),
+     TEinstellForm::CnvPositionGradMinSecToGrad(11, 6, 10.84)},
+    {"Slagnäs", TEinstellForm::CnvPositionGradMinSecToGrad(65, 36, 20.54),
+     TEinstellForm::CnvPositionGradMinSecToGrad(18, 9, 45.37)},
+    {"Arvidsjaur", TEinstellForm::CnvPositionGradMinSecToGrad(65, 36, 34.23),
+     TEinstellForm::CnvPositionGradMinSecToGrad(19, 15, 50.78)},
+    {"Sarigerme", TEinstellForm::CnvPositionGradMinSecToGrad(36, 42, 17.06),
+     TEinstellForm::CnvPositionGradMinSecToGrad(28, 42, 5.36)},
+    {"Herzogenaurach", TEinstellForm::CnvPositionGradMinSecToGrad(49, 34, 2.52),
+     TEinstellForm::CnvPositionGradMinSecToGrad(10, 53, 38.45)},
+    {"Vivuzezadava - Modellflugplatz", TEinstellForm::CnvPositionGradMinSecToGrad(49, 37, 26.53),
+     TEinstellForm::CnvPositionGradMinSecToGrad(11, 4, 46.07)},
+};
+
+// Index = EinstellTyp::Zeitzone + 11; the blanks line the abbreviations up.
+const char* const Zeitzonen[] = {
+    "UTC - 11   NT   Nome Time",
+    "UTC - 10   AHT Alaska Hawaii Standard Time",
+    "UTC - 9     YST Yukon Standard Time",
+    "UTC - 8     PST Pacific Standard Time",
+    "UTC - 7     MST Mountain Standard Time",
+    "UTC - 6     CST Central Standard Time",
+    "UTC - 5     EST Eastern Standard Time",
+    "UTC - 4     AST Atlantic Standard Time",
+    "UTC - 3",
+    "UTC - 2     AT   Azores Time",
+    "UTC - 1",
+    "UTC + 0    UTC Universal Coordinated Time",
+    "UTC + 1    MEZ Mitteleuropäische Zeit",
+    "UTC + 2    EET Eastern European Time",
+    "UTC + 3    BT   Bagdad Time",
+    "UTC + 4",
+    "UTC + 5",
+    "UTC + 6 ",
+    "UTC + 7    WAT West Australian Time",
+    "UTC + 8    CCT China Coast Time",
+    "UTC + 9    JST Japan Standard Time",
+    "UTC + 10  EAT East Australian Time",
+    "UTC + 11",
+    "UTC + 12  NST New Zealand Standard Time",
+};
+
+// Index = region bit. The list entries are what the user picks from; the
+// names are what the field shows when the dialog opens.
+struct RegionEintrag {
+    const char* Eintrag;
+    const char* Name;
+};
+
+const RegionEintrag Regionen[] = {
+    {"Baden - Würtemberg ", "Baden-Württemberg"},
+    {"Bayern", "Bayern"},
+    {"Bayern (katholisch)", "Bayern (katholisch)"},
+    {"Berlin", "Berlin"},
+    {"Brandenburg", "Brandenburg"},
+    {"Bremen", "Bremen"},
+    {"Hamburg", "Hamburg"},
+    {"Hessen", "Hessen"},
+    {"Mecklenburg - Vorpommern", "Mecklenburg-Vorpommern"},
+    {"Niedersachsen", "Niedersachsen"},
+    {"Nordrhein - Westfalen", "Nordrhein-Westfalen"},
+    {"Rheinland - Pfalz", "Rheinland-Pfalz"},
+    {"Saarland", "Saarland"},
+    {"Sachsen", "Sachsen"},
+    {"Sachsen - Anhalt", "Sachsen-Anhalt"},
+    {"Schleswig - Holstein", "Schleswig-Holstein"},
+    {"Thüringen", "Thüringen"},
+    {"Thüringen (katholisch)", "Thüringen (katholisch)"},
+};
+
+QString Q(const std::string& Text) { return QString::fromStdString(Text); }
+std::string S(const QString& Text) { return Text.toStdString(); }
+
+std::string KoordinateText(double Grad) { return CnvRealToStr(Grad, 5, 20, 2, 10); }
+
+// The entry the field's text names, as the user picked or typed it; -1 when
+// the text is none of the entries.
+int GewaehlterEintrag(const QComboBox* Liste) {
+    return Liste->findText(Liste->currentText(), Qt::MatchFixedString);
+}
+
+// Shows Text in an editable list, selecting the entry of that name if there is one.
+void FeldTextSetzen(QComboBox* Liste, const std::string& Text) {
+    const int i = Liste->findText(Q(Text), Qt::MatchFixedString);
+    Liste->setCurrentIndex(i);
+    if (i < 0) Liste->setEditText(Q(Text));
+}
+
+// Unlike setChecked, also unchecks the checked button of an exclusive group.
+void Markieren(QRadioButton* Knopf, bool An) {
+    if (!An && Knopf->isChecked()) {
+        Knopf->setAutoExclusive(false);
+        Knopf->setChecked(false);
+        Knopf->setAutoExclusive(true);
+    } else {
+        Knopf->setChecked(An);
+    }
+}
+
+QComboBox* Auswahlliste(QWidget* Eltern) {
+    auto* Liste = new QComboBox(Eltern);
+    Liste->setEditable(true);
+    // Typed text picks an entry; it never becomes one.
+    Liste->setInsertPolicy(QComboBox::NoInsert);
+    return Liste;
+}
+
+// A text counts as a number when all of it, blanks around it aside, reads as
+// one the way CnvStrToReal reads it.
+bool IstZahl(const std::string& Text) {
+    std::string t = StrTrim(Text);
+    for (char& c : t)
+        if (c == ',') c = '.';
+    if (t.find_first_of("0123456789") == std::string::npos) return false;
+    return StrNumPrefix(t) == t;
+}
+
+// Decimal digits with an optional sign, blanks around them aside (as CnvStrToInt reads them).
+bool IstGanzeZahl(const std::string& Text) {
+    const std::size_t Erstes = Text.find_first_not_of(' ');
+    if (Erstes == std::string::npos) return false;
+    const std::string t = Text.substr(Erstes, Text.find_last_not_of(' ') + 1 - Erstes);
+    const std::size_t Anfang = (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    return t.size() > Anfang && t.find_first_not_of("0123456789", Anfang) == std::string::npos;
+}
+
+}  // namespace
+
+double TEinstellForm::CnvPositionGradMinSecToGrad(int32_t Grad, int32_t Min, double Sec) {
+    return Grad / 1.0 + Min / 60.0 + Sec / 3600.0;
+}
+
+TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
+    setObjectName("EinstellForm");
+    setWindowTitle("Einstellungen");
+    setModal(false);
+
+    // Left column: calendar type over display.
+    JahrbogenTypGroupBox = new QGroupBox("Jahrbogentyp", this);
+    JahrLabel = new QLabel("Jahr:", JahrbogenTypGroupBox);
+    JahrEdit = new QLineEdit(JahrbogenTypGroupBox);
+    JahrLabel->setBuddy(JahrEdit);
+    KeineZeitenRadioButton = new QRadioButton("Keine Uhrzeitangaben", JahrbogenTypGroupBox);
+    SonnenAufUnterZeitenRadioButton =
+        new QRadioButton("Sonnenauf- und -untergangszeiten", JahrbogenTypGroupBox);
+    FeiertageCheckBox = new QCheckBox("Sondertage benennen", JahrbogenTypGroupBox);
+    DuesenZeitenRadioButton = new QRadioButton("Zeiten für Düsenflug", JahrbogenTypGroupBox);
+    DuesenZeitenRadioButton->setVisible(false);
+    {
+        auto* g = new QGridLayout(JahrbogenTypGroupBox);
+        g->addWidget(JahrLabel, 0, 0);
+        g->addWidget(JahrEdit, 0, 1);
+        g->addWidget(KeineZeitenRadioButton, 1, 0, 1, 2);
+        g->addWidget(SonnenAufUnterZeitenRadioButton, 2, 0, 1, 2);
+        g->addWidget(FeiertageCheckBox, 3, 0, 1, 2);
+        g->addWidget(DuesenZeitenRadioButton, 4, 0, 1, 2);
+        g->setColumnStretch(1, 1);
+        g->setVerticalSpacing(3);
+    }
+
+    DarstellungGroupBox = new QGroupBox("Darstellung", this);
+    MarkFeierCheckBox = new QCheckBox("Feiertage hervorheben", DarstellungGroupBox);
+    MarkSamsCheckBox = new QCheckBox("Samstage hervorheben", DarstellungGroupBox);
+    MarkSonnCheckBox = new QCheckBox("Sonntage hervorheben", DarstellungGroupBox);
+    {
+        auto* v = new QVBoxLayout(DarstellungGroupBox);
+        v->addWidget(MarkFeierCheckBox);
+        v->addWidget(MarkSamsCheckBox);
+        v->addWidget(MarkSonnCheckBox);
+        v->setSpacing(3);
+    }
+
+    // Right column: sun over holiday region.
+    SonnenGroupBox = new QGroupBox("Sonnenauf- und -untergang", this);
+    StandOrtComboBox = Auswahlliste(SonnenGroupBox);
+    for (const OrtEintrag& o : Orte) StandOrtComboBox->addItem(o.Name);
+    BreiteLabel = new QLabel("Breite:", SonnenGroupBox);
+    BreiteEdit = new QLineEdit(SonnenGroupBox);
+    BreiteLabel->setBuddy(BreiteEdit);
+    LaengeLabel = new QLabel("Länge:", SonnenGroupBox);
+    LaengeEdit = new QLineEdit(SonnenGroupBox);
+    LaengeLabel->setBuddy(LaengeEdit);
+    BuergerlichRadioButton = new QRadioButton("bürgerlich", SonnenGroupBox);
+    AstronomischRadioButton = new QRadioButton("astronomisch", SonnenGroupBox);
+    AmtlichRadioButton = new QRadioButton("amtlich (für Nürnberg)", SonnenGroupBox);
+    NautischRadioButton = new QRadioButton("nautisch", SonnenGroupBox);
+    ZeitzoneLabel = new QLabel("Zeitzone:", SonnenGroupBox);
+    ZeitZoneComboBox = Auswahlliste(SonnenGroupBox);
+    for (const char* z : Zeitzonen) ZeitZoneComboBox->addItem(z);
+    ZeitzoneLabel->setBuddy(ZeitZoneComboBox);
+    {
+        // Room for a preset's coordinate with all its decimals, such as 52.5234055556.
+        const int Breite = BreiteEdit->fontMetrics().horizontalAdvance("52.5234055556") + 12;
+        BreiteEdit->setMinimumWidth(Breite);
+        LaengeEdit->setMinimumWidth(Breite);
+        // The zone list takes the group's width; its entries are longer than any other line.
+        ZeitZoneComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        auto* g = new QGridLayout(SonnenGroupBox);
+        g->addWidget(StandOrtComboBox, 0, 0, 1, 2);
+        g->addWidget(BreiteLabel, 1, 0);
+        g->addWidget(LaengeLabel, 1, 1);
+        g->addWidget(BreiteEdit, 2, 0);
+        g->addWidget(LaengeEdit, 2, 1);
+        g->addWidget(BuergerlichRadioButton, 3, 0);
+        g->addWidget(AstronomischRadioButton, 3, 1);
+        g->addWidget(AmtlichRadioButton, 4, 0);
+        g->addWidget(NautischRadioButton, 4, 1);
+        g->addWidget(ZeitzoneLabel, 5, 0, 1, 2);
+        g->addWidget(ZeitZoneComboBox, 6, 0, 1, 2);
+        g->setVerticalSpacing(3);
+    }
+
+    RegionGroupBox = new QGroupBox("Feiertagsregion", this);
+    RegionComboBox = Auswahlliste(RegionGroupBox);
+    for (const RegionEintrag& r : Regionen) RegionComboBox->addItem(r.Eintrag);
+    (new QVBoxLayout(RegionGroupBox))->addWidget(RegionComboBox);
+
+    ButtonPanel = new QWidget(this);
+    OkBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", ButtonPanel);
+    OkBitBtn->setDefault(true);
+    AbbruchBitBtn =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Abbrechen", ButtonPanel);
+    {
+        auto* h = new QHBoxLayout(ButtonPanel);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addStretch();
+        h->addWidget(OkBitBtn);
+        h->addWidget(AbbruchBitBtn);
+        h->addStretch();
+    }
+
+    {
+        auto* Links = new QVBoxLayout;
+        Links->addWidget(JahrbogenTypGroupBox);
+        Links->addWidget(DarstellungGroupBox);
+        auto* Rechts = new QVBoxLayout;
+        Rechts->addWidget(SonnenGroupBox);
+        Rechts->addWidget(RegionGroupBox);
+        auto* Spalten = new QHBoxLayout;
+        Spalten->addLayout(Links);
+        Spalten->addLayout(Rechts, 1);
+        auto* Haupt = new QVBoxLayout(this);
+        Haupt->addLayout(Spalten);
+        Haupt->addWidget(ButtonPanel);
+    }
+    resize(516, 283);
+
+    connect(OkBitBtn, &QPushButton::clicked, this, &TEinstellForm::OkBitBtnClick);
+    connect(AbbruchBitBtn, &QPushButton::clicked, this, &TEinstellForm::AbbruchBitBtnClick);
+    // The change event is the user's: picking an entry or typing in the field.
+    // Selections made by the program do not raise it.
+    connect(StandOrtComboBox, &QComboBox::activated, this, &TEinstellForm::StandOrtComboBoxChange);
+    connect(StandOrtComboBox->lineEdit(), &QLineEdit::textEdited, this,
+            &TEinstellForm::StandOrtComboBoxChange);
+    // A sun-mode button clicks whenever it becomes checked, by the user or by the program.
+    const auto BeiMarkierung = [this](QRadioButton* Knopf, void (TEinstellForm::*Klick)()) {
+        connect(Knopf, &QRadioButton::toggled, this, [this, Klick](bool An) {
+            if (An) (this->*Klick)();
+        });
+    };
+    BeiMarkierung(AmtlichRadioButton, &TEinstellForm::AmtlichRadioButtonClick);
+    BeiMarkierung(AstronomischRadioButton, &TEinstellForm::AstronomischRadioButtonClick);
+    BeiMarkierung(NautischRadioButton, &TEinstellForm::NautischRadioButtonClick);
+    BeiMarkierung(BuergerlichRadioButton, &TEinstellForm::BuergerlichRadioButtonClick);
+}
+
+std::string TEinstellForm::RegionText(int32_t Maske) const {
+    std::string Name;
+    for (int Bit = 0; Bit < 18; ++Bit)
+        if (Maske & (int32_t{1} << Bit)) Name = Regionen[Bit].Name;
+    return Name;
+}
+
+std::string TEinstellForm::OrtText(int32_t Index) const {
+    if (Index < 0 || Index >= StandOrtComboBox->count()) return std::string();
+    return S(StandOrtComboBox->itemText(Index));
+}
+
+void TEinstellForm::showEvent(QShowEvent* Event) {
+    // A window restored by the window system is not a new showing.
+    if (!Event->spontaneous()) FormShow();
+    QDialog::showEvent(Event);
+}
+
+void TEinstellForm::FormShow() {
+    const QScreen* Bildschirm = screen();
+    const QRect Flaeche = Bildschirm->geometry();
+    move(Flaeche.left() + (Flaeche.width() - width()) / 2, Flaeche.top() + 40);
+    EinstellAnzeigen(AktuelleEinstellung);
+}
+
+void TEinstellForm::EinstellAnzeigen(const EinstellTyp& Einstellung) {
+    FeldTextSetzen(RegionComboBox, RegionText(Einstellung.Region));
+    FeldTextSetzen(StandOrtComboBox, OrtText(Einstellung.Ort));
+    LaengeEdit->setText(Q(KoordinateText(Einstellung.Laenge / 100000.0)));
+    BreiteEdit->setText(Q(KoordinateText(Einstellung.Breite / 100000.0)));
+
+    for (QRadioButton* Knopf :
+         {AstronomischRadioButton, AmtlichRadioButton, NautischRadioButton, BuergerlichRadioButton})
+        Markieren(Knopf, false);
+    LaengeEdit->setEnabled(Einstellung.Ort == 0);
+    BreiteEdit->setEnabled(Einstellung.Ort == 0);
+    switch (Einstellung.Rechenmode) {
+        case 0: Markieren(AstronomischRadioButton, true); break;
+        case 1: Markieren(AmtlichRadioButton, true); break;
+        case 2: Markieren(NautischRadioButton, true); break;
+        case 3: Markieren(BuergerlichRadioButton, true); break;
+        default: break;
+    }
+
+    // A zone outside the list selects nothing.
+    const bool ZoneBekannt = Einstellung.Zeitzone >= -11 && Einstellung.Zeitzone <= 12;
+    ZeitZoneComboBox->setCurrentIndex(ZoneBekannt ? Einstellung.Zeitzone + 11 : -1);
+
+    MarkFeierCheckBox->setChecked(Einstellung.MarkFeiertage);
+    MarkSamsCheckBox->setChecked(Einstellung.MarkSamstage);
+    MarkSonnCheckBox->setChecked(Einstellung.MarkSonntage);
+
+    Markieren(KeineZeitenRadioButton, !Einstellung.SonnenAufUnterGang && !Einstellung.DuesenStartEnde);
+    Markieren(SonnenAufUnterZeitenRadioButton, Einstellung.SonnenAufUnterGang);
+    Markieren(DuesenZeitenRadioButton, Einstellung.DuesenStartEnde);
+    FeiertageCheckBox->setChecked(Einstellung.Tagesbezeichungen);
+
+    JahrEdit->setText(Q(CnvIntToStr(Einstellung.Jahr)));
+}
+
+void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
+    const int Region = GewaehlterEintrag(RegionComboBox);
+    if (Region >= 0) Einstellung.Region = int32_t{1} << Region;
+    const int Ort = GewaehlterEintrag(StandOrtComboBox);
+    if (Ort >= 0) Einstellung.Ort = Ort;
+
+    Einstellung.Laenge = checked_cast<int32_t>(CnvStrToReal(S(LaengeEdit->text())) * 100000);
+    Einstellung.Breite = checked_cast<int32_t>(CnvStrToReal(S(BreiteEdit->text())) * 100000);
+
+    Einstellung.Rechenmode = 0;
+    if (AmtlichRadioButton->isChecked()) Einstellung.Rechenmode = 1;
+    if (NautischRadioButton->isChecked()) Einstellung.Rechenmode = 2;
+    if (BuergerlichRadioButton->isChecked()) Einstellung.Rechenmode = 3;
+
+    Einstellung.Zeitzone = GewaehlterEintrag(ZeitZoneComboBox) - 11;
+
+    Einstellung.MarkFeiertage = MarkFeierCheckBox->isChecked();
+    Einstellung.MarkSamstage = MarkSamsCheckBox->isChecked();
+    Einstellung.MarkSonntage = MarkSonnCheckBox->isChecked();
+    Einstellung.SonnenAufUnterGang = SonnenAufUnterZeitenRadioButton->isChecked();
+    Einstellung.DuesenStartEnde = DuesenZeitenRadioButton->isChecked();
+    Einstellung.Tagesbezeichungen = FeiertageCheckBox->isChecked();
+
+    Einstellung.Jahr = CnvStrToInt(S(JahrEdit->text()));
+    Einstellung.NeuZeichnen = true;
+}
+
+bool TEinstellForm::EingabenPruefen() {
+    struct Pruefung {
+        QLineEdit* Feld;
+        bool Ganzzahl;
+        double Min, Max;
+        const char* Meldung;
+    };
+    const Pruefung Pruefungen[] = {
+        {JahrEdit, true, 0, 9999, "Jahr: bitte eine ganze Zahl von 0 bis 9999 eingeben."},
+        {BreiteEdit, false, -90, 90, "Breite: bitte eine Zahl von -90 bis 90 Grad eingeben."},
+        {LaengeEdit, false, -180, 180, "Länge: bitte eine Zahl von -180 bis 180 Grad eingeben."},
+    };
+    for (const Pruefung& p : Pruefungen) {
+        const std::string Text = S(p.Feld->text());
+        bool Gut;
+        if (p.Ganzzahl) {
+            Gut = IstGanzeZahl(Text);
+            if (Gut) {
+                // Too many digits stop the reading at a value far out of range.
+                const int32_t n = CnvStrToInt(Text);
+                Gut = n >= p.Min && n <= p.Max;
+            }
+        } else {
+            Gut = IstZahl(Text);
+            if (Gut) {
+                const double x = CnvStrToReal(Text);
+                Gut = x >= p.Min && x <= p.Max;
+            }
+        }
+        if (!Gut) {
+            QMessageBox::warning(this, windowTitle(), QString::fromUtf8(p.Meldung));
+            p.Feld->setFocus();
+            p.Feld->selectAll();
+            return false;
+        }
+    }
+    return true;
+}
+
+void TEinstellForm::OkBitBtnClick() {
+    if (!EingabenPruefen()) return;
+    EinstellUebernehmen(AktuelleEinstellung);
+    hide();
+}
+
+void TEinstellForm::AbbruchBitBtnClick() { hide(); }
+
+void TEinstellForm::reject() { AbbruchBitBtnClick(); }
+
+void TEinstellForm::StandOrtComboBoxChange() {
+    const int i = GewaehlterEintrag(StandOrtComboBox);
+    LaengeEdit->setEnabled(i == 0);
+    BreiteEdit->setEnabled(i == 0);
+    double Breite = 0.0;
+    double Laenge = 0.0;
+    if (i == 0) {
+        Breite = CnvStrToReal(S(BreiteEdit->text()));
+        Laenge = CnvStrToReal(S(LaengeEdit->text()));
+    } else if (i >= 1 && i <= 9) {
+        Breite = Orte[i].Breite;
+        Laenge = Orte[i].Laenge;
+    }
+    LaengeEdit->setText(Q(KoordinateText(Laenge)));
+    BreiteEdit->setText(Q(KoordinateText(Breite)));
+}
+
+void TEinstellForm::AmtlichRadioButtonClick() { AmtlichAbgleichen(); }
+void TEinstellForm::AstronomischRadioButtonClick() { AmtlichAbgleichen(); }
+void TEinstellForm::NautischRadioButtonClick() { AmtlichAbgleichen(); }
+void TEinstellForm::BuergerlichRadioButtonClick() { AmtlichAbgleichen(); }
+
+void TEinstellForm::AmtlichAbgleichen() {
+    // Selected by the program: the coordinate edits keep their text and state.
+    if (AmtlichRadioButton->isChecked()) StandOrtComboBox->setCurrentIndex(1);
+    StandOrtComboBox->setEnabled(!AmtlichRadioButton->isChecked());
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The settings dialog: edits the program-wide settings record while the main
+// window stays usable. Confirming copies the controls into AktuelleEinstellung
+// and sets its NeuZeichnen flag; the main window redraws at its next timer tick.
+// Nothing is written to the settings store here.
+#include <QDialog>
+#include <cstdint>
+#include <string>
+
+#include "settings/Einstell.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QShowEvent;
+class QWidget;
+
+class TEinstellForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TEinstellForm(QWidget* Parent = nullptr);
+
+    QGroupBox* JahrbogenTypGroupBox;
+    QLabel* JahrLabel;
+    QLineEdit* JahrEdit;
+    QRadioButton* KeineZeitenRadioButton;
+    QRadioButton* SonnenAufUnterZeitenRadioButton;
+    QCheckBox* FeiertageCheckBox;
+    QRadioButton* DuesenZeitenRadioButton;  // never visible
+
+    QGroupBox* DarstellungGroupBox;
+    QCheckBox* MarkFeierCheckBox;
+    QCheckBox* MarkSamsCheckBox;
+    QCheckBox* MarkSonnCheckBox;
+
+    QGroupBox* SonnenGroupBox;
+    QComboBox* StandOrtComboBox;
+    QLabel* BreiteLabel;
+    QLineEdit* BreiteEdit;
+    QLabel* LaengeLabel;
+    QLineEdit* LaengeEdit;
+    QRadioButton* BuergerlichRadioButton;
+    QRadioButton* AstronomischRadioButton;
+    QRadioButton* AmtlichRadioButton;
+    QRadioButton* NautischRadioButton;
+    QLabel* ZeitzoneLabel;
+    QComboBox* ZeitZoneComboBox;
+
+    QGroupBox* RegionGroupBox;
+    QComboBox* RegionComboBox;
+
+    QWidget* ButtonPanel;
+    QPushButton* OkBitBtn;
+    QPushButton* AbbruchBitBtn;
+
+    // Name of the highest region bit set in Maske; empty when none of bits 0..17 is set.
+    std::string RegionText(int32_t Maske) const;
+    // Entry Index of the place list; empty outside the list.
+    std::string OrtText(int32_t Index) const;
+    // Grad/1 + Min/60 + Sec/3600.
+    static double CnvPositionGradMinSecToGrad(int32_t Grad, int32_t Min, double Sec);
+
+    // Checks year and coordinates as typed. On the first unusable one it tells
+    // the user the allowed range, puts the focus there and answers false.
+    bool EingabenPruefen();
+
+public slots:
+    void FormShow();
+    void EinstellAnzeigen(const EinstellTyp& Einstellung);
+    void EinstellUebernehmen(EinstellTyp& Einstellung);
+    void OkBitBtnClick();
+    void AbbruchBitBtnClick();
+    void StandOrtComboBoxChange();
+    void AmtlichRadioButtonClick();
+    void AstronomischRadioButtonClick();
+    void NautischRadioButtonClick();
+    void BuergerlichRadioButtonClick();
+    void AmtlichAbgleichen();
+
+    // Esc and the close box cancel like "Abbrechen".
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+};
+
+// Created at start-up after the main window; lives until the end of the run.
+extern TEinstellForm* EinstellForm;

@@ -1,0 +1,583 @@
+// The settings dialog, driven offscreen through its widgets as a user would.
+#include "settings/EinstellForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "calendar/L_CALEND.h"
+#include "platform/checked.h"
+
+namespace {
+
+// One application object for the whole test program, gone before the exit.
+class QtUmgebung : public ::testing::Environment {
+public:
+    void SetUp() override { App = std::make_unique<QApplication>(Argc, Argv); }
+    void TearDown() override { App.reset(); }
+
+private:
+    int Argc = 1;
+    char Name[16] = "settings_tests";
+    char* Argv[2] = {Name, nullptr};
+    std::unique_ptr<QApplication> App;
+};
+const auto* const Umgebung = ::testing::AddGlobalTestEnvironment(new QtUmgebung);
+
+std::string S(const QString& Text) { return Text.toStdString(); }
+QString Q(const std::string& Text) { return QString::fromStdString(Text); }
+
+bool Gleich(const EinstellTyp& a, const EinstellTyp& b) {
+    return a.Region == b.Region && a.Ort == b.Ort && a.Laenge == b.Laenge && a.Breite == b.Breite &&
+           a.Rechenmode == b.Rechenmode && a.Zeitzone == b.Zeitzone && a.MarkFeiertage == b.MarkFeiertage &&
+           a.MarkSamstage == b.MarkSamstage && a.MarkSonntage == b.MarkSonntage &&
+           a.SonnenAufUnterGang == b.SonnenAufUnterGang && a.DuesenStartEnde == b.DuesenStartEnde &&
+           a.Tagesbezeichungen == b.Tagesbezeichungen && a.Jahr == b.Jahr && a.NeuZeichnen == b.NeuZeichnen;
+}
+
+class EinstellFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EinstellVorgabe(AktuelleEinstellung);
+        Form = std::make_unique<TEinstellForm>();
+    }
+
+    void Oeffnen() {
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        QApplication::setActiveWindow(Form.get());
+    }
+
+    // Opens the list, clicks the entry.
+    void Waehlen(QComboBox* Liste, const std::string& Eintrag) {
+        const int i = Liste->findText(Q(Eintrag), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ASSERT_GE(i, 0) << Eintrag;
+        Liste->showPopup();
+        QAbstractItemView* Ansicht = Liste->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Ansicht->window()));
+        const QModelIndex Index = Ansicht->model()->index(i, Liste->modelColumn());
+        Ansicht->scrollTo(Index);
+        const QPoint Punkt = Ansicht->visualRect(Index).center();
+        QTest::mouseClick(Ansicht->viewport(), Qt::LeftButton, {}, Punkt);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Ansicht->window()->isVisible(); }));
+        ASSERT_EQ(Liste->currentIndex(), i);
+    }
+
+    // Types text as key events carrying the characters (umlauts included).
+    static void Tippen(QWidget* Ziel, const std::string& Text) {
+        for (const QChar c : Q(Text)) {
+            QKeyEvent Druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(Ziel, &Druck);
+            QKeyEvent Los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(Ziel, &Los);
+        }
+    }
+
+    // Replaces an edit's text the way a user does: select all, type.
+    static void Ersetzen(QLineEdit* Feld, const std::string& Text) {
+        Feld->setFocus();
+        QTest::keyClick(Feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Feld, Qt::Key_Delete);
+        Tippen(Feld, Text);
+    }
+
+    static void Klicken(QAbstractButton* Knopf) { QTest::mouseClick(Knopf, Qt::LeftButton); }
+
+    // Runs Aktion and answers the message box it shows; returns the box's text
+    // (empty when none appeared).
+    static std::string Meldung(const std::function<void()>& Aktion) {
+        std::string Text;
+        QTimer Waechter;
+        QObject::connect(&Waechter, &QTimer::timeout, [&] {
+            if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Text = S(Box->text());
+                Box->accept();
+            }
+        });
+        Waechter.start(10);
+        Aktion();
+        return Text;
+    }
+
+    std::unique_ptr<TEinstellForm> Form;
+};
+
+int HeutigesJahr() {
+    DatumTyp Heute;
+    HeuteDatum(Heute);
+    return Heute.Jahr;
+}
+
+TEST_F(EinstellFormTest, OpensOnTheDefaultRecord) {
+    Oeffnen();
+    EXPECT_EQ(S(Form->windowTitle()), "Einstellungen");
+    EXPECT_FALSE(Form->isModal());
+    EXPECT_EQ(S(Form->StandOrtComboBox->currentText()), "Nürnberg");
+    EXPECT_EQ(S(Form->LaengeEdit->text()), "11.07");
+    EXPECT_EQ(S(Form->BreiteEdit->text()), "49.45");
+    EXPECT_FALSE(Form->LaengeEdit->isEnabled());
+    EXPECT_FALSE(Form->BreiteEdit->isEnabled());
+    EXPECT_TRUE(Form->StandOrtComboBox->isEnabled());
+    EXPECT_TRUE(Form->BuergerlichRadioButton->isChecked());
+    EXPECT_FALSE(Form->AstronomischRadioButton->isChecked());
+    EXPECT_FALSE(Form->AmtlichRadioButton->isChecked());
+    EXPECT_FALSE(Form->NautischRadioButton->isChecked());
+    EXPECT_EQ(S(Form->ZeitZoneComboBox->currentText()), "UTC + 1    MEZ Mitteleuropäische Zeit");
+    EXPECT_EQ(S(Form->RegionComboBox->currentText()), "Bayern");
+    EXPECT_TRUE(Form->MarkFeierCheckBox->isChecked());
+    EXPECT_FALSE(Form->MarkSamsCheckBox->isChecked());
+    EXPECT_TRUE(Form->MarkSonnCheckBox->isChecked());
+    EXPECT_TRUE(Form->SonnenAufUnterZeitenRadioButton->isChecked());
+    EXPECT_FALSE(Form->KeineZeitenRadioButton->isChecked());
+    EXPECT_FALSE(Form->DuesenZeitenRadioButton->isChecked());
+    EXPECT_FALSE(Form->DuesenZeitenRadioButton->isVisible());
+    EXPECT_TRUE(Form->FeiertageCheckBox->isChecked());
+    EXPECT_EQ(S(Form->JahrEdit->text()), std::to_string(HeutigesJahr()));
+}
+
+TEST_F(EinstellFormTest, OpensCentredFortyPixelsBelowTheTop) {
+    Oeffnen();
+    const QRect Flaeche = Form->screen()->geometry();
+    EXPECT_EQ(Form->x(), Flaeche.left() + (Flaeche.width() - Form->width()) / 2);
+    EXPECT_EQ(Form->y(), Flaeche.top() + 40);
+}
+
+TEST_F(EinstellFormTest, CaptionsAreTheProgramsTexts) {
+    struct Case { QWidget* Control; std::string Text; };
+    const Case Cases[] = {
+        {Form->JahrbogenTypGroupBox, "Jahrbogentyp"},
+        {Form->JahrLabel, "Jahr:"},
+        {Form->KeineZeitenRadioButton, "Keine Uhrzeitangaben"},
+        {Form->SonnenAufUnterZeitenRadioButton, "Sonnenauf- und -untergangszeiten"},
+        {Form->FeiertageCheckBox, "Sondertage benennen"},
+        {Form->DuesenZeitenRadioButton, "Zeiten für Düsenflug"},
+        {Form->DarstellungGroupBox, "Darstellung"},
+        {Form->MarkFeierCheckBox, "Feiertage hervorheben"},
+        {Form->MarkSamsCheckBox, "Samstage hervorheben"},
+        {Form->MarkSonnCheckBox, "Sonntage hervorheben"},
+        {Form->SonnenGroupBox, "Sonnenauf- und -untergang"},
+        {Form->BreiteLabel, "Breite:"},
+        {Form->LaengeLabel, "Länge:"},
+        {Form->BuergerlichRadioButton, "bürgerlich"},
+        {Form->AstronomischRadioButton, "astronomisch"},
+        {Form->AmtlichRadioButton, "amtlich (für Nürnberg)"},
+        {Form->NautischRadioButton, "nautisch"},
+        {Form->ZeitzoneLabel, "Zeitzone:"},
+        {Form->RegionGroupBox, "Feiertagsregion"},
+        {Form->OkBitBtn, "OK"},
+        {Form->AbbruchBitBtn, "Abbrechen"},
+    };
+    for (const Case& c : Cases) {
+        QString Text;
+        if (auto* g = qobject_cast<QGroupBox*>(c.Control)) Text = g->title();
+        else if (auto* l = qobject_cast<QLabel*>(c.Control)) Text = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(c.Control)) Text = b->text();
+        EXPECT_EQ(S(Text), c.Text);
+    }
+    EXPECT_TRUE(Form->OkBitBtn->isDefault());
+}
+
+TEST_F(EinstellFormTest, ListsHoldTheirEntriesExactly) {
+    const char* const Orte[] = {"Positionseingabe", "Nürnberg", "Berlin", "Kassel",
+                                "Rozuvivi - Modellflugplatz", "Slagnäs", "Arvidsjaur", "Sarigerme",
+                                "Herzogenaurach", "Vivuzezadava - Modellflugplatz"};
+    const char* const Zonen[] = {
+        "UTC - 11   NT   Nome Time", "UTC - 10   AHT Alaska Hawaii Standard Time",
+        "UTC - 9     YST Yukon Standard Time", "UTC - 8     PST Pacific Standard Time",
+        "UTC - 7     MST Mountain Standard Time", "UTC - 6     CST Central Standard Time",
+        "UTC - 5     EST Eastern Standard Time", "UTC - 4     AST Atlantic Standard Time", "UTC - 3",
+        "UTC - 2     AT   Azores Time", "UTC - 1", "UTC + 0    UTC Universal Coordinated Time",
+        "UTC + 1    MEZ Mitteleuropäische Zeit", "UTC + 2    EET Eastern European Time",
+        "UTC + 3    BT   Bagdad Time", "UTC + 4", "UTC + 5", "UTC + 6 ", "UTC + 7    WAT West Australian Time",
+        "UTC + 8    CCT China Coast Time", "UTC + 9    JST Japan Standard Time",
+        "UTC + 10  EAT East Australian Time", "UTC + 11", "UTC + 12  NST New Zealand Standard Time"};
+    const char* const Regionen[] = {
+        "Baden - Würtemberg ", "Bayern", "Bayern (katholisch)", "Berlin", "Brandenburg", "Bremen",
+        "Hamburg", "Hessen", "Mecklenburg - Vorpommern", "Niedersachsen", "Nordrhein - Westfalen",
+        "Rheinland - Pfalz", "Saarland", "Sachsen", "Sachsen - Anhalt", "Schleswig - Holstein",
+        "Thüringen", "Thüringen (katholisch)"};
+    struct Case { QComboBox* Liste; const char* const* Eintraege; int n; };
+    const Case Cases[] = {
+        {Form->StandOrtComboBox, Orte, 10},
+        {Form->ZeitZoneComboBox, Zonen, 24},
+        {Form->RegionComboBox, Regionen, 18},
+    };
+    for (const Case& c : Cases) {
+        ASSERT_EQ(c.Liste->count(), c.n);
+        EXPECT_TRUE(c.Liste->isEditable());
+        for (int i = 0; i < c.n; ++i) EXPECT_EQ(S(c.Liste->itemText(i)), c.Eintraege[i]) << i;
+    }
+    EXPECT_EQ(Form->OrtText(9), "Vivuzezadava - Modellflugplatz");
+    EXPECT_EQ(Form->OrtText(10), "");
+    EXPECT_EQ(Form->OrtText(-1), "");
+}
+
+TEST_F(EinstellFormTest, RegionTextNamesTheHighestBitSet) {
+    struct Case { int32_t Maske; std::string Name; };
+    const Case Cases[] = {
+        {0, ""}, {1, "Baden-Württemberg"}, {2, "Bayern"}, {256, "Mecklenburg-Vorpommern"},
+        {1024, "Nordrhein-Westfalen"}, {2048, "Rheinland-Pfalz"}, {16384, "Sachsen-Anhalt"},
+        {32768, "Schleswig-Holstein"}, {131072, "Thüringen (katholisch)"}, {1 | 8 | 4096, "Saarland"},
+        {262144, ""}, {-1, "Thüringen (katholisch)"},
+    };
+    for (const Case& c : Cases) EXPECT_EQ(Form->RegionText(c.Maske), c.Name) << c.Maske;
+}
+
+TEST_F(EinstellFormTest, ChoosingAPresetFillsAndLocksTheCoordinates) {
+    struct Case { std::string Ort; std::string Laenge, Breite; int32_t Index, GespLaenge, GespBreite; };
+    const Case Cases[] = {
+        {"Nürnberg", "11.0683", "49.4478", 1, 1106830, 4944780},
+        {"Berlin", "13.4114", "52.5234055556", 2, 1341140, 5252340},
+        {"Kassel", "9.4960111111", "51.3189277778", 3, 949601, 5131892},
+        {"Rozuvivi - Modellflugplatz", "11.1030111111", "49.6726166667", 4, 1110301, 4967261},
+        {"Slagnäs", "18.1626027778", "65.6057055556", 5, 1816260, 6560570},
+        {"Arvidsjaur", "19.2641055556", "65.6095083333", 6, 1926410, 6560950},
+        {"Sarigerme", "28.7014888889", "36.7047388889", 7, 2870148, 3670473},
+        {"Herzogenaurach", "10.8940138889", "49.5673666667", 8, 1089401, 4956736},
+        {"Vivuzezadava - Modellflugplatz", "11.0794638889", "49.6240361111", 9, 1107946, 4962403},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Ort);
+        AktuelleEinstellung.Ort = 0;  // edits open, so choosing must lock them
+        Oeffnen();
+        ASSERT_TRUE(Form->LaengeEdit->isEnabled());
+        Waehlen(Form->StandOrtComboBox, c.Ort);
+        EXPECT_EQ(S(Form->LaengeEdit->text()), c.Laenge);
+        EXPECT_EQ(S(Form->BreiteEdit->text()), c.Breite);
+        EXPECT_FALSE(Form->LaengeEdit->isEnabled());
+        EXPECT_FALSE(Form->BreiteEdit->isEnabled());
+        Klicken(Form->OkBitBtn);
+        EXPECT_FALSE(Form->isVisible());
+        EXPECT_EQ(AktuelleEinstellung.Ort, c.Index);
+        EXPECT_EQ(AktuelleEinstellung.Laenge, c.GespLaenge);
+        EXPECT_EQ(AktuelleEinstellung.Breite, c.GespBreite);
+    }
+}
+
+TEST_F(EinstellFormTest, TypingAPlaceNameChoosesIt) {
+    Oeffnen();
+    Form->StandOrtComboBox->lineEdit()->selectAll();
+    QTest::keyClicks(Form->StandOrtComboBox->lineEdit(), "Berlin");
+    EXPECT_EQ(S(Form->LaengeEdit->text()), "13.4114");
+    EXPECT_EQ(S(Form->BreiteEdit->text()), "52.5234055556");
+    Form->StandOrtComboBox->lineEdit()->selectAll();
+    Tippen(Form->StandOrtComboBox->lineEdit(), "Kein Ort");
+    // A text that names no entry gives no place: zeros, edits locked.
+    EXPECT_EQ(S(Form->LaengeEdit->text()), " 0.00");
+    EXPECT_EQ(S(Form->BreiteEdit->text()), " 0.00");
+    EXPECT_FALSE(Form->LaengeEdit->isEnabled());
+    Klicken(Form->OkBitBtn);
+    EXPECT_EQ(AktuelleEinstellung.Ort, 1);  // nothing selected: unchanged
+    EXPECT_EQ(AktuelleEinstellung.Laenge, 0);
+}
+
+TEST_F(EinstellFormTest, PositionseingabeOpensTheEditsAndRewritesThem) {
+    AktuelleEinstellung.Ort = 0;
+    Oeffnen();
+    Ersetzen(Form->LaengeEdit, "11,5");
+    Ersetzen(Form->BreiteEdit, "48");
+    Waehlen(Form->StandOrtComboBox, "Positionseingabe");
+    EXPECT_EQ(S(Form->LaengeEdit->text()), "11.50");
+    EXPECT_EQ(S(Form->BreiteEdit->text()), "48.00");
+    EXPECT_TRUE(Form->LaengeEdit->isEnabled());
+    EXPECT_TRUE(Form->BreiteEdit->isEnabled());
+
+    // From a preset the preset's values stay, now open for typing.
+    Waehlen(Form->StandOrtComboBox, "Berlin");
+    Waehlen(Form->StandOrtComboBox, "Positionseingabe");
+    EXPECT_EQ(S(Form->LaengeEdit->text()), "13.4114");
+    EXPECT_TRUE(Form->BreiteEdit->isEnabled());
+    Ersetzen(Form->BreiteEdit, "-33,875");
+    Klicken(Form->OkBitBtn);
+    EXPECT_EQ(AktuelleEinstellung.Ort, 0);
+    EXPECT_EQ(AktuelleEinstellung.Laenge, 1341140);
+    EXPECT_EQ(AktuelleEinstellung.Breite, -3387500);
+}
+
+TEST_F(EinstellFormTest, AmtlichSelectsNuernbergAndLocksThePlaceList) {
+    Oeffnen();
+    Waehlen(Form->StandOrtComboBox, "Berlin");
+    Klicken(Form->AmtlichRadioButton);
+    EXPECT_EQ(S(Form->StandOrtComboBox->currentText()), "Nürnberg");
+    EXPECT_FALSE(Form->StandOrtComboBox->isEnabled());
+    // Selected by the program: no change event, the edits keep Berlin.
+    EXPECT_EQ(S(Form->LaengeEdit->text()), "13.4114");
+    EXPECT_FALSE(Form->LaengeEdit->isEnabled());
+
+    for (QRadioButton* Andere : {Form->AstronomischRadioButton, Form->NautischRadioButton,
+                                 Form->BuergerlichRadioButton}) {
+        Klicken(Form->AmtlichRadioButton);
+        EXPECT_FALSE(Form->StandOrtComboBox->isEnabled());
+        Klicken(Andere);
+        EXPECT_TRUE(Form->StandOrtComboBox->isEnabled()) << S(Andere->text());
+    }
+    Klicken(Form->AmtlichRadioButton);
+    Klicken(Form->OkBitBtn);
+    EXPECT_EQ(AktuelleEinstellung.Rechenmode, 1);
+    EXPECT_EQ(AktuelleEinstellung.Ort, 1);
+    EXPECT_EQ(AktuelleEinstellung.Laenge, 1341140);
+}
+
+TEST_F(EinstellFormTest, OpeningShowsTheSunModeAndItsPlaceList) {
+    struct Case { int32_t Rechenmode; QRadioButton* Knopf; bool ListeFrei; };
+    const Case Cases[] = {
+        {0, Form->AstronomischRadioButton, true}, {1, Form->AmtlichRadioButton, false},
+        {2, Form->NautischRadioButton, true}, {3, Form->BuergerlichRadioButton, true},
+        {7, nullptr, true},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Rechenmode);
+        AktuelleEinstellung.Rechenmode = c.Rechenmode;
+        Oeffnen();
+        for (QRadioButton* k : {Form->AstronomischRadioButton, Form->AmtlichRadioButton,
+                                Form->NautischRadioButton, Form->BuergerlichRadioButton})
+            EXPECT_EQ(k->isChecked(), k == c.Knopf) << S(k->text());
+        EXPECT_EQ(Form->StandOrtComboBox->isEnabled(), c.ListeFrei);
+        Klicken(Form->OkBitBtn);
+        EXPECT_EQ(AktuelleEinstellung.Rechenmode, c.Knopf ? c.Rechenmode : 0);
+    }
+}
+
+TEST_F(EinstellFormTest, RegionFieldShowsTheNameAndKeepsAnUnchosenRegion) {
+    AktuelleEinstellung.Region = 1;
+    Oeffnen();
+    EXPECT_EQ(S(Form->RegionComboBox->currentText()), "Baden-Württemberg");
+    Klicken(Form->OkBitBtn);
+    EXPECT_EQ(AktuelleEinstellung.Region, 1);
+
+    struct Case { std::string Eintrag; int32_t Region; };
+    const Case Cases[] = {{"Baden - Würtemberg ", 1}, {"Hessen", 128}, {"Thüringen (katholisch)", 131072}};
+    for (const Case& c : Cases) {
+        Oeffnen();
+        Waehlen(Form->RegionComboBox, c.Eintrag);
+        Klicken(Form->OkBitBtn);
+        EXPECT_EQ(AktuelleEinstellung.Region, c.Region) << c.Eintrag;
+    }
+}
+
+TEST_F(EinstellFormTest, TimeZoneFollowsTheListIndex) {
+    AktuelleEinstellung.Zeitzone = -11;
+    Oeffnen();
+    EXPECT_EQ(S(Form->ZeitZoneComboBox->currentText()), "UTC - 11   NT   Nome Time");
+    Waehlen(Form->ZeitZoneComboBox, "UTC + 12  NST New Zealand Standard Time");
+    Klicken(Form->OkBitBtn);
+    EXPECT_EQ(AktuelleEinstellung.Zeitzone, 12);
+
+    // A zone outside the list shows nothing; confirming without a choice gives -12.
+    AktuelleEinstellung.Zeitzone = 2147483647;
+    Oeffnen();
+    EXPECT_EQ(Form->ZeitZoneComboBox->currentIndex(), -1);
+    EXPECT_EQ(S(Form->ZeitZoneComboBox->currentText()), "");
+    Klicken(Form->OkBitBtn);
+    EXPECT_EQ(AktuelleEinstellung.Zeitzone, -12);
+}
+
+TEST_F(EinstellFormTest, CalendarTypeButtons) {
+    struct Case { bool Sonne, Duesen; QRadioButton* Knopf; };
+    const Case Cases[] = {
+        {false, false, Form->KeineZeitenRadioButton},
+        {true, false, Form->SonnenAufUnterZeitenRadioButton},
+        {false, true, Form->DuesenZeitenRadioButton},
+        {true, true, Form->DuesenZeitenRadioButton},
+    };
+    for (const Case& c : Cases) {
+        AktuelleEinstellung.SonnenAufUnterGang = c.Sonne;
+        AktuelleEinstellung.DuesenStartEnde = c.Duesen;
+        Oeffnen();
+        for (QRadioButton* k : {Form->KeineZeitenRadioButton, Form->SonnenAufUnterZeitenRadioButton,
+                                Form->DuesenZeitenRadioButton})
+            EXPECT_EQ(k->isChecked(), k == c.Knopf) << c.Sonne << c.Duesen << S(k->text());
+        Klicken(Form->OkBitBtn);
+        EXPECT_EQ(AktuelleEinstellung.SonnenAufUnterGang, c.Knopf == Form->SonnenAufUnterZeitenRadioButton);
+        EXPECT_EQ(AktuelleEinstellung.DuesenStartEnde, c.Knopf == Form->DuesenZeitenRadioButton);
+    }
+    // Once another type is picked, the jet-flying type is gone.
+    Oeffnen();
+    Klicken(Form->KeineZeitenRadioButton);
+    Klicken(Form->OkBitBtn);
+    EXPECT_FALSE(AktuelleEinstellung.SonnenAufUnterGang);
+    EXPECT_FALSE(AktuelleEinstellung.DuesenStartEnde);
+}
+
+TEST_F(EinstellFormTest, OkTakesOverEveryControlAndAsksForARedraw) {
+    Oeffnen();
+    Ersetzen(Form->JahrEdit, "1999");
+    Klicken(Form->KeineZeitenRadioButton);
+    Klicken(Form->FeiertageCheckBox);
+    Klicken(Form->MarkFeierCheckBox);
+    Klicken(Form->MarkSamsCheckBox);
+    Klicken(Form->MarkSonnCheckBox);
+    Klicken(Form->NautischRadioButton);
+    Waehlen(Form->StandOrtComboBox, "Kassel");
+    Waehlen(Form->ZeitZoneComboBox, "UTC - 5     EST Eastern Standard Time");
+    Waehlen(Form->RegionComboBox, "Sachsen");
+    ASSERT_FALSE(AktuelleEinstellung.NeuZeichnen);
+    // Enter in the year field answers the default button.
+    Form->JahrEdit->setFocus();
+    QTest::keyClick(Form->JahrEdit, Qt::Key_Return);
+    EXPECT_FALSE(Form->isVisible());
+    const EinstellTyp& e = AktuelleEinstellung;
+    EXPECT_EQ(e.Jahr, 1999);
+    EXPECT_FALSE(e.SonnenAufUnterGang);
+    EXPECT_FALSE(e.DuesenStartEnde);
+    EXPECT_FALSE(e.Tagesbezeichungen);
+    EXPECT_FALSE(e.MarkFeiertage);
+    EXPECT_TRUE(e.MarkSamstage);
+    EXPECT_FALSE(e.MarkSonntage);
+    EXPECT_EQ(e.Rechenmode, 2);
+    EXPECT_EQ(e.Ort, 3);
+    EXPECT_EQ(e.Laenge, 949601);
+    EXPECT_EQ(e.Breite, 5131892);
+    EXPECT_EQ(e.Zeitzone, -5);
+    EXPECT_EQ(e.Region, 8192);
+    EXPECT_TRUE(e.NeuZeichnen);
+}
+
+TEST_F(EinstellFormTest, UntouchedDefaultsKeepTheirCoordinates) {
+    Oeffnen();
+    Klicken(Form->OkBitBtn);
+    EinstellTyp Erwartet;
+    EinstellVorgabe(Erwartet);
+    Erwartet.NeuZeichnen = true;
+    EXPECT_TRUE(Gleich(AktuelleEinstellung, Erwartet));  // 11.07 and 49.45, not the preset
+}
+
+TEST_F(EinstellFormTest, CancellingChangesNothing) {
+    struct Case { const char* Weg; std::function<void(TEinstellForm&)> Abbrechen; };
+    const Case Cases[] = {
+        {"Abbrechen", [](TEinstellForm& f) { Klicken(f.AbbruchBitBtn); }},
+        {"Esc", [](TEinstellForm& f) {
+             f.JahrEdit->setFocus();
+             QTest::keyClick(f.JahrEdit, Qt::Key_Escape);
+         }},
+        {"Schliessfeld", [](TEinstellForm& f) { f.close(); }},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Weg);
+        EinstellVorgabe(AktuelleEinstellung);
+        const EinstellTyp Vorher = AktuelleEinstellung;
+        Oeffnen();
+        Ersetzen(Form->JahrEdit, "1700");
+        Waehlen(Form->StandOrtComboBox, "Berlin");
+        Klicken(Form->AmtlichRadioButton);
+        Waehlen(Form->RegionComboBox, "Bremen");
+        c.Abbrechen(*Form);
+        EXPECT_FALSE(Form->isVisible());
+        EXPECT_TRUE(Gleich(AktuelleEinstellung, Vorher));
+        // Showing again fills the dialog from the record once more.
+        Oeffnen();
+        EXPECT_EQ(S(Form->JahrEdit->text()), std::to_string(Vorher.Jahr));
+        EXPECT_EQ(S(Form->RegionComboBox->currentText()), "Bayern");
+        EXPECT_TRUE(Form->StandOrtComboBox->isEnabled());
+        Form->hide();
+    }
+}
+
+TEST_F(EinstellFormTest, UnusableValuesAreRefusedWithTheirRange) {
+    const std::string Jahr = "Jahr: bitte eine ganze Zahl von 0 bis 9999 eingeben.";
+    const std::string Breite = "Breite: bitte eine Zahl von -90 bis 90 Grad eingeben.";
+    const std::string Laenge = "Länge: bitte eine Zahl von -180 bis 180 Grad eingeben.";
+    struct Case { std::string Jahr, Breite, Laenge; QLineEdit* Feld; std::string Meldung; };
+    const Case Cases[] = {
+        {"10000", "49", "11", Form->JahrEdit, Jahr},
+        {"-1", "49", "11", Form->JahrEdit, Jahr},
+        {"70000", "49", "11", Form->JahrEdit, Jahr},
+        {"99999999999", "49", "11", Form->JahrEdit, Jahr},
+        {"", "49", "11", Form->JahrEdit, Jahr},
+        {"2024x", "49", "11", Form->JahrEdit, Jahr},
+        {"20,5", "49", "11", Form->JahrEdit, Jahr},
+        {"Jahr", "49", "11", Form->JahrEdit, Jahr},
+        {"2024", "90,001", "11", Form->BreiteEdit, Breite},
+        {"2024", "-91", "11", Form->BreiteEdit, Breite},
+        {"2024", "N 49", "11", Form->BreiteEdit, Breite},
+        {"2024", "", "11", Form->BreiteEdit, Breite},
+        {"2024", "-", "11", Form->BreiteEdit, Breite},
+        {"2024", "49,5 Grad", "11", Form->BreiteEdit, Breite},
+        {"2024", "1e999", "11", Form->BreiteEdit, Breite},
+        {"2024", "49", "500", Form->LaengeEdit, Laenge},
+        {"2024", "49", "-180.5", Form->LaengeEdit, Laenge},
+        {"2024", "49", "30000", Form->LaengeEdit, Laenge},
+        {"2024", "49", "1,2,3", Form->LaengeEdit, Laenge},
+        {"2024", "49", "ö", Form->LaengeEdit, Laenge},
+        {"5000000", "4e9", "-5e9", Form->JahrEdit, Jahr},  // the first bad field is named
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Jahr + " | " + c.Breite + " | " + c.Laenge);
+        EinstellVorgabe(AktuelleEinstellung);
+        AktuelleEinstellung.Ort = 0;
+        const EinstellTyp Vorher = AktuelleEinstellung;
+        Oeffnen();
+        Ersetzen(Form->JahrEdit, c.Jahr);
+        Ersetzen(Form->BreiteEdit, c.Breite);
+        Ersetzen(Form->LaengeEdit, c.Laenge);
+        Waehlen(Form->RegionComboBox, "Bremen");
+        EXPECT_EQ(Meldung([&] { Klicken(Form->OkBitBtn); }), c.Meldung);
+        EXPECT_TRUE(Form->isVisible());
+        EXPECT_EQ(Form->focusWidget(), c.Feld);
+        EXPECT_TRUE(Gleich(AktuelleEinstellung, Vorher));
+        Form->hide();
+    }
+}
+
+TEST_F(EinstellFormTest, ValuesAtTheLimitsAreTaken) {
+    struct Case { std::string Jahr, Breite, Laenge; int32_t GespJahr, GespBreite, GespLaenge; };
+    const Case Cases[] = {
+        {"0", "-90", "-180", 0, -9000000, -18000000},
+        {" 9999 ", "90,0", "180.0", 9999, 9000000, 18000000},
+        {"+99", " 1e1", "-0,000001", 99, 1000000, 0},
+        {"1582", "49.45", "11,07", 1582, 4945000, 1107000},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Jahr + " | " + c.Breite + " | " + c.Laenge);
+        AktuelleEinstellung.Ort = 0;
+        Oeffnen();
+        Ersetzen(Form->JahrEdit, c.Jahr);
+        Ersetzen(Form->BreiteEdit, c.Breite);
+        Ersetzen(Form->LaengeEdit, c.Laenge);
+        EXPECT_EQ(Meldung([&] { Klicken(Form->OkBitBtn); }), "");
+        EXPECT_FALSE(Form->isVisible());
+        EXPECT_EQ(AktuelleEinstellung.Jahr, c.GespJahr);
+        EXPECT_EQ(AktuelleEinstellung.Breite, c.GespBreite);
+        EXPECT_EQ(AktuelleEinstellung.Laenge, c.GespLaenge);
+        EXPECT_TRUE(AktuelleEinstellung.NeuZeichnen);
+    }
+}
+
+TEST_F(EinstellFormTest, TakingOverAnOverflowingCoordinateIsARangeError) {
+    // Without the dialog's checks the copy itself stops at the range error.
+    AktuelleEinstellung.Ort = 0;
+    Oeffnen();
+    Ersetzen(Form->LaengeEdit, "30000");
+    EinstellTyp e = AktuelleEinstellung;
+    EXPECT_THROW(Form->EinstellUebernehmen(e), ERangeError);
+    EXPECT_FALSE(e.NeuZeichnen);
+}
+
+TEST(CnvPositionGradMinSecToGrad, AddsMinutesAndSeconds) {
+    struct Case { int32_t Grad, Min; double Sec, Ergebnis; };
+    const Case Cases[] = {
+        {52, 31, 24.26, 52.0 + 31.0 / 60 + 24.26 / 3600}, {0, 0, 0.0, 0.0}, {0, 30, 0.0, 0.5},
+        {-10, -30, -36.0, -10.51}, {10, 0, 3600.0, 11.0},
+    };
+    for (const Case& c : Cases)
+        EXPECT_DOUBLE_EQ(TEinstellForm::CnvPositionGradMinSecToGrad(c.Grad, c.Min, c.Sec), c.Ergebnis);
+}
+
+}  // namespace
