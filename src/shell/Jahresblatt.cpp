@@ -1,0 +1,78 @@
+#include "shell/Jahresblatt.h"
+
+#include "settings/Einstell.h"
+#include "text/l_str.h"
+
+namespace {
+
+// The year of the sheet's dates: Jahr read as a short year, the way a typed date is.
+uint16_t DatumsJahr(int32_t Jahr) {
+    const uint16_t y = checked_cast<uint16_t>(Jahr);
+    if (y < 80) return static_cast<uint16_t>(2000 + y);
+    if (y < 100) return static_cast<uint16_t>(1900 + y);
+    return y;
+}
+
+bool TagMarkiert(int32_t Wochentag, const EinstellTyp& Einstellung) {
+    return (Wochentag == 7 && Einstellung.MarkSonntage) || (Wochentag == 6 && Einstellung.MarkSamstage);
+}
+
+// The ten days that the change to the Gregorian calendar left out.
+bool Kalenderluecke(int32_t Jahr, int32_t Monat, int32_t Tag) {
+    return Jahr == 1582 && Monat == 10 && Tag >= 5 && Tag <= 14;
+}
+
+}  // namespace
+
+void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
+                         const MondSymbole& Symbole) {
+    (void)Symbole;
+    const int32_t MonatsBreite = Breite / 6;
+    const int32_t MonatsHoehe = Hoehe / 2;
+    const int32_t Zeilenhoehe = MonatsHoehe / 34;
+
+    Leinwand.SetFont("Arial", Zeilenhoehe, false);
+    Leinwand.SetBrushColor(FarbeWeiss);
+    Leinwand.FillRect(0, 0, Breite, Hoehe);
+    Leinwand.SetPenColor(FarbeSchwarz);
+    Leinwand.Rectangle(0, 0, Breite, Hoehe);
+
+    const uint16_t Jahr = DatumsJahr(Einstellung.Jahr);
+    for (int32_t Monat = 1; Monat <= 12; ++Monat) {
+        const int32_t x0 = checked_mul(MonatsBreite, (Monat - 1) % 6);
+        const int32_t x1 = checked_add(x0, MonatsBreite);
+        const int32_t y0 = checked_mul(MonatsHoehe, (Monat - 1) / 6);
+        const int32_t y1 = checked_add(y0, MonatsHoehe);
+
+        Leinwand.SetPenColor(FarbeSchwarz);
+        Leinwand.Rectangle(x0, y0, checked_add(x1, 1), checked_add(y1, 1));
+        const std::string Kopf = Monatsnamen[Monat] + "  " + CnvIntToStr(Einstellung.Jahr);
+        Leinwand.TextOut(x0 + ((x1 - x0) - Leinwand.TextWidth(Kopf)) / 2, checked_add(y0, 2), Kopf);
+
+        const int32_t NummerLinks = x0 + checked_mul(MonatsBreite, 1) / 100;
+        const int32_t WochentagLinks = x0 + checked_mul(MonatsBreite, 9) / 100;
+        const int32_t InhaltLinks = x0 + checked_mul(MonatsBreite, 17) / 100;
+        const int32_t InhaltRechts = x0 + checked_mul(MonatsBreite, 100) / 100;
+
+        for (int32_t Tag = 1;; ++Tag) {
+            const DatumTyp Datum{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat), Jahr};
+            if (Tag > TageImMonat(Datum)) break;
+            if (Kalenderluecke(Einstellung.Jahr, Monat, Tag)) continue;
+            const int32_t Wochentag = ::Wochentag(Datum);
+            const int32_t ZeileOben = checked_add(y0, checked_mul(Tag + 1, Zeilenhoehe));
+            const int32_t ZeileUnten = checked_add(ZeileOben, Zeilenhoehe - 1);
+
+            if (TagMarkiert(Wochentag, Einstellung)) {
+                Leinwand.SetBrushColor(FarbeSilber);
+                Leinwand.FillRect(InhaltLinks, ZeileOben, InhaltRechts, ZeileUnten);
+            }
+            Leinwand.SetBrushColor(FarbeWeiss);
+            Leinwand.TextOut(NummerLinks, ZeileOben, CnvIntToStr(Tag) + ".");
+            Leinwand.TextOut(WochentagLinks, ZeileOben, Wochentagsnamen[checked_index(Wochentag, 8)].substr(0, 2));
+
+            Leinwand.SetPenColor(FarbeSchwarz);
+            Leinwand.SetBrushColor(FarbeWeiss);
+            Leinwand.Line(InhaltLinks, ZeileUnten, InhaltRechts, ZeileUnten);
+        }
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The year sheet: twelve months side by side, one line per day, drawn through a
+// Canvas only, so that the screen image, the bitmap export, the printer page and
+// any tool without windows get the same drawing at different sizes.
+#include "calendar/L_CALEND.h"
+#include "platform/Canvas.h"
+#include "platform/checked.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct EinstellTyp;
+
+// Pure blue marks the pixels of a moon icon that are not moon.
+constexpr Farbe MondSymbolTransparent{0, 0, 255};
+
+// One moon icon, 209 x 209 pixels, row by row.
+struct MondSymbol {
+    int32_t Breite = 209;
+    int32_t Hoehe = 209;
+    std::vector<Farbe> Pixel;
+    // Outside the picture raises ERangeError.
+    Farbe Punkt(int32_t X, int32_t Y) const;
+};
+
+// The four moon icons, drawn once when the object is made: the moon in greys
+// and olive tones, everything else pure blue.
+struct MondSymbole {
+    MondSymbole();
+    MondSymbol Neumond;         // the grey outline of the disc, a thin lit edge on the left
+    MondSymbol ErstesViertel;   // lit on the right
+    MondSymbol Vollmond;        // the whole disc
+    MondSymbol LetztesViertel;  // lit on the left
+    // Phase 1 new moon, 2 first quarter, 3 full moon, 4 last quarter; others raise ERangeError.
+    const MondSymbol& Phase(int32_t Nummer) const;
+};
+
+// Draws the whole sheet of Einstellung.Jahr on a surface of Breite x Hoehe pixels.
+// Leaves the canvas with the sheet's font, a black pen and a white brush.
+void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
+                         const MondSymbole& Symbole);

@@ -1,0 +1,60 @@
+#pragma once
+// Drawing the year sheet onto an image, and the documented geometry of the
+// 1386 x 950 sheet, for the tests of this folder.
+#include "platform/QtCanvas.h"
+#include "settings/Einstell.h"
+#include "shell/Jahresblatt.h"
+
+#include <QApplication>
+#include <QImage>
+
+// Fonts need an application object; whichever test comes first makes it.
+inline void QtStarten() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char Name[] = "shell_tests";
+    static char* argv[] = {Name, nullptr};
+    static QApplication Anwendung(argc, argv);
+}
+
+inline const MondSymbole& TestSymbole() {
+    static const MondSymbole s;
+    return s;
+}
+
+inline QImage BlattZeichnen(const EinstellTyp& e, int32_t Breite = 1386, int32_t Hoehe = 950) {
+    QtStarten();
+    QImage Bild(Breite, Hoehe, QImage::Format_RGB32);
+    Bild.fill(QColor(0, 255, 255));  // a colour the sheet never uses
+    QtCanvas c(Bild);
+    JahresblattZeichnen(c, Breite, Hoehe, e, TestSymbole());
+    return Bild;
+}
+
+// Settings of a fixed year, nothing marked, no times and no names: the grid alone.
+inline EinstellTyp NurRaster(int32_t Jahr) {
+    EinstellTyp e;
+    EinstellVorgabe(e);
+    e.Jahr = Jahr;
+    e.MarkFeiertage = e.MarkSamstage = e.MarkSonntage = false;
+    e.SonnenAufUnterGang = e.DuesenStartEnde = e.Tagesbezeichungen = false;
+    return e;
+}
+
+inline Farbe Punkt(const QImage& Bild, int x, int y) {
+    const QRgb p = Bild.pixel(x, y);
+    return Farbe{static_cast<uint8_t>(qRed(p)), static_cast<uint8_t>(qGreen(p)), static_cast<uint8_t>(qBlue(p))};
+}
+
+// The 1386 x 950 sheet: month width 231, month height 475, row height 13,
+// content area from 17 % of the month width (39 pixels) to the month's right edge.
+struct Monatsbox {
+    int x0, y0;
+    int InhaltLinks() const { return x0 + 39; }
+    int InhaltRechts() const { return x0 + 231; }
+    int ZeileOben(int Tag) const { return y0 + 13 * (Tag + 1); }
+    int Zeilenlinie(int Tag) const { return ZeileOben(Tag) + 12; }
+};
+constexpr int Zeilenhoehe = 13;
+
+inline Monatsbox Box(int Monat) { return Monatsbox{231 * ((Monat - 1) % 6), 475 * ((Monat - 1) / 6)}; }

@@ -1,0 +1,215 @@
+#include "Blatt.h"
+
+#include "calendar/L_CALEND.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+bool ZeileIstSchwarz(const QImage& b, int y, int Von, int Bis) {
+    for (int x = Von; x < Bis; ++x)
+        if (Punkt(b, x, y) != FarbeSchwarz) return false;
+    return true;
+}
+
+bool FlaecheIst(const QImage& b, int Links, int Oben, int Rechts, int Unten, Farbe f) {
+    for (int y = Oben; y < Unten; ++y)
+        for (int x = Links; x < Rechts; ++x)
+            if (Punkt(b, x, y) != f) return false;
+    return true;
+}
+
+bool HatSchwarz(const QImage& b, int Links, int Oben, int Rechts, int Unten) {
+    for (int y = Oben; y < Unten; ++y)
+        for (int x = Links; x < Rechts; ++x)
+            if (Punkt(b, x, y) == FarbeSchwarz) return true;
+    return false;
+}
+
+int Tage(int Monat, int Jahr) {
+    return TageImMonat(DatumTyp{1, static_cast<uint8_t>(Monat), static_cast<uint16_t>(Jahr)});
+}
+
+}  // namespace
+
+TEST(Jahresblatt, MonthBoxesShareTheirBordersAndTheSheetIsFramed) {
+    const QImage b = BlattZeichnen(NurRaster(2024));
+    // Every pixel is drawn: none keeps the colour the image had before.
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) ASSERT_NE(Punkt(b, x, y), (Farbe{0, 255, 255})) << x << "," << y;
+    // The frame of the sheet and the border lines of the boxes: columns 0, 231, ... 1155 and 1385,
+    // rows 0, 475 and 949, each one pixel wide.
+    for (int x : {0, 231, 462, 693, 924, 1155, 1385}) {
+        for (int y = 0; y < 950; ++y) ASSERT_EQ(Punkt(b, x, y), FarbeSchwarz) << x << "," << y;
+    }
+    for (int y : {0, 475, 949}) EXPECT_TRUE(ZeileIstSchwarz(b, y, 0, 1386)) << y;
+    // Beside a shared border lies the white inside of both boxes (row 460 is an empty row).
+    for (int x : {230, 232, 461, 463, 1154, 1156, 1384})
+        for (int y : {17, 460, 474, 476, 935, 948}) EXPECT_EQ(Punkt(b, x, y), FarbeWeiss) << x << "," << y;
+}
+
+TEST(Jahresblatt, HeadersAndDayTextsStandInTheirRows) {
+    const QImage b = BlattZeichnen(NurRaster(2024));
+    for (int Monat = 1; Monat <= 12; ++Monat) {
+        const Monatsbox m = Box(Monat);
+        // The header row begins two pixels below the box top; its text is centred.
+        EXPECT_TRUE(HatSchwarz(b, m.x0 + 40, m.y0 + 2, m.x0 + 115, m.y0 + 15)) << Monat;
+        EXPECT_TRUE(HatSchwarz(b, m.x0 + 116, m.y0 + 2, m.x0 + 191, m.y0 + 15)) << Monat;
+        EXPECT_FALSE(HatSchwarz(b, m.x0 + 1, m.y0 + 1, m.x0 + 30, m.y0 + 26)) << Monat;
+        EXPECT_FALSE(HatSchwarz(b, m.x0 + 201, m.y0 + 1, m.x0 + 231, m.y0 + 26)) << Monat;
+        // Row 1 stays empty.
+        EXPECT_TRUE(FlaecheIst(b, m.x0 + 1, m.y0 + 15, m.x0 + 231, m.y0 + 26, FarbeWeiss)) << Monat;
+        for (int Tag = 1; Tag <= Tage(Monat, 2024); ++Tag) {
+            const int y = m.ZeileOben(Tag);
+            // Day number from 1 % (x0 + 2), weekday from 9 % (x0 + 20).
+            EXPECT_TRUE(HatSchwarz(b, m.x0 + 2, y, m.x0 + 19, y + 12)) << Monat << "/" << Tag;
+            EXPECT_TRUE(HatSchwarz(b, m.x0 + 20, y, m.x0 + 39, y + 12)) << Monat << "/" << Tag;
+            EXPECT_FALSE(HatSchwarz(b, m.x0 + 1, y, m.x0 + 2, y + 13)) << Monat << "/" << Tag;
+        }
+    }
+}
+
+TEST(Jahresblatt, RowLinesRunUnderTheContentAreaOfExistingDaysOnly) {
+    struct Case {
+        int Jahr;
+    };
+    for (const Case c : {Case{2023}, Case{2024}, Case{1900}}) {
+        const QImage b = BlattZeichnen(NurRaster(c.Jahr));
+        for (int Monat = 1; Monat <= 12; ++Monat) {
+            const Monatsbox m = Box(Monat);
+            const int n = Tage(Monat, c.Jahr);
+            for (int Tag = 1; Tag <= 31; ++Tag) {
+                const int y = m.Zeilenlinie(Tag);
+                if (Tag <= n) {
+                    EXPECT_TRUE(ZeileIstSchwarz(b, y, m.InhaltLinks(), m.InhaltRechts()))
+                        << c.Jahr << "-" << Monat << "-" << Tag;
+                    EXPECT_FALSE(HatSchwarz(b, m.x0 + 1, y, m.InhaltLinks(), y + 1))
+                        << c.Jahr << "-" << Monat << "-" << Tag;
+                } else {
+                    EXPECT_TRUE(FlaecheIst(b, m.x0 + 1, m.ZeileOben(Tag), m.x0 + 231, y + 1, FarbeWeiss))
+                        << c.Jahr << "-" << Monat << "-" << Tag;
+                }
+            }
+            // Row 33 below day 31 stays empty.
+            EXPECT_TRUE(FlaecheIst(b, m.x0 + 1, m.y0 + 33 * 13, m.x0 + 231, m.y0 + 475, FarbeWeiss)) << Monat;
+        }
+    }
+}
+
+TEST(Jahresblatt, TheFirstAndLastDayOfJanuaryLieWhereTheGeometrySays) {
+    const QImage b = BlattZeichnen(NurRaster(2024));
+    // Day 1 from y = 26 (its row line at 38), day 31 from y = 416 (its row line at 428),
+    // the content area from x = 39 to 231.
+    for (int y : {38, 428}) {
+        EXPECT_EQ(Punkt(b, 38, y), FarbeWeiss);
+        EXPECT_EQ(Punkt(b, 39, y), FarbeSchwarz);
+        EXPECT_EQ(Punkt(b, 230, y), FarbeSchwarz);
+        EXPECT_EQ(Punkt(b, 100, y - 1), FarbeWeiss);
+        EXPECT_EQ(Punkt(b, 100, y + 1), FarbeWeiss);
+    }
+    EXPECT_TRUE(HatSchwarz(b, 2, 26, 19, 38));
+    EXPECT_FALSE(HatSchwarz(b, 2, 15, 39, 26));
+    EXPECT_TRUE(HatSchwarz(b, 2, 416, 19, 428));
+    EXPECT_FALSE(HatSchwarz(b, 1, 429, 230, 475));
+}
+
+TEST(Jahresblatt, OctoberOf1582LeavesTenEmptyRows) {
+    struct Case {
+        int Jahr, Monat, Tag;
+        bool Gezeichnet;
+    };
+    const Case cases[] = {
+        {1582, 10, 4, true},  {1582, 10, 5, false}, {1582, 10, 10, false}, {1582, 10, 14, false},
+        {1582, 10, 15, true}, {1582, 10, 31, true}, {1582, 9, 5, true},    {1582, 11, 10, true},
+        {1583, 10, 5, true},  {1581, 10, 14, true},
+    };
+    for (const Case& c : cases) {
+        const QImage b = BlattZeichnen(NurRaster(c.Jahr));
+        const Monatsbox m = Box(c.Monat);
+        const int y = m.ZeileOben(c.Tag);
+        if (c.Gezeichnet) {
+            EXPECT_TRUE(ZeileIstSchwarz(b, y + 12, m.InhaltLinks(), m.InhaltRechts())) << c.Jahr << "-" << c.Monat << "-" << c.Tag;
+            EXPECT_TRUE(HatSchwarz(b, m.x0 + 2, y, m.InhaltLinks(), y + 12)) << c.Jahr << "-" << c.Monat << "-" << c.Tag;
+        } else {
+            EXPECT_TRUE(FlaecheIst(b, m.x0 + 1, y, m.x0 + 231, y + 13, FarbeWeiss)) << c.Jahr << "-" << c.Monat << "-" << c.Tag;
+        }
+    }
+}
+
+TEST(Jahresblatt, SilverLiesExactlyOnTheMarkedWeekdays) {
+    struct Case {
+        bool Samstage, Sonntage;
+    };
+    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+        EinstellTyp e = NurRaster(2024);
+        e.MarkSamstage = c.Samstage;
+        e.MarkSonntage = c.Sonntage;
+        const QImage b = BlattZeichnen(e);
+        for (int Monat = 1; Monat <= 12; ++Monat) {
+            const Monatsbox m = Box(Monat);
+            for (int Tag = 1; Tag <= Tage(Monat, 2024); ++Tag) {
+                const int w = Wochentag(DatumTyp{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat), 2024});
+                const bool Markiert = (w == 6 && c.Samstage) || (w == 7 && c.Sonntage);
+                const int y = m.ZeileOben(Tag);
+                // The whole content area but the moon icon's square at its right end.
+                EXPECT_TRUE(FlaecheIst(b, m.InhaltLinks(), y, m.InhaltRechts() - 13, y + 12,
+                                       Markiert ? FarbeSilber : FarbeWeiss))
+                    << Monat << "/" << Tag;
+                // Day number and weekday are never shaded.
+                EXPECT_TRUE(FlaecheIst(b, m.x0 + 1, y + 12, m.InhaltLinks(), y + 13, FarbeWeiss)) << Monat << "/" << Tag;
+            }
+        }
+    }
+}
+
+TEST(Jahresblatt, ShortYearsDrawTheDatesOfTheirCenturyUnderTheYearAsGiven) {
+    // 1 January is a Monday in 2024 and a Friday in 1999: the silver Sunday of the first
+    // week falls on day 7 and day 3.
+    struct Case {
+        int Jahr, ErsterSonntag;
+    };
+    for (const Case c : {Case{24, 7}, Case{2024, 7}, Case{99, 3}, Case{1999, 3}, Case{0, 2}}) {
+        EinstellTyp e = NurRaster(c.Jahr);
+        e.MarkSonntage = true;
+        const QImage b = BlattZeichnen(e);
+        for (int Tag = 1; Tag <= 7; ++Tag)
+            EXPECT_EQ(Punkt(b, 100, Box(1).ZeileOben(Tag) + 5) == FarbeSilber, Tag == c.ErsterSonntag) << c.Jahr << " " << Tag;
+    }
+}
+
+TEST(Jahresblatt, TheHeaderShowsTheYearAsGiven) {
+    // "Januar  24" is narrower than "Januar  2024": its ink starts further right.
+    auto ErsteSpalte = [](const QImage& b) {
+        for (int x = 1; x < 231; ++x)
+            if (HatSchwarz(b, x, 2, x + 1, 15)) return x;
+        return -1;
+    };
+    const int Kurz = ErsteSpalte(BlattZeichnen(NurRaster(24)));
+    const int Lang = ErsteSpalte(BlattZeichnen(NurRaster(2024)));
+    EXPECT_GT(Kurz, Lang + 5);
+}
+
+TEST(Jahresblatt, LeavesTheCanvasWithBlackPenWhiteBrushAndTheSheetFont) {
+    QtStarten();
+    QImage Bild(1386, 950, QImage::Format_RGB32);
+    QtCanvas c(Bild);
+    c.SetPenColor(FarbeRot);
+    c.SetBrushColor(FarbeRot);
+    JahresblattZeichnen(c, 1386, 950, NurRaster(2024), TestSymbole());
+    EXPECT_EQ(c.PenColor(), FarbeSchwarz);
+    EXPECT_EQ(c.BrushColor(), FarbeWeiss);
+    EXPECT_LE(c.TextHeight(), 13);
+    EXPECT_GE(c.TextHeight(), 11);
+}
+
+TEST(Jahresblatt, TinySheetsDrawWithoutFailing) {
+    struct Case {
+        int Breite, Hoehe;
+    };
+    for (const Case c : {Case{1, 1}, Case{60, 67}, Case{120, 68}, Case{30, 500}}) {
+        const QImage b = BlattZeichnen(NurRaster(2024), c.Breite, c.Hoehe);
+        EXPECT_EQ(Punkt(b, 0, 0), FarbeSchwarz) << c.Breite << "x" << c.Hoehe;
+    }
+}
