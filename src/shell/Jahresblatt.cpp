@@ -13,16 +13,21 @@ uint16_t DatumsJahr(int32_t Jahr) {
     return y;
 }
 
-bool TagMarkiert(int32_t Wochentag, const EinstellTyp& Einstellung) {
-    return (Wochentag == 7 && Einstellung.MarkSonntage) || (Wochentag == 6 && Einstellung.MarkSamstage);
-}
-
 // The ten days that the change to the Gregorian calendar left out.
 bool Kalenderluecke(int32_t Jahr, int32_t Monat, int32_t Tag) {
     return Jahr == 1582 && Monat == 10 && Tag >= 5 && Tag <= 14;
 }
 
 }  // namespace
+
+bool IstFeiertag(const DatumTyp& Datum, int32_t Regionen) {
+    return SondertagSuchen(Datum, Regionen, AktuelleEinstellung.Zeitzone) != 0;
+}
+
+bool TagMarkiert(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung) {
+    return (Wochentag == 7 && Einstellung.MarkSonntage) || (Wochentag == 6 && Einstellung.MarkSamstage) ||
+           (Einstellung.MarkFeiertage && IstFeiertag(Datum, Einstellung.Region));
+}
 
 void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
                          const MondSymbole& Symbole) {
@@ -62,7 +67,7 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
             const int32_t ZeileOben = checked_add(y0, checked_mul(Tag + 1, Zeilenhoehe));
             const int32_t ZeileUnten = checked_add(ZeileOben, Zeilenhoehe - 1);
 
-            if (TagMarkiert(Wochentag, Einstellung)) {
+            if (TagMarkiert(Datum, Wochentag, Einstellung)) {
                 Leinwand.SetBrushColor(FarbeSilber);
                 Leinwand.FillRect(InhaltLinks, ZeileOben, InhaltRechts, ZeileUnten);
             }

@@ -75,6 +75,10 @@ MondSymbol Zeichnen(int32_t Phase) {
     return s;
 }
 
+uint32_t Argb(Farbe f) {
+    return 0xFF000000u | static_cast<uint32_t>(f.Rot) << 16 | static_cast<uint32_t>(f.Gruen) << 8 | f.Blau;
+}
+
 }  // namespace
 
 Farbe MondSymbol::Punkt(int32_t X, int32_t Y) const {
@@ -92,4 +96,21 @@ const MondSymbol& MondSymbole::Phase(int32_t Nummer) const {
         case 4: return LetztesViertel;
         default: throw ERangeError();
     }
+}
+
+Bild MondBild(const MondSymbol& Symbol, int32_t r) {
+    Bild b;
+    if (r < 1) return b;
+    const int32_t w = Symbol.Breite, h = Symbol.Hoehe, o = w / checked_mul(2, r);
+    b.Breite = r;
+    b.Hoehe = r;
+    b.Pixel.resize(static_cast<size_t>(r) * static_cast<size_t>(r));
+    for (int32_t y = 0; y < r; ++y) {
+        for (int32_t x = 0; x < r; ++x) {
+            const Farbe f = Symbol.Punkt(checked_mul(w, x) / r + o, checked_mul(h, y) / r + o);
+            b.Pixel[static_cast<size_t>(y) * static_cast<size_t>(r) + static_cast<size_t>(x)] =
+                f == MondSymbolTransparent ? 0u : Argb(f);
+        }
+    }
+    return b;
 }

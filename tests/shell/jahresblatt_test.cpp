@@ -213,3 +213,32 @@ TEST(Jahresblatt, TinySheetsDrawWithoutFailing) {
         EXPECT_EQ(Punkt(b, 0, 0), FarbeSchwarz) << c.Breite << "x" << c.Hoehe;
     }
 }
+
+TEST(Jahresblatt, HolidaysOfTheRegionAreSilverWhenMarked) {
+    struct Case {
+        int32_t Region;
+        int Tag, Monat;
+        bool Markiert;
+    };
+    const Case cases[] = {
+        {2, 1, 1, true},       {2, 6, 1, true},       {2, 29, 3, true},     {2, 1, 4, true},
+        {2, 30, 5, true},      {2, 3, 10, true},      {2, 1, 11, true},     {2, 15, 8, false},
+        {2, 31, 10, false},    {2, 20, 11, false},    {2, 24, 12, false},   {2, 2, 1, false},
+        {4, 15, 8, true},      {8192, 31, 10, true},  {8192, 20, 11, true}, {8192, 6, 1, false},
+        {8192, 1, 11, false},  {8, 8, 3, true},       {8, 1, 11, false},    {0, 24, 12, true},
+        {0, 2, 1, true},       {0, 14, 2, true},      {0, 16, 2, false},
+    };
+    for (const Case& c : cases) {
+        EinstellTyp e = NurRaster(2024);
+        e.MarkFeiertage = true;
+        e.Region = c.Region;
+        const QImage b = BlattZeichnen(e);
+        const Monatsbox m = Box(c.Monat);
+        const int y = m.ZeileOben(c.Tag);
+        EXPECT_TRUE(FlaecheIst(b, m.InhaltLinks(), y, m.InhaltRechts() - 13, y + 12, c.Markiert ? FarbeSilber : FarbeWeiss))
+            << c.Region << ": " << c.Tag << "." << c.Monat;
+    }
+    // Without MarkFeiertage no holiday is silver.
+    const QImage b = BlattZeichnen(NurRaster(2024));
+    EXPECT_EQ(Punkt(b, 100, Box(1).ZeileOben(1) + 5), FarbeWeiss);
+}
