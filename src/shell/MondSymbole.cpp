@@ -53,7 +53,7 @@ bool Beleuchtet(int32_t Phase, double u, double v) {
         }
         case 2: return u >= 0.0;
         case 3: return true;
-        default: return u < 0.0;
+        default: return u <= 0.0;
     }
 }
 

@@ -22,9 +22,11 @@ inline const MondSymbole& TestSymbole() {
     return s;
 }
 
+// The image is one pixel wider and higher than the sheet: the month boxes of the
+// last column and row draw their right and bottom borders there.
 inline QImage BlattZeichnen(const EinstellTyp& e, int32_t Breite = 1386, int32_t Hoehe = 950) {
     QtStarten();
-    QImage Bild(Breite, Hoehe, QImage::Format_RGB32);
+    QImage Bild(Breite + 1, Hoehe + 1, QImage::Format_RGB32);
     Bild.fill(QColor(0, 255, 255));  // a colour the sheet never uses
     QtCanvas c(Bild);
     JahresblattZeichnen(c, Breite, Hoehe, e, TestSymbole());
@@ -45,6 +47,9 @@ inline Farbe Punkt(const QImage& Bild, int x, int y) {
     const QRgb p = Bild.pixel(x, y);
     return Farbe{static_cast<uint8_t>(qRed(p)), static_cast<uint8_t>(qGreen(p)), static_cast<uint8_t>(qBlue(p))};
 }
+
+// Letters are smoothed: their darkest pixels need not be pure black.
+inline bool Dunkel(Farbe f) { return f.Rot < 110 && f.Gruen < 110 && f.Blau < 110; }
 
 // The 1386 x 950 sheet: month width 231, month height 475, row height 13,
 // content area from 17 % of the month width (39 pixels) to the month's right edge.

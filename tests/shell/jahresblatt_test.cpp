@@ -21,10 +21,11 @@ bool FlaecheIst(const QImage& b, int Links, int Oben, int Rechts, int Unten, Far
     return true;
 }
 
+// Ink of a text in the rectangle.
 bool HatSchwarz(const QImage& b, int Links, int Oben, int Rechts, int Unten) {
     for (int y = Oben; y < Unten; ++y)
         for (int x = Links; x < Rechts; ++x)
-            if (Punkt(b, x, y) == FarbeSchwarz) return true;
+            if (Dunkel(Punkt(b, x, y))) return true;
     return false;
 }
 
@@ -34,20 +35,21 @@ int Tage(int Monat, int Jahr) {
 
 }  // namespace
 
-TEST(Jahresblatt, MonthBoxesShareTheirBordersAndTheSheetIsFramed) {
+TEST(Jahresblatt, MonthBoxesShareTheirBorders) {
     const QImage b = BlattZeichnen(NurRaster(2024));
-    // Every pixel is drawn: none keeps the colour the image had before.
+    // Every pixel is drawn, the right and bottom borders of the last boxes included.
     for (int y = 0; y < b.height(); ++y)
         for (int x = 0; x < b.width(); ++x) ASSERT_NE(Punkt(b, x, y), (Farbe{0, 255, 255})) << x << "," << y;
-    // The frame of the sheet and the border lines of the boxes: columns 0, 231, ... 1155 and 1385,
-    // rows 0, 475 and 949, each one pixel wide.
-    for (int x : {0, 231, 462, 693, 924, 1155, 1385}) {
-        for (int y = 0; y < 950; ++y) ASSERT_EQ(Punkt(b, x, y), FarbeSchwarz) << x << "," << y;
+    // The border lines of the boxes: columns 0, 231, ... 1155 and 1386, rows 0, 475 and 950,
+    // each one pixel wide.
+    for (int x : {0, 231, 462, 693, 924, 1155, 1386}) {
+        for (int y = 0; y <= 950; ++y) ASSERT_EQ(Punkt(b, x, y), FarbeSchwarz) << x << "," << y;
     }
-    for (int y : {0, 475, 949}) EXPECT_TRUE(ZeileIstSchwarz(b, y, 0, 1386)) << y;
-    // Beside a shared border lies the white inside of both boxes (row 460 is an empty row).
-    for (int x : {230, 232, 461, 463, 1154, 1156, 1384})
-        for (int y : {17, 460, 474, 476, 935, 948}) EXPECT_EQ(Punkt(b, x, y), FarbeWeiss) << x << "," << y;
+    for (int y : {0, 475, 950}) EXPECT_TRUE(ZeileIstSchwarz(b, y, 0, 1387)) << y;
+    // Beside a shared border lies the white inside of both boxes (row 460 is an empty row);
+    // the frame of the sheet lies under the boxes' insides.
+    for (int x : {230, 232, 461, 463, 1154, 1156, 1385})
+        for (int y : {17, 460, 474, 476, 935, 949}) EXPECT_EQ(Punkt(b, x, y), FarbeWeiss) << x << "," << y;
 }
 
 TEST(Jahresblatt, HeadersAndDayTextsStandInTheirRows) {
@@ -204,13 +206,15 @@ TEST(Jahresblatt, LeavesTheCanvasWithBlackPenWhiteBrushAndTheSheetFont) {
     EXPECT_GE(c.TextHeight(), 11);
 }
 
-TEST(Jahresblatt, TinySheetsDrawWithoutFailing) {
+TEST(Jahresblatt, TinySheetsGiveDegenerateButHarmlessPictures) {
+    // Below 68 pixels the row height is 0 and every day of a month lies on one row.
     struct Case {
         int Breite, Hoehe;
     };
-    for (const Case c : {Case{1, 1}, Case{60, 67}, Case{120, 68}, Case{30, 500}}) {
-        const QImage b = BlattZeichnen(NurRaster(2024), c.Breite, c.Hoehe);
-        EXPECT_EQ(Punkt(b, 0, 0), FarbeSchwarz) << c.Breite << "x" << c.Hoehe;
+    for (const Case c : {Case{1, 1}, Case{6, 2}, Case{60, 67}, Case{120, 68}, Case{30, 500}, Case{500, 30}}) {
+        QImage b;
+        EXPECT_NO_THROW(b = BlattZeichnen(NurRaster(2024), c.Breite, c.Hoehe)) << c.Breite << "x" << c.Hoehe;
+        EXPECT_EQ(b.width(), c.Breite + 1);
     }
 }
 

@@ -43,7 +43,7 @@ TEST(MondSymbole, ShowTheLitPartOfEachPhase) {
         {1, true, false, false, true},  // new moon: a thin sickle on the left, the outline of the disc
         {2, false, true, true, true},   // first quarter: the right half
         {3, true, true, true, true},    // full moon
-        {4, true, false, false, true},  // last quarter: the left half
+        {4, true, true, false, true},   // last quarter: the left half
     };
     for (const Case& c : cases) {
         const MondSymbol& s = Symbole().Phase(c.Phase);
