@@ -27,9 +27,8 @@ long double ReferenzJD(int32_t Phase) {
     return JulianischesDatum(m.Datum, m.Zeit);
 }
 
-}  // namespace
-
-long double LunationDauer(int32_t Zeile, int32_t gemittelt, int32_t Phase) {
+// The walk takes one length per lunation; kept inline so a search costs little more than its additions.
+inline long double Dauer(int32_t Zeile, int32_t gemittelt, int32_t Phase) {
     if (Phase < 1 || Phase > 4) return MittlereLunation;
     const std::size_t k = static_cast<std::size_t>(Phase - 1);
     long double v = MondTabelle[checked_index(Zeile, Zeilen)][k];
@@ -38,6 +37,12 @@ long double LunationDauer(int32_t Zeile, int32_t gemittelt, int32_t Phase) {
         v = (v + MondTabelle[checked_index(Partner, Zeilen)][k]) / 2.0L;
     }
     return v;
+}
+
+}  // namespace
+
+long double LunationDauer(int32_t Zeile, int32_t gemittelt, int32_t Phase) {
+    return Dauer(Zeile, gemittelt, Phase);
 }
 
 void MondphaseSuchen(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,
@@ -51,7 +56,7 @@ void MondphaseSuchen(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzon
         int32_t i = 0;
         int32_t j = 0;
         while (m < x) {
-            m += LunationDauer(i, j, Phase);
+            m += Dauer(i, j, Phase);
             if (++i == Doppelsaros) {
                 i = 0;
                 j = checked_add(j, 1);
@@ -60,10 +65,10 @@ void MondphaseSuchen(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzon
     } else {
         // Backward with averaged lengths, rows 445 down to 0, then on from 444;
         // one step too far, then one forward again.
-        long double d = LunationDauer(Doppelsaros - 1, 1, Phase);
+        long double d = Dauer(Doppelsaros - 1, 1, Phase);
         int32_t g = Doppelsaros - 1;
         while (m > x) {
-            d = LunationDauer(g, 1, Phase);
+            d = Dauer(g, 1, Phase);
             g = g == 0 ? Doppelsaros - 2 : g - 1;
             m -= d;
         }
