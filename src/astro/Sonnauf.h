@@ -2,8 +2,8 @@
 // The low-precision solar theory behind sunrise and sunset: the sun's ecliptic
 // longitude from a two-term series in the mean anomaly, declination and right
 // ascension from the obliquity of the ecliptic, and the equation of time as the
-// difference of a mean and the true right ascension. Accurate to about a minute
-// of time for the centuries around 2000. Extended precision throughout.
+// difference of a mean and the true right ascension. Its equation of time runs
+// about a minute ahead of the true one. Extended precision throughout.
 
 // An angle in radians brought into 0 <= x < 2 pi. A turn count outside 32 bits
 // raises ERangeError.

@@ -2,6 +2,8 @@
 // Sunrise and sunset: the local clock time, in whole minutes, at which the
 // centre of the sun passes a given altitude, from the solar theory of Sonnauf.
 // Central European summer time (decided at noon) adds an hour to the zone.
+// The sun's position is taken at noon; for Nürnberg the times lie within about
+// two minutes of a precise computation, on average a minute early.
 //
 // Units: Zeitzone in hours east of UTC of the place's standard time; Laenge in
 // degrees, east positive; Breite in degrees, north positive; Hoehe the sun's

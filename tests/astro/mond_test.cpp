@@ -99,16 +99,19 @@ TEST(Mondphase, PublishedMoments) {
 }
 
 TEST(Mondphase, ReferenceDayGivesTheReferenceMoment) {
-    // The backward branch steps one lunation back and forward again.
+    // The backward branch steps one lunation back and forward again: 07:11 UTC is
+    // 08:11 local, the last second possibly one lower from the real arithmetic.
+    const long double Referenz = JulianischesDatum(DatumTyp{15, 1, 2010}, ZeitTyp{0, 11, 7});
     DatumTyp d{};
     ZeitTyp z{};
     MondphaseSuchen(DatumTyp{15, 1, 2010}, ZeitTyp{0, 0, 0}, 1, 1, d, z);
-    EXPECT_EQ(Moment(d, z), "15.01.2010 08:11");
-    EXPECT_GE(z.Sekunde, 0);
+    EXPECT_NEAR(static_cast<double>(JulianischesDatum(d, z) - (Referenz + 1.0L / 24.0L)), 0.0, 1.5 / 86400)
+        << Moment(d, z);
     // Exactly at a reference moment the loop does not run: one averaged lunation later.
     MondphaseSuchen(DatumTyp{15, 1, 2010}, ZeitTyp{0, 11, 7}, 0, 1, d, z);
-    const long double Erwartet = JulianischesDatum(DatumTyp{15, 1, 2010}, ZeitTyp{0, 11, 7}) + LunationDauer(445, 1, 1);
-    EXPECT_NEAR(static_cast<double>(JulianischesDatum(d, z) - Erwartet), 0.0, 1.5 / 86400);
+    EXPECT_NEAR(static_cast<double>(JulianischesDatum(d, z) - (Referenz + LunationDauer(445, 1, 1))), 0.0,
+                1.5 / 86400)
+        << Moment(d, z);
 }
 
 TEST(Mondphase, ZoneOfTheStartIsKeptAcrossTheSummerTimeChange) {

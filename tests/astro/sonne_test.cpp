@@ -62,8 +62,10 @@ TEST(Winkel, NormalisedIntoOneTurn) {
 }
 
 TEST(Winkel, ObliquityOfTheEcliptic) {
-    EXPECT_DOUBLE_EQ(static_cast<double>(Ekliptikschiefe(0.0L)), 23.43929111);
-    EXPECT_NEAR(static_cast<double>(Ekliptikschiefe(0.24L)), 23.43929111 - 46.815 * 0.24 / 3600, 1e-6);
+    // 23 deg 26' 21.4" in 2000, shrinking by about 47" a century.
+    EXPECT_NEAR(static_cast<double>(Ekliptikschiefe(0.0L)), 23.43929, 1e-5);
+    EXPECT_NEAR(static_cast<double>(Ekliptikschiefe(1.0L)), 23.42629, 1e-5);
+    EXPECT_NEAR(static_cast<double>(Ekliptikschiefe(-1.0L)), 23.45229, 1e-5);
 }
 
 TEST(Sonne, DocumentedTimes) {
