@@ -1,5 +1,6 @@
 #include "settings/EinstellForm.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -136,11 +137,19 @@ void Markieren(QRadioButton* Knopf, bool An) {
     }
 }
 
-QComboBox* Auswahlliste(QWidget* Eltern) {
+template <typename Eintraege, typename Text>
+QComboBox* Auswahlliste(QWidget* Eltern, const Eintraege& Inhalt, Text EintragText) {
     auto* Liste = new QComboBox(Eltern);
     Liste->setEditable(true);
     // Typed text picks an entry; it never becomes one.
     Liste->setInsertPolicy(QComboBox::NoInsert);
+    for (const auto& e : Inhalt) Liste->addItem(QString::fromUtf8(EintragText(e)));
+    // The open list shows its entries whole, even where the field is narrower.
+    QAbstractItemView* Ansicht = Liste->view();
+    Ansicht->setMinimumWidth(Ansicht->sizeHintForColumn(0) +
+                             Ansicht->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+    // A chosen entry longer than the field shows its start, not its end.
+    QObject::connect(Liste, &QComboBox::currentIndexChanged, Liste, [Liste] { Liste->lineEdit()->home(false); });
     return Liste;
 }
 
@@ -211,8 +220,7 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
 
     // Right column: sun over holiday region.
     SonnenGroupBox = new QGroupBox("Sonnenauf- und -untergang", this);
-    StandOrtComboBox = Auswahlliste(SonnenGroupBox);
-    for (const OrtEintrag& o : Orte) StandOrtComboBox->addItem(o.Name);
+    StandOrtComboBox = Auswahlliste(SonnenGroupBox, Orte, [](const OrtEintrag& o) { return o.Name; });
     BreiteLabel = new QLabel("Breite:", SonnenGroupBox);
     BreiteEdit = new QLineEdit(SonnenGroupBox);
     BreiteLabel->setBuddy(BreiteEdit);
@@ -224,8 +232,7 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
     AmtlichRadioButton = new QRadioButton("amtlich (für Nürnberg)", SonnenGroupBox);
     NautischRadioButton = new QRadioButton("nautisch", SonnenGroupBox);
     ZeitzoneLabel = new QLabel("Zeitzone:", SonnenGroupBox);
-    ZeitZoneComboBox = Auswahlliste(SonnenGroupBox);
-    for (const char* z : Zeitzonen) ZeitZoneComboBox->addItem(z);
+    ZeitZoneComboBox = Auswahlliste(SonnenGroupBox, Zeitzonen, [](const char* z) { return z; });
     ZeitzoneLabel->setBuddy(ZeitZoneComboBox);
     {
         // Room for a preset's coordinate with all its decimals, such as 52.5234055556.
@@ -234,24 +241,35 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
         LaengeEdit->setMinimumWidth(Breite);
         // The zone list takes the group's width; its entries are longer than any other line.
         ZeitZoneComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        auto* g = new QGridLayout(SonnenGroupBox);
-        g->addWidget(StandOrtComboBox, 0, 0, 1, 2);
-        g->addWidget(BreiteLabel, 1, 0);
-        g->addWidget(LaengeLabel, 1, 1);
-        g->addWidget(BreiteEdit, 2, 0);
-        g->addWidget(LaengeEdit, 2, 1);
-        g->addWidget(BuergerlichRadioButton, 3, 0);
-        g->addWidget(AstronomischRadioButton, 3, 1);
-        g->addWidget(AmtlichRadioButton, 4, 0);
-        g->addWidget(NautischRadioButton, 4, 1);
-        g->addWidget(ZeitzoneLabel, 5, 0, 1, 2);
-        g->addWidget(ZeitZoneComboBox, 6, 0, 1, 2);
-        g->setVerticalSpacing(3);
+        // The two coordinates side by side in equal halves, the sun modes below them.
+        auto* Koordinaten = new QGridLayout;
+        Koordinaten->addWidget(BreiteLabel, 0, 0);
+        Koordinaten->addWidget(LaengeLabel, 0, 1);
+        Koordinaten->addWidget(BreiteEdit, 1, 0);
+        Koordinaten->addWidget(LaengeEdit, 1, 1);
+        Koordinaten->setColumnStretch(0, 1);
+        Koordinaten->setColumnStretch(1, 1);
+        Koordinaten->setVerticalSpacing(1);
+        auto* Modi = new QGridLayout;
+        Modi->addWidget(BuergerlichRadioButton, 0, 0);
+        Modi->addWidget(AstronomischRadioButton, 0, 1);
+        Modi->addWidget(AmtlichRadioButton, 1, 0);
+        Modi->addWidget(NautischRadioButton, 1, 1);
+        Modi->setVerticalSpacing(3);
+        auto* Zone = new QVBoxLayout;
+        Zone->addWidget(ZeitzoneLabel);
+        Zone->addWidget(ZeitZoneComboBox);
+        Zone->setSpacing(1);
+        auto* v = new QVBoxLayout(SonnenGroupBox);
+        v->addWidget(StandOrtComboBox);
+        v->addLayout(Koordinaten);
+        v->addLayout(Modi);
+        v->addLayout(Zone);
+        v->setSpacing(4);
     }
 
     RegionGroupBox = new QGroupBox("Feiertagsregion", this);
-    RegionComboBox = Auswahlliste(RegionGroupBox);
-    for (const RegionEintrag& r : Regionen) RegionComboBox->addItem(r.Eintrag);
+    RegionComboBox = Auswahlliste(RegionGroupBox, Regionen, [](const RegionEintrag& r) { return r.Eintrag; });
     (new QVBoxLayout(RegionGroupBox))->addWidget(RegionComboBox);
 
     ButtonPanel = new QWidget(this);
