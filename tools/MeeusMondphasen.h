@@ -13,7 +13,8 @@ long double MeeusPhaseJDE(long k, int Phase);
 // Delta T = TT - UT in seconds for a decimal year (year + (month - 0.5) / 12).
 long double DeltaTSekunden(long double Jahr);
 
-// The phase moment in universal time as a Julian Day.
+// The phase moment in universal time as a Julian Day; Delta T for the decimal
+// year of the moment itself.
 long double MeeusPhaseJD(long k, int Phase);
 
 // The lunation number k of the phase of the given kind nearest to the Julian Day.

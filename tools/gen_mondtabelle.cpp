@@ -8,8 +8,8 @@
 // Meeus (2006) and rounded to the second; a row is the difference of two
 // successive moments in whole seconds, written as days with 11 decimals,
 // truncated. Rows 0, 1, 222, 223 and 445 are the published values of the
-// original table as they stand (they carry about 25 s of noise against the
-// true lengths). A few other rows are then moved by some seconds, listed below
+// original table as they stand (they differ from the true lengths by -44 to
+// +62 s). A few other rows are then moved by some seconds, listed below
 // with the moment that needs each, so that the search finds every published
 // phase moment in its minute; the moves sum to zero for each phase.
 //
