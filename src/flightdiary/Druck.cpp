@@ -1,0 +1,438 @@
+#include "flightdiary/Druck.h"
+
+#include "astro/L_AstroMoon.h"
+#include "astro/SONNAUF3.h"
+#include "astro/Sonnauf2.h"
+#include "platform/checked.h"
+#include "text/l_str.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+FlugbuchDataTyp Job_;
+VorschauHakenTyp Haken_;
+
+// The airfield's coordinates are given in degrees, minutes and seconds.
+constexpr double Grad(int32_t g, int32_t m, double s) { return g + m / 60.0 + s / 3600.0; }
+
+constexpr int32_t RegionBayern = 2;
+constexpr int32_t RegionBayernKatholisch = 4;
+constexpr int32_t Zeitzone = 1;
+// The sun's centre 5/6 degree below the horizon: refraction and the sun's radius.
+constexpr long double HorizontHoehe = -0.8333333333333334L;
+
+std::string Text(const ZeitTyp& z) { return StrTrim(ZeitText(z)); }
+
+void MindestStunde(ZeitTyp& z, uint8_t Stunde) {
+    if (z.Stunde < Stunde) z = ZeitTyp{0, 0, Stunde};
+}
+
+void HoechstensZwanzig(ZeitTyp& z) {
+    if (z.Stunde >= 20) z = ZeitTyp{0, 0, 20};
+}
+
+std::string FlugzeitText(const ZeitTyp& Beginn, const ZeitTyp& PauseBeginn, const ZeitTyp& PauseEnde,
+                         const ZeitTyp& Ende, bool MitPause) {
+    if (!MitPause) return Text(Beginn) + "-" + Text(Ende);
+    return Text(Beginn) + "-" + Text(PauseBeginn) + " " + Text(PauseEnde) + "-" + Text(Ende);
+}
+
+bool IstGleicherTag(const DatumTyp& a, const DatumTyp& b) {
+    return a.Tag == b.Tag && a.Monat == b.Monat && a.Jahr == b.Jahr;
+}
+
+// The day of a sheet with counter numbering may lie beyond its month; such a day
+// has no sun times.
+bool IstEchterTag(const DatumTyp& d) {
+    return d.Monat >= 1 && d.Monat <= 12 && d.Tag >= 1 && d.Tag <= TageImMonat(d);
+}
+
+bool WirdVerdoppelt(const FlugbuchDataTyp& Job, const DatumTyp& d) {
+    if (!Job.DoppelWochenende || d.Monat < 4 || d.Monat > 10) return false;
+    const int32_t w = Wochentag(d);
+    return w == 6 || w == 7 || SondertagSuchen(d, RegionBayern, Zeitzone) != 0;
+}
+
+// A margin in centimetres as device units, on a page n centimetres long of the given length.
+int32_t Einheiten(double Rand, int32_t Laenge, double Zentimeter) {
+    return checked_cast<int32_t>(Rand * Laenge / Zentimeter);
+}
+
+}  // namespace
+
+FlugbuchDataTyp& FlugbuchDaten() {
+    GelaendeKoordinatenSetzen(Job_);
+    return Job_;
+}
+
+void GelaendeKoordinatenSetzen(FlugbuchDataTyp& Job) {
+    if (StrUpper(Job.Gelaende) == "ROZUVIVI") {
+        Job.GelaendeBreite = Grad(49, 40, 21.42);
+        Job.GelaendeLaenge = Grad(11, 6, 10.84);
+    } else {
+        Job.GelaendeBreite = Grad(49, 37, 26.53);
+        Job.GelaendeLaenge = Grad(11, 4, 46.07);
+    }
+}
+
+void FlugbuchVorgabe(FlugbuchDataTyp& Job) {
+    Job.Seiten.clear();
+    Job.AktSeite = 1;
+    Job.DatumDrucken = true;
+    Job.DatenDrucken = true;
+    Job.Doppelseitig = false;
+    Job.DoppelWochenende = false;
+    Job.AufgangVersatz = 0;
+    Job.UntergangVersatz = 0;
+    Job.TabelleDrucken = true;
+    Job.Gelaende = "rozuvivi";
+    Job.DatumVon = DatumTyp{1, 1, 2010};
+    Job.DatumBis = DatumTyp{31, 3, Job.DatumVon.Jahr};
+    Job.Rueckwaerts = false;
+    Job.LinkerRand = 0.5;
+    Job.ObererRand = 0.5;
+    GelaendeKoordinatenSetzen(Job);
+}
+
+// ---- Page list ------------------------------------------------------------
+
+SeiteTyp SeiteErzeugen(const FlugbuchDataTyp& Job, const DatumTyp& Datum, int32_t Nummer,
+                       bool HatFortsetzung, bool IstFortsetzung) {
+    SeiteTyp s;
+    s.SeitenDatum = Datum;
+    s.Nummer = Nummer;
+    if (!Job.DatumDrucken && !IstEchterTag(Datum)) {
+        // Counter numbering prints no times, and the tables know only real days.
+    } else {
+        DatumTyp d = Datum;
+        AmtlichSonnenaufgang(s.AmtlAufgang, d);
+        AmtlichSonnenuntergang(s.AmtlUntergang, d);
+        Sonnenaufgang(s.Aufgang, Datum, Zeitzone, Job.GelaendeLaenge, Job.GelaendeBreite, HorizontHoehe);
+        Sonnenuntergang(s.Untergang, Datum, Zeitzone, Job.GelaendeLaenge, Job.GelaendeBreite, HorizontHoehe);
+    }
+    s.HatFortsetzung = HatFortsetzung;
+    s.IstFortsetzung = IstFortsetzung;
+    if (Job.UntergangVersatz != 0) {
+        DatumTyp d = Datum;
+        AddMinuten(d, s.AmtlUntergang, checked_sub(0, Job.UntergangVersatz));
+    }
+    if (Job.AufgangVersatz != 0) {
+        DatumTyp d = Datum;
+        AddMinuten(d, s.AmtlAufgang, Job.AufgangVersatz);
+    }
+    s.ZeitzoneText = IstSommerzeit(Datum, s.AmtlUntergang) ? "MESZ (Sommerzeit)" : "MEZ  (Winterzeit)";
+
+    const int32_t Tag = Wochentag(Datum);
+    if (Job.DatumDrucken) {
+        const std::string& Name = Wochentagsnamen[checked_index(Tag, 8)];
+        s.TagText = IstFortsetzung ? "Fortsetzung (" + Name + ")" : Name;
+    }
+    s.SonnFeiertag = SondertagSuchen(Datum, RegionBayernKatholisch, Zeitzone) != 0 || Tag == 7;
+
+    s.SonneText = Job.DatumDrucken ? Text(s.AmtlAufgang) + "-" + Text(s.AmtlUntergang) : "---";
+    s.SonneText = StrPadRight(s.SonneText, 11);
+
+    const ZeitTyp PauseBeginn{0, 0, 13}, PauseEnde{0, 0, 15};
+    s.KolbenBeginn = s.AmtlAufgang;
+    s.KolbenPauseBeginn = PauseBeginn;
+    s.KolbenPauseEnde = PauseEnde;
+    s.KolbenEnde = s.AmtlUntergang;
+    const bool Vivuzezadava = StrUpper(Job.Gelaende) == "VIVUZEZADAVA";
+    if (Vivuzezadava) {
+        MindestStunde(s.KolbenBeginn, 8);
+        if (s.SonnFeiertag) MindestStunde(s.KolbenBeginn, 9);
+        HoechstensZwanzig(s.KolbenEnde);
+        s.TurbineBeginn = s.KolbenBeginn;
+        s.TurbinePauseBeginn = s.KolbenPauseBeginn;
+        s.TurbinePauseEnde = s.KolbenPauseEnde;
+        s.TurbineEnde = s.KolbenEnde;
+    } else {
+        MindestStunde(s.KolbenBeginn, 6);
+        if (s.SonnFeiertag) MindestStunde(s.KolbenBeginn, 7);
+        s.TurbineBeginn = s.AmtlAufgang;
+        MindestStunde(s.TurbineBeginn, 8);
+        if (s.SonnFeiertag) MindestStunde(s.TurbineBeginn, 9);
+        s.TurbinePauseBeginn = PauseBeginn;
+        s.TurbinePauseEnde = PauseEnde;
+        s.TurbineEnde = s.AmtlUntergang;
+        HoechstensZwanzig(s.TurbineEnde);
+    }
+    const bool KolbenPause = Vivuzezadava && s.SonnFeiertag;
+    const bool TurbinePause = s.SonnFeiertag;
+    s.KolbenText = FlugzeitText(s.KolbenBeginn, s.KolbenPauseBeginn, s.KolbenPauseEnde, s.KolbenEnde, KolbenPause);
+    s.TurbineText = FlugzeitText(s.TurbineBeginn, s.TurbinePauseBeginn, s.TurbinePauseEnde, s.TurbineEnde,
+                                 TurbinePause);
+    if (!Job.DatumDrucken) s.KolbenText = s.TurbineText = "---";
+    s.KolbenText = StrPadRight(s.KolbenText, 23);
+    s.TurbineText = StrPadRight(s.TurbineText, 23);
+    return s;
+}
+
+void SeitenErstellen(FlugbuchDataTyp& Job) {
+    SeitenFreigeben(Job);
+    const int32_t Jahr = Job.DatumVon.Jahr;
+    const int32_t VonMonat = Job.DatumVon.Monat, BisMonat = Job.DatumBis.Monat;
+    const int32_t VonTag = Job.DatumVon.Tag, BisTag = Job.DatumBis.Tag;
+    // Ranges the walk could never finish give no sheets.
+    if (VonMonat < 1 || BisMonat > 12 || VonMonat > BisMonat) return;
+    if (!Job.DatumDrucken && !Job.Rueckwaerts && BisTag == 0) return;
+
+    int32_t Nummer = 1;
+    auto Nimm = [&](int32_t Tag, int32_t Monat) {
+        const DatumTyp d{checked_cast<uint8_t>(Tag), checked_cast<uint8_t>(Monat), checked_cast<uint16_t>(Jahr)};
+        if (WirdVerdoppelt(Job, d)) {
+            Job.Seiten.push_back(SeiteErzeugen(Job, d, Nummer, !Job.Rueckwaerts, Job.Rueckwaerts));
+            Nummer = checked_add(Nummer, 1);
+            Job.Seiten.push_back(SeiteErzeugen(Job, d, Nummer, Job.Rueckwaerts, !Job.Rueckwaerts));
+        } else {
+            Job.Seiten.push_back(SeiteErzeugen(Job, d, Nummer, false, false));
+        }
+        Nummer = checked_add(Nummer, 1);
+    };
+    auto Genommen = [&](int32_t Tag, int32_t Monat) {
+        if (Monat != VonMonat && Monat != BisMonat) return true;
+        if (VonMonat != BisMonat) return Monat == VonMonat ? Tag >= VonTag : Tag <= BisTag;
+        return Tag >= VonTag && Tag <= BisTag;
+    };
+    auto Monat = [&](int32_t m) {
+        const int32_t Laenge = TageImMonat(DatumTyp{1, checked_cast<uint8_t>(m), checked_cast<uint16_t>(Jahr)});
+        if (Job.Rueckwaerts) {
+            for (int32_t t = Laenge; t >= 1; --t)
+                if (Genommen(t, m)) Nimm(t, m);
+        } else {
+            const int32_t Letzter = Job.DatumDrucken ? Laenge : BisTag;
+            for (int32_t t = 1; t <= Letzter; ++t)
+                if (Genommen(t, m)) Nimm(t, m);
+        }
+    };
+    if (Job.Rueckwaerts) {
+        for (int32_t m = BisMonat; m >= VonMonat; --m) Monat(m);
+    } else {
+        for (int32_t m = VonMonat; m <= BisMonat; ++m) Monat(m);
+    }
+}
+
+void SeitenFreigeben(FlugbuchDataTyp& Job) {
+    Job.Seiten.clear();
+    Job.Seiten.shrink_to_fit();
+}
+
+int32_t SeitenAnzahl(const FlugbuchDataTyp& Job) { return checked_cast<int32_t>(Job.Seiten.size()); }
+
+const SeiteTyp* SeiteSuchen(const FlugbuchDataTyp& Job, int32_t Nummer) {
+    // The entries are numbered in the order they were made, so the entry numbered n
+    // sits at n - 1; the number itself decides.
+    if (Nummer < 1 || static_cast<size_t>(Nummer) > Job.Seiten.size()) return nullptr;
+    const SeiteTyp& s = Job.Seiten[static_cast<size_t>(Nummer) - 1];
+    return s.Nummer == Nummer ? &s : nullptr;
+}
+
+bool SeiteGehe(FlugbuchDataTyp& Job, int32_t Nummer) {
+    if (!SeiteSuchen(Job, Nummer)) return false;
+    Job.AktSeite = Nummer;
+    return true;
+}
+
+bool SeiteVor(FlugbuchDataTyp& Job) {
+    return Job.AktSeite < INT32_MAX && SeiteGehe(Job, Job.AktSeite + 1);
+}
+
+bool SeiteZurueck(FlugbuchDataTyp& Job) {
+    return Job.AktSeite > INT32_MIN && SeiteGehe(Job, Job.AktSeite - 1);
+}
+
+// ---- Sheet ----------------------------------------------------------------
+
+int32_t SeitenBreite(int32_t Seitenhoehe) {
+    return checked_cast<int32_t>(Seitenhoehe * std::sqrt(2.0L) / 2.0L);
+}
+
+BlattMasseTyp BlattMasse(const FlugbuchDataTyp& Job, int32_t H) {
+    BlattMasseTyp m{};
+    m.H = H;
+    m.P = SeitenBreite(H);
+    const double t = Job.ObererRand, l = Job.LinkerRand;
+    double Oben, Links, Unten, Rechts;
+    if (!Job.Doppelseitig) {
+        Oben = t + 0.5;
+        Links = l + 0.5;
+        Unten = 1.5 - t;
+        Rechts = 1.5 - l;
+    } else if (Job.AktSeite % 2 != 0) {
+        Oben = t + 0.5;
+        Links = 1.2 * l + 0.5;
+        Unten = 1.5 - t;
+        Rechts = 1.5 - 1.2 * l;
+    } else {
+        Oben = (0.1 + t) + 0.5;
+        Links = 0.5;
+        Unten = 1.5 - (0.1 + t);
+        Rechts = 1.5;
+    }
+    m.L = Einheiten(Links, m.P, 20);
+    m.T = Einheiten(Oben, H, 29);
+    m.R = checked_sub(m.P, Einheiten(Rechts, m.P, 20));
+    m.B = checked_sub(H, Einheiten(Unten, H, 29));
+    m.r = checked_sub(m.B, m.T) / 67;
+    m.c = checked_sub(m.R, m.L) / 79;
+    m.h = m.r / 2;
+    m.w = std::max<int32_t>(checked_sub(m.R, m.L) / 400, 1);
+    return m;
+}
+
+std::string NummerText(const FlugbuchDataTyp& Job, const SeiteTyp& Seite) {
+    if (Job.DatumDrucken) return DatumText(Seite.SeitenDatum);
+    const std::string Ziffern = "000" + CnvIntToStr(Seite.SeitenDatum.Tag);
+    return "  Nr.: " + Ziffern.substr(Ziffern.size() - 3);
+}
+
+std::string SonneMondText(const SeiteTyp& Seite) {
+    std::string s = StrTrim(SondertagName(SondertagSuchen(Seite.SeitenDatum, 0, Zeitzone)));
+    if (!s.empty()) s += " - ";
+    s += "Sonnenaufgang: " + Text(Seite.Aufgang) + " - " + "Sonnenuntergang: " + Text(Seite.Untergang);
+    static const char* const Namen[5] = {"", " - Neumond: ", " - zunehmender Mond: ", " - Vollmond: ",
+                                         " - abnehmender Mond: "};
+    for (int32_t k = 1; k <= 4; ++k) {
+        DatumTyp d{};
+        ZeitTyp z{};
+        MondphaseSuchen(Seite.SeitenDatum, ZeitTyp{0, 0, 0}, Zeitzone, k, d, z);
+        if (IstGleicherTag(d, Seite.SeitenDatum)) s += Namen[k] + Text(z);
+    }
+    return s;
+}
+
+void LinieWaagrecht(Canvas& Leinwand, int32_t X1, int32_t X2, int32_t Y) {
+    const Farbe Vorher = Leinwand.BrushColor();
+    const int32_t w = Leinwand.PenWidth();
+    const int32_t Oben = checked_sub(Y, w / 2);
+    Leinwand.SetBrushColor(FarbeGrau);
+    Leinwand.FillRect(X1, Oben, X2, checked_add(Oben, w));
+    Leinwand.SetBrushColor(Vorher);
+}
+
+void LinieSenkrecht(Canvas& Leinwand, int32_t X, int32_t Y1, int32_t Y2) {
+    const Farbe Vorher = Leinwand.BrushColor();
+    const int32_t w = Leinwand.PenWidth();
+    const int32_t Links = checked_sub(X, w / 2);
+    Leinwand.SetBrushColor(FarbeGrau);
+    Leinwand.FillRect(Links, Y1, checked_add(Links, w), Y2);
+    Leinwand.SetBrushColor(Vorher);
+}
+
+void VorschauHakenSetzen(VorschauHakenTyp Haken) { Haken_ = std::move(Haken); }
+
+void BlattZeichnen(Canvas& Leinwand, int32_t Seitenhoehe) {
+    if (Haken_.BildAnordnen) Haken_.BildAnordnen();
+    FlugbuchDataTyp& Job = FlugbuchDaten();
+    bool Daten = Job.DatenDrucken, Form = Job.TabelleDrucken;
+    if (!Daten && !Form) Daten = Form = true;
+
+    const BlattMasseTyp m = BlattMasse(Job, Seitenhoehe);
+    const int32_t L = m.L, T = m.T, R = m.R, B = m.B, r = m.r, c = m.c, h = m.h, w = m.w;
+    auto Zeile = [&](int32_t n) { return T + n * r; };
+
+    Leinwand.SetBrushColor(FarbeWeiss);
+    Leinwand.FillRect(0, 0, m.P, m.H);
+
+    const SeiteTyp* s = SeiteSuchen(Job, Job.AktSeite);
+    if (Haken_.SeiteMelden) Haken_.SeiteMelden(Job.AktSeite);
+    if (!s || r <= 0) return;
+
+    const std::string Schrift = "Courier New";
+    Leinwand.SetPenColor(FarbeSchwarz);
+    Leinwand.SetFont(Schrift, -2 * r, true);
+    if (Form) Leinwand.TextOut(L, T, "FLUGTAGEBUCH " + Job.Gelaende);
+    if (Daten) {
+        const std::string n = NummerText(Job, *s);
+        Leinwand.TextOut(R - Leinwand.TextWidth(n), T, n);
+    }
+    if (Job.DatumDrucken) {
+        Leinwand.SetFont(Schrift, -(3 * r / 4), false);
+        Leinwand.TextOut(L, B, SonneMondText(*s));
+    }
+    Leinwand.SetFont(Schrift, -r, false);
+    if (Form) Leinwand.TextOut(L, Zeile(2), "Aerolindt  (Modellfluggruppe)");
+    if (Daten) {
+        Leinwand.SetFont(Schrift, -r, true);
+        Leinwand.TextOut(R - Leinwand.TextWidth(s->TagText), Zeile(2), s->TagText);
+        Leinwand.SetFont(Schrift, -r, false);
+    }
+
+    const int32_t W = R - L;
+    const int32_t m1 = L + W / 3, m2 = L + checked_mul(2, W) / 3;
+    Leinwand.SetPenWidth(w);
+    if (Form) {
+        Leinwand.Rectangle(L, Zeile(3) + h, R, B);
+        Leinwand.Rectangle(L, Zeile(3) + h, R, Zeile(7));
+        Leinwand.Rectangle(m1, Zeile(3) + h, m2, Zeile(7));
+        Leinwand.TextOut(L + 2 * c, Zeile(4), "Kolbenmotormodelle:");
+        Leinwand.TextOut(m1 + 2 * c, Zeile(4), "Turbinenmodelle:");
+        Leinwand.TextOut(m2 + 2 * c, Zeile(4), "sonstige Modelle:");
+    }
+    if (Daten) {
+        Leinwand.TextOut(L + 2 * c, Zeile(5), StrTrimRight(s->KolbenText));
+        Leinwand.TextOut(m1 + 2 * c, Zeile(5), StrTrimRight(s->TurbineText));
+        Leinwand.TextOut(m2 + 2 * c, Zeile(5), StrTrimRight(s->SonneText));
+    }
+    if (!Form) return;
+
+    // Flight directors: heading row and six ruled rows.
+    const int32_t f0 = L, f1 = L + W / 4, f2 = L + checked_mul(2, W) / 4;
+    const int32_t f3 = f2 + (R - f2) / 3, f4 = f2 + 2 * (R - f2) / 3, f5 = R;
+    Leinwand.Rectangle(L, Zeile(7) - w, R, Zeile(9));
+    Leinwand.TextOut(f0 + 2 * c, Zeile(7) + h, "Flugleiter");
+    Leinwand.TextOut(f1 + 2 * c, Zeile(7) + h, "Unterschrift");
+    Leinwand.TextOut(f2 + 14 * c, Zeile(7) + h, "Beginn / Ende");
+    LinieSenkrecht(Leinwand, f1, Zeile(7), Zeile(21));
+    LinieSenkrecht(Leinwand, f2, Zeile(7), Zeile(21));
+    LinieSenkrecht(Leinwand, f3, Zeile(9), Zeile(21));
+    LinieSenkrecht(Leinwand, f4, Zeile(9), Zeile(21));
+    for (int32_t k = 1; k <= 6; ++k) {
+        const int32_t y = Zeile(7 + 2 * k);
+        if (k >= 2) LinieWaagrecht(Leinwand, L, R, y);
+        Leinwand.TextOut(f2 + (f3 - f2) / 2, y + h, "/");
+        Leinwand.TextOut(f3 + (f4 - f3) / 2, y + h, "/");
+        Leinwand.TextOut(f4 + (f5 - f4) / 2, y + h, "/");
+    }
+
+    // Special events and guest pilots.
+    Leinwand.Rectangle(L, Zeile(21) - w, R, Zeile(27));
+    Leinwand.TextOut(L + 2 * c, Zeile(21) + h, "Besondere Vorkommnisse / Gastflieger:");
+    LinieWaagrecht(Leinwand, L, R, Zeile(23));
+    LinieWaagrecht(Leinwand, L, R, Zeile(25));
+
+    // Pilots: heading row and eighteen ruled rows.
+    const int32_t p0 = L, p1 = L + checked_mul(3, W) / 8, p2 = L + checked_mul(29, W) / 64;
+    const int32_t p3 = L + W / 2, p4 = p3 + (R - p3) / 4, p5 = p3 + 2 * (R - p3) / 4;
+    const int32_t p6 = p3 + checked_mul(3, R - p3) / 4, p7 = R;
+    Leinwand.Rectangle(L, Zeile(27) - w, R, Zeile(29));
+    Leinwand.TextOut(p0 + 10 * c, Zeile(27) + h, "Pilot / Modell");
+    Leinwand.TextOut(p1 + c, Zeile(27) + h, "Kanal");
+    Leinwand.TextOut(p2 + c / 2, Zeile(27) + h, "EF");
+    Leinwand.TextOut(p3 + 14 * c, Zeile(27) + h, "Start / Landung");
+    for (int32_t x : {p1, p2, p3}) LinieSenkrecht(Leinwand, x, Zeile(27), Zeile(65));
+    for (int32_t x : {p4, p5, p6}) LinieSenkrecht(Leinwand, x, Zeile(29), Zeile(65));
+    for (int32_t k = 1; k <= 18; ++k) {
+        const int32_t y = Zeile(27 + 2 * k);
+        if (k >= 2) LinieWaagrecht(Leinwand, L, R, y);
+        Leinwand.TextOut(p0 + checked_mul(3, p1 - p0) / 5, y + h, "/");
+        Leinwand.TextOut(p3 + (p4 - p3) / 2, y + h, "/");
+        Leinwand.TextOut(p4 + (p5 - p4) / 2, y + h, "/");
+        Leinwand.TextOut(p5 + (p6 - p5) / 2, y + h, "/");
+        Leinwand.TextOut(p6 + (p7 - p6) / 2, y + h, "/");
+    }
+
+    // Continuation box.
+    const int32_t q0 = L, q1 = L + W / 2;
+    Leinwand.Rectangle(L, Zeile(65), R, B);
+    Leinwand.TextOut(q0 + 2 * c, Zeile(65) + h, "Fortsetzung auf Blatt Nummer:");
+    if (s->HatFortsetzung) Leinwand.TextOut(q1 + 2 * c, Zeile(65) + h, "\"nächste Seite\"");
+    LinieSenkrecht(Leinwand, q1, Zeile(65), B);
+
+    Leinwand.SetPenColor(FarbeSchwarz);
+    Leinwand.SetPenWidth(w);
+}

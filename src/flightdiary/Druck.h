@@ -1,0 +1,119 @@
+#pragma once
+// The flight diary: the print job, its page list (one entry per sheet) and the
+// drawing of one sheet. No widgets here: the preview window and the printer
+// reach the drawing through a Canvas, and the preview learns of each drawing
+// through the small hook below.
+#include "calendar/L_CALEND.h"
+#include "platform/Canvas.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// One sheet of the flight diary.
+struct SeiteTyp {
+    DatumTyp    SeitenDatum{};    // with counter numbering the day is the sheet counter
+    ZeitTyp     AmtlAufgang{};    // official sun times, moved by the job's offsets
+    ZeitTyp     AmtlUntergang{};
+    ZeitTyp     Aufgang{};        // sun times computed for the airfield
+    ZeitTyp     Untergang{};
+    std::string ZeitzoneText;     // "MESZ (Sommerzeit)" or "MEZ  (Winterzeit)"; not printed
+    int32_t     Nummer = 0;       // 1 for the first entry made, counting up
+    ZeitTyp     KolbenBeginn{};
+    ZeitTyp     KolbenPauseBeginn{};
+    ZeitTyp     KolbenPauseEnde{};
+    ZeitTyp     KolbenEnde{};
+    ZeitTyp     TurbineBeginn{};
+    ZeitTyp     TurbinePauseBeginn{};
+    ZeitTyp     TurbinePauseEnde{};
+    ZeitTyp     TurbineEnde{};
+    bool        SonnFeiertag = false;   // Sunday or holiday of "Bayern (katholisch)"
+    std::string TagText;                // weekday, or "Fortsetzung (...)"
+    std::string SonneText;              // official sunrise and sunset, padded to 11
+    std::string KolbenText;             // padded to 23
+    std::string TurbineText;            // padded to 23
+    bool        HatFortsetzung = false; // main sheet of a doubled day
+    bool        IstFortsetzung = false; // continuation sheet of a doubled day
+};
+
+// The print job. The page list is held in the order the entries were made;
+// every lookup goes by Nummer.
+struct FlugbuchDataTyp {
+    std::vector<SeiteTyp> Seiten;
+    int32_t     AktSeite = 0;           // number of the sheet on show or being printed
+    bool        DatumDrucken = false;   // dated sheets; false: sheet counter
+    bool        DatenDrucken = false;   // only the day's data ("Vorlage ausfüllen")
+    bool        Doppelseitig = false;   // shift the print area for double-sided printing
+    bool        DoppelWochenende = false;  // second sheet on weekends and holidays, April to October
+    int32_t     AufgangVersatz = 0;     // minutes the official sunrise moves later
+    int32_t     UntergangVersatz = 0;   // minutes the official sunset moves earlier
+    bool        TabelleDrucken = false; // only the form ("Vorlage erstellen")
+    std::string Gelaende;               // airfield name
+    DatumTyp    DatumVon{};             // first day; its year is the year of the whole range
+    DatumTyp    DatumBis{};             // last day; its year always equals DatumVon's
+    bool        Rueckwaerts = false;    // sheet 1 is the last day of the range
+    double      LinkerRand = 0.0;       // centimetres
+    double      ObererRand = 0.0;
+    double      GelaendeLaenge = 0.0;   // degrees, east positive
+    double      GelaendeBreite = 0.0;   // degrees, north positive
+};
+
+// The one program-wide job; sets the airfield coordinates from Gelaende first.
+FlugbuchDataTyp& FlugbuchDaten();
+// Every field its default, the page list empty.
+void             FlugbuchVorgabe(FlugbuchDataTyp& Job);
+// The coordinates of the airfield named in Job.Gelaende.
+void             GelaendeKoordinatenSetzen(FlugbuchDataTyp& Job);
+
+// ---- Page list ------------------------------------------------------------
+
+// Rebuilds the list from the job's range; AktSeite is left alone. A range the
+// walk cannot finish (months outside 1..12, the from-month after the to-month,
+// a counter range ending at day 0) gives an empty list.
+void             SeitenErstellen(FlugbuchDataTyp& Job);
+SeiteTyp         SeiteErzeugen(const FlugbuchDataTyp& Job, const DatumTyp& Datum, int32_t Nummer,
+                               bool HatFortsetzung, bool IstFortsetzung);
+void             SeitenFreigeben(FlugbuchDataTyp& Job);
+int32_t          SeitenAnzahl(const FlugbuchDataTyp& Job);
+// nullptr when there is none.
+const SeiteTyp*  SeiteSuchen(const FlugbuchDataTyp& Job, int32_t Nummer);
+bool             SeiteVor(FlugbuchDataTyp& Job);
+bool             SeiteZurueck(FlugbuchDataTyp& Job);
+bool             SeiteGehe(FlugbuchDataTyp& Job, int32_t Nummer);
+
+// ---- Sheet ----------------------------------------------------------------
+
+// Width of an upright A4 page of the given height: the height divided by the
+// square root of 2, truncated.
+int32_t          SeitenBreite(int32_t Seitenhoehe);
+
+// Lengths of a sheet in device units, from the page height and the job.
+struct BlattMasseTyp {
+    int32_t H, P;         // page height and width
+    int32_t L, T, R, B;   // print area
+    int32_t r, c, h, w;   // row unit, column unit, half row, line width
+};
+BlattMasseTyp    BlattMasse(const FlugbuchDataTyp& Job, int32_t Seitenhoehe);
+
+// The text in the top right corner: the date, or "  Nr.: " and three digits.
+std::string      NummerText(const FlugbuchDataTyp& Job, const SeiteTyp& Seite);
+// The line under the frame: special day, sunrise and sunset at the airfield, moon phases.
+std::string      SonneMondText(const SeiteTyp& Seite);
+
+// Draws sheet AktSeite of the job on the canvas, for a page of the given height.
+// Without such a sheet only the white page is drawn.
+void             BlattZeichnen(Canvas& Leinwand, int32_t Seitenhoehe);
+// The grey rules, as thick as the canvas pen; pen and brush stay as they were.
+void             LinieWaagrecht(Canvas& Leinwand, int32_t X1, int32_t X2, int32_t Y);
+void             LinieSenkrecht(Canvas& Leinwand, int32_t X, int32_t Y1, int32_t Y2);
+
+// What a preview window wants to hear of every drawing, whatever the canvas:
+// BildAnordnen before the drawing starts (lay out the preview image), SeiteMelden
+// with the job's AktSeite once the sheet is looked up. Empty functions are not
+// called.
+struct VorschauHakenTyp {
+    std::function<void()>        BildAnordnen;
+    std::function<void(int32_t)> SeiteMelden;
+};
+void             VorschauHakenSetzen(VorschauHakenTyp Haken);

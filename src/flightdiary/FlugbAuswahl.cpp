@@ -1,0 +1,291 @@
+#include "flightdiary/FlugbAuswahl.h"
+
+#include "flightdiary/Preview.h"
+#include "platform/checked.h"
+#include "settings/l_regist.h"
+#include "text/l_str.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+TFlugbuchSetupForm* FlugbuchSetupForm = nullptr;
+
+namespace {
+
+constexpr int32_t NichtDa = 2147483647;
+
+int32_t Lesen(const char* Name) { return StoreReadInt(Name, HKEY_CURRENT_USER); }
+void Schreiben(const char* Name, int32_t Wert) { StoreWriteInt(Name, HKEY_CURRENT_USER, Wert); }
+void Schreiben(const char* Name, bool Wert) { Schreiben(Name, int32_t{Wert ? 1 : 0}); }
+
+// A byte or word of the job from the store; a missing value keeps what the job has.
+template <typename T>
+void Lesen(const char* Name, T& Feld) {
+    const int32_t v = Lesen(Name);
+    if (v != NichtDa) Feld = checked_cast<T>(v);
+}
+
+void RandLesen(const char* Name, double& Rand) {
+    const int32_t v = Lesen(Name);
+    if (v != NichtDa) Rand = v / 1000.0;
+}
+
+int32_t Tausendstel(double Rand) { return checked_cast<int32_t>(Rand * 1000 + 0.5); }
+
+std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
+
+// Sets a radio button the way the original controls do: checking clears the
+// others of its group, clearing leaves the group without a checked button.
+void Setzen(QRadioButton* b, bool An) {
+    if (An) {
+        b->setChecked(true);
+    } else if (b->isChecked()) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+}
+
+QLineEdit* Feld(QWidget* Eltern, int Breite) {
+    auto* e = new QLineEdit(Eltern);
+    e->setFixedWidth(Breite);
+    return e;
+}
+
+}  // namespace
+
+TFlugbuchSetupForm::TFlugbuchSetupForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("Flugbuch drucken"));
+
+    auto* Haupt = new QVBoxLayout(this);
+    Haupt->setContentsMargins(0, 0, 0, 0);
+    Haupt->setSpacing(0);
+    Haupt->setSizeConstraint(QLayout::SetFixedSize);
+
+    SetupPanel = new QFrame(this);
+    SetupPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SetupPanel->setLineWidth(2);
+    auto* Baender = new QGridLayout(SetupPanel);
+    Baender->setContentsMargins(8, 8, 8, 8);
+    Baender->setSpacing(6);
+
+    FluggelaendeGroupBox = new QGroupBox(QStringLiteral("Fluggelände"), SetupPanel);
+    RozuviviRadioButton = new QRadioButton(QStringLiteral("Rozuvivi"), FluggelaendeGroupBox);
+    VivuzezadavaRadioButton = new QRadioButton(QStringLiteral("Vivuzezadava"), FluggelaendeGroupBox);
+    auto* g = new QVBoxLayout(FluggelaendeGroupBox);
+    g->addWidget(RozuviviRadioButton);
+    g->addWidget(VivuzezadavaRadioButton);
+
+    DruckRichtungGroupBox = new QGroupBox(QStringLiteral("Druckrichtung"), SetupPanel);
+    VorwaertsRadioButton = new QRadioButton(QStringLiteral("vorwaerts"), DruckRichtungGroupBox);
+    RueckwaertsRadioButton = new QRadioButton(QStringLiteral("rueckwaerts"), DruckRichtungGroupBox);
+    g = new QVBoxLayout(DruckRichtungGroupBox);
+    g->addWidget(VorwaertsRadioButton);
+    g->addWidget(RueckwaertsRadioButton);
+
+    Zeitbereich = new QGroupBox(QStringLiteral("Zeitbereich"), SetupPanel);
+    JahrEdit = Feld(Zeitbereich, 56);
+    TagVonEdit = Feld(Zeitbereich, 40);
+    TagBisEdit = Feld(Zeitbereich, 40);
+    MonatVonEdit = Feld(Zeitbereich, 40);
+    MonatBisEdit = Feld(Zeitbereich, 40);
+    WochenendeDoppelCheckBox = new QCheckBox(QStringLiteral("verdopple die"), Zeitbereich);
+    auto* z = new QGridLayout(Zeitbereich);
+    z->addWidget(new QLabel(QStringLiteral("Jahr:"), Zeitbereich), 0, 0);
+    z->addWidget(JahrEdit, 0, 1, 1, 2);
+    z->addWidget(new QLabel(QStringLiteral("Tag von:"), Zeitbereich), 1, 0);
+    z->addWidget(TagVonEdit, 1, 1);
+    z->addWidget(new QLabel(QStringLiteral("bis:"), Zeitbereich), 1, 2, Qt::AlignRight);
+    z->addWidget(TagBisEdit, 1, 3);
+    z->addWidget(new QLabel(QStringLiteral("Monat von:"), Zeitbereich), 2, 0);
+    z->addWidget(MonatVonEdit, 2, 1);
+    z->addWidget(new QLabel(QStringLiteral("bis:"), Zeitbereich), 2, 2, Qt::AlignRight);
+    z->addWidget(MonatBisEdit, 2, 3);
+    z->setColumnMinimumWidth(4, 16);
+    z->addWidget(WochenendeDoppelCheckBox, 1, 5);
+    z->addWidget(new QLabel(QStringLiteral("Wochenenden"), Zeitbereich), 1, 6);
+    z->setColumnStretch(7, 1);
+
+    DruckrandGroupBox = new QGroupBox(QStringLiteral("Druckrand"), SetupPanel);
+    LinkerRandEdit = Feld(DruckrandGroupBox, 56);
+    ObererRandEdit = Feld(DruckrandGroupBox, 56);
+    DoppelseitigCheckBox = new QCheckBox(QStringLiteral("für"), DruckrandGroupBox);
+    auto* d = new QGridLayout(DruckrandGroupBox);
+    d->addWidget(new QLabel(QStringLiteral("Linker Rand:"), DruckrandGroupBox), 0, 0);
+    d->addWidget(LinkerRandEdit, 0, 1);
+    d->addWidget(new QLabel(QStringLiteral("cm"), DruckrandGroupBox), 0, 2);
+    d->addWidget(new QLabel(QStringLiteral("Oberer Rand:"), DruckrandGroupBox), 1, 0);
+    d->addWidget(ObererRandEdit, 1, 1);
+    d->addWidget(new QLabel(QStringLiteral("cm"), DruckrandGroupBox), 1, 2);
+    d->setColumnMinimumWidth(3, 16);
+    auto* Stapel = new QVBoxLayout;
+    Stapel->setSpacing(0);
+    Stapel->addWidget(DoppelseitigCheckBox);
+    // The three lines sit under the box's caption, indented like its text.
+    const int Einzug = DoppelseitigCheckBox->sizeHint().width() -
+                       DoppelseitigCheckBox->fontMetrics().horizontalAdvance(DoppelseitigCheckBox->text()) - 4;
+    for (const char* Zeile : {"doppelseit-", "igen Druck", "verschieben"}) {
+        auto* l = new QLabel(QString::fromUtf8(Zeile), DruckrandGroupBox);
+        l->setContentsMargins(std::max(Einzug, 0), 0, 0, 0);
+        Stapel->addWidget(l);
+    }
+    d->addLayout(Stapel, 0, 4, 2, 1);
+    d->setColumnStretch(5, 1);
+
+    TypGroupBox = new QGroupBox(QStringLiteral("Typ"), SetupPanel);
+    DatumRadioButton = new QRadioButton(QStringLiteral("Datum"), TypGroupBox);
+    BalttNummerRadioButton = new QRadioButton(QStringLiteral("Blattnr."), TypGroupBox);
+    g = new QVBoxLayout(TypGroupBox);
+    g->addWidget(DatumRadioButton);
+    g->addWidget(BalttNummerRadioButton);
+    g->addStretch();
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Umfang"), SetupPanel);
+    KomplettRadioButton = new QRadioButton(QStringLiteral("komplett drucken"), GroupBox1);
+    AusfuellenRadioButton = new QRadioButton(QStringLiteral("Vorlage ausfüllen"), GroupBox1);
+    VorlageRadioButton = new QRadioButton(QStringLiteral("Vorlage erstellen"), GroupBox1);
+    g = new QVBoxLayout(GroupBox1);
+    g->addWidget(KomplettRadioButton);
+    g->addWidget(AusfuellenRadioButton);
+    g->addWidget(VorlageRadioButton);
+
+    Baender->addWidget(FluggelaendeGroupBox, 0, 0);
+    Baender->addWidget(DruckRichtungGroupBox, 0, 1);
+    Baender->addWidget(Zeitbereich, 1, 0, 1, 2);
+    Baender->addWidget(DruckrandGroupBox, 2, 0, 1, 2);
+    Baender->addWidget(TypGroupBox, 3, 0);
+    Baender->addWidget(GroupBox1, 3, 1);
+    Baender->setColumnStretch(0, 1);
+    Baender->setColumnStretch(1, 1);
+    Haupt->addWidget(SetupPanel);
+
+    ButtonPanel = new QFrame(this);
+    DruckButton = new QPushButton(QStringLiteral("Drucken"), ButtonPanel);
+    AbbruchButton = new QPushButton(QStringLiteral("Abbruch"), ButtonPanel);
+    auto* k = new QHBoxLayout(ButtonPanel);
+    k->setContentsMargins(8, 6, 8, 6);
+    k->addWidget(DruckButton);
+    k->addStretch();
+    k->addWidget(AbbruchButton);
+    Haupt->addWidget(ButtonPanel);
+
+    connect(DruckButton, &QPushButton::clicked, this, &TFlugbuchSetupForm::DruckButtonClick);
+    connect(AbbruchButton, &QPushButton::clicked, this, &TFlugbuchSetupForm::AbbruchButtonClick);
+    FormCreate();
+}
+
+TFlugbuchSetupForm::~TFlugbuchSetupForm() {
+    FormDestroy();
+    if (FlugbuchSetupForm == this) FlugbuchSetupForm = nullptr;
+}
+
+void TFlugbuchSetupForm::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    if (!Event->spontaneous()) FormShow();
+}
+
+void TFlugbuchSetupForm::FormCreate() { FlugbuchVorgabe(FlugbuchDaten()); }
+
+void TFlugbuchSetupForm::FormShow() {
+    FlugbuchDataTyp& Job = FlugbuchDaten();
+    Job.AktSeite = 1;
+    FlugbuchLaden(Job);
+
+    const bool Rozuvivi = StrUpper(Job.Gelaende).find("ROZUVIVI") != std::string::npos;
+    Setzen(RozuviviRadioButton, Rozuvivi);
+    Setzen(VivuzezadavaRadioButton, !Rozuvivi);
+    Setzen(VorwaertsRadioButton, !Job.Rueckwaerts);
+    Setzen(RueckwaertsRadioButton, Job.Rueckwaerts);
+    JahrEdit->setText(QString::fromStdString(JahrText(Job.DatumVon)));
+    TagVonEdit->setText(QString::fromStdString(CnvIntToStr(Job.DatumVon.Tag)));
+    MonatVonEdit->setText(QString::fromStdString(CnvIntToStr(Job.DatumVon.Monat)));
+    TagBisEdit->setText(QString::fromStdString(CnvIntToStr(Job.DatumBis.Tag)));
+    MonatBisEdit->setText(QString::fromStdString(CnvIntToStr(Job.DatumBis.Monat)));
+    LinkerRandEdit->setText(QString::fromStdString(CnvRealToStr(Job.LinkerRand, 1, 12, 0, 10)));
+    ObererRandEdit->setText(QString::fromStdString(CnvRealToStr(Job.ObererRand, 1, 12, 0, 10)));
+    Setzen(DatumRadioButton, Job.DatumDrucken);
+    Setzen(BalttNummerRadioButton, !Job.DatumDrucken);
+    DoppelseitigCheckBox->setChecked(Job.Doppelseitig);
+    WochenendeDoppelCheckBox->setChecked(Job.DoppelWochenende);
+    // In this order: with both flags set (the defaults) "Vorlage erstellen" ends up checked.
+    Setzen(KomplettRadioButton, !Job.DatenDrucken && !Job.TabelleDrucken);
+    Setzen(AusfuellenRadioButton, Job.DatenDrucken);
+    Setzen(VorlageRadioButton, Job.TabelleDrucken);
+}
+
+void TFlugbuchSetupForm::DruckButtonClick() {
+    FlugbuchDataTyp& Job = FlugbuchDaten();
+    Job.Gelaende = RozuviviRadioButton->isChecked() ? "ROZUVIVI" : "VIVUZEZADAVA";
+    Job.Rueckwaerts = !VorwaertsRadioButton->isChecked();
+    const uint16_t Jahr = checked_cast<uint16_t>(CnvStrToInt(Text(JahrEdit)));
+    Job.DatumVon.Jahr = Jahr;
+    Job.DatumBis.Jahr = Jahr;
+    Job.DatumVon.Tag = checked_cast<uint8_t>(CnvStrToInt(Text(TagVonEdit)));
+    Job.DatumVon.Monat = checked_cast<uint8_t>(CnvStrToInt(Text(MonatVonEdit)));
+    Job.DatumBis.Tag = checked_cast<uint8_t>(CnvStrToInt(Text(TagBisEdit)));
+    Job.DatumBis.Monat = checked_cast<uint8_t>(CnvStrToInt(Text(MonatBisEdit)));
+    Job.LinkerRand = CnvStrToReal(Text(LinkerRandEdit));
+    Job.ObererRand = CnvStrToReal(Text(ObererRandEdit));
+    Job.DatumDrucken = DatumRadioButton->isChecked();
+    Job.Doppelseitig = DoppelseitigCheckBox->isChecked();
+    Job.DoppelWochenende = WochenendeDoppelCheckBox->isChecked();
+    Job.DatenDrucken = AusfuellenRadioButton->isChecked();
+    Job.TabelleDrucken = VorlageRadioButton->isChecked();
+    FlugbuchSpeichern(Job);
+    hide();
+    if (PreviewForm) {
+        PreviewForm->show();
+        PreviewForm->raise();
+        PreviewForm->activateWindow();
+    }
+}
+
+void TFlugbuchSetupForm::AbbruchButtonClick() { hide(); }
+
+void TFlugbuchSetupForm::FormDestroy() { SeitenFreigeben(FlugbuchDaten()); }
+
+void TFlugbuchSetupForm::FlugbuchLaden(FlugbuchDataTyp& Job) {
+    if (Lesen("Flugbuch_DatumDrucken") == NichtDa) return;
+    Job.DatumDrucken = Lesen("Flugbuch_DatumDrucken") == 1;
+    Job.DatenDrucken = Lesen("Flugbuch_DatenDrucken") == 1;
+    Job.TabelleDrucken = Lesen("Flugbuch_TabelleDrucken") == 1;
+    Job.Gelaende = StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER);
+    Lesen("Flugbuch_DatumVon_Tag", Job.DatumVon.Tag);
+    Lesen("Flugbuch_DatumVon_Monat", Job.DatumVon.Monat);
+    Lesen("Flugbuch_Datum_Jahr", Job.DatumVon.Jahr);
+    Lesen("Flugbuch_DatumBis_Tag", Job.DatumBis.Tag);
+    Lesen("Flugbuch_DatumBis_Monat", Job.DatumBis.Monat);
+    Job.DatumBis.Jahr = Job.DatumVon.Jahr;
+    Job.Rueckwaerts = Lesen("Flugbuch_Rueckwaerts") == 1;
+    RandLesen("Flugbuch_LinkerRand", Job.LinkerRand);
+    RandLesen("Flugbuch_ObererRand", Job.ObererRand);
+    Job.Doppelseitig = Lesen("Flugbuch_Doppelseitig") == 1;
+    Job.DoppelWochenende = Lesen("Flugbuch_DoppelWochenende") == 1;
+}
+
+void TFlugbuchSetupForm::FlugbuchSpeichern(const FlugbuchDataTyp& Job) {
+    const int32_t Links = Tausendstel(Job.LinkerRand), Oben = Tausendstel(Job.ObererRand);
+    Schreiben("Flugbuch_DoppelWochenende", Job.DoppelWochenende);
+    Schreiben("Flugbuch_Doppelseitig", Job.Doppelseitig);
+    Schreiben("Flugbuch_DatumDrucken", Job.DatumDrucken);
+    Schreiben("Flugbuch_DatenDrucken", Job.DatenDrucken);
+    Schreiben("Flugbuch_TabelleDrucken", Job.TabelleDrucken);
+    StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, Job.Gelaende);
+    Schreiben("Flugbuch_DatumVon_Tag", int32_t{Job.DatumVon.Tag});
+    Schreiben("Flugbuch_DatumVon_Monat", int32_t{Job.DatumVon.Monat});
+    Schreiben("Flugbuch_Datum_Jahr", int32_t{Job.DatumVon.Jahr});
+    Schreiben("Flugbuch_DatumBis_Tag", int32_t{Job.DatumBis.Tag});
+    Schreiben("Flugbuch_DatumBis_Monat", int32_t{Job.DatumBis.Monat});
+    Schreiben("Flugbuch_Rueckwaerts", Job.Rueckwaerts);
+    Schreiben("Flugbuch_LinkerRand", Links);
+    Schreiben("Flugbuch_ObererRand", Oben);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The setup dialog of the flight diary ("Flugbuch drucken"): the user edits the
+// print job, "Drucken" saves it and shows the preview. The job's "Flugbuch_"
+// values in the settings store are read and written here.
+#include "flightdiary/Druck.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QShowEvent;
+
+class TFlugbuchSetupForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFlugbuchSetupForm(QWidget* Parent = nullptr);
+    ~TFlugbuchSetupForm() override;
+
+    QFrame*       SetupPanel;
+    QGroupBox*    FluggelaendeGroupBox;
+    QRadioButton* RozuviviRadioButton;
+    QRadioButton* VivuzezadavaRadioButton;
+    QGroupBox*    DruckRichtungGroupBox;
+    QRadioButton* VorwaertsRadioButton;
+    QRadioButton* RueckwaertsRadioButton;
+    QGroupBox*    Zeitbereich;
+    QLineEdit*    JahrEdit;
+    QLineEdit*    TagVonEdit;
+    QLineEdit*    TagBisEdit;
+    QLineEdit*    MonatVonEdit;
+    QLineEdit*    MonatBisEdit;
+    QCheckBox*    WochenendeDoppelCheckBox;
+    QGroupBox*    DruckrandGroupBox;
+    QLineEdit*    LinkerRandEdit;
+    QLineEdit*    ObererRandEdit;
+    QCheckBox*    DoppelseitigCheckBox;
+    QGroupBox*    TypGroupBox;
+    QRadioButton* DatumRadioButton;
+    QRadioButton* BalttNummerRadioButton;
+    QGroupBox*    GroupBox1;
+    QRadioButton* KomplettRadioButton;
+    QRadioButton* AusfuellenRadioButton;
+    QRadioButton* VorlageRadioButton;
+    QFrame*       ButtonPanel;
+    QPushButton*  DruckButton;
+    QPushButton*  AbbruchButton;
+
+    // The job from and to the store. Reading stops at once when the store holds no
+    // "Flugbuch_DatumDrucken"; a day, month, year or margin missing beside it keeps
+    // the job's value. A day or month outside 0..255, a year outside 0..65535 or a
+    // margin whose thousandths leave 32 bits raises ERangeError; a failing margin
+    // is found before anything is written.
+    static void FlugbuchLaden(FlugbuchDataTyp& Job);
+    static void FlugbuchSpeichern(const FlugbuchDataTyp& Job);
+
+public slots:
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void DruckButtonClick();
+    void AbbruchButtonClick();
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+};
+
+extern TFlugbuchSetupForm* FlugbuchSetupForm;

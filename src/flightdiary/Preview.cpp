@@ -1,0 +1,239 @@
+#include "flightdiary/Preview.h"
+
+#include "flightdiary/Druck.h"
+#include "platform/Drucker.h"
+#include "platform/QtCanvas.h"
+#include "text/l_str.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TPreviewForm* PreviewForm = nullptr;
+
+namespace {
+
+const std::string DruckTitel = "Flugtagebuch";
+
+// The design size of the image; the surface never gets smaller.
+constexpr int32_t MindestBreite = 3000;
+constexpr int32_t MindestHoehe = 1500;
+
+QString SeitenText(int32_t Nummer) { return QString::fromStdString("Seite: " + CnvIntToStr(Nummer)); }
+
+}  // namespace
+
+void FlugbuchDrucken(int32_t Von, int32_t Bis) {
+    FlugbuchDataTyp& Job = FlugbuchDaten();
+    Von = std::max<int32_t>(Von, 1);
+    Bis = std::min(Bis, SeitenAnzahl(Job));
+    if (Von > Bis) return;
+    DruckBeginnen(DruckTitel);
+    try {
+        for (int32_t i = Von; i <= Bis; ++i) {
+            if (i != Von) DruckNeueSeite();
+            SeiteGehe(Job, i);
+            BlattZeichnen(DruckerLeinwand(), DruckerSeitenHoehe());
+        }
+    } catch (...) {
+        // A sheet that cannot be drawn must not leave a half-printed job behind.
+        Drucker().abort();
+        DruckBeenden();
+        throw;
+    }
+    DruckBeenden();
+}
+
+TVorschauBild::TVorschauBild(QWidget* Parent) : QWidget(Parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage& TVorschauBild::Oberflaeche(int32_t Breite, int32_t Hoehe) {
+    const int32_t b = std::max({Breite, MindestBreite, Bild.isNull() ? 0 : Bild.width()});
+    const int32_t h = std::max({Hoehe, MindestHoehe, Bild.isNull() ? 0 : Bild.height()});
+    if (Bild.isNull() || b != Bild.width() || h != Bild.height()) {
+        QImage Neu(b, h, QImage::Format_RGB32);
+        Neu.fill(Qt::white);
+        if (!Bild.isNull()) {
+            QPainter p(&Neu);
+            p.drawImage(0, 0, Bild);
+        }
+        Bild = std::move(Neu);
+    }
+    return Bild;
+}
+
+void TVorschauBild::paintEvent(QPaintEvent* Event) {
+    QPainter p(this);
+    if (Bild.isNull()) {
+        p.fillRect(Event->rect(), Qt::white);
+        return;
+    }
+    p.drawImage(Event->rect().topLeft(), Bild, Event->rect());
+}
+
+TPreviewForm::TPreviewForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("Ausdruck von Modellspeicherdaten"));
+    auto* Haupt = new QVBoxLayout(this);
+    Haupt->setContentsMargins(0, 0, 0, 0);
+    Haupt->setSpacing(0);
+
+    PreviewPanel = new QFrame(this);
+    PreviewPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PreviewPanel->setLineWidth(2);
+    PreviewPanel->setMinimumSize(40, 40);
+    PreviewImage = new TVorschauBild(PreviewPanel);
+    Haupt->addWidget(PreviewPanel, 1);
+
+    ButtonPanel = new QFrame(this);
+    ButtonPanel->setFixedHeight(66);
+    ZurueckButton = new QPushButton(QStringLiteral("<"), ButtonPanel);
+    WeiterButton = new QPushButton(QStringLiteral(">"), ButtonPanel);
+    OkButton = new QPushButton(QStringLiteral("Ende"), ButtonPanel);
+    DruckButton = new QPushButton(QStringLiteral("Drucken"), ButtonPanel);
+    ZurueckButton->setGeometry(8, 6, 73, 25);
+    WeiterButton->setGeometry(89, 6, 73, 25);
+    OkButton->setGeometry(8, 35, 73, 25);
+    DruckButton->setGeometry(89, 35, 73, 25);
+    Haupt->addWidget(ButtonPanel);
+
+    PreviewStatusBar = new QStatusBar(this);
+    PreviewStatusBar->setSizeGripEnabled(false);
+    for (int i = 0; i < 2; ++i) {
+        PreviewStatusPanels[i] = new QLabel(PreviewStatusBar);
+        PreviewStatusPanels[i]->setFixedWidth(i == 0 ? 200 : 50);
+        PreviewStatusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        PreviewStatusBar->addWidget(PreviewStatusPanels[i]);
+    }
+    Haupt->addWidget(PreviewStatusBar);
+
+    connect(ZurueckButton, &QPushButton::clicked, this, &TPreviewForm::ZurueckButtonClick);
+    connect(WeiterButton, &QPushButton::clicked, this, &TPreviewForm::WeiterButtonClick);
+    connect(OkButton, &QPushButton::clicked, this, &TPreviewForm::OkButtonClick);
+    connect(DruckButton, &QPushButton::clicked, this, &TPreviewForm::DruckButtonClick);
+
+    VorschauHakenSetzen({[this] { BildAnordnen(); }, [this](int32_t n) { SeiteAnzeigen(n); }});
+}
+
+TPreviewForm::~TPreviewForm() {
+    VorschauHakenSetzen({});
+    if (PreviewForm == this) PreviewForm = nullptr;
+}
+
+int32_t TPreviewForm::VorschauBildHoehe() const { return PreviewPanel->height() - 8; }
+
+int32_t TPreviewForm::VorschauBildBreite() const { return SeitenBreite(VorschauBildHoehe()); }
+
+void TPreviewForm::BildAnordnen() {
+    const int32_t b = VorschauBildBreite(), h = VorschauBildHoehe();
+    PreviewImage->setGeometry((PreviewPanel->width() - b) / 2, 4, std::max(b, 0), std::max(h, 0));
+}
+
+void TPreviewForm::SeiteAnzeigen(int32_t Nummer) { PreviewStatusPanels[0]->setText(SeitenText(Nummer)); }
+
+void TPreviewForm::BildZeichnen() {
+    const int32_t h = VorschauBildHoehe();
+    {
+        QtCanvas Leinwand(PreviewImage->Oberflaeche(VorschauBildBreite(), h));
+        BlattZeichnen(Leinwand, h);
+    }
+    PreviewImage->update();
+}
+
+void TPreviewForm::VorschauErneuern() {
+    FlugbuchDataTyp& Job = FlugbuchDaten();
+    SeitenErstellen(Job);
+    // A range without a single day has no current sheet.
+    if (SeitenAnzahl(Job) == 0) Job.AktSeite = 0;
+    BildZeichnen();
+}
+
+void TPreviewForm::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    if (!Event->spontaneous()) FormShow();
+}
+
+void TPreviewForm::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    FormResize();
+}
+
+void TPreviewForm::FormShow() {
+    VorschauAktiv = false;
+    QScreen* Schirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (Schirm) {
+        const QRect s = Schirm->geometry();
+        move(2, 2);
+        resize(s.width() - 4, s.height() - 40);
+        // Lay out the children at the new size now, so the first sheet is drawn
+        // at the size it is shown.
+        layout()->activate();
+    }
+    SeiteAnzeigen(FlugbuchDaten().AktSeite);
+    VorschauErneuern();
+    VorschauAktiv = true;
+}
+
+void TPreviewForm::FormResize() {
+    if (VorschauAktiv) BildZeichnen();
+}
+
+void TPreviewForm::WeiterButtonClick() {
+    FlugbuchDataTyp& Job = FlugbuchDaten();
+    if (SeiteVor(Job)) BildZeichnen();
+    SeiteAnzeigen(Job.AktSeite);
+}
+
+void TPreviewForm::ZurueckButtonClick() {
+    FlugbuchDataTyp& Job = FlugbuchDaten();
+    if (SeiteZurueck(Job)) BildZeichnen();
+    SeiteAnzeigen(Job.AktSeite);
+}
+
+void TPreviewForm::OkButtonClick() {
+    VorschauAktiv = false;
+    hide();
+}
+
+void TPreviewForm::DruckButtonClick() {
+    const int32_t n = SeitenAnzahl(FlugbuchDaten());
+    if (n == 0) {
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("Der Zeitbereich enthält keinen Tag: es gibt nichts zu drucken."));
+        return;
+    }
+    QPrinter& p = Drucker();
+    p.setDocName(QString::fromStdString(DruckTitel));
+    p.setPageOrientation(QPageLayout::Portrait);
+    if (!DruckDialog) {
+        DruckDialog = new QPrintDialog(&p, this);
+        DruckDialog->setOption(QAbstractPrintDialog::PrintToFile, true);
+    }
+    DruckDialog->setOption(QAbstractPrintDialog::PrintPageRange, true);
+    DruckDialog->setMinMax(1, n);
+    DruckDialog->setFromTo(1, n);
+    DruckDialog->setPrintRange(QAbstractPrintDialog::PageRange);
+    if (DruckDialog->exec() != QDialog::Accepted) return;
+    int32_t Von = 1, Bis = n;
+    if (DruckDialog->printRange() == QAbstractPrintDialog::PageRange) {
+        Von = DruckDialog->fromPage();
+        Bis = DruckDialog->toPage();
+    }
+    FlugbuchDrucken(Von, Bis);
+}
+
+void TPreviewForm::AlleButtonClick() { VorschauErneuern(); }
+void TPreviewForm::KeineButtonClick() { VorschauErneuern(); }
+void TPreviewForm::GeaenderteButtonClick() { VorschauErneuern(); }

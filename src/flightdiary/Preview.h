@@ -1,0 +1,91 @@
+#pragma once
+// The print preview of the flight diary ("Ausdruck von Modellspeicherdaten"):
+// one sheet at a time, paging forward and backward, and printing a range of
+// sheets through the print dialog.
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+
+class QFrame;
+class QLabel;
+class QPrintDialog;
+class QPushButton;
+class QResizeEvent;
+class QShowEvent;
+class QStatusBar;
+
+// Prints sheets Von to Bis of the job's page list to Drucker() as the document
+// "Flugtagebuch", one page per sheet, sheet Von on the first page. Numbers
+// outside the list are brought into it; an empty list prints nothing. Afterwards
+// the last sheet printed is the current one.
+void FlugbuchDrucken(int32_t Von, int32_t Bis);
+
+// The sheet image of the preview: shows the top-left part of its drawing
+// surface, which is as large as the largest sheet drawn on it and at least
+// 3000 x 1500 pixels.
+class TVorschauBild : public QWidget {
+    Q_OBJECT
+public:
+    explicit TVorschauBild(QWidget* Parent);
+    // The surface, grown to hold a page of the given size first.
+    QImage& Oberflaeche(int32_t Breite, int32_t Hoehe);
+    const QImage& Oberflaeche() const { return Bild; }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    QImage Bild;
+};
+
+class TPreviewForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPreviewForm(QWidget* Parent = nullptr);
+    ~TPreviewForm() override;
+
+    QFrame*        PreviewPanel;
+    TVorschauBild* PreviewImage;
+    QFrame*        ButtonPanel;
+    QPushButton*   ZurueckButton;
+    QPushButton*   WeiterButton;
+    QPushButton*   OkButton;
+    QPushButton*   DruckButton;
+    QStatusBar*    PreviewStatusBar;
+    QLabel*        PreviewStatusPanels[2];
+
+    // The print dialog to run (the main window's); without one the window makes
+    // its own on Drucker() when it first prints.
+    QPrintDialog*  DruckDialog = nullptr;
+
+    // True from the first drawing after showing until "Ende".
+    bool VorschauAktiv = false;
+
+    int32_t VorschauBildHoehe() const;
+    int32_t VorschauBildBreite() const;
+    // Builds the page list and draws the current sheet.
+    void    VorschauErneuern();
+
+public slots:
+    void FormShow();
+    void FormResize();
+    void WeiterButtonClick();
+    void ZurueckButtonClick();
+    void OkButtonClick();
+    void DruckButtonClick();
+    void AlleButtonClick();
+    void KeineButtonClick();
+    void GeaenderteButtonClick();
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+
+private:
+    void BildZeichnen();
+    void BildAnordnen();
+    void SeiteAnzeigen(int32_t Nummer);
+};
+
+extern TPreviewForm* PreviewForm;

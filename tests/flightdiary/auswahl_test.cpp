@@ -1,0 +1,382 @@
+// The setup dialog: what it shows on an empty store and on stored values, what
+// "Drucken" stores, and how it deals with numbers it cannot take.
+#include "Flugbuch.h"
+
+#include "flightdiary/FlugbAuswahl.h"
+#include "flightdiary/Preview.h"
+#include "platform/checked.h"
+#include "settings/Einstell.h"
+#include "settings/l_regist.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int32_t NichtDa = 2147483647;
+
+class AuswahlTest : public FlugbuchTest {
+protected:
+    void SetUp() override {
+        FlugbuchTest::SetUp();
+        ASSERT_TRUE(Temp.isValid());
+        SpeicherLeeren();
+        Form = std::make_unique<TFlugbuchSetupForm>();
+    }
+    void TearDown() override {
+        Form.reset();
+        StoreZuruecksetzen();
+        FlugbuchTest::TearDown();
+    }
+
+    // An empty store of its own, in the program's identity.
+    void SpeicherLeeren() {
+        const QString Ort = Temp.path() + "/" + QString::number(++Speicher);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Ort + "/config");
+        StoreZuruecksetzen();
+        StoreSetMirrorRoot((Ort + "/mirror").toStdString());
+        ProgrammKennungSetzen();
+    }
+
+    static int32_t Gelesen(const char* Name) { return StoreReadInt(Name, HKEY_CURRENT_USER); }
+    static void Gespeichert(const char* Name, int32_t Wert) { StoreWriteInt(Name, HKEY_CURRENT_USER, Wert); }
+    static std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
+
+    // The dialog as the user opens it from the menu.
+    void Oeffnen() {
+        Form->hide();
+        Form->show();
+    }
+
+    QTemporaryDir Temp;
+    int Speicher = 0;
+    std::unique_ptr<TFlugbuchSetupForm> Form;
+};
+
+TEST_F(AuswahlTest, FirstStartShowsTheDefaults) {
+    Oeffnen();
+    TFlugbuchSetupForm& f = *Form;
+    EXPECT_EQ(f.windowTitle(), "Flugbuch drucken");
+    EXPECT_TRUE(f.RozuviviRadioButton->isChecked());
+    EXPECT_FALSE(f.VivuzezadavaRadioButton->isChecked());
+    EXPECT_TRUE(f.VorwaertsRadioButton->isChecked());
+    EXPECT_FALSE(f.RueckwaertsRadioButton->isChecked());
+    EXPECT_EQ(Text(f.JahrEdit), "2010");
+    EXPECT_EQ(Text(f.TagVonEdit), "1");
+    EXPECT_EQ(Text(f.MonatVonEdit), "1");
+    EXPECT_EQ(Text(f.TagBisEdit), "31");
+    EXPECT_EQ(Text(f.MonatBisEdit), "3");
+    EXPECT_EQ(Text(f.LinkerRandEdit), "0.5");
+    EXPECT_EQ(Text(f.ObererRandEdit), "0.5");
+    EXPECT_TRUE(f.DatumRadioButton->isChecked());
+    EXPECT_FALSE(f.BalttNummerRadioButton->isChecked());
+    EXPECT_FALSE(f.WochenendeDoppelCheckBox->isChecked());
+    EXPECT_FALSE(f.DoppelseitigCheckBox->isChecked());
+    EXPECT_FALSE(f.KomplettRadioButton->isChecked());
+    EXPECT_FALSE(f.AusfuellenRadioButton->isChecked());
+    EXPECT_TRUE(f.VorlageRadioButton->isChecked());
+    // Showing reads the store but writes nothing.
+    EXPECT_EQ(Gelesen("Flugbuch_DatumDrucken"), NichtDa);
+}
+
+TEST_F(AuswahlTest, CaptionsOfTheControls) {
+    const TFlugbuchSetupForm& f = *Form;
+    struct Case {
+        QString Ist;
+        const char* Soll;
+    };
+    const Case cases[] = {
+        {f.FluggelaendeGroupBox->title(), "Fluggelände"},  {f.RozuviviRadioButton->text(), "Rozuvivi"},
+        {f.VivuzezadavaRadioButton->text(), "Vivuzezadava"}, {f.DruckRichtungGroupBox->title(), "Druckrichtung"},
+        {f.VorwaertsRadioButton->text(), "vorwaerts"},      {f.RueckwaertsRadioButton->text(), "rueckwaerts"},
+        {f.Zeitbereich->title(), "Zeitbereich"},            {f.WochenendeDoppelCheckBox->text(), "verdopple die"},
+        {f.DruckrandGroupBox->title(), "Druckrand"},        {f.DoppelseitigCheckBox->text(), "für"},
+        {f.TypGroupBox->title(), "Typ"},                    {f.DatumRadioButton->text(), "Datum"},
+        {f.BalttNummerRadioButton->text(), "Blattnr."},     {f.GroupBox1->title(), "Umfang"},
+        {f.KomplettRadioButton->text(), "komplett drucken"}, {f.AusfuellenRadioButton->text(), "Vorlage ausfüllen"},
+        {f.VorlageRadioButton->text(), "Vorlage erstellen"}, {f.DruckButton->text(), "Drucken"},
+        {f.AbbruchButton->text(), "Abbruch"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.Ist.toStdString(), c.Soll);
+}
+
+TEST_F(AuswahlTest, MarginsAreStoredInThousandths) {
+    struct Case {
+        const char* Getippt;
+        int32_t Gespeichert;
+        const char* Angezeigt;
+    };
+    const Case cases[] = {
+        {"0,75", 750, "0.75"}, {"0.75", 750, "0.75"}, {"0.0004", 0, "0"},   {"0.0005", 1, "0.001"},
+        {"2", 2000, "2"},      {"0.25", 250, "0.25"}, {"1,2345", 1235, "1.235"}, {"", 0, "0"},
+        {"-0.25", -249, "-0.249"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Getippt);
+        Oeffnen();
+        Form->LinkerRandEdit->setText(QString::fromUtf8(c.Getippt));
+        Form->ObererRandEdit->setText(QString::fromUtf8(c.Getippt));
+        Form->DruckButtonClick();
+        EXPECT_FALSE(Form->isVisible());
+        EXPECT_EQ(Gelesen("Flugbuch_LinkerRand"), c.Gespeichert);
+        EXPECT_EQ(Gelesen("Flugbuch_ObererRand"), c.Gespeichert);
+        Oeffnen();
+        EXPECT_EQ(Text(Form->LinkerRandEdit), c.Angezeigt);
+        EXPECT_EQ(Text(Form->ObererRandEdit), c.Angezeigt);
+    }
+}
+
+TEST_F(AuswahlTest, ScopeButtonsStoreTwoFlags) {
+    struct Case {
+        QRadioButton* TFlugbuchSetupForm::*Knopf;
+        int32_t Daten, Tabelle;
+    };
+    const Case cases[] = {
+        {&TFlugbuchSetupForm::KomplettRadioButton, 0, 0},
+        {&TFlugbuchSetupForm::AusfuellenRadioButton, 1, 0},
+        {&TFlugbuchSetupForm::VorlageRadioButton, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Oeffnen();
+        QRadioButton* b = (*Form).*c.Knopf;
+        SCOPED_TRACE(b->text().toStdString());
+        b->click();
+        Form->DruckButtonClick();
+        EXPECT_EQ(Gelesen("Flugbuch_DatenDrucken"), c.Daten);
+        EXPECT_EQ(Gelesen("Flugbuch_TabelleDrucken"), c.Tabelle);
+        Oeffnen();
+        EXPECT_TRUE(((*Form).*c.Knopf)->isChecked());
+        int32_t Gewaehlt = 0;
+        for (const Case& d : cases) Gewaehlt += ((*Form).*d.Knopf)->isChecked();
+        EXPECT_EQ(Gewaehlt, 1);
+    }
+}
+
+TEST_F(AuswahlTest, PrintStoresEveryControlAndTheNextShowingReadsItBack) {
+    Oeffnen();
+    TFlugbuchSetupForm& f = *Form;
+    f.VivuzezadavaRadioButton->click();
+    f.RueckwaertsRadioButton->click();
+    f.JahrEdit->setText("2011");
+    f.TagVonEdit->setText("15");
+    f.MonatVonEdit->setText("4");
+    f.TagBisEdit->setText("20");
+    f.MonatBisEdit->setText("9");
+    f.WochenendeDoppelCheckBox->click();
+    f.DoppelseitigCheckBox->click();
+    f.LinkerRandEdit->setText("1,5");
+    f.ObererRandEdit->setText("0.8");
+    f.BalttNummerRadioButton->click();
+    f.AusfuellenRadioButton->click();
+    f.DruckButton->click();
+    EXPECT_FALSE(f.isVisible());
+
+    struct Case {
+        const char* Name;
+        int32_t Wert;
+    };
+    const Case cases[] = {
+        {"Flugbuch_DatumDrucken", 0},     {"Flugbuch_DatenDrucken", 1},    {"Flugbuch_TabelleDrucken", 0},
+        {"Flugbuch_DatumVon_Tag", 15},    {"Flugbuch_DatumVon_Monat", 4},  {"Flugbuch_Datum_Jahr", 2011},
+        {"Flugbuch_DatumBis_Tag", 20},    {"Flugbuch_DatumBis_Monat", 9},  {"Flugbuch_Rueckwaerts", 1},
+        {"Flugbuch_LinkerRand", 1500},    {"Flugbuch_ObererRand", 800},    {"Flugbuch_Doppelseitig", 1},
+        {"Flugbuch_DoppelWochenende", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Gelesen(c.Name), c.Wert) << c.Name;
+    EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "VIVUZEZADAVA");
+
+    // The job as the preview gets it.
+    const FlugbuchDataTyp& j = FlugbuchDaten();
+    EXPECT_EQ(j.Gelaende, "VIVUZEZADAVA");
+    EXPECT_EQ(j.DatumBis.Jahr, 2011);
+    EXPECT_DOUBLE_EQ(j.GelaendeBreite, 49 + 37 / 60.0 + 26.53 / 3600);
+
+    // A new job (as at the next program start) takes everything back from the store.
+    FlugbuchVorgabe(FlugbuchDaten());
+    FlugbuchDaten().AktSeite = 17;
+    Oeffnen();
+    EXPECT_EQ(FlugbuchDaten().AktSeite, 1);
+    EXPECT_TRUE(f.VivuzezadavaRadioButton->isChecked());
+    EXPECT_FALSE(f.RozuviviRadioButton->isChecked());
+    EXPECT_TRUE(f.RueckwaertsRadioButton->isChecked());
+    EXPECT_EQ(Text(f.JahrEdit), "2011");
+    EXPECT_EQ(Text(f.TagVonEdit), "15");
+    EXPECT_EQ(Text(f.MonatVonEdit), "4");
+    EXPECT_EQ(Text(f.TagBisEdit), "20");
+    EXPECT_EQ(Text(f.MonatBisEdit), "9");
+    EXPECT_TRUE(f.WochenendeDoppelCheckBox->isChecked());
+    EXPECT_TRUE(f.DoppelseitigCheckBox->isChecked());
+    EXPECT_EQ(Text(f.LinkerRandEdit), "1.5");
+    EXPECT_EQ(Text(f.ObererRandEdit), "0.8");
+    EXPECT_TRUE(f.BalttNummerRadioButton->isChecked());
+    EXPECT_TRUE(f.AusfuellenRadioButton->isChecked());
+    EXPECT_FALSE(f.VorlageRadioButton->isChecked());
+}
+
+TEST_F(AuswahlTest, StoredYearHoldsForBothDates) {
+    Gespeichert("Flugbuch_DatumDrucken", 1);
+    Gespeichert("Flugbuch_Datum_Jahr", 1999);
+    FlugbuchDaten().DatumBis.Jahr = 2222;
+    Oeffnen();
+    EXPECT_EQ(FlugbuchDaten().DatumVon.Jahr, 1999);
+    EXPECT_EQ(FlugbuchDaten().DatumBis.Jahr, 1999);
+    EXPECT_EQ(Text(Form->JahrEdit), "1999");
+}
+
+TEST_F(AuswahlTest, StoreWithoutTheFirstKeyLeavesTheJobAlone) {
+    Gespeichert("Flugbuch_Datum_Jahr", 1999);
+    Gespeichert("Flugbuch_Rueckwaerts", 1);
+    Oeffnen();
+    EXPECT_EQ(FlugbuchDaten().DatumVon.Jahr, 2010);
+    EXPECT_FALSE(FlugbuchDaten().Rueckwaerts);
+}
+
+TEST_F(AuswahlTest, MissingKeysBesideTheFirstKeepTheJobsNumbers) {
+    // Only the first key and the airfield: booleans read as false, numbers stay.
+    Gespeichert("Flugbuch_DatumDrucken", 1);
+    StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, "ROZUVIVI");
+    FlugbuchDaten().LinkerRand = 0.7;
+    Oeffnen();
+    const FlugbuchDataTyp& j = FlugbuchDaten();
+    EXPECT_TRUE(j.DatumDrucken);
+    EXPECT_FALSE(j.DatenDrucken);
+    EXPECT_FALSE(j.TabelleDrucken);
+    EXPECT_EQ(j.DatumVon.Tag, 1);
+    EXPECT_EQ(j.DatumVon.Monat, 1);
+    EXPECT_EQ(j.DatumVon.Jahr, 2010);
+    EXPECT_EQ(j.DatumBis.Tag, 31);
+    EXPECT_EQ(j.DatumBis.Monat, 3);
+    EXPECT_EQ(j.LinkerRand, 0.7);
+    EXPECT_EQ(j.ObererRand, 0.5);
+    EXPECT_TRUE(Form->KomplettRadioButton->isChecked());
+    EXPECT_EQ(Text(Form->LinkerRandEdit), "0.7");
+}
+
+TEST_F(AuswahlTest, UnknownStoredAirfieldSelectsVivuzezadava) {
+    struct Case {
+        const char* Gespeichert;
+        bool Rozuvivi;
+    };
+    const Case cases[] = {{"ROZUVIVI", true}, {"rozuvivi", true}, {"Flugplatz Rozuvivi-Nord", true},
+                          {"VIVUZEZADAVA", false}, {"", false}, {"Hahnweide", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Gespeichert);
+        Gespeichert("Flugbuch_DatumDrucken", 1);
+        StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, c.Gespeichert);
+        Oeffnen();
+        EXPECT_EQ(Form->RozuviviRadioButton->isChecked(), c.Rozuvivi);
+        EXPECT_EQ(Form->VivuzezadavaRadioButton->isChecked(), !c.Rozuvivi);
+        EXPECT_EQ(FlugbuchDaten().Gelaende, c.Gespeichert);
+        // The next "Drucken" replaces the name by one of the two.
+        Form->DruckButtonClick();
+        EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), c.Rozuvivi ? "ROZUVIVI" : "VIVUZEZADAVA");
+    }
+}
+
+TEST_F(AuswahlTest, TypedNumberOutOfRangeSavesNothingAndKeepsTheDialogOpen) {
+    struct Case {
+        QLineEdit* TFlugbuchSetupForm::*Feld;
+        const char* Getippt;
+    };
+    const Case cases[] = {
+        {&TFlugbuchSetupForm::JahrEdit, "65536"},   {&TFlugbuchSetupForm::JahrEdit, "-1"},
+        {&TFlugbuchSetupForm::TagVonEdit, "256"},   {&TFlugbuchSetupForm::MonatVonEdit, "-3"},
+        {&TFlugbuchSetupForm::TagBisEdit, "1000"},  {&TFlugbuchSetupForm::MonatBisEdit, "99999999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Getippt);
+        Oeffnen();
+        ((*Form).*c.Feld)->setText(c.Getippt);
+        EXPECT_THROW(Form->DruckButtonClick(), ERangeError);
+        EXPECT_TRUE(Form->isVisible());
+        EXPECT_EQ(Gelesen("Flugbuch_DatumDrucken"), NichtDa);
+        // Corrected, it goes through.
+        ((*Form).*c.Feld)->setText("3");
+        Form->DruckButtonClick();
+        EXPECT_FALSE(Form->isVisible());
+        EXPECT_EQ(Gelesen("Flugbuch_DatumDrucken"), 1);
+        SpeicherLeeren();
+        FlugbuchVorgabe(FlugbuchDaten());
+    }
+}
+
+TEST_F(AuswahlTest, MarginTooLargeForThousandthsSavesNothing) {
+    Oeffnen();
+    Form->ObererRandEdit->setText("3000000");
+    EXPECT_THROW(Form->DruckButtonClick(), ERangeError);
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(Gelesen("Flugbuch_DoppelWochenende"), NichtDa);
+    EXPECT_EQ(Gelesen("Flugbuch_DatumDrucken"), NichtDa);
+}
+
+TEST_F(AuswahlTest, StoredNumberOutOfRangeStopsTheShowingAtThatField) {
+    struct Case {
+        const char* Name;
+        int32_t Wert;
+    };
+    const Case cases[] = {{"Flugbuch_DatumVon_Tag", 256},  {"Flugbuch_DatumVon_Monat", -1},
+                          {"Flugbuch_Datum_Jahr", 65536},  {"Flugbuch_DatumBis_Tag", 300},
+                          {"Flugbuch_DatumBis_Monat", 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FlugbuchVorgabe(FlugbuchDaten());
+        Gespeichert("Flugbuch_DatumDrucken", 0);
+        StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, "VIVUZEZADAVA");
+        Gespeichert(c.Name, c.Wert);
+        EXPECT_THROW(Form->FormShow(), ERangeError);
+        // The fields before the failing one have their new values.
+        EXPECT_FALSE(FlugbuchDaten().DatumDrucken);
+        EXPECT_EQ(FlugbuchDaten().Gelaende, "VIVUZEZADAVA");
+        // The store is as it was, and a good value lets the dialog open again.
+        EXPECT_EQ(Gelesen(c.Name), c.Wert);
+        Gespeichert(c.Name, 2);
+        Form->FormShow();
+        EXPECT_TRUE(Form->BalttNummerRadioButton->isChecked());
+    }
+}
+
+TEST_F(AuswahlTest, CancelHidesAndSavesNothing) {
+    Oeffnen();
+    Form->JahrEdit->setText("2030");
+    Form->AbbruchButton->click();
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_EQ(Gelesen("Flugbuch_Datum_Jahr"), NichtDa);
+    EXPECT_EQ(FlugbuchDaten().DatumVon.Jahr, 2010);
+}
+
+TEST_F(AuswahlTest, RadioButtonsExcludeEachOtherWithinTheirGroup) {
+    Oeffnen();
+    TFlugbuchSetupForm& f = *Form;
+    f.VivuzezadavaRadioButton->click();
+    EXPECT_FALSE(f.RozuviviRadioButton->isChecked());
+    f.KomplettRadioButton->click();
+    EXPECT_FALSE(f.VorlageRadioButton->isChecked());
+    EXPECT_FALSE(f.AusfuellenRadioButton->isChecked());
+    // Other groups keep their choice.
+    EXPECT_TRUE(f.VivuzezadavaRadioButton->isChecked());
+    EXPECT_TRUE(f.VorwaertsRadioButton->isChecked());
+    EXPECT_TRUE(f.DatumRadioButton->isChecked());
+}
+
+TEST_F(AuswahlTest, PrintShowsThePreviewAndDestroyingReleasesThePages) {
+    TPreviewForm Vorschau;
+    PreviewForm = &Vorschau;
+    Oeffnen();
+    Form->DruckButtonClick();
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_TRUE(Vorschau.isVisible());
+    EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 90);
+    Vorschau.OkButtonClick();
+    PreviewForm = nullptr;
+    Form.reset();
+    EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 0);
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// The preview window: it builds the page list when shown, shows the current
+// sheet centred in its panel, pages through the sheets and keeps the status bar
+// in step.
+#include "Flugbuch.h"
+
+#include "flightdiary/Preview.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+#include <memory>
+
+namespace {
+
+class VorschauTest : public FlugbuchTest {
+protected:
+    void SetUp() override {
+        FlugbuchTest::SetUp();
+        Form = std::make_unique<TPreviewForm>();
+    }
+    void TearDown() override {
+        Form.reset();
+        FlugbuchTest::TearDown();
+    }
+
+    QString Status() const { return Form->PreviewStatusPanels[0]->text(); }
+    // The part of the surface the image shows.
+    QImage Sichtbar() const {
+        return Form->PreviewImage->Oberflaeche().copy(0, 0, Form->PreviewImage->width(), Form->PreviewImage->height());
+    }
+    void BildPruefen() const {
+        const int32_t h = Form->PreviewPanel->height() - 8;
+        EXPECT_EQ(Form->VorschauBildHoehe(), h);
+        EXPECT_EQ(Form->VorschauBildBreite(), SeitenBreite(h));
+        const QRect g = Form->PreviewImage->geometry();
+        EXPECT_EQ(g, QRect((Form->PreviewPanel->width() - SeitenBreite(h)) / 2, 4, SeitenBreite(h), h));
+        const QImage& o = Form->PreviewImage->Oberflaeche();
+        EXPECT_GE(o.width(), std::max(3000, g.width()));
+        EXPECT_GE(o.height(), std::max(1500, g.height()));
+    }
+
+    std::unique_ptr<TPreviewForm> Form;
+};
+
+TEST_F(VorschauTest, LayoutOfTheWindow) {
+    EXPECT_EQ(Form->windowTitle(), "Ausdruck von Modellspeicherdaten");
+    EXPECT_EQ(Form->ButtonPanel->height(), 66);
+    struct Case {
+        QPushButton* Knopf;
+        const char* Text;
+    };
+    const Case cases[] = {{Form->ZurueckButton, "<"}, {Form->WeiterButton, ">"}, {Form->OkButton, "Ende"},
+                          {Form->DruckButton, "Drucken"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Knopf->text(), c.Text);
+        EXPECT_EQ(c.Knopf->size(), QSize(73, 25));
+    }
+    // Two rows: "<" ">" above "Ende" "Drucken".
+    EXPECT_EQ(Form->ZurueckButton->y(), Form->WeiterButton->y());
+    EXPECT_LT(Form->ZurueckButton->x(), Form->WeiterButton->x());
+    EXPECT_GT(Form->OkButton->y(), Form->ZurueckButton->y());
+    EXPECT_EQ(Form->OkButton->x(), Form->ZurueckButton->x());
+    EXPECT_EQ(Form->DruckButton->x(), Form->WeiterButton->x());
+    EXPECT_EQ(Form->PreviewStatusPanels[0]->width(), 200);
+    EXPECT_EQ(Form->PreviewStatusPanels[1]->width(), 50);
+    EXPECT_FALSE(Form->VorschauAktiv);
+}
+
+TEST_F(VorschauTest, ShowingBuildsTheListAndDrawsSheetOne) {
+    Bereich(1, 1, 31, 3, 2010);
+    SeitenFreigeben(Job());
+    Job().AktSeite = 1;
+    Form->show();
+    EXPECT_TRUE(Form->VorschauAktiv);
+    EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 90);
+    EXPECT_EQ(Status(), "Seite: 1");
+    EXPECT_EQ(Form->PreviewStatusPanels[1]->text(), "");
+    BildPruefen();
+    // The window takes the screen less a small border.
+    const QRect s = Form->screen()->geometry();
+    EXPECT_EQ(Form->size(), QSize(s.width() - 4, s.height() - 40));
+    // The image holds the frame of a sheet.
+    const QImage b = Sichtbar();
+    const BlattMasseTyp m = BlattMasse(FlugbuchDaten(), Form->VorschauBildHoehe());
+    EXPECT_EQ(b.pixel(m.L, m.B - 1), qRgb(0, 0, 0));
+    EXPECT_EQ(b.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+TEST_F(VorschauTest, PagingMovesThroughTheSheetsAndStopsAtTheEnds) {
+    Bereich(1, 1, 3, 1, 2010);
+    Job().AktSeite = 1;
+    Form->show();
+    const QImage Blatt1 = Sichtbar();
+    struct Case {
+        QPushButton* TPreviewForm::*Knopf;
+        const char* Status;
+        bool Neu;
+    };
+    const Case cases[] = {
+        {&TPreviewForm::ZurueckButton, "Seite: 1", false},
+        {&TPreviewForm::WeiterButton, "Seite: 2", true},
+        {&TPreviewForm::WeiterButton, "Seite: 3", true},
+        {&TPreviewForm::WeiterButton, "Seite: 3", false},
+        {&TPreviewForm::ZurueckButton, "Seite: 2", true},
+        {&TPreviewForm::ZurueckButton, "Seite: 1", true},
+        {&TPreviewForm::ZurueckButton, "Seite: 1", false},
+    };
+    QImage Vorher = Blatt1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Status);
+        ((*Form).*c.Knopf)->click();
+        EXPECT_EQ(Status(), c.Status);
+        const QImage Jetzt = Sichtbar();
+        EXPECT_EQ(Jetzt != Vorher, c.Neu);
+        Vorher = Jetzt;
+    }
+    EXPECT_EQ(Vorher, Blatt1);
+}
+
+TEST_F(VorschauTest, PanelSizeSetsTheSheetSize) {
+    Bereich(1, 1, 31, 3, 2010);
+    Form->show();
+    Form->PreviewPanel->setFixedHeight(600);
+    Form->layout()->activate();
+    Form->FormResize();
+    EXPECT_EQ(Form->VorschauBildHoehe(), 592);
+    EXPECT_EQ(Form->VorschauBildBreite(), 418);
+    EXPECT_EQ(Form->PreviewImage->geometry(), QRect((Form->PreviewPanel->width() - 418) / 2, 4, 418, 592));
+}
+
+TEST_F(VorschauTest, ResizeRedrawsOnlyWhileActive) {
+    Bereich(1, 1, 31, 3, 2010);
+    Form->show();
+    const QRect Vorher = Form->PreviewImage->geometry();
+    Form->resize(900, 700);
+    BildPruefen();
+    EXPECT_NE(Form->PreviewImage->geometry(), Vorher);
+    // After "Ende" a resize changes nothing.
+    Form->OkButtonClick();
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_FALSE(Form->VorschauAktiv);
+    const QRect Verborgen = Form->PreviewImage->geometry();
+    Form->resize(700, 500);
+    Form->FormResize();
+    EXPECT_EQ(Form->PreviewImage->geometry(), Verborgen);
+}
+
+TEST_F(VorschauTest, TallPanelShowsTheWholeSheet) {
+    // A preview area taller than the image's design size still shows the sheet's foot.
+    Bereich(1, 1, 31, 3, 2010);
+    Form->show();
+    Form->PreviewPanel->setFixedHeight(2400);
+    Form->layout()->activate();
+    Form->FormResize();
+    BildPruefen();
+    const BlattMasseTyp m = BlattMasse(FlugbuchDaten(), Form->VorschauBildHoehe());
+    EXPECT_GT(m.B, 1500);
+    const QImage b = Sichtbar();
+    EXPECT_EQ(b.pixel((m.L + m.R) / 3, m.B - 1), qRgb(0, 0, 0));
+}
+
+TEST_F(VorschauTest, EmptyRangeShowsAWhitePageAndSheetZero) {
+    Bereich(20, 3, 10, 3, 2010);
+    Job().AktSeite = 1;
+    Form->show();
+    EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 0);
+    EXPECT_EQ(Status(), "Seite: 0");
+    const QImage b = Sichtbar();
+    ASSERT_FALSE(b.isNull());
+    for (int y = 0; y < b.height(); y += 7)
+        for (int x = 0; x < b.width(); x += 7) ASSERT_EQ(b.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+    Form->WeiterButton->click();
+    EXPECT_EQ(Status(), "Seite: 0");
+}
+
+TEST_F(VorschauTest, ShowingAgainRebuildsFromTheJob) {
+    Bereich(1, 1, 31, 3, 2010);
+    Form->show();
+    Form->WeiterButton->click();
+    Form->OkButtonClick();
+    Job().DatumBis.Tag = 10;
+    Job().DatumBis.Monat = 1;
+    Job().AktSeite = 1;
+    Form->show();
+    EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 10);
+    EXPECT_EQ(Status(), "Seite: 1");
+}
+
+}  // namespace
