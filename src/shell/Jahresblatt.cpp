@@ -31,7 +31,6 @@ bool TagMarkiert(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Ei
 
 void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
                          const MondSymbole& Symbole) {
-    (void)Symbole;
     const int32_t MonatsBreite = Breite / 6;
     const int32_t MonatsHoehe = Hoehe / 2;
     const int32_t Zeilenhoehe = MonatsHoehe / 34;
@@ -74,6 +73,8 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
             Leinwand.SetBrushColor(FarbeWeiss);
             Leinwand.TextOut(NummerLinks, ZeileOben, CnvIntToStr(Tag) + ".");
             Leinwand.TextOut(WochentagLinks, ZeileOben, Wochentagsnamen[checked_index(Wochentag, 8)].substr(0, 2));
+            TageszeileFuellen(Leinwand, Datum, Wochentag, ZeileOben, InhaltLinks, InhaltRechts, Zeilenhoehe, Einstellung,
+                              Symbole);
 
             Leinwand.SetPenColor(FarbeSchwarz);
             Leinwand.SetBrushColor(FarbeWeiss);

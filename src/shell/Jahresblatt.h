@@ -50,6 +50,24 @@ bool IstFeiertag(const DatumTyp& Datum, int32_t Regionen);
 // those are marked, a holiday of the region when holidays are.
 bool TagMarkiert(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung);
 
+// The text of a day line, with one blank in front and one behind: sunrise and
+// sunset («8:21-16:17», "--.--.--" without sunrise or sunset) and the moon phase
+// time or the day's name; or the times of jet flight («9:47-15:47», the start
+// padded to five places) and the name; or the name alone. Phase: the main moon
+// phase of the day (1 new moon .. 4 last quarter), 0 for none.
+std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung,
+                           int32_t& Phase);
+
+// Background of a day line by season (0 spring .. 3 winter); red for no season.
+Farbe JahreszeitFarbe(int32_t Jahreszeit);
+
 // A moon icon point-sampled at the centre of each pixel of an r x r square;
 // its transparent pixels get alpha 0. Empty for r < 1.
 Bild MondBild(const MondSymbol& Symbol, int32_t r);
+
+// Fills the content area (InhaltLinks..InhaltRechts - 1, ZeileOben..ZeileOben +
+// Zeilenhoehe - 2) of one day line: background, text and the moon icon at its
+// right end. Changes the brush colour.
+void TageszeileFuellen(Canvas& Leinwand, const DatumTyp& Datum, int32_t Wochentag, int32_t ZeileOben,
+                       int32_t InhaltLinks, int32_t InhaltRechts, int32_t Zeilenhoehe, const EinstellTyp& Einstellung,
+                       const MondSymbole& Symbole);

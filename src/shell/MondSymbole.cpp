@@ -48,7 +48,7 @@ Farbe Oberflaeche(double u, double v) {
 bool Beleuchtet(int32_t Phase, double u, double v) {
     switch (Phase) {
         case 1: {  // a thin sickle along the left edge
-            const double du = u - 0.12;
+            const double du = u - 0.2;
             return du * du + v * v > 1.0;
         }
         case 2: return u >= 0.0;
@@ -68,7 +68,7 @@ MondSymbol Zeichnen(int32_t Phase) {
             Farbe& p = s.Pixel[static_cast<size_t>(y) * Groesse + static_cast<size_t>(x)];
             if (Beleuchtet(Phase, u, v))
                 p = Oberflaeche(u, v);
-            else if (Phase == 1 && d > 1.0 - 4.0 / Radius)
+            else if (Phase == 1 && d > 1.0 - 9.0 / Radius)
                 p = Umriss;
         }
     }

@@ -1,0 +1,296 @@
+#include "Blatt.h"
+
+#include "calendar/L_CALEND.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+enum class Art { Sonne, Duesen, Beide, Keine };
+
+// Nürnberg with the official table unless a case says otherwise.
+EinstellTyp Einstellung(Art a, bool Namen, int32_t Region = 2) {
+    EinstellTyp e;
+    EinstellVorgabe(e);
+    e.Rechenmode = 1;
+    e.Region = Region;
+    e.SonnenAufUnterGang = a == Art::Sonne || a == Art::Beide;
+    e.DuesenStartEnde = a == Art::Duesen || a == Art::Beide;
+    e.Tagesbezeichungen = Namen;
+    return e;
+}
+
+// 80 degrees north: polar night in winter, midnight sun in summer.
+EinstellTyp Polar(bool Namen) {
+    EinstellTyp e = Einstellung(Art::Sonne, Namen);
+    e.Rechenmode = 3;
+    e.Breite = 8000000;
+    e.Laenge = 1500000;
+    return e;
+}
+
+DatumTyp D(int Tag, int Monat, int Jahr) {
+    return DatumTyp{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat), static_cast<uint16_t>(Jahr)};
+}
+
+const std::string Siebzehn(17, ' ');
+
+struct TextCase {
+    const char* Was;
+    EinstellTyp e;
+    DatumTyp Datum;
+    std::string Text;
+    int32_t Phase;
+};
+
+void Pruefen(const std::vector<TextCase>& cases) {
+    for (const TextCase& c : cases) {
+        int32_t Phase = -1;
+        EXPECT_EQ(TageszeileText(c.Datum, Wochentag(c.Datum), c.e, Phase), c.Text) << c.Was;
+        EXPECT_EQ(Phase, c.Phase) << c.Was;
+    }
+}
+
+}  // namespace
+
+TEST(Tageszeile, SunTimesShowSunriseSunsetAndTheName) {
+    Pruefen({
+        {"1 January with names", Einstellung(Art::Sonne, true), D(1, 1, 2024), " 8:21-16:17 Neujahr ", 0},
+        {"1 January without names", Einstellung(Art::Sonne, false), D(1, 1, 2024), " 8:21-16:17 ", 0},
+        {"an empty name still gets its blank", Einstellung(Art::Sonne, true), D(1, 3, 2024), " 7:02-17:55  ", 0},
+        {"a common year's 1 March", Einstellung(Art::Sonne, false), D(1, 3, 2023), " 7:04-17:53 ", 0},
+        {"summer time", Einstellung(Art::Sonne, false), D(21, 6, 2024), " 4:59-21:36 ", 0},
+        {"both calendar types give sun times", Einstellung(Art::Beide, true), D(1, 1, 2024), " 8:21-16:17 Neujahr ", 0},
+    });
+}
+
+TEST(Tageszeile, PolarDayAndNightShowDashes) {
+    Pruefen({
+        {"midnight sun", Polar(false), D(21, 6, 2024), " --.--.-- ", 0},
+        {"polar night", Polar(false), D(21, 12, 2024), " --.--.-- ", 0},
+        {"polar night with a moon phase", Polar(true), D(25, 1, 2024), " --.--.--" + Siebzehn + "   18:53  ", 3},
+    });
+}
+
+TEST(Tageszeile, TheMoonPhaseTimeFollowsSeventeenBlanksOnlyOnDaysWithoutName) {
+    Pruefen({
+        {"full moon", Polar(true), D(25, 1, 2024), " --.--.--" + Siebzehn + "   18:53  ", 3},
+        {"new moon", Polar(true), D(11, 1, 2024), " --.--.--" + Siebzehn + "   12:56  ", 1},
+        {"first quarter", Polar(true), D(18, 1, 2024), " --.--.--" + Siebzehn + "    4:52  ", 2},
+        {"last quarter", Polar(true), D(4, 1, 2024), " --.--.--" + Siebzehn + "    4:30  ", 4},
+        {"without names too", Polar(false), D(25, 1, 2024), " --.--.--" + Siebzehn + "   18:53 ", 3},
+        {"summer time", Polar(false), D(22, 6, 2024), " --.--.--" + Siebzehn + "    3:08 ", 3},
+        {"a named day shows its name instead", Einstellung(Art::Sonne, true), D(1, 11, 2024),
+         " 7:08-16:51 Allerheiligen ", 1},
+        {"a named day without names shows nothing more", Einstellung(Art::Sonne, false), D(1, 11, 2024),
+         " 7:08-16:51 ", 1},
+        {"jet times never show it", Einstellung(Art::Duesen, false, 8), D(1, 11, 2024), " 10:21-16:21 ", 1},
+        {"nor does a sheet without times", Einstellung(Art::Keine, false), D(25, 1, 2024), "  ", 3},
+    });
+}
+
+TEST(Tageszeile, JetTimesFollowTheSunsetOutsideTheSummerMonths) {
+    Pruefen({
+        {"December, start below 10 padded", Einstellung(Art::Duesen, false), D(1, 12, 2036), "  9:42-15:42 ", 0},
+        {"February", Einstellung(Art::Duesen, false), D(1, 2, 2024), " 10:33-16:33 ", 0},
+        {"March", Einstellung(Art::Duesen, false), D(1, 3, 2024), " 11:25-17:25 ", 0},
+        {"September, summer time", Einstellung(Art::Duesen, false), D(1, 9, 2028), " 13:35-19:35 ", 0},
+        {"a Sunday in September", Einstellung(Art::Duesen, false), D(1, 9, 2024), " 15:00-19:35 ", 0},
+        {"a holiday of the region", Einstellung(Art::Duesen, false, 2), D(1, 11, 2024), " 15:00-16:21 ", 1},
+        {"not a holiday there", Einstellung(Art::Duesen, false, 8), D(1, 11, 2024), " 10:21-16:21 ", 1},
+        {"with the name", Einstellung(Art::Duesen, true, 2), D(1, 1, 2024), " 15:00-15:47 Neujahr ", 0},
+    });
+}
+
+TEST(Tageszeile, JetTimesAreFixedFromAprilToAugust) {
+    Pruefen({
+        {"first of April, Easter Monday", Einstellung(Art::Duesen, false), D(1, 4, 2024), " 15:00-19:00 ", 0},
+        {"a Tuesday", Einstellung(Art::Duesen, false), D(2, 4, 2024), " 13:00-19:00 ", 4},
+        {"a Saturday", Einstellung(Art::Duesen, false), D(6, 4, 2024), " 13:00-19:00 ", 0},
+        {"a Sunday", Einstellung(Art::Duesen, false), D(7, 4, 2024), " 15:00-19:00 ", 0},
+        {"a Sunday in June", Einstellung(Art::Duesen, false), D(23, 6, 2024), " 15:00-19:00 ", 0},
+        {"last of August, a Saturday", Einstellung(Art::Duesen, false), D(31, 8, 2024), " 13:00-19:00 ", 0},
+        {"with a name", Einstellung(Art::Duesen, true), D(1, 5, 2024), " 15:00-19:00 Maifeiertag ", 4},
+    });
+    // 31 March and 1 September follow the sunset.
+    for (const DatumTyp d : {D(31, 3, 2025), D(1, 9, 2025)}) {
+        int32_t Phase = 0;
+        const std::string Text = TageszeileText(d, Wochentag(d), Einstellung(Art::Duesen, false), Phase);
+        EXPECT_EQ(Text.size(), 13u) << Text;
+        EXPECT_EQ(Text.find("19:00"), std::string::npos) << Text;
+    }
+}
+
+TEST(Tageszeile, WithoutTimesOnlyTheNameIsShown) {
+    Pruefen({
+        {"a name", Einstellung(Art::Keine, true), D(1, 1, 2024), " Neujahr ", 0},
+        {"the first row of the whole table, whatever the region", Einstellung(Art::Keine, true, 8), D(2, 1, 2024),
+         " St. Berchtold ", 0},
+        {"no name", Einstellung(Art::Keine, true), D(16, 2, 2024), "  ", 2},
+        {"names off", Einstellung(Art::Keine, false), D(1, 1, 2024), "  ", 0},
+    });
+}
+
+TEST(Tageszeile, SeasonColours) {
+    struct Case {
+        int32_t Jahreszeit;
+        Farbe f;
+    };
+    const Case cases[] = {
+        {0, {221, 255, 221}}, {1, {255, 255, 221}}, {2, {255, 221, 221}},
+        {3, {255, 255, 255}}, {-1, {255, 0, 0}},    {4, {255, 0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(JahreszeitFarbe(c.Jahreszeit), c.f) << c.Jahreszeit;
+}
+
+// ---- Drawn on the sheet ----------------------------------------------------
+
+namespace {
+
+// The colour of the content area just left of where a moon icon would stand.
+Farbe Hintergrund(const QImage& b, int Tag, int Monat) {
+    const Monatsbox m = Box(Monat);
+    return Punkt(b, m.InhaltRechts() - Zeilenhoehe - 3, m.ZeileOben(Tag) + 2);
+}
+
+}  // namespace
+
+TEST(TageszeileBlatt, TheBackgroundIsTheSeasonInWhichTheDayEnds) {
+    EinstellTyp e = Einstellung(Art::Duesen, false);
+    e.MarkFeiertage = e.MarkSamstage = e.MarkSonntage = false;
+    e.Jahr = 2024;
+    const QImage b = BlattZeichnen(e);
+    const Farbe Fruehling{221, 255, 221}, Sommer{255, 255, 221}, Herbst{255, 221, 221};
+    struct Case {
+        int Tag, Monat;
+        Farbe f;
+    };
+    const Case cases[] = {
+        {1, 1, FarbeWeiss},   {19, 3, FarbeWeiss}, {20, 3, Fruehling},  {15, 4, Fruehling},
+        {19, 6, Fruehling},   {20, 6, Sommer},     {15, 7, Sommer},     {21, 9, Sommer},
+        {22, 9, Herbst},      {15, 10, Herbst},    {20, 12, Herbst},    {21, 12, FarbeWeiss},
+        {31, 12, FarbeWeiss},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Hintergrund(b, c.Tag, c.Monat), c.f) << c.Tag << "." << c.Monat;
+}
+
+TEST(TageszeileBlatt, MarkedDaysAreSilverWhateverTheSeason) {
+    EinstellTyp e = Einstellung(Art::Sonne, true);
+    e.Jahr = 2024;
+    const QImage b = BlattZeichnen(e);
+    struct Case {
+        int Tag, Monat;
+        bool Silber;
+    };
+    const Case cases[] = {
+        {21, 4, true},  // a Sunday in spring
+        {22, 4, false}, {20, 4, false},  // a Saturday
+        {30, 5, true},   // Fronleichnam in Bayern
+        {15, 8, false},  // not a holiday in Bayern
+    };
+    for (const Case& c : cases) {
+        const Farbe f = Hintergrund(b, c.Tag, c.Monat);
+        EXPECT_EQ(f == FarbeSilber, c.Silber) << c.Tag << "." << c.Monat;
+    }
+}
+
+TEST(TageszeileBlatt, WithoutTimesTheNameStandsCentredOnItsOwnBackground) {
+    EinstellTyp e = Einstellung(Art::Keine, true);
+    e.MarkFeiertage = false;
+    e.Jahr = 2024;
+    const QImage b = BlattZeichnen(e);
+    const Farbe Fruehling{221, 255, 221};
+    const Monatsbox m = Box(5);
+    const int y = m.ZeileOben(1) + 1;  // Maifeiertag, in spring
+    int Erste = -1, Letzte = -1;
+    for (int x = m.InhaltLinks(); x < m.InhaltRechts(); ++x)
+        if (Punkt(b, x, y) == Fruehling) {
+            if (Erste < 0) Erste = x;
+            Letzte = x;
+        }
+    ASSERT_GT(Erste, m.InhaltLinks() + 20);
+    EXPECT_LT(Letzte, m.InhaltRechts() - 20);
+    EXPECT_NEAR(Erste - m.InhaltLinks(), m.InhaltRechts() - 1 - Letzte, 1);
+    EXPECT_EQ(Punkt(b, m.InhaltLinks(), y), FarbeWeiss);
+    // A day without a name keeps the white of the grid.
+    EXPECT_EQ(Hintergrund(b, 2, 5), FarbeWeiss);
+    // With names off nothing is drawn and no season colour shows.
+    e.Tagesbezeichungen = false;
+    EXPECT_EQ(Punkt(BlattZeichnen(e), (m.InhaltLinks() + m.InhaltRechts()) / 2, y), FarbeWeiss);
+}
+
+TEST(TageszeileBlatt, TheMoonIconFillsTheSquareAtTheRightEndOnPhaseDays) {
+    struct Case {
+        int32_t Breite, Hoehe;
+        int Tag, Monat;
+        int32_t Phase;
+    };
+    const Case cases[] = {
+        {1386, 950, 4, 1, 4},  {1386, 950, 11, 1, 1}, {1386, 950, 18, 1, 2},
+        {1386, 950, 25, 1, 3}, {1386, 950, 22, 6, 3}, {6774, 4750, 25, 1, 3},
+    };
+    EinstellTyp e = Einstellung(Art::Duesen, false);
+    e.MarkFeiertage = e.MarkSamstage = e.MarkSonntage = false;
+    e.Jahr = 2024;
+    for (const Case& c : cases) {
+        const QImage b = BlattZeichnen(e, c.Breite, c.Hoehe);
+        const int32_t mb = c.Breite / 6, r = c.Hoehe / 2 / 34;
+        const int x0 = mb * ((c.Monat - 1) % 6) + mb, y0 = (c.Hoehe / 2) * ((c.Monat - 1) / 6) + (c.Tag + 1) * r;
+        const Farbe Grund = Punkt(b, x0 - r - 2, y0 + 1);
+        const MondSymbol& s = TestSymbole().Phase(c.Phase);
+        const int o = 209 / (2 * r);
+        int Mond = 0;
+        for (int y = 0; y < r - 1; ++y)
+            for (int x = 0; x < r; ++x) {
+                const Farbe f = s.Punkt(209 * x / r + o, 209 * y / r + o);
+                const bool Transparent = f == MondSymbolTransparent;
+                Mond += !Transparent;
+                ASSERT_EQ(Punkt(b, x0 - r + x, y0 + y), Transparent ? Grund : f)
+                    << c.Tag << "." << c.Monat << " at " << x << "," << y;
+            }
+        // The new moon is a thin sickle and an outline, the others a half or a whole disc.
+        EXPECT_GT(Mond, c.Phase == 1 ? 0 : r * r / 5) << c.Tag << "." << c.Monat;
+        // Its bottom row lies under the row line.
+        EXPECT_EQ(Punkt(b, x0 - r / 2, y0 + r - 1), FarbeSchwarz);
+    }
+}
+
+TEST(TageszeileBlatt, DaysWithoutPhaseHaveNoIcon) {
+    EinstellTyp e = Einstellung(Art::Duesen, false);
+    e.MarkFeiertage = e.MarkSamstage = e.MarkSonntage = false;
+    e.Jahr = 2024;
+    const QImage b = BlattZeichnen(e);
+    const Monatsbox m = Box(1);
+    // January lies in winter: everything but an icon is white there.
+    int Symbole = 0;
+    for (int Tag = 1; Tag <= 31; ++Tag) {
+        const int y = m.ZeileOben(Tag);
+        bool Bemalt = false;
+        for (int yy = y; yy < y + Zeilenhoehe - 1; ++yy)
+            for (int x = m.InhaltRechts() - Zeilenhoehe; x < m.InhaltRechts(); ++x)
+                Bemalt = Bemalt || Punkt(b, x, yy) != FarbeWeiss;
+        const bool Phasentag = Tag == 4 || Tag == 11 || Tag == 18 || Tag == 25;
+        EXPECT_EQ(Bemalt, Phasentag) << Tag;
+        Symbole += Bemalt;
+    }
+    EXPECT_EQ(Symbole, 4);
+}
+
+TEST(TageszeileBlatt, NoPureBlueReachesTheSheet) {
+    struct Case {
+        int32_t Breite, Hoehe;
+    };
+    for (const Case c : {Case{1386, 950}, Case{6774, 4750}, Case{2800, 1200}}) {
+        EinstellTyp e;
+        EinstellVorgabe(e);
+        e.Jahr = 2024;
+        const QImage b = BlattZeichnen(e, c.Breite, c.Hoehe);
+        for (int y = 0; y < b.height(); ++y) {
+            const QRgb* Zeile = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < b.width(); ++x)
+                ASSERT_NE(Zeile[x] & 0xFFFFFFu, 0x0000FFu) << c.Breite << "x" << c.Hoehe << " at " << x << "," << y;
+        }
+    }
+}
