@@ -40,7 +40,7 @@ TEST(MondSymbole, ShowTheLitPartOfEachPhase) {
         bool Links, Mitte, Rechts, Oben;  // (10, 104), (104, 104), (198, 104), (104, 6) lit or drawn
     };
     const Case cases[] = {
-        {1, true, false, false, true},  // new moon: a thin sickle on the left, the outline of the disc
+        {1, true, false, true, true},   // new moon: a thin sickle on the left, the outline of the disc
         {2, false, true, true, true},   // first quarter: the right half
         {3, true, true, true, true},    // full moon
         {4, true, true, false, true},   // last quarter: the left half
@@ -57,7 +57,7 @@ TEST(MondSymbole, ShowTheLitPartOfEachPhase) {
     EXPECT_TRUE(Transparent(Symbole().LetztesViertel, 150, 104));
     EXPECT_TRUE(Transparent(Symbole().ErstesViertel, 60, 104));
     // The new moon's outline is grey, its sickle lighter.
-    EXPECT_EQ(Symbole().Neumond.Punkt(104, 6), (Farbe{128, 128, 128}));
+    EXPECT_EQ(Symbole().Neumond.Punkt(198, 104), (Farbe{128, 128, 128}));
     EXPECT_GT(Symbole().Neumond.Punkt(7, 104).Rot, 128);
     EXPECT_THROW(Symbole().Phase(0), ERangeError);
     EXPECT_THROW(Symbole().Phase(5), ERangeError);
