@@ -25,6 +25,15 @@ struct ZeitTyp {
     uint8_t Stunde;   // 0..23
 };
 
+inline bool operator==(const DatumTyp& a, const DatumTyp& b) {
+    return a.Tag == b.Tag && a.Monat == b.Monat && a.Jahr == b.Jahr;
+}
+inline bool operator!=(const DatumTyp& a, const DatumTyp& b) { return !(a == b); }
+inline bool operator==(const ZeitTyp& a, const ZeitTyp& b) {
+    return a.Sekunde == b.Sekunde && a.Minute == b.Minute && a.Stunde == b.Stunde;
+}
+inline bool operator!=(const ZeitTyp& a, const ZeitTyp& b) { return !(a == b); }
+
 // Jahr * 10000 + Monat * 100 + Tag; 15821004 is the last Julian date.
 int32_t     Datumscode(const DatumTyp& Datum);
 // Gregorian leap years from year 1 to year y - 1.

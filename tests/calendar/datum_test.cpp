@@ -5,26 +5,10 @@
 #include <limits>
 
 #include "calendar/L_CALEND.h"
+#include "support/KalenderAusgabe.h"
 #include "platform/checked.h"
 
 namespace {
-
-std::string Zeigen(const DatumTyp& d) {
-    return std::to_string(d.Tag) + "." + std::to_string(d.Monat) + "." + std::to_string(d.Jahr);
-}
-
-std::string Zeigen(const ZeitTyp& z) {
-    return std::to_string(z.Stunde) + ":" + std::to_string(z.Minute) + ":" +
-           std::to_string(z.Sekunde);
-}
-
-bool Gleich(const DatumTyp& a, const DatumTyp& b) {
-    return a.Tag == b.Tag && a.Monat == b.Monat && a.Jahr == b.Jahr;
-}
-
-bool Gleich(const ZeitTyp& a, const ZeitTyp& b) {
-    return a.Stunde == b.Stunde && a.Minute == b.Minute && a.Sekunde == b.Sekunde;
-}
 
 }  // namespace
 
@@ -123,7 +107,7 @@ TEST(Datum, TodayIsTheLocalDate) {
         const DatumTyp Erwartet{static_cast<uint8_t>(Lokal.tm_mday),
                                 static_cast<uint8_t>(Lokal.tm_mon + 1),
                                 static_cast<uint16_t>(Lokal.tm_year + 1900)};
-        if (Gleich(Heute, Erwartet)) return;  // otherwise midnight passed in between
+        if ((Heute == Erwartet)) return;  // otherwise midnight passed in between
     }
     FAIL() << "HeuteDatum differs from the local date";
 }
@@ -177,8 +161,8 @@ TEST(Datum, FromJulianDates) {
         DatumTyp d{};
         ZeitTyp z{};
         DatumAusJulianisch(c.JD, d, z);
-        EXPECT_TRUE(Gleich(d, c.Datum)) << static_cast<double>(c.JD) << " gives " << Zeigen(d);
-        EXPECT_TRUE(Gleich(z, c.Zeit)) << static_cast<double>(c.JD) << " gives " << Zeigen(z);
+        EXPECT_TRUE((d == c.Datum)) << static_cast<double>(c.JD) << " gives " << Zeigen(d);
+        EXPECT_TRUE((z == c.Zeit)) << static_cast<double>(c.JD) << " gives " << Zeigen(z);
     }
 }
 
@@ -198,8 +182,8 @@ TEST(Datum, RoundTripOfTimesTruncates) {
         DatumTyp d{};
         ZeitTyp z{};
         DatumAusJulianisch(JulianischesDatum(c.Datum, c.Zeit), d, z);
-        EXPECT_TRUE(Gleich(d, c.Datum)) << Zeigen(c.Datum) << " gives " << Zeigen(d);
-        EXPECT_TRUE(Gleich(z, c.Zurueck)) << Zeigen(c.Zeit) << " gives " << Zeigen(z);
+        EXPECT_TRUE((d == c.Datum)) << Zeigen(c.Datum) << " gives " << Zeigen(d);
+        EXPECT_TRUE((z == c.Zurueck)) << Zeigen(c.Zeit) << " gives " << Zeigen(z);
     }
 }
 
@@ -219,12 +203,12 @@ TEST(Datum, JulianDatesOutsideTheYearsAreRangeErrors) {
         DatumTyp d{7, 7, 7};
         ZeitTyp z{7, 7, 7};
         EXPECT_THROW(DatumAusJulianisch(JD, d, z), ERangeError) << static_cast<double>(JD);
-        EXPECT_TRUE(Gleich(d, {7, 7, 7}));  // nothing written on failure
+        EXPECT_EQ(d, (DatumTyp{7, 7, 7}));  // nothing written on failure
     }
     DatumTyp d{};
     ZeitTyp z{};
     DatumAusJulianisch(1721059.5L + 23936531.0L, d, z);
-    EXPECT_TRUE(Gleich(d, {31, 12, 65535})) << Zeigen(d);
+    EXPECT_EQ(d, (DatumTyp{31, 12, 65535})) << Zeigen(d);
 }
 
 // Every day from 1 January of year 1 to 31 December 9999, Julian up to
@@ -242,7 +226,7 @@ TEST(Datum, EveryDayOfTheCalendarRoundTrips) {
         DatumTyp Zurueck{};
         ZeitTyp Zeit{};
         DatumAusJulianisch(JD, Zurueck, Zeit);
-        const bool Gut = Gleich(Zurueck, d) && Gleich(Zeit, Mittag) && JD - VorigesJD == 1.0L &&
+        const bool Gut = (Zurueck == d) && (Zeit == Mittag) && JD - VorigesJD == 1.0L &&
                          W == VorigerWochentag % 7 + 1;
         if (!Gut && ++Fehler <= 5) ADD_FAILURE() << "at " << Zeigen(d) << ": JD "
                                                  << static_cast<double>(JD) << " gives "

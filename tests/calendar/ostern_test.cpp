@@ -11,10 +11,6 @@ DatumTyp Ostern(int32_t Jahr, int32_t Methode) {
     return d;
 }
 
-bool Gleich(const DatumTyp& a, const DatumTyp& b) {
-    return a.Tag == b.Tag && a.Monat == b.Monat && a.Jahr == b.Jahr;
-}
-
 }  // namespace
 
 TEST(Ostersonntag, GivesTheKnownDates) {
@@ -36,8 +32,8 @@ TEST(Ostersonntag, GivesTheKnownDates) {
 TEST(Ostersonntag, GaussAndOudinAgreeAndTheVoteFollowsThem) {
     for (int32_t Jahr = 1; Jahr <= 9999; ++Jahr) {
         const DatumTyp Gauss = Ostern(Jahr, 2);
-        ASSERT_TRUE(Gleich(Gauss, Ostern(Jahr, 3))) << Jahr;
-        ASSERT_TRUE(Gleich(Gauss, Ostern(Jahr, 0))) << Jahr;
+        ASSERT_TRUE((Gauss == Ostern(Jahr, 3))) << Jahr;
+        ASSERT_TRUE((Gauss == Ostern(Jahr, 0))) << Jahr;
         // A Sunday between 22 March and 25 April.
         const int32_t TagImMaerz = Gauss.Monat == 3 ? Gauss.Tag : Gauss.Tag + 31;
         ASSERT_GE(TagImMaerz, 22) << Jahr;
@@ -47,16 +43,16 @@ TEST(Ostersonntag, GaussAndOudinAgreeAndTheVoteFollowsThem) {
 
 TEST(Ostersonntag, FixedConstantsHoldOnlyFrom1900To2099) {
     for (int32_t Jahr = 1900; Jahr <= 2099; ++Jahr)
-        ASSERT_TRUE(Gleich(Ostern(Jahr, 1), Ostern(Jahr, 2))) << Jahr;
+        ASSERT_TRUE((Ostern(Jahr, 1) == Ostern(Jahr, 2))) << Jahr;
     const DatumTyp d = Ostern(1700, 1);
     EXPECT_EQ(d.Tag, 6);
     EXPECT_EQ(d.Monat, 4);
     int32_t Abweichend = 0;
     for (int32_t Jahr = 1583; Jahr < 1900; ++Jahr)
-        if (!Gleich(Ostern(Jahr, 1), Ostern(Jahr, 2))) ++Abweichend;
+        if (!(Ostern(Jahr, 1) == Ostern(Jahr, 2))) ++Abweichend;
     EXPECT_GT(Abweichend, 100);
     for (int32_t Jahr : {1899, 2100, 2200, 2500})
-        EXPECT_FALSE(Gleich(Ostern(Jahr, 1), Ostern(Jahr, 2))) << Jahr;
+        EXPECT_FALSE((Ostern(Jahr, 1) == Ostern(Jahr, 2))) << Jahr;
 }
 
 TEST(Ostersonntag, AnUnknownMethodIsARangeError) {

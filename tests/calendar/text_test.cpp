@@ -3,26 +3,10 @@
 #include <random>
 
 #include "calendar/L_CALEND.h"
+#include "support/KalenderAusgabe.h"
 #include "text/l_str.h"
 
 namespace {
-
-std::string Zeigen(const DatumTyp& d) {
-    return std::to_string(d.Tag) + "." + std::to_string(d.Monat) + "." + std::to_string(d.Jahr);
-}
-
-std::string Zeigen(const ZeitTyp& z) {
-    return std::to_string(z.Stunde) + ":" + std::to_string(z.Minute) + ":" +
-           std::to_string(z.Sekunde);
-}
-
-bool Gleich(const DatumTyp& a, const DatumTyp& b) {
-    return a.Tag == b.Tag && a.Monat == b.Monat && a.Jahr == b.Jahr;
-}
-
-bool Gleich(const ZeitTyp& a, const ZeitTyp& b) {
-    return a.Stunde == b.Stunde && a.Minute == b.Minute && a.Sekunde == b.Sekunde;
-}
 
 DatumTyp AusText(const std::string& Text) {
     DatumTyp d{9, 9, 9999};
@@ -106,7 +90,7 @@ TEST(Text, ReadingDates) {
     };
     for (const auto& c : cases) {
         const DatumTyp d = AusText(c.Text);
-        EXPECT_TRUE(Gleich(d, c.Datum)) << "«" << c.Text << "» gives " << Zeigen(d);
+        EXPECT_TRUE((d == c.Datum)) << "«" << c.Text << "» gives " << Zeigen(d);
     }
 }
 
@@ -126,7 +110,7 @@ TEST(Text, ReadingTimes) {
     };
     for (const auto& c : cases) {
         const ZeitTyp z = ZeitAusText(c.Text);
-        EXPECT_TRUE(Gleich(z, c.Zeit)) << "«" << c.Text << "» gives " << Zeigen(z);
+        EXPECT_TRUE((z == c.Zeit)) << "«" << c.Text << "» gives " << Zeigen(z);
     }
 }
 
@@ -143,7 +127,7 @@ TEST(Text, OverflowingNumbersReadAsTheNearestBound) {
     };
     for (const auto& c : Daten) {
         const DatumTyp d = AusText(c.Text);
-        EXPECT_TRUE(Gleich(d, c.Datum)) << "«" << c.Text << "» gives " << Zeigen(d);
+        EXPECT_TRUE((d == c.Datum)) << "«" << c.Text << "» gives " << Zeigen(d);
     }
     struct ZeitCase { std::string Text; ZeitTyp Zeit; };
     const ZeitCase Zeiten[] = {
@@ -153,22 +137,22 @@ TEST(Text, OverflowingNumbersReadAsTheNearestBound) {
     };
     for (const auto& c : Zeiten) {
         const ZeitTyp z = ZeitAusText(c.Text);
-        EXPECT_TRUE(Gleich(z, c.Zeit)) << "«" << c.Text << "» gives " << Zeigen(z);
+        EXPECT_TRUE((z == c.Zeit)) << "«" << c.Text << "» gives " << Zeigen(z);
     }
 }
 
 // The text after a separator keeps at most 255 characters.
 TEST(Text, LongTextsAreCutAfterEachSeparator) {
     const std::string Lang(100000, '1');
-    EXPECT_TRUE(Gleich(AusText(Lang), {31, 12, 65535}));
-    EXPECT_TRUE(Gleich(ZeitAusText(Lang), {59, 59, 23}));
-    EXPECT_TRUE(Gleich(AusText("1." + std::string(300, ' ') + "5.2024"), {1, 1, 2000}));
-    EXPECT_TRUE(Gleich(AusText("1." + std::string(240, ' ') + "5.2024"), {1, 5, 2024}));
-    EXPECT_TRUE(Gleich(AusText("1." + std::string(250, ' ') + "5.2024"), {1, 5, 202}));
-    EXPECT_TRUE(Gleich(ZeitAusText("1:" + std::string(300, ' ') + "5"), {0, 0, 1}));
-    EXPECT_TRUE(Gleich(ZeitAusText("1:" + std::string(100000, '7')), {59, 59, 1}));
-    EXPECT_TRUE(Gleich(AusText(std::string(100000, '.')), {1, 1, 2000}));
-    EXPECT_TRUE(Gleich(ZeitAusText(std::string(100000, ' ')), {0, 0, 0}));
+    EXPECT_EQ(AusText(Lang), (DatumTyp{31, 12, 65535}));
+    EXPECT_EQ(ZeitAusText(Lang), (ZeitTyp{59, 59, 23}));
+    EXPECT_EQ(AusText("1." + std::string(300, ' ') + "5.2024"), (DatumTyp{1, 1, 2000}));
+    EXPECT_EQ(AusText("1." + std::string(240, ' ') + "5.2024"), (DatumTyp{1, 5, 2024}));
+    EXPECT_EQ(AusText("1." + std::string(250, ' ') + "5.2024"), (DatumTyp{1, 5, 202}));
+    EXPECT_EQ(ZeitAusText("1:" + std::string(300, ' ') + "5"), (ZeitTyp{0, 0, 1}));
+    EXPECT_EQ(ZeitAusText("1:" + std::string(100000, '7')), (ZeitTyp{59, 59, 1}));
+    EXPECT_EQ(AusText(std::string(100000, '.')), (DatumTyp{1, 1, 2000}));
+    EXPECT_EQ(ZeitAusText(std::string(100000, ' ')), (ZeitTyp{0, 0, 0}));
 }
 
 // Bytes outside ASCII (UTF-8 umlauts, other digits) are separators like any other character.
@@ -181,7 +165,7 @@ TEST(Text, NonAsciiCharactersSeparateFields) {
     };
     for (const auto& c : Daten) {
         const DatumTyp d = AusText(c.Text);
-        EXPECT_TRUE(Gleich(d, c.Datum)) << "«" << c.Text << "» gives " << Zeigen(d);
+        EXPECT_TRUE((d == c.Datum)) << "«" << c.Text << "» gives " << Zeigen(d);
     }
     struct ZeitCase { const char* Text; ZeitTyp Zeit; };
     const ZeitCase Zeiten[] = {
@@ -191,7 +175,7 @@ TEST(Text, NonAsciiCharactersSeparateFields) {
     };
     for (const auto& c : Zeiten) {
         const ZeitTyp z = ZeitAusText(c.Text);
-        EXPECT_TRUE(Gleich(z, c.Zeit)) << "«" << c.Text << "» gives " << Zeigen(z);
+        EXPECT_TRUE((z == c.Zeit)) << "«" << c.Text << "» gives " << Zeigen(z);
     }
 }
 
@@ -219,7 +203,7 @@ TEST(Text, DateTextReadsBackForTwoDigitYears) {
         for (uint8_t Monat = 1; Monat <= 12; ++Monat)
             for (uint8_t Tag = 1; Tag <= TageImMonat({1, Monat, Jahr}); ++Tag) {
                 const DatumTyp d{Tag, Monat, Jahr};
-                if (!Gleich(AusText(DatumText(d)), d) && ++Fehler <= 5) ADD_FAILURE() << Zeigen(d);
+                if (AusText(DatumText(d)) != d && ++Fehler <= 5) ADD_FAILURE() << Zeigen(d);
             }
     EXPECT_EQ(Fehler, 0);
 }
@@ -228,7 +212,7 @@ TEST(Text, TimeTextReadsBackWithoutSeconds) {
     for (uint8_t Stunde = 0; Stunde < 24; ++Stunde)
         for (uint8_t Minute = 0; Minute < 60; ++Minute) {
             const ZeitTyp z{0, Minute, Stunde};
-            EXPECT_TRUE(Gleich(ZeitAusText(StrTrim(ZeitText(z))), z)) << Zeigen(z);
-            EXPECT_TRUE(Gleich(ZeitAusText(ZeitText(z)), z)) << Zeigen(z);
+            EXPECT_EQ(ZeitAusText(StrTrim(ZeitText(z))), z);
+            EXPECT_EQ(ZeitAusText(ZeitText(z)), z);
         }
 }

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "calendar/L_CALEND.h"
+#include "support/KalenderAusgabe.h"
 #include "platform/checked.h"
 
 namespace {
@@ -12,17 +13,9 @@ struct Moment {
     ZeitTyp Zeit;
 };
 
-std::string Zeigen(const Moment& m) {
-    return std::to_string(m.Datum.Tag) + "." + std::to_string(m.Datum.Monat) + "." +
-           std::to_string(m.Datum.Jahr) + " " + std::to_string(m.Zeit.Stunde) + ":" +
-           std::to_string(m.Zeit.Minute) + ":" + std::to_string(m.Zeit.Sekunde);
-}
+std::string Zeigen(const Moment& m) { return Zeigen(m.Datum) + " " + Zeigen(m.Zeit); }
 
-bool operator==(const Moment& a, const Moment& b) {
-    return a.Datum.Tag == b.Datum.Tag && a.Datum.Monat == b.Datum.Monat &&
-           a.Datum.Jahr == b.Datum.Jahr && a.Zeit.Stunde == b.Zeit.Stunde &&
-           a.Zeit.Minute == b.Zeit.Minute && a.Zeit.Sekunde == b.Zeit.Sekunde;
-}
+bool operator==(const Moment& a, const Moment& b) { return a.Datum == b.Datum && a.Zeit == b.Zeit; }
 
 Moment M(int Tag, int Monat, int Jahr, int Stunde, int Minute, int Sekunde = 0) {
     return {{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat), static_cast<uint16_t>(Jahr)},
