@@ -490,6 +490,25 @@ TEST_F(EinstellFormTest, CancellingChangesNothing) {
     }
 }
 
+TEST_F(EinstellFormTest, EnterConfirmsAndEscCancelsFromEveryField) {
+    AktuelleEinstellung.Ort = 0;  // coordinate edits open
+    QWidget* const Felder[] = {Form->JahrEdit, Form->BreiteEdit, Form->LaengeEdit, Form->StandOrtComboBox,
+                               Form->ZeitZoneComboBox, Form->RegionComboBox};
+    struct Case { Qt::Key Taste; bool Uebernommen; };
+    const Case Cases[] = {{Qt::Key_Return, true}, {Qt::Key_Escape, false}};
+    for (QWidget* Feld : Felder) {
+        for (const Case& c : Cases) {
+            SCOPED_TRACE(std::string(Feld->metaObject()->className()) + " " + std::to_string(c.Taste));
+            AktuelleEinstellung.NeuZeichnen = false;
+            Oeffnen();
+            Feld->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), c.Taste);
+            EXPECT_FALSE(Form->isVisible());
+            EXPECT_EQ(AktuelleEinstellung.NeuZeichnen, c.Uebernommen);
+        }
+    }
+}
+
 TEST_F(EinstellFormTest, UnusableValuesAreRefusedWithTheirRange) {
     const std::string Jahr = "Jahr: bitte eine ganze Zahl von 0 bis 9999 eingeben.";
     const std::string Breite = "Breite: bitte eine Zahl von -90 bis 90 Grad eingeben.";
