@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 TFlugbuchSetupForm* FlugbuchSetupForm = nullptr;
@@ -111,9 +113,13 @@ TFlugbuchSetupForm::TFlugbuchSetupForm(QWidget* Parent) : QWidget(Parent, Qt::Wi
     z->addWidget(new QLabel(QStringLiteral("bis:"), Zeitbereich), 2, 2, Qt::AlignRight);
     z->addWidget(MonatBisEdit, 2, 3);
     z->setColumnMinimumWidth(4, 16);
-    z->addWidget(WochenendeDoppelCheckBox, 1, 5);
-    z->addWidget(new QLabel(QStringLiteral("Wochenenden"), Zeitbereich), 1, 6);
-    z->setColumnStretch(7, 1);
+    // The label goes on with the box's caption, as one line of text.
+    auto* Doppel = new QHBoxLayout;
+    Doppel->setSpacing(0);
+    Doppel->addWidget(WochenendeDoppelCheckBox);
+    Doppel->addWidget(new QLabel(QStringLiteral("Wochenenden"), Zeitbereich));
+    z->addLayout(Doppel, 1, 5);
+    z->setColumnStretch(6, 1);
 
     DruckrandGroupBox = new QGroupBox(QStringLiteral("Druckrand"), SetupPanel);
     LinkerRandEdit = Feld(DruckrandGroupBox, 56);
@@ -130,12 +136,15 @@ TFlugbuchSetupForm::TFlugbuchSetupForm(QWidget* Parent) : QWidget(Parent, Qt::Wi
     auto* Stapel = new QVBoxLayout;
     Stapel->setSpacing(0);
     Stapel->addWidget(DoppelseitigCheckBox);
-    // The three lines sit under the box's caption, indented like its text.
-    const int Einzug = DoppelseitigCheckBox->sizeHint().width() -
-                       DoppelseitigCheckBox->fontMetrics().horizontalAdvance(DoppelseitigCheckBox->text()) - 4;
+    // The three lines go on under the box's caption, aligned with its text.
+    QStyleOptionButton Knopf;
+    Knopf.initFrom(DoppelseitigCheckBox);
+    Knopf.text = DoppelseitigCheckBox->text();
+    const int Einzug =
+        DoppelseitigCheckBox->style()->subElementRect(QStyle::SE_CheckBoxContents, &Knopf, DoppelseitigCheckBox).left();
     for (const char* Zeile : {"doppelseit-", "igen Druck", "verschieben"}) {
         auto* l = new QLabel(QString::fromUtf8(Zeile), DruckrandGroupBox);
-        l->setContentsMargins(std::max(Einzug, 0), 0, 0, 0);
+        l->setContentsMargins(Einzug, 0, 0, 0);
         Stapel->addWidget(l);
     }
     d->addLayout(Stapel, 0, 4, 2, 1);

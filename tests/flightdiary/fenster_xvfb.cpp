@@ -1,0 +1,118 @@
+// The flight diary in real windows on an X server (run under xvfb-run): the
+// setup dialog hands over to the preview, which shows sheet 1 and pages with
+// "<" and ">" while its status bar follows. Pictures of both windows are left
+// in the build folder for a look.
+#include <gtest/gtest.h>
+
+#include "flightdiary/Druck.h"
+#include "flightdiary/FlugbAuswahl.h"
+#include "flightdiary/Preview.h"
+#include "settings/Einstell.h"
+#include "settings/l_regist.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// What the screen shows of a window, as the user sees it.
+QImage AmSchirm(QWidget& w) {
+    return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void Ablegen(QWidget& w, const char* Name) {
+    AmSchirm(w).save(QStringLiteral(JAHRBOGEN_BINARY_DIR "/") + Name);
+}
+
+void Klicken(QPushButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+TEST(FlugbuchFenster, PreviewShowsSheetOneAndPagesThroughTheSheets) {
+    int argc = 1;
+    char Name[] = "flightdiary_fenster";
+    char* argv[] = {Name, nullptr};
+    QApplication Anwendung(argc, argv);
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+
+    QTemporaryDir Temp;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Temp.path() + "/config");
+    StoreSetMirrorRoot((Temp.path() + "/mirror").toStdString());
+    ProgrammKennungSetzen();
+
+    auto Dialog = std::make_unique<TFlugbuchSetupForm>();
+    auto Vorschau = std::make_unique<TPreviewForm>();
+    FlugbuchSetupForm = Dialog.get();
+    PreviewForm = Vorschau.get();
+
+    // The menu command shows the dialog.
+    Dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Dialog.get()));
+    QTest::qWait(200);
+    Ablegen(*Dialog, "flugbuch_dialog.png");
+    EXPECT_TRUE(Dialog->VorlageRadioButton->isChecked());
+    QTest::mouseClick(Dialog->KomplettRadioButton, Qt::LeftButton, {}, QPoint(8, Dialog->KomplettRadioButton->height() / 2));
+    EXPECT_TRUE(Dialog->KomplettRadioButton->isChecked());
+
+    Klicken(Dialog->DruckButton);
+    EXPECT_FALSE(Dialog->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Vorschau.get()));
+    QTest::qWait(300);
+    EXPECT_TRUE(Vorschau->VorschauAktiv);
+    EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 90);
+    EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite: 1");
+    // The sheet fills the panel's height and sits in its middle.
+    const QRect Bild = Vorschau->PreviewImage->geometry();
+    EXPECT_EQ(Bild.top(), 4);
+    EXPECT_EQ(Bild.height(), Vorschau->PreviewPanel->height() - 8);
+    EXPECT_LE(std::abs(Bild.center().x() - Vorschau->PreviewPanel->width() / 2), 1);
+    Ablegen(*Vorschau, "flugbuch_vorschau.png");
+
+    const QImage Blatt1 = AmSchirm(*Vorschau);
+    struct Case {
+        QPushButton* TPreviewForm::*Knopf;
+        const char* Status;
+        int32_t AktSeite;
+        bool Neu;  // the sheet on the screen changes
+    };
+    const Case cases[] = {
+        {&TPreviewForm::ZurueckButton, "Seite: 1", 1, false},
+        {&TPreviewForm::WeiterButton, "Seite: 2", 2, true},
+        {&TPreviewForm::WeiterButton, "Seite: 3", 3, true},
+        {&TPreviewForm::ZurueckButton, "Seite: 2", 2, true},
+        {&TPreviewForm::ZurueckButton, "Seite: 1", 1, true},
+    };
+    QImage Vorher = Blatt1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Status);
+        Klicken((*Vorschau).*c.Knopf);
+        QTest::qWait(100);
+        EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), c.Status);
+        EXPECT_EQ(FlugbuchDaten().AktSeite, c.AktSeite);
+        const QImage Jetzt = AmSchirm(*Vorschau);
+        EXPECT_EQ(Jetzt != Vorher, c.Neu);
+        Vorher = Jetzt;
+    }
+    EXPECT_EQ(Vorher, Blatt1);
+
+    Klicken(Vorschau->OkButton);
+    EXPECT_FALSE(Vorschau->isVisible());
+    EXPECT_FALSE(Vorschau->VorschauAktiv);
+
+    PreviewForm = nullptr;
+    FlugbuchSetupForm = nullptr;
+    Vorschau.reset();
+    Dialog.reset();
+    StoreZuruecksetzen();
+}
+
+}  // namespace
