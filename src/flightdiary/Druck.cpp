@@ -41,10 +41,6 @@ std::string FlugzeitText(const ZeitTyp& Beginn, const ZeitTyp& PauseBeginn, cons
     return Text(Beginn) + "-" + Text(PauseBeginn) + " " + Text(PauseEnde) + "-" + Text(Ende);
 }
 
-bool IstGleicherTag(const DatumTyp& a, const DatumTyp& b) {
-    return a.Tag == b.Tag && a.Monat == b.Monat && a.Jahr == b.Jahr;
-}
-
 // The day of a sheet with counter numbering may lie beyond its month; such a day
 // has no sun times.
 bool IstEchterTag(const DatumTyp& d) {
@@ -300,7 +296,7 @@ std::string SonneMondText(const SeiteTyp& Seite) {
         DatumTyp d{};
         ZeitTyp z{};
         MondphaseSuchen(Seite.SeitenDatum, ZeitTyp{0, 0, 0}, Zeitzone, k, d, z);
-        if (IstGleicherTag(d, Seite.SeitenDatum)) s += Namen[k] + Text(z);
+        if (d == Seite.SeitenDatum) s += Namen[k] + Text(z);
     }
     return s;
 }
