@@ -103,3 +103,42 @@ void EinstellSpeichern(const EinstellTyp& Einstellung) {
     SchalterSpeichern("Tagesbezeichungen", Einstellung.Tagesbezeichungen);
     StoreWriteInt("Jahr", HKEY_CURRENT_USER, Einstellung.Jahr);
 }
+
+namespace {
+
+const char* const RegionNamen[RegionAnzahl] = {
+    "Baden-Württemberg", "Bayern", "Bayern (katholisch)", "Berlin", "Brandenburg", "Bremen",
+    "Hamburg", "Hessen", "Mecklenburg-Vorpommern", "Niedersachsen", "Nordrhein-Westfalen",
+    "Rheinland-Pfalz", "Saarland", "Sachsen", "Sachsen-Anhalt", "Schleswig-Holstein",
+    "Thüringen", "Thüringen (katholisch)",
+};
+
+}  // namespace
+
+constexpr OrtVorgabeTyp OrtVorgaben[OrtAnzahl] = {
+    {"Positionseingabe", 0.0, 0.0},
+    {"Nürnberg", 49.4478, 11.0683},
+    {"Berlin", CnvPositionGradMinSecToGrad(52, 31, 24.26), CnvPositionGradMinSecToGrad(13, 24, 41.04)},
+    {"Kassel", CnvPositionGradMinSecToGrad(51, 19, 8.14), CnvPositionGradMinSecToGrad(9, 29, 45.64)},
+    {"Rozuvivi - Modellflugplatz", CnvPositionGradMinSecToGrad(49, 40, 21.42),
+     CnvPositionGradMinSecToGrad(11, 6, 10.84)},
+    {"Slagnäs", CnvPositionGradMinSecToGrad(65, 36, 20.54), CnvPositionGradMinSecToGrad(18, 9, 45.37)},
+    {"Arvidsjaur", CnvPositionGradMinSecToGrad(65, 36, 34.23), CnvPositionGradMinSecToGrad(19, 15, 50.78)},
+    {"Sarigerme", CnvPositionGradMinSecToGrad(36, 42, 17.06), CnvPositionGradMinSecToGrad(28, 42, 5.36)},
+    {"Herzogenaurach", CnvPositionGradMinSecToGrad(49, 34, 2.52), CnvPositionGradMinSecToGrad(10, 53, 38.45)},
+    {"Vivuzezadava - Modellflugplatz", CnvPositionGradMinSecToGrad(49, 37, 26.53),
+     CnvPositionGradMinSecToGrad(11, 4, 46.07)},
+};
+
+std::string RegionText(int32_t Maske) {
+    std::string Name;
+    for (int32_t Bit = 0; Bit < RegionAnzahl; ++Bit) {
+        if (Maske & (int32_t{1} << Bit)) Name = RegionNamen[Bit];
+    }
+    return Name;
+}
+
+std::string OrtText(int32_t Index) {
+    return Index >= 0 && Index < OrtAnzahl ? OrtVorgaben[Index].Name : "";
+}
+

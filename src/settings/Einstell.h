@@ -3,6 +3,7 @@
 // each sun mode, and its loading from and saving to the settings store. No
 // widgets here: the settings dialog lives in EinstellForm.
 #include <cstdint>
+#include <string>
 
 struct DatumTyp;
 
@@ -52,3 +53,26 @@ void   EinstellLaden(EinstellTyp& Einstellung);
 // Writes the thirteen stored fields (NeuZeichnen is never stored);
 // StoreSchreibfehler (l_regist) tells afterwards whether a write failed.
 void   EinstellSpeichern(const EinstellTyp& Einstellung);
+
+// ---- The regions and places of the settings dialog's lists ----------------
+
+constexpr int32_t RegionAnzahl = 18;
+// Name of the highest of the bits 0..17 set in Maske ("Baden-Württemberg" for
+// bit 0 ... "Thüringen (katholisch)" for bit 17); empty when none is set.
+std::string RegionText(int32_t Maske);
+
+// Index = EinstellTyp::Ort. Entry 0, "Positionseingabe", takes typed
+// coordinates; 1..9 are preset places. Degrees, north and east positive.
+struct OrtVorgabeTyp {
+    const char* Name;
+    double      Breite;
+    double      Laenge;
+};
+constexpr int32_t OrtAnzahl = 10;
+extern const OrtVorgabeTyp OrtVorgaben[OrtAnzahl];
+// The place list's entry; empty outside the list.
+std::string OrtText(int32_t Index);
+// Grad + Min/60 + Sec/3600.
+constexpr double CnvPositionGradMinSecToGrad(int32_t Grad, int32_t Min, double Sec) {
+    return Grad / 1.0 + Min / 60.0 + Sec / 3600.0;
+}

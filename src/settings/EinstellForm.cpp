@@ -24,34 +24,6 @@ TEinstellForm* EinstellForm = nullptr;
 
 namespace {
 
-struct OrtEintrag {
-    const char* Name;
-    double Breite;  // degrees, north positive
-    double Laenge;  // degrees, east positive
-};
-
-// Index = EinstellTyp::Ort; entry 0 takes the typed coordinates.
-const OrtEintrag Orte[] = {
-    {"Positionseingabe", 0.0, 0.0},
-    {"Nürnberg", 49.4478, 11.0683},
-    {"Berlin", TEinstellForm::CnvPositionGradMinSecToGrad(52, 31, 24.26),
-     TEinstellForm::CnvPositionGradMinSecToGrad(13, 24, 41.04)},
-    {"Kassel", TEinstellForm::CnvPositionGradMinSecToGrad(51, 19, 8.14),
-     TEinstellForm::CnvPositionGradMinSecToGrad(9, 29, 45.64)},
-    {"Rozuvivi - Modellflugplatz", TEinstellForm::CnvPositionGradMinSecToGrad(49, 40, 21.42),
-     TEinstellForm::CnvPositionGradMinSecToGrad(11, 6, 10.84)},
-    {"Slagnäs", TEinstellForm::CnvPositionGradMinSecToGrad(65, 36, 20.54),
-     TEinstellForm::CnvPositionGradMinSecToGrad(18, 9, 45.37)},
-    {"Arvidsjaur", TEinstellForm::CnvPositionGradMinSecToGrad(65, 36, 34.23),
-     TEinstellForm::CnvPositionGradMinSecToGrad(19, 15, 50.78)},
-    {"Sarigerme", TEinstellForm::CnvPositionGradMinSecToGrad(36, 42, 17.06),
-     TEinstellForm::CnvPositionGradMinSecToGrad(28, 42, 5.36)},
-    {"Herzogenaurach", TEinstellForm::CnvPositionGradMinSecToGrad(49, 34, 2.52),
-     TEinstellForm::CnvPositionGradMinSecToGrad(10, 53, 38.45)},
-    {"Vivuzezadava - Modellflugplatz", TEinstellForm::CnvPositionGradMinSecToGrad(49, 37, 26.53),
-     TEinstellForm::CnvPositionGradMinSecToGrad(11, 4, 46.07)},
-};
-
 // Index = EinstellTyp::Zeitzone + 11; the blanks line the abbreviations up.
 const char* const Zeitzonen[] = {
     "UTC - 11   NT   Nome Time",
@@ -80,32 +52,13 @@ const char* const Zeitzonen[] = {
     "UTC + 12  NST New Zealand Standard Time",
 };
 
-// Index = region bit. The list entries are what the user picks from; the
-// names are what the field shows when the dialog opens.
-struct RegionEintrag {
-    const char* Eintrag;
-    const char* Name;
-};
-
-const RegionEintrag Regionen[] = {
-    {"Baden - Würtemberg ", "Baden-Württemberg"},
-    {"Bayern", "Bayern"},
-    {"Bayern (katholisch)", "Bayern (katholisch)"},
-    {"Berlin", "Berlin"},
-    {"Brandenburg", "Brandenburg"},
-    {"Bremen", "Bremen"},
-    {"Hamburg", "Hamburg"},
-    {"Hessen", "Hessen"},
-    {"Mecklenburg - Vorpommern", "Mecklenburg-Vorpommern"},
-    {"Niedersachsen", "Niedersachsen"},
-    {"Nordrhein - Westfalen", "Nordrhein-Westfalen"},
-    {"Rheinland - Pfalz", "Rheinland-Pfalz"},
-    {"Saarland", "Saarland"},
-    {"Sachsen", "Sachsen"},
-    {"Sachsen - Anhalt", "Sachsen-Anhalt"},
-    {"Schleswig - Holstein", "Schleswig-Holstein"},
-    {"Thüringen", "Thüringen"},
-    {"Thüringen (katholisch)", "Thüringen (katholisch)"},
+// Index = region bit: what the user picks from. The names that the field
+// shows when the dialog opens are RegionText's.
+const char* const RegionEintraege[] = {
+    "Baden - Würtemberg ", "Bayern", "Bayern (katholisch)", "Berlin", "Brandenburg", "Bremen",
+    "Hamburg", "Hessen", "Mecklenburg - Vorpommern", "Niedersachsen", "Nordrhein - Westfalen",
+    "Rheinland - Pfalz", "Saarland", "Sachsen", "Sachsen - Anhalt", "Schleswig - Holstein",
+    "Thüringen", "Thüringen (katholisch)",
 };
 
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
@@ -175,7 +128,7 @@ bool IstGanzeZahl(const std::string& Text) {
 }  // namespace
 
 double TEinstellForm::CnvPositionGradMinSecToGrad(int32_t Grad, int32_t Min, double Sec) {
-    return Grad / 1.0 + Min / 60.0 + Sec / 3600.0;
+    return ::CnvPositionGradMinSecToGrad(Grad, Min, Sec);
 }
 
 TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
@@ -220,7 +173,7 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
 
     // Right column: sun over holiday region.
     SonnenGroupBox = new QGroupBox("Sonnenauf- und -untergang", this);
-    StandOrtComboBox = Auswahlliste(SonnenGroupBox, Orte, [](const OrtEintrag& o) { return o.Name; });
+    StandOrtComboBox = Auswahlliste(SonnenGroupBox, OrtVorgaben, [](const OrtVorgabeTyp& o) { return o.Name; });
     BreiteLabel = new QLabel("Breite:", SonnenGroupBox);
     BreiteEdit = new QLineEdit(SonnenGroupBox);
     BreiteLabel->setBuddy(BreiteEdit);
@@ -269,7 +222,7 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
     }
 
     RegionGroupBox = new QGroupBox("Feiertagsregion", this);
-    RegionComboBox = Auswahlliste(RegionGroupBox, Regionen, [](const RegionEintrag& r) { return r.Eintrag; });
+    RegionComboBox = Auswahlliste(RegionGroupBox, RegionEintraege, [](const char* e) { return e; });
     (new QVBoxLayout(RegionGroupBox))->addWidget(RegionComboBox);
 
     ButtonPanel = new QWidget(this);
@@ -322,10 +275,7 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
 }
 
 std::string TEinstellForm::RegionText(int32_t Maske) const {
-    std::string Name;
-    for (int Bit = 0; Bit < 18; ++Bit)
-        if (Maske & (int32_t{1} << Bit)) Name = Regionen[Bit].Name;
-    return Name;
+    return ::RegionText(Maske);
 }
 
 std::string TEinstellForm::OrtText(int32_t Index) const {
@@ -467,8 +417,8 @@ void TEinstellForm::StandOrtComboBoxChange() {
         Breite = CnvStrToReal(S(BreiteEdit->text()));
         Laenge = CnvStrToReal(S(LaengeEdit->text()));
     } else if (i >= 1 && i <= 9) {
-        Breite = Orte[i].Breite;
-        Laenge = Orte[i].Laenge;
+        Breite = OrtVorgaben[i].Breite;
+        Laenge = OrtVorgaben[i].Laenge;
     }
     LaengeEdit->setText(Q(KoordinateText(Laenge)));
     BreiteEdit->setText(Q(KoordinateText(Breite)));

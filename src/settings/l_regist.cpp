@@ -23,6 +23,7 @@ L_REGIST_ProgramIdentifierType StoreIdentity;
 bool StoreUseRegistry = false;
 std::string MirrorRoot = Trenner;
 bool Schreibfehler = false;
+bool NurLesen = false;
 
 QString Q(const std::string& Text) {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
@@ -70,7 +71,7 @@ QVariant WertLesen(const std::string& Name, uint32_t Root) {
     const auto Schluessel = SchluesselOeffnen(Root);
     if (!Schluessel) return {};
     QVariant Wert = Schluessel->value(Q(Name));
-    if (!Wert.isValid()) LeerenSpeicherAnlegen(*Schluessel);
+    if (!Wert.isValid() && !NurLesen) LeerenSpeicherAnlegen(*Schluessel);
     return Wert;
 }
 
@@ -99,7 +100,7 @@ int32_t Ganzzahl(const QVariant& Wert) {
 }
 
 void WertSchreiben(const std::string& Name, uint32_t Root, const QVariant& Wert) {
-    const auto Schluessel = SchluesselOeffnen(Root);
+    const auto Schluessel = NurLesen ? nullptr : SchluesselOeffnen(Root);
     if (!Schluessel) {
         Schreibfehler = true;
         return;
@@ -147,6 +148,10 @@ bool ErsteZeile(const std::string& Datei, std::string& Zeile) {
 void DateiSchreiben(const std::string& Name, uint32_t Root, const std::string& Zeile) {
     const std::string Verzeichnis = SpiegelVerzeichnis(Root);
     const std::string Datei = Verzeichnis + Name + ".txt";
+    if (NurLesen) {
+        Schreibfehler = true;
+        return;
+    }
     FileEraseQuiet(Datei);
     if (!FileMakePath(Verzeichnis)) {
         Schreibfehler = true;
@@ -220,6 +225,10 @@ void StoreSchreibfehlerLoeschen() {
     Schreibfehler = false;
 }
 
+void StoreNurLesen() {
+    NurLesen = true;
+}
+
 void StoreSetMirrorRoot(const std::string& Wurzel) {
     MirrorRoot = Wurzel;
 }
@@ -229,4 +238,5 @@ void StoreZuruecksetzen() {
     StoreUseRegistry = false;
     MirrorRoot = Trenner;
     Schreibfehler = false;
+    NurLesen = false;
 }

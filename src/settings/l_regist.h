@@ -51,6 +51,11 @@ std::string StoreRootKeyName(uint32_t Root);
 bool        StoreSchreibfehler();
 void        StoreSchreibfehlerLoeschen();
 
+// Read-only use, for tools beside the program that take the user's settings
+// without ever changing them: reads create no key, and every write is refused
+// (and reported by StoreSchreibfehler). StoreZuruecksetzen ends it.
+void        StoreNurLesen();
+
 // For tests only; the program never calls these.
 // The directory the text-file mirror starts at (the filesystem root until then).
 void        StoreSetMirrorRoot(const std::string& Wurzel);

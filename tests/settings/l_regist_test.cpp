@@ -264,3 +264,37 @@ TEST_F(Speicher, UnbrauchbareSpiegeldateienBrechenNichts) {
     QDir().mkpath(QString::fromStdString(SpiegelDatei("Zoom")));
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), NichtGefunden) << "a directory is no value file";
 }
+
+// ---- Read-only use ---------------------------------------------------------
+
+TEST_F(Speicher, NurLesenLegtNichtsAnUndNimmtKeinenWertAn) {
+    StoreNurLesen();
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), NichtGefunden);
+    EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "");
+    EXPECT_FALSE(QFileInfo::exists(KonfigDatei())) << "a read-only read creates no key";
+
+    StoreWriteInt("Zoom", HKEY_CURRENT_USER, 42);
+    StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, "ROZUVIVI");
+    EXPECT_TRUE(StoreSchreibfehler());
+    EXPECT_FALSE(QFileInfo::exists(KonfigDatei()));
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), NichtGefunden);
+}
+
+TEST_F(Speicher, NurLesenLiestSpeicherUndSpiegelWieSonst) {
+    StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2031);
+    DateiSchreiben(SpiegelDatei("Region"), "8\r\n");
+    const QByteArray Vorher = DateiLesen(KonfigDatei().toStdString());
+    StoreNurLesen();
+    EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), 2031);
+    EXPECT_EQ(StoreReadInt("Region", HKEY_CURRENT_USER), 8);
+    StoreWriteInt("Jahr", HKEY_CURRENT_USER, 1999);
+    EXPECT_EQ(DateiLesen(KonfigDatei().toStdString()), Vorher);
+    EXPECT_EQ(DateiLesen(SpiegelDatei("Region")), "8\r\n");
+}
+
+TEST_F(TextdateiSpeicher, NurLesenSchreibtAuchKeineSpiegeldatei) {
+    StoreNurLesen();
+    StoreWriteInt("Zoom", HKEY_CURRENT_USER, 42);
+    EXPECT_TRUE(StoreSchreibfehler());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Spiegel())));
+}

@@ -1,0 +1,448 @@
+#include "export/Aufruf.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+#include "settings/Einstell.h"
+#include "text/l_str.h"
+
+#ifndef JAHRBOGEN_VERSION
+#error "JAHRBOGEN_VERSION must be defined by the build"
+#endif
+
+namespace {
+
+// Lower case ASCII, umlauts spelled out, blanks, hyphens and brackets dropped:
+// "Thüringen (katholisch)" and "thueringen-katholisch" are the same name.
+std::string Vergleichsform(const std::string& Text) {
+    static const std::pair<const char*, const char*> Umlaute[] = {
+        {"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"Ä", "ae"}, {"Ö", "oe"}, {"Ü", "ue"}, {"ß", "ss"}};
+    std::string Ergebnis;
+    for (std::size_t i = 0; i < Text.size();) {
+        bool Ersetzt = false;
+        for (const auto& [Von, Nach] : Umlaute) {
+            const std::string v = Von;
+            if (Text.compare(i, v.size(), v) == 0) {
+                Ergebnis += Nach;
+                i += v.size();
+                Ersetzt = true;
+                break;
+            }
+        }
+        if (Ersetzt) continue;
+        const char c = Text[i++];
+        if (c == ' ' || c == '-' || c == '(' || c == ')' || c == '_' || c == '.') continue;
+        Ergebnis += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return Ergebnis;
+}
+
+bool GanzzahlLesen(const std::string& Text, int64_t& Wert) {
+    if (Text.empty() || Text.size() > 12) return false;
+    std::size_t i = (Text[0] == '+' || Text[0] == '-') ? 1 : 0;
+    if (i == Text.size()) return false;
+    for (std::size_t k = i; k < Text.size(); ++k) {
+        if (Text[k] < '0' || Text[k] > '9') return false;
+    }
+    Wert = std::strtoll(Text.c_str(), nullptr, 10);
+    return true;
+}
+
+int32_t Ganzzahl(const std::string& Option, const std::string& Text, int32_t Min, int32_t Max) {
+    int64_t Wert = 0;
+    if (!GanzzahlLesen(Text, Wert) || Wert < Min || Wert > Max) {
+        throw EAufruf(Option + ": \"" + Text + "\" ist keine ganze Zahl von " + CnvIntToStr(Min) + " bis " +
+                      CnvIntToStr(Max));
+    }
+    return static_cast<int32_t>(Wert);
+}
+
+// A decimal number with point or comma, as the settings dialog takes it.
+double Dezimalzahl(const std::string& Option, const std::string& Text, double Min, double Max,
+                   const std::string& Bereich) {
+    bool Gut = !Text.empty();
+    bool Ziffer = false;
+    bool Trenner = false;
+    for (std::size_t i = 0; Gut && i < Text.size(); ++i) {
+        const char c = Text[i];
+        if (c >= '0' && c <= '9') {
+            Ziffer = true;
+        } else if ((c == '.' || c == ',') && !Trenner) {
+            Trenner = true;
+        } else if (!((c == '-' || c == '+') && i == 0)) {
+            Gut = false;
+        }
+    }
+    const double Wert = Gut && Ziffer ? CnvStrToReal(Text) : NAN;
+    if (!(Wert >= Min && Wert <= Max)) {
+        throw EAufruf(Option + ": \"" + Text + "\" ist keine Zahl " + Bereich);
+    }
+    return Wert;
+}
+
+// The value the settings dialog stores for a coordinate it shows.
+int32_t Koordinate(double Grad) {
+    return static_cast<int32_t>(CnvStrToReal(CnvRealToStr(Grad, 5, 20, 2, 10)) * 100000);
+}
+
+std::string Liste(const std::vector<std::string>& Namen) {
+    std::string Text;
+    for (const std::string& Name : Namen) Text += (Text.empty() ? "" : ", ") + Name;
+    return Text;
+}
+
+int32_t RegionLesen(const std::string& Text) {
+    int64_t Bit = 0;
+    if (GanzzahlLesen(Text, Bit)) {
+        if (Bit < 0 || Bit >= RegionAnzahl) {
+            throw EAufruf("--region: die Nummer " + Text + " gibt es nicht; gültig sind 0 bis 17");
+        }
+        return int32_t{1} << Bit;
+    }
+    std::vector<std::string> Namen;
+    for (int32_t i = 0; i < RegionAnzahl; ++i) {
+        const std::string Name = RegionText(int32_t{1} << i);
+        if (Vergleichsform(Name) == Vergleichsform(Text)) return int32_t{1} << i;
+        Namen.push_back(Name);
+    }
+    throw EAufruf("--region: unbekannte Region \"" + Text + "\"; gültig sind " + Liste(Namen) +
+                  " oder die Nummern 0 bis 17");
+}
+
+int32_t OrtLesen(const std::string& Text) {
+    int64_t Index = 0;
+    if (GanzzahlLesen(Text, Index)) {
+        if (Index == 0) {
+            throw EAufruf("--ort: 0 ist die Positionseingabe; dafür --breitengrad und --laengengrad angeben");
+        }
+        if (Index < 1 || Index >= OrtAnzahl) {
+            throw EAufruf("--ort: den Ort " + Text + " gibt es nicht; gültig sind 1 bis 9");
+        }
+        return static_cast<int32_t>(Index);
+    }
+    std::vector<std::string> Namen;
+    for (int32_t i = 1; i < OrtAnzahl; ++i) {
+        const std::string Name = OrtText(i);
+        // "Rozuvivi" names "Rozuvivi - Modellflugplatz".
+        const std::string Kurz = StrTrim(StrBefore(Name, " - "));
+        if (Vergleichsform(Name) == Vergleichsform(Text) || Vergleichsform(Kurz) == Vergleichsform(Text)) return i;
+        Namen.push_back(CnvIntToStr(i) + " " + Kurz);
+    }
+    throw EAufruf("--ort: unbekannter Ort \"" + Text + "\"; gültig sind " + Liste(Namen));
+}
+
+// T.M.JJJJ, a day that exists.
+DatumTyp DatumLesen(const std::string& Option, const std::string& Text) {
+    const std::string Fehler = Option + ": \"" + Text + "\" ist kein Datum T.M.JJJJ";
+    const std::string TagText = StrBefore(Text, ".");
+    const std::string Rest = StrAfter(Text, ".");
+    const std::string MonatText = StrBefore(Rest, ".");
+    const std::string JahrText = StrAfter(Rest, ".");
+    int64_t Tag = 0, Monat = 0, Jahr = 0;
+    if (Text.find('.') == std::string::npos || Rest.find('.') == std::string::npos ||
+        !GanzzahlLesen(TagText, Tag) || !GanzzahlLesen(MonatText, Monat) || !GanzzahlLesen(JahrText, Jahr) ||
+        TagText[0] == '-' || MonatText[0] == '-' || JahrText[0] == '-' || JahrText.size() < 4) {
+        throw EAufruf(Fehler);
+    }
+    if (Jahr < 1583 || Jahr > 9999) throw EAufruf(Option + ": das Jahr muss zwischen 1583 und 9999 liegen");
+    if (Monat < 1 || Monat > 12) throw EAufruf(Fehler);
+    const DatumTyp Datum{static_cast<uint8_t>(Tag < 1 || Tag > 31 ? 1 : Tag), static_cast<uint8_t>(Monat),
+                         static_cast<uint16_t>(Jahr)};
+    if (Tag < 1 || Tag > TageImMonat(Datum)) throw EAufruf(Option + ": den " + Text + " gibt es nicht");
+    return Datum;
+}
+
+DateiArt ArtDerDatei(const std::string& Datei, ExportBefehl Befehl) {
+    const std::size_t Punkt = Datei.rfind('.');
+    const std::string Endung = Punkt == std::string::npos ? "" : Vergleichsform(Datei.substr(Punkt + 1));
+    const std::map<std::string, DateiArt> Arten = {
+        {"pdf", DateiArt::Pdf}, {"png", DateiArt::Png}, {"bmp", DateiArt::Bmp},
+        {"csv", DateiArt::Csv}, {"ics", DateiArt::Ics}};
+    const char* Erlaubt = Befehl == ExportBefehl::Jahresblatt    ? ".pdf, .png oder .bmp"
+                          : Befehl == ExportBefehl::Flugtagebuch ? ".pdf"
+                                                                 : ".csv oder .ics";
+    const auto Gefunden = Arten.find(Endung);
+    const bool Passt =
+        Gefunden != Arten.end() &&
+        (Befehl == ExportBefehl::Jahresblatt
+             ? (Gefunden->second == DateiArt::Pdf || Gefunden->second == DateiArt::Png ||
+                Gefunden->second == DateiArt::Bmp)
+         : Befehl == ExportBefehl::Flugtagebuch ? Gefunden->second == DateiArt::Pdf
+                                                : (Gefunden->second == DateiArt::Csv || Gefunden->second == DateiArt::Ics));
+    if (!Passt) throw EAufruf("-o: \"" + Datei + "\" muss auf " + std::string(Erlaubt) + " enden");
+    return Gefunden->second;
+}
+
+const char* BefehlName(ExportBefehl Befehl) {
+    switch (Befehl) {
+    case ExportBefehl::Jahresblatt: return "jahresblatt";
+    case ExportBefehl::Flugtagebuch: return "flugtagebuch";
+    default: return "tage";
+    }
+}
+
+}  // namespace
+
+AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
+    AufrufTyp Aufruf;
+    if (Argumente.empty()) throw EAufruf("es fehlt der Befehl: jahresblatt, flugtagebuch oder tage");
+    const std::string& Erstes = Argumente[0];
+    if (Erstes == "--help" || Erstes == "-h" || Erstes == "--hilfe") {
+        Aufruf.Befehl = ExportBefehl::Hilfe;
+        return Aufruf;
+    }
+    if (Erstes == "--version") {
+        Aufruf.Befehl = ExportBefehl::Version;
+        return Aufruf;
+    }
+    if (Erstes == "jahresblatt") {
+        Aufruf.Befehl = ExportBefehl::Jahresblatt;
+    } else if (Erstes == "flugtagebuch") {
+        Aufruf.Befehl = ExportBefehl::Flugtagebuch;
+    } else if (Erstes == "tage") {
+        Aufruf.Befehl = ExportBefehl::Tage;
+    } else {
+        throw EAufruf("unbekannter Befehl \"" + Erstes + "\"; gültig sind jahresblatt, flugtagebuch und tage");
+    }
+    const ExportBefehl Befehl = Aufruf.Befehl;
+    const bool Blatt = Befehl == ExportBefehl::Jahresblatt;
+    const bool Tage = Befehl == ExportBefehl::Tage;
+    const bool Flug = Befehl == ExportBefehl::Flugtagebuch;
+
+    BlattOptionenTyp& B = Aufruf.Blatt;
+    FlugbuchOptionenTyp& F = Aufruf.Flugbuch;
+    bool VonGegeben = false, BisGegeben = false, PixelGegeben = false;
+
+    struct OptionTyp {
+        bool MitWert;
+        bool Erlaubt;
+        std::function<void(const std::string&)> Anwenden;
+    };
+    const auto Schalter = [](std::optional<bool>& Feld, bool Wert) {
+        return [&Feld, Wert](const std::string&) { Feld = Wert; };
+    };
+    const std::map<std::string, OptionTyp> Optionen = {
+        {"-o", {true, true, [&](const std::string& v) { Aufruf.Datei = v; }}},
+        {"--jahr", {true, Blatt || Tage, [&](const std::string& v) { B.Jahr = Ganzzahl("--jahr", v, 0, 9999); }}},
+        {"--region", {true, Blatt || Tage, [&](const std::string& v) { B.Region = RegionLesen(v); }}},
+        {"--ort", {true, Blatt || Tage, [&](const std::string& v) { B.Ort = OrtLesen(v); }}},
+        {"--breitengrad", {true, Blatt || Tage, [&](const std::string& v) {
+             B.Breite = Koordinate(Dezimalzahl("--breitengrad", v, -90, 90, "von -90 bis 90 (Grad, Nord positiv)"));
+         }}},
+        {"--laengengrad", {true, Blatt || Tage, [&](const std::string& v) {
+             B.Laenge = Koordinate(Dezimalzahl("--laengengrad", v, -180, 180, "von -180 bis 180 (Grad, Ost positiv)"));
+         }}},
+        {"--rechenmode", {true, Blatt || Tage, [&](const std::string& v) {
+             const std::map<std::string, int32_t> Namen = {
+                 {"astronomisch", 0}, {"amtlich", 1}, {"nautisch", 2}, {"buergerlich", 3}};
+             const auto n = Namen.find(Vergleichsform(v));
+             B.Rechenmode = n != Namen.end() ? n->second : Ganzzahl("--rechenmode", v, 0, 3);
+         }}},
+        {"--zeitzone", {true, Blatt || Tage, [&](const std::string& v) { B.Zeitzone = Ganzzahl("--zeitzone", v, -11, 12); }}},
+        {"--kalender", {true, Blatt, [&](const std::string& v) {
+             const std::string k = Vergleichsform(v);
+             if (k != "sonne" && k != "duesen" && k != "keine") {
+                 throw EAufruf("--kalender: \"" + v + "\" gibt es nicht; gültig sind sonne, duesen und keine");
+             }
+             B.SonnenAufUnterGang = k == "sonne";
+             B.DuesenStartEnde = k == "duesen";
+         }}},
+        {"--namen", {false, Blatt, Schalter(B.Tagesbezeichungen, true)}},
+        {"--keine-namen", {false, Blatt, Schalter(B.Tagesbezeichungen, false)}},
+        {"--samstage", {false, Blatt, Schalter(B.MarkSamstage, true)}},
+        {"--keine-samstage", {false, Blatt, Schalter(B.MarkSamstage, false)}},
+        {"--sonntage", {false, Blatt, Schalter(B.MarkSonntage, true)}},
+        {"--keine-sonntage", {false, Blatt, Schalter(B.MarkSonntage, false)}},
+        {"--feiertage", {false, Blatt, Schalter(B.MarkFeiertage, true)}},
+        {"--keine-feiertage", {false, Blatt, Schalter(B.MarkFeiertage, false)}},
+        {"--pixel", {true, Blatt, [&](const std::string& v) {
+             const std::size_t x = v.find_first_of("xX");
+             int64_t w = 0, h = 0;
+             if (x == std::string::npos || !GanzzahlLesen(v.substr(0, x), w) || !GanzzahlLesen(v.substr(x + 1), h) ||
+                 w < 68 || h < 68 || w > 16384 || h > 16384) {
+                 throw EAufruf("--pixel: \"" + v + "\" ist keine Größe BREITExHOEHE von 68 bis 16384 Pixeln");
+             }
+             Aufruf.PixelBreite = static_cast<int32_t>(w);
+             Aufruf.PixelHoehe = static_cast<int32_t>(h);
+             PixelGegeben = true;
+         }}},
+        {"--von", {true, Flug, [&](const std::string& v) { F.Von = DatumLesen("--von", v); VonGegeben = true; }}},
+        {"--bis", {true, Flug, [&](const std::string& v) { F.Bis = DatumLesen("--bis", v); BisGegeben = true; }}},
+        {"--gelaende", {true, Flug, [&](const std::string& v) {
+             const std::string g = Vergleichsform(v);
+             if (g != "rozuvivi" && g != "vivuzezadava") {
+                 throw EAufruf("--gelaende: \"" + v + "\" gibt es nicht; gültig sind rozuvivi und vivuzezadava");
+             }
+             F.Gelaende = StrUpper(g);
+         }}},
+        {"--rueckwaerts", {false, Flug, Schalter(F.Rueckwaerts, true)}},
+        {"--vorwaerts", {false, Flug, Schalter(F.Rueckwaerts, false)}},
+        {"--blattnummern", {false, Flug, Schalter(F.Blattnummern, true)}},
+        {"--datum", {false, Flug, Schalter(F.Blattnummern, false)}},
+        {"--doppelte-wochenenden", {false, Flug, Schalter(F.DoppelWochenende, true)}},
+        {"--doppelseitig", {false, Flug, Schalter(F.Doppelseitig, true)}},
+        {"--umfang", {true, Flug, [&](const std::string& v) {
+             const std::string u = Vergleichsform(v);
+             if (u == "komplett") F.Umfang = FlugbuchUmfang::Komplett;
+             else if (u == "ausfuellen") F.Umfang = FlugbuchUmfang::Ausfuellen;
+             else if (u == "vorlage") F.Umfang = FlugbuchUmfang::Vorlage;
+             else throw EAufruf("--umfang: \"" + v + "\" gibt es nicht; gültig sind komplett, ausfuellen und vorlage");
+         }}},
+        {"--rand-links", {true, Flug, [&](const std::string& v) {
+             F.LinkerRand = Dezimalzahl("--rand-links", v, 0, 10, "von 0 bis 10 (cm)");
+         }}},
+        {"--rand-oben", {true, Flug, [&](const std::string& v) {
+             F.ObererRand = Dezimalzahl("--rand-oben", v, 0, 10, "von 0 bis 10 (cm)");
+         }}},
+    };
+
+    for (std::size_t i = 1; i < Argumente.size(); ++i) {
+        std::string Name = Argumente[i];
+        std::optional<std::string> Wert;
+        if (Name.rfind("--", 0) == 0 && Name.find('=') != std::string::npos) {
+            Wert = Name.substr(Name.find('=') + 1);
+            Name = Name.substr(0, Name.find('='));
+        }
+        if (Name == "--help" || Name == "-h" || Name == "--hilfe") {
+            Aufruf.Befehl = ExportBefehl::Hilfe;
+            return Aufruf;
+        }
+        const auto Option = Optionen.find(Name == "--ausgabe" ? "-o" : Name);
+        if (Option == Optionen.end()) {
+            throw EAufruf("unbekannte Option \"" + Argumente[i] + "\"");
+        }
+        if (!Option->second.Erlaubt) {
+            throw EAufruf("die Option " + Name + " gibt es bei " + BefehlName(Befehl) + " nicht");
+        }
+        if (Option->second.MitWert && !Wert) {
+            if (i + 1 >= Argumente.size()) throw EAufruf("der Option " + Name + " fehlt ihr Wert");
+            Wert = Argumente[++i];
+        } else if (!Option->second.MitWert && Wert) {
+            throw EAufruf("die Option " + Name + " nimmt keinen Wert");
+        }
+        Option->second.Anwenden(Wert.value_or(""));
+    }
+
+    if (Aufruf.Datei.empty()) throw EAufruf("es fehlt die Ausgabedatei: -o DATEI");
+    Aufruf.Art = ArtDerDatei(Aufruf.Datei, Befehl);
+    if (PixelGegeben && Aufruf.Art == DateiArt::Pdf) {
+        throw EAufruf("--pixel gilt nur für PNG und BMP; das PDF ist eine A4-Seite quer");
+    }
+    if (B.Ort && (B.Breite || B.Laenge)) {
+        throw EAufruf("--ort und --breitengrad/--laengengrad schließen einander aus");
+    }
+    if (B.Breite.has_value() != B.Laenge.has_value()) {
+        throw EAufruf("--breitengrad und --laengengrad gehören zusammen");
+    }
+    if (B.Ort) {
+        const OrtVorgabeTyp& Ort = OrtVorgaben[*B.Ort];
+        B.Breite = Koordinate(Ort.Breite);
+        B.Laenge = Koordinate(Ort.Laenge);
+    } else if (B.Breite) {
+        B.Ort = 0;
+    }
+    if (Tage && !B.Jahr) throw EAufruf("es fehlt das Jahr: --jahr JJJJ");
+    if (Tage && Aufruf.Art == DateiArt::Ics) {
+        DatumTyp Datum{};
+        TextZuDatum(Datum, "1.1." + CnvIntToStr(*B.Jahr));
+        if (Datum.Jahr < 1583) {
+            throw EAufruf("iCalendar kennt nur den gregorianischen Kalender: --jahr ab 1583");
+        }
+    }
+    if (Flug) {
+        if (!VonGegeben || !BisGegeben) throw EAufruf("es fehlt der Zeitraum: --von T.M.JJJJ --bis T.M.JJJJ");
+        if (F.Von.Jahr != F.Bis.Jahr) throw EAufruf("--von und --bis müssen im selben Jahr liegen");
+        if (TageZwischen(F.Von, F.Bis) < 0) throw EAufruf("--von liegt nach --bis");
+    }
+    return Aufruf;
+}
+
+void BlattOptionenAnwenden(const BlattOptionenTyp& O, EinstellTyp& E) {
+    if (O.Jahr) E.Jahr = *O.Jahr;
+    if (O.Region) E.Region = *O.Region;
+    if (O.Ort) E.Ort = *O.Ort;
+    if (O.Breite) E.Breite = *O.Breite;
+    if (O.Laenge) E.Laenge = *O.Laenge;
+    if (O.Rechenmode) E.Rechenmode = *O.Rechenmode;
+    if (O.Zeitzone) E.Zeitzone = *O.Zeitzone;
+    if (O.SonnenAufUnterGang) E.SonnenAufUnterGang = *O.SonnenAufUnterGang;
+    if (O.DuesenStartEnde) E.DuesenStartEnde = *O.DuesenStartEnde;
+    if (O.Tagesbezeichungen) E.Tagesbezeichungen = *O.Tagesbezeichungen;
+    if (O.MarkSamstage) E.MarkSamstage = *O.MarkSamstage;
+    if (O.MarkSonntage) E.MarkSonntage = *O.MarkSonntage;
+    if (O.MarkFeiertage) E.MarkFeiertage = *O.MarkFeiertage;
+}
+
+std::string VersionText() {
+    return std::string("jahrbogen-export ") + JAHRBOGEN_VERSION + "\n";
+}
+
+std::string HilfeText() {
+    return R"(Aufruf:
+  jahrbogen-export jahresblatt [OPTIONEN] -o DATEI.pdf|.png|.bmp
+  jahrbogen-export flugtagebuch --von T.M.JJJJ --bis T.M.JJJJ [OPTIONEN] -o DATEI.pdf
+  jahrbogen-export tage --jahr JJJJ [OPTIONEN] -o DATEI.csv|.ics
+  jahrbogen-export --help | --version
+
+Schreibt den Jahrbogen, das Flugtagebuch oder die Liste der Tage eines Jahres
+in eine Datei, mit denselben Zeichenroutinen wie das Programm jahrbogen.
+Was nicht angegeben ist, kommt aus den gespeicherten Einstellungen des
+Benutzers (die nur gelesen, nie geändert werden), sonst aus den Vorgaben.
+
+jahresblatt: eine A4-Seite quer (PDF, wie gedruckt) oder ein Bild (PNG, BMP)
+  --jahr JJJJ              Jahr des Bogens (0 bis 9999; 0 bis 99 als 2000 bis 2079
+                           und 1980 bis 1999 gelesen, wie im Programm)
+  --region NAME|NUMMER     Feiertagsregion, z. B. Bayern, Thueringen-katholisch,
+                           oder ihre Nummer 0 (Baden-Württemberg) bis 17
+  --ort NUMMER|NAME        voreingestellter Ort 1 bis 9, z. B. 2 oder Berlin
+  --breitengrad B --laengengrad L
+                           Position in Grad (Nord und Ost positiv) statt --ort
+  --rechenmode M           0 astronomisch, 1 amtlich (für Nürnberg), 2 nautisch,
+                           3 bürgerlich (auch die Namen)
+  --zeitzone Z             Winterzeit in Stunden östlich von UTC, -11 bis 12
+  --kalender ART           sonne (Sonnenauf- und -untergang), duesen (Zeiten für
+                           Düsenflug) oder keine (keine Uhrzeitangaben)
+  --namen, --keine-namen   Sondertage benennen oder nicht
+  --samstage, --keine-samstage
+  --sonntage, --keine-sonntage
+  --feiertage, --keine-feiertage
+                           Samstage, Sonntage, Feiertage grau hervorheben oder nicht
+  --pixel BREITExHOEHE     Größe eines PNG oder BMP (Vorgabe 3508x2480, A4 quer
+                           mit 300 dpi)
+
+flugtagebuch: ein A4-Blatt hoch je Flugtag, als mehrseitiges PDF
+  --von T.M.JJJJ --bis T.M.JJJJ
+                           Zeitraum, beide Tage im selben Jahr
+  --gelaende G             rozuvivi oder vivuzezadava
+  --vorwaerts, --rueckwaerts
+                           Druckrichtung (rückwärts: Blatt 1 ist der letzte Tag)
+  --datum, --blattnummern  Kopf mit dem Datum oder mit der Blattnummer
+  --doppelte-wochenenden   Wochenenden und Feiertage der Saison bekommen ein
+                           zweites Blatt
+  --doppelseitig           für doppelseitigen Druck verschieben
+  --umfang U               komplett, ausfuellen (nur die Daten des Tages auf
+                           vorgedruckte Blätter) oder vorlage (nur das Formular)
+  --rand-links CM, --rand-oben CM
+                           Druckrand in Zentimetern, 0 bis 10
+
+tage: eine Zeile (CSV) oder ein ganztägiger Termin (iCalendar) je Tag
+  --jahr JJJJ              das Jahr (Pflicht; iCalendar ab 1583)
+  --region, --ort, --breitengrad, --laengengrad, --rechenmode, --zeitzone
+                           wie bei jahresblatt
+  CSV: jeder Tag mit Sonnenauf- und -untergang, Sondertag, Feiertag der Region
+  und Mondphase mit Uhrzeit. iCalendar: jeder Sondertag (Feiertage der Region
+  in der Kategorie Feiertag) und jede Mondphase mit ihrer Uhrzeit.
+
+Allgemein:
+  -o DATEI, --ausgabe DATEI
+                           die Ausgabedatei; ihre Endung wählt das Format
+  --help                   diese Hilfe
+  --version                die Version
+
+Optionen mit Wert gehen auch als --option=WERT. Fehler im Aufruf beenden das
+Programm mit dem Code 2, Fehler beim Schreiben mit dem Code 1.
+)";
+}

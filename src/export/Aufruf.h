@@ -1,0 +1,74 @@
+#pragma once
+// The command line of jahrbogen-export: which product to write where, and the
+// settings given on the command line. Everything not given comes from the
+// user's stored settings, then from the defaults; the command line only
+// overrides, so that the same settings give the window's picture.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calendar/L_CALEND.h"
+
+struct EinstellTyp;
+
+// A bad command line; the text is one German line for the user.
+class EAufruf : public std::runtime_error {
+public:
+    explicit EAufruf(const std::string& Text) : std::runtime_error(Text) {}
+};
+
+enum class ExportBefehl { Hilfe, Version, Jahresblatt, Flugtagebuch, Tage };
+enum class DateiArt { Pdf, Png, Bmp, Csv, Ics };
+
+// The year sheet's settings named on the command line.
+struct BlattOptionenTyp {
+    std::optional<int32_t> Jahr;
+    std::optional<int32_t> Region;      // the mask, one bit
+    std::optional<int32_t> Ort;
+    std::optional<int32_t> Breite;      // degrees * 100000, as the store keeps them
+    std::optional<int32_t> Laenge;
+    std::optional<int32_t> Rechenmode;
+    std::optional<int32_t> Zeitzone;
+    std::optional<bool>    SonnenAufUnterGang;
+    std::optional<bool>    DuesenStartEnde;
+    std::optional<bool>    Tagesbezeichungen;
+    std::optional<bool>    MarkSamstage;
+    std::optional<bool>    MarkSonntage;
+    std::optional<bool>    MarkFeiertage;
+};
+
+// The flight diary job's fields named on the command line.
+enum class FlugbuchUmfang { Komplett, Ausfuellen, Vorlage };
+struct FlugbuchOptionenTyp {
+    DatumTyp                      Von{};
+    DatumTyp                      Bis{};
+    std::optional<std::string>    Gelaende;  // "ROZUVIVI" or "VIVUZEZADAVA"
+    std::optional<bool>           Rueckwaerts;
+    std::optional<bool>           Blattnummern;
+    std::optional<bool>           DoppelWochenende;
+    std::optional<bool>           Doppelseitig;
+    std::optional<FlugbuchUmfang> Umfang;
+    std::optional<double>         LinkerRand;  // cm
+    std::optional<double>         ObererRand;
+};
+
+struct AufrufTyp {
+    ExportBefehl        Befehl = ExportBefehl::Hilfe;
+    std::string         Datei;
+    DateiArt            Art = DateiArt::Pdf;
+    int32_t             PixelBreite = 3508;  // A4 landscape at 300 dpi
+    int32_t             PixelHoehe = 2480;
+    BlattOptionenTyp    Blatt;
+    FlugbuchOptionenTyp Flugbuch;
+};
+
+// Reads the arguments after the program name; a bad one raises EAufruf.
+AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente);
+
+// Puts the settings named on the command line into the record.
+void BlattOptionenAnwenden(const BlattOptionenTyp& Optionen, EinstellTyp& Einstellung);
+
+std::string HilfeText();
+std::string VersionText();

@@ -1,0 +1,46 @@
+#pragma once
+// The days of one year as data: sun times, the special day and whether it is
+// a holiday of the region, the main moon phase, computed as the year sheet's
+// day lines compute them; written as CSV or as an iCalendar file.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calendar/L_CALEND.h"
+
+struct EinstellTyp;
+
+struct TagEintragTyp {
+    DatumTyp    Datum;
+    int32_t     Wochentag;           // 1 Monday .. 7 Sunday
+    bool        AufgangGefunden;     // false: the sun does not cross the horizon of the sun mode
+    ZeitTyp     Aufgang;
+    bool        UntergangGefunden;
+    ZeitTyp     Untergang;
+    std::string Sondertag;           // the name the sheet shows; empty when none
+    bool        Feiertag;            // a public holiday of the region
+    std::string Feiertagsname;       // its name (the sheet's name may be another day's of the same date)
+    int32_t     Mondphase;           // 0 none, 1 new moon .. 4 last quarter; the highest of a day
+    ZeitTyp     MondphaseZeit;       // local time
+};
+
+// Every day of the year of Einstellung.Jahr (read as the sheet reads it), the
+// ten days left out in October 1582 excepted. Uses Region, Ort's coordinates
+// Breite and Laenge, Rechenmode and Zeitzone.
+std::vector<TagEintragTyp> TageDesJahres(const EinstellTyp& Einstellung);
+
+// "Neumond", "Erstes Viertel", "Vollmond", "Letztes Viertel"; empty for 0.
+std::string MondphaseName(int32_t Phase);
+
+// A header line and one line per day, fields separated by ";", lines ended by CR LF.
+std::string TageAlsCsv(const std::vector<TagEintragTyp>& Tage);
+
+// RFC 5545: one all-day event per special day and per moon phase; holidays of
+// the region carry the category "Feiertag". Zeitstempel is the DTSTAMP of every
+// event (UTC, "20261221T090000Z"); Kalendername names the calendar.
+std::string TageAlsIcs(const std::vector<TagEintragTyp>& Tage, const std::string& Kalendername,
+                       const std::string& Zeitstempel);
+
+// One content line folded at 75 octets, never inside a UTF-8 character,
+// continuation lines starting with a blank; every line ended by CR LF.
+std::string IcsZeileFalten(const std::string& Zeile);

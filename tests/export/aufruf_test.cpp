@@ -1,0 +1,211 @@
+#include "export/Aufruf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "settings/Einstell.h"
+
+namespace {
+
+using Argumente = std::vector<std::string>;
+
+std::string Fehler(const Argumente& a) {
+    try {
+        AufrufLesen(a);
+    } catch (const EAufruf& e) {
+        return e.what();
+    }
+    return "<kein Fehler>";
+}
+
+auto Felder(const EinstellTyp& e) {
+    return std::make_tuple(e.Region, e.Ort, e.Laenge, e.Breite, e.Rechenmode, e.Zeitzone, e.MarkFeiertage,
+                           e.MarkSamstage, e.MarkSonntage, e.SonnenAufUnterGang, e.DuesenStartEnde,
+                           e.Tagesbezeichungen, e.Jahr, e.NeuZeichnen);
+}
+
+}  // namespace
+
+TEST(AufrufLesen, JederFehlerIstEineZeileDieDasProblemNennt) {
+    struct Case {
+        Argumente a;
+        const char* Enthaelt;
+    };
+    const Case cases[] = {
+        {{}, "Befehl"},
+        {{"drucken"}, "unbekannter Befehl \"drucken\""},
+        {{"jahresblatt"}, "Ausgabedatei"},
+        {{"jahresblatt", "-o"}, "fehlt ihr Wert"},
+        {{"jahresblatt", "-o", "blatt.jpg"}, ".pdf, .png oder .bmp"},
+        {{"jahresblatt", "-o", "blatt"}, ".pdf, .png oder .bmp"},
+        {{"jahresblatt", "--jahr", "zwei", "-o", "a.pdf"}, "--jahr: \"zwei\" ist keine ganze Zahl von 0 bis 9999"},
+        {{"jahresblatt", "--jahr", "10000", "-o", "a.pdf"}, "0 bis 9999"},
+        {{"jahresblatt", "--jahr", "2024x", "-o", "a.pdf"}, "--jahr"},
+        {{"jahresblatt", "--region", "Bayren", "-o", "a.pdf"}, "Bayern (katholisch), Berlin"},
+        {{"jahresblatt", "--region", "18", "-o", "a.pdf"}, "0 bis 17"},
+        {{"jahresblatt", "--ort", "Paris", "-o", "a.pdf"}, "2 Berlin, 3 Kassel, 4 Rozuvivi"},
+        {{"jahresblatt", "--ort", "10", "-o", "a.pdf"}, "1 bis 9"},
+        {{"jahresblatt", "--ort", "0", "-o", "a.pdf"}, "--breitengrad"},
+        {{"jahresblatt", "--breitengrad", "49.5", "-o", "a.pdf"}, "gehören zusammen"},
+        {{"jahresblatt", "--breitengrad", "91", "--laengengrad", "11", "-o", "a.pdf"}, "-90 bis 90"},
+        {{"jahresblatt", "--breitengrad", "4x", "--laengengrad", "11", "-o", "a.pdf"}, "--breitengrad"},
+        {{"jahresblatt", "--breitengrad", "49", "--laengengrad", "500", "-o", "a.pdf"}, "-180 bis 180"},
+        {{"jahresblatt", "--ort", "2", "--breitengrad", "49", "--laengengrad", "11", "-o", "a.pdf"}, "schließen"},
+        {{"jahresblatt", "--rechenmode", "4", "-o", "a.pdf"}, "0 bis 3"},
+        {{"jahresblatt", "--zeitzone", "13", "-o", "a.pdf"}, "-11 bis 12"},
+        {{"jahresblatt", "--kalender", "mond", "-o", "a.pdf"}, "sonne, duesen und keine"},
+        {{"jahresblatt", "--pixel", "800", "-o", "a.png"}, "BREITExHOEHE"},
+        {{"jahresblatt", "--pixel", "20000x100", "-o", "a.png"}, "BREITExHOEHE"},
+        {{"jahresblatt", "--pixel", "800x600", "-o", "a.pdf"}, "nur für PNG und BMP"},
+        {{"jahresblatt", "--samstage=ja", "-o", "a.pdf"}, "nimmt keinen Wert"},
+        {{"jahresblatt", "--von", "1.1.2024", "-o", "a.pdf"}, "--von gibt es bei jahresblatt nicht"},
+        {{"jahresblatt", "--farbe", "rot", "-o", "a.pdf"}, "unbekannte Option \"--farbe\""},
+        {{"tage", "-o", "a.csv"}, "--jahr"},
+        {{"tage", "--jahr", "2024", "-o", "a.pdf"}, ".csv oder .ics"},
+        {{"tage", "--jahr", "1500", "-o", "a.ics"}, "ab 1583"},
+        {{"tage", "--jahr", "2024", "--pixel", "10x10", "-o", "a.csv"}, "--pixel gibt es bei tage nicht"},
+        {{"flugtagebuch", "-o", "f.pdf"}, "Zeitraum"},
+        {{"flugtagebuch", "--von", "1.4.2024", "-o", "f.pdf"}, "Zeitraum"},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "31.3.2025", "-o", "f.pdf"}, "selben Jahr"},
+        {{"flugtagebuch", "--von", "2.4.2024", "--bis", "1.4.2024", "-o", "f.pdf"}, "nach --bis"},
+        {{"flugtagebuch", "--von", "31.4.2024", "--bis", "1.5.2024", "-o", "f.pdf"}, "den 31.4.2024 gibt es nicht"},
+        {{"flugtagebuch", "--von", "1.13.2024", "--bis", "1.5.2024", "-o", "f.pdf"}, "kein Datum"},
+        {{"flugtagebuch", "--von", "2024-04-01", "--bis", "1.5.2024", "-o", "f.pdf"}, "kein Datum T.M.JJJJ"},
+        {{"flugtagebuch", "--von", "1.4.24", "--bis", "1.5.2024", "-o", "f.pdf"}, "kein Datum"},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--gelaende", "x", "-o", "f.pdf"},
+         "rozuvivi und vivuzezadava"},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--umfang", "halb", "-o", "f.pdf"},
+         "komplett, ausfuellen und vorlage"},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--rand-links", "-1", "-o", "f.pdf"}, "0 bis 10"},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "-o", "f.png"}, "auf .pdf enden"},
+    };
+    for (const Case& c : cases) {
+        std::string Aufruf;
+        for (const std::string& a : c.a) Aufruf += a + " ";
+        const std::string Text = Fehler(c.a);
+        EXPECT_NE(Text.find(c.Enthaelt), std::string::npos) << Aufruf << "-> " << Text;
+        EXPECT_EQ(Text.find('\n'), std::string::npos) << Aufruf;
+    }
+}
+
+TEST(AufrufLesen, HilfeUndVersionBrauchenSonstNichts) {
+    EXPECT_EQ(AufrufLesen({"--help"}).Befehl, ExportBefehl::Hilfe);
+    EXPECT_EQ(AufrufLesen({"-h"}).Befehl, ExportBefehl::Hilfe);
+    EXPECT_EQ(AufrufLesen({"jahresblatt", "--help"}).Befehl, ExportBefehl::Hilfe);
+    EXPECT_EQ(AufrufLesen({"--version"}).Befehl, ExportBefehl::Version);
+    EXPECT_NE(VersionText().find("jahrbogen-export 1."), std::string::npos);
+}
+
+TEST(AufrufLesen, DieHilfeNenntJedeOption) {
+    const std::string Hilfe = HilfeText();
+    for (const char* Option :
+         {"jahresblatt", "flugtagebuch", "tage", "--jahr", "--region", "--ort", "--breitengrad", "--laengengrad",
+          "--rechenmode", "--zeitzone", "--kalender", "--keine-namen", "--samstage", "--keine-sonntage",
+          "--keine-feiertage", "--pixel", "--von", "--bis", "--gelaende", "--rueckwaerts", "--blattnummern",
+          "--doppelte-wochenenden", "--doppelseitig", "--umfang", "--rand-links", "--rand-oben", "-o", "--help",
+          "--version"}) {
+        EXPECT_NE(Hilfe.find(Option), std::string::npos) << Option;
+    }
+}
+
+TEST(AufrufLesen, RegionenNachNameSchreibweiseOderNummer) {
+    struct Case {
+        const char* Text;
+        int32_t Maske;
+    };
+    const Case cases[] = {
+        {"Bayern", 2},          {"bayern", 2},         {"0", 1},
+        {"17", 131072},         {"Baden-Württemberg", 1}, {"baden-wuerttemberg", 1},
+        {"Thüringen (katholisch)", 131072}, {"thueringen-katholisch", 131072}, {"Sachsen", 8192},
+        {"Sachsen-Anhalt", 16384},
+    };
+    for (const Case& c : cases) {
+        const AufrufTyp a = AufrufLesen({"jahresblatt", "--region", c.Text, "-o", "a.pdf"});
+        EXPECT_EQ(a.Blatt.Region.value_or(-1), c.Maske) << c.Text;
+    }
+}
+
+TEST(AufrufLesen, OrteSetzenDieKoordinatenDieDerDialogSpeichert) {
+    struct Case {
+        Argumente a;
+        int32_t Ort, Breite, Laenge;
+    };
+    const Case cases[] = {
+        {{"--ort", "2"}, 2, 5252340, 1341140},
+        {{"--ort", "Berlin"}, 2, 5252340, 1341140},
+        {{"--ort", "1"}, 1, 4944780, 1106830},
+        {{"--ort", "rozuvivi"}, 4, 4967261, 1110301},
+        {{"--ort", "Slagnäs"}, 5, 6560570, 1816260},
+        {{"--ort", "Vivuzezadava - Modellflugplatz"}, 9, 4962403, 1107946},
+        {{"--breitengrad", "52,5", "--laengengrad", "-13.25"}, 0, 5250000, -1325000},
+        // Truncated like the dialog's value: 151.2 * 100000 lies just below 15120000.
+        {{"--breitengrad=-33.9", "--laengengrad=151.2"}, 0, -3390000, 15119999},
+    };
+    for (const Case& c : cases) {
+        Argumente a = {"jahresblatt"};
+        a.insert(a.end(), c.a.begin(), c.a.end());
+        a.insert(a.end(), {"-o", "a.png"});
+        const AufrufTyp r = AufrufLesen(a);
+        EXPECT_EQ(r.Blatt.Ort.value_or(-1), c.Ort) << c.a[1];
+        EXPECT_EQ(r.Blatt.Breite.value_or(0), c.Breite) << c.a[1];
+        EXPECT_EQ(r.Blatt.Laenge.value_or(0), c.Laenge) << c.a[1];
+    }
+}
+
+TEST(AufrufLesen, NurGenannteEinstellungenAendernDenDatensatz) {
+    EinstellTyp Vorher{};
+    EinstellVorgabe(Vorher);
+    Vorher.MarkSamstage = true;  // as stored by the user
+    EinstellTyp e = Vorher;
+    BlattOptionenAnwenden(AufrufLesen({"jahresblatt", "-o", "a.pdf"}).Blatt, e);
+    EXPECT_EQ(Felder(e), Felder(Vorher));
+
+    const AufrufTyp a = AufrufLesen({"jahresblatt", "--jahr", "1999", "--region", "Sachsen", "--rechenmode",
+                                     "amtlich", "--zeitzone", "+2", "--kalender", "duesen", "--keine-namen",
+                                     "--keine-samstage", "--keine-sonntage", "--keine-feiertage", "--pixel",
+                                     "1386x950", "--ausgabe=blatt.BMP"});
+    BlattOptionenAnwenden(a.Blatt, e);
+    EXPECT_EQ(e.Jahr, 1999);
+    EXPECT_EQ(e.Region, 8192);
+    EXPECT_EQ(e.Rechenmode, 1);
+    EXPECT_EQ(e.Zeitzone, 2);
+    EXPECT_FALSE(e.SonnenAufUnterGang);
+    EXPECT_TRUE(e.DuesenStartEnde);
+    EXPECT_FALSE(e.Tagesbezeichungen);
+    EXPECT_FALSE(e.MarkSamstage);
+    EXPECT_FALSE(e.MarkSonntage);
+    EXPECT_FALSE(e.MarkFeiertage);
+    EXPECT_EQ(e.Ort, Vorher.Ort);
+    EXPECT_EQ(e.Breite, Vorher.Breite);
+    EXPECT_EQ(a.Art, DateiArt::Bmp);
+    EXPECT_EQ(a.Datei, "blatt.BMP");
+    EXPECT_EQ(a.PixelBreite, 1386);
+    EXPECT_EQ(a.PixelHoehe, 950);
+}
+
+TEST(AufrufLesen, FlugtagebuchOptionen) {
+    const AufrufTyp a = AufrufLesen({"flugtagebuch", "--von", "1.4.2024", "--bis", "31.10.2024", "--gelaende",
+                                     "Vivuzezadava", "--rueckwaerts", "--blattnummern", "--doppelte-wochenenden",
+                                     "--doppelseitig", "--umfang", "ausfuellen", "--rand-links", "0,75",
+                                     "--rand-oben", "1.5", "-o", "f.pdf"});
+    const FlugbuchOptionenTyp& f = a.Flugbuch;
+    EXPECT_EQ(f.Von.Tag, 1);
+    EXPECT_EQ(f.Von.Monat, 4);
+    EXPECT_EQ(f.Von.Jahr, 2024);
+    EXPECT_EQ(f.Bis.Tag, 31);
+    EXPECT_EQ(f.Bis.Monat, 10);
+    EXPECT_EQ(f.Gelaende.value_or(""), "VIVUZEZADAVA");
+    EXPECT_TRUE(f.Rueckwaerts.value_or(false));
+    EXPECT_TRUE(f.Blattnummern.value_or(false));
+    EXPECT_TRUE(f.DoppelWochenende.value_or(false));
+    EXPECT_TRUE(f.Doppelseitig.value_or(false));
+    EXPECT_EQ(f.Umfang.value_or(FlugbuchUmfang::Komplett), FlugbuchUmfang::Ausfuellen);
+    EXPECT_DOUBLE_EQ(f.LinkerRand.value_or(0), 0.75);
+    EXPECT_DOUBLE_EQ(f.ObererRand.value_or(0), 1.5);
+
+    const AufrufTyp b = AufrufLesen({"flugtagebuch", "--von", "1.1.2010", "--bis", "31.3.2010", "-o", "f.pdf"});
+    EXPECT_FALSE(b.Flugbuch.Gelaende || b.Flugbuch.Rueckwaerts || b.Flugbuch.Umfang || b.Flugbuch.LinkerRand);
+}

@@ -1,0 +1,237 @@
+#include "export/Tagesliste.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "settings/Einstell.h"
+
+namespace {
+
+EinstellTyp Einstellung(int32_t Jahr, int32_t Region = 2) {
+    EinstellTyp e{};
+    EinstellVorgabe(e);
+    e.Jahr = Jahr;
+    e.Region = Region;
+    return e;
+}
+
+std::vector<std::string> Zeilen(const std::string& Text, const std::string& Ende) {
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    for (std::size_t b; (b = Text.find(Ende, a)) != std::string::npos; a = b + Ende.size()) z.push_back(Text.substr(a, b - a));
+    EXPECT_EQ(a, Text.size()) << "the last line is ended too";
+    return z;
+}
+
+std::vector<std::string> Felder(const std::string& Zeile) {
+    std::vector<std::string> f;
+    std::stringstream s(Zeile);
+    for (std::string Feld; std::getline(s, Feld, ';');) f.push_back(Feld);
+    if (!Zeile.empty() && Zeile.back() == ';') f.push_back("");
+    return f;
+}
+
+// The CSV line of a date «TT.MM.JJJJ».
+std::vector<std::string> CsvTag(const std::string& Csv, const std::string& Datum) {
+    for (const std::string& z : Zeilen(Csv, "\r\n")) {
+        if (z.rfind(Datum + ";", 0) == 0) return Felder(z);
+    }
+    return {};
+}
+
+// Content lines of an iCalendar text, unfolded.
+std::vector<std::string> Entfaltet(const std::string& Ics) {
+    std::vector<std::string> z;
+    for (const std::string& Zeile : Zeilen(Ics, "\r\n")) {
+        if (!Zeile.empty() && Zeile[0] == ' ') {
+            z.back() += Zeile.substr(1);
+        } else {
+            z.push_back(Zeile);
+        }
+    }
+    return z;
+}
+
+struct Termin {
+    std::map<std::string, std::string> Werte;  // property (with parameters) -> value
+};
+
+std::vector<Termin> Termine(const std::string& Ics) {
+    std::vector<Termin> t;
+    bool Drin = false;
+    for (const std::string& z : Entfaltet(Ics)) {
+        if (z == "BEGIN:VEVENT") {
+            EXPECT_FALSE(Drin);
+            Drin = true;
+            t.emplace_back();
+        } else if (z == "END:VEVENT") {
+            EXPECT_TRUE(Drin);
+            Drin = false;
+        } else if (Drin) {
+            const std::size_t d = z.find(':');
+            t.back().Werte[z.substr(0, d)] = z.substr(d + 1);
+        }
+    }
+    EXPECT_FALSE(Drin);
+    return t;
+}
+
+}  // namespace
+
+TEST(Tagesliste, EineCsvZeileJeTagDesJahres) {
+    struct Case {
+        int32_t Jahr;
+        std::size_t Tage;
+    };
+    const Case cases[] = {{2023, 365}, {2024, 366}, {1900, 365}, {2000, 366}, {24, 366}, {1582, 355}};
+    for (const Case& c : cases) {
+        const std::vector<std::string> z = Zeilen(TageAlsCsv(TageDesJahres(Einstellung(c.Jahr))), "\r\n");
+        ASSERT_FALSE(z.empty());
+        EXPECT_EQ(z[0], "Datum;Wochentag;Sonnenaufgang;Sonnenuntergang;Sondertag;Feiertag;Mondphase;Mondphase Uhrzeit");
+        EXPECT_EQ(z.size() - 1, c.Tage) << c.Jahr;
+        for (std::size_t i = 1; i < z.size(); ++i) EXPECT_EQ(Felder(z[i]).size(), 8u) << z[i];
+    }
+    // Jahr 24 is read as 2024, as the sheet reads it; 1582 leaves out 5 to 14 October.
+    const std::string Kurz = TageAlsCsv(TageDesJahres(Einstellung(24)));
+    EXPECT_FALSE(CsvTag(Kurz, "29.02.2024").empty());
+    const std::string Reform = TageAlsCsv(TageDesJahres(Einstellung(1582)));
+    EXPECT_FALSE(CsvTag(Reform, "04.10.1582").empty());
+    EXPECT_TRUE(CsvTag(Reform, "05.10.1582").empty());
+    EXPECT_FALSE(CsvTag(Reform, "15.10.1582").empty());
+}
+
+TEST(Tagesliste, CsvZeigtSonnenzeitenSondertagFeiertagUndMondphase) {
+    struct Case {
+        EinstellTyp e;
+        const char* Datum;
+        std::vector<std::string> Zeile;
+    };
+    EinstellTyp Amtlich = Einstellung(2024);
+    Amtlich.Rechenmode = 1;
+    EinstellTyp Polar = Einstellung(2024);
+    Polar.Breite = 6900000;
+    Polar.Laenge = 1926000;
+    const Case cases[] = {
+        {Einstellung(2024), "01.01.2024", {"01.01.2024", "Montag", "*", "*", "Neujahr", "Neujahr", "", ""}},
+        {Einstellung(2024), "21.06.2024", {"21.06.2024", "Freitag", "05:08", "21:25", "", "", "", ""}},
+        {Einstellung(2024), "21.12.2024", {"21.12.2024", "Samstag", "08:08", "16:18", "Winteranfang 10:13", "", "", ""}},
+        {Einstellung(2024), "25.01.2024", {"25.01.2024", "Donnerstag", "*", "*", "", "", "Vollmond", "18:53"}},
+        {Einstellung(2024), "11.01.2024", {"11.01.2024", "Donnerstag", "*", "*", "", "", "Neumond", "12:56"}},
+        {Einstellung(2024), "22.06.2024", {"22.06.2024", "Samstag", "*", "*", "", "", "Vollmond", "03:08"}},
+        {Einstellung(2024), "15.08.2024", {"15.08.2024", "Donnerstag", "*", "*", "Mariä Himmelfahrt", "", "", ""}},
+        {Einstellung(2024, 4), "15.08.2024", {"15.08.2024", "Donnerstag", "*", "*", "Mariä Himmelfahrt",
+                                              "Mariä Himmelfahrt", "", ""}},
+        {Amtlich, "01.01.2024", {"01.01.2024", "Montag", "08:21", "16:17", "Neujahr", "Neujahr", "", ""}},
+        {Amtlich, "21.06.2024", {"21.06.2024", "Freitag", "04:59", "21:36", "", "", "", ""}},
+        {Polar, "21.12.2024", {"21.12.2024", "Samstag", "", "", "Winteranfang 10:13", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> Zeile = CsvTag(TageAlsCsv(TageDesJahres(c.e)), c.Datum);
+        ASSERT_EQ(Zeile.size(), c.Zeile.size()) << c.Datum;
+        for (std::size_t i = 0; i < Zeile.size(); ++i) {
+            if (std::string(c.Zeile[i]) == "*") Zeile[i] = "*";  // a field this case does not look at
+        }
+        EXPECT_EQ(Zeile, c.Zeile) << c.Datum;
+    }
+}
+
+TEST(Tagesliste, IcsZeilenWerdenBei75OktettenGefaltetNieImZeichen) {
+    const std::string Lang = "SUMMARY:" + std::string(70, 'a') + "äöüßÄÖÜ" + std::string(100, 'b') + "ü";
+    const std::string Gefaltet = IcsZeileFalten(Lang);
+    std::string Wieder;
+    bool Erste = true;
+    for (const std::string& z : Zeilen(Gefaltet, "\r\n")) {
+        EXPECT_LE(z.size(), 75u) << z;
+        if (!Erste) {
+            ASSERT_EQ(z[0], ' ');
+            EXPECT_NE(static_cast<unsigned char>(z[1]) & 0xC0, 0x80) << "a line starts inside a character";
+        }
+        Wieder += Erste ? z : z.substr(1);
+        Erste = false;
+    }
+    EXPECT_EQ(Wieder, Lang);
+    EXPECT_EQ(IcsZeileFalten("VERSION:2.0"), "VERSION:2.0\r\n");
+    EXPECT_EQ(IcsZeileFalten(std::string(75, 'x')), std::string(75, 'x') + "\r\n");
+    EXPECT_EQ(IcsZeileFalten(std::string(76, 'x')), std::string(75, 'x') + "\r\n x\r\n");
+}
+
+TEST(Tagesliste, IcsIstEinKalenderMitGanztaegigenTerminen) {
+    const std::string Ics = TageAlsIcs(TageDesJahres(Einstellung(2024)), "Jahrbogen 2024, Bayern", "20261221T080000Z");
+    for (const std::string& z : Zeilen(Ics, "\r\n")) {
+        EXPECT_LE(z.size(), 75u);
+        EXPECT_EQ(z.find('\n'), std::string::npos);
+        EXPECT_EQ(z.find('\r'), std::string::npos);
+    }
+    const std::vector<std::string> z = Entfaltet(Ics);
+    ASSERT_GE(z.size(), 4u);
+    EXPECT_EQ(z.front(), "BEGIN:VCALENDAR");
+    EXPECT_EQ(z.back(), "END:VCALENDAR");
+    EXPECT_NE(std::find(z.begin(), z.end(), "VERSION:2.0"), z.end());
+    EXPECT_NE(std::find(z.begin(), z.end(), "X-WR-CALNAME:Jahrbogen 2024\\, Bayern"), z.end());
+    EXPECT_TRUE(std::any_of(z.begin(), z.end(), [](const std::string& l) { return l.rfind("PRODID:", 0) == 0; }));
+
+    const std::vector<Termin> t = Termine(Ics);
+    std::set<std::string> Uids;
+    int32_t Mond = 0;
+    for (const Termin& e : t) {
+        for (const char* Pflicht : {"UID", "DTSTAMP", "DTSTART;VALUE=DATE", "DTEND;VALUE=DATE", "SUMMARY"}) {
+            EXPECT_EQ(e.Werte.count(Pflicht), 1u) << Pflicht;
+        }
+        EXPECT_TRUE(Uids.insert(e.Werte.at("UID")).second) << "UID twice: " << e.Werte.at("UID");
+        const std::string& Beginn = e.Werte.at("DTSTART;VALUE=DATE");
+        EXPECT_EQ(Beginn.size(), 8u);
+        EXPECT_EQ(Beginn.substr(0, 4), "2024");
+        EXPECT_LT(Beginn, e.Werte.at("DTEND;VALUE=DATE"));
+        if (e.Werte.at("CATEGORIES") == "Mondphase") ++Mond;
+    }
+    // About 12.4 lunations a year, four phases each.
+    EXPECT_GE(Mond, 48);
+    EXPECT_LE(Mond, 51);
+    const auto Ende = std::find_if(t.begin(), t.end(), [](const Termin& e) {
+        return e.Werte.at("DTSTART;VALUE=DATE") == "20241231" && e.Werte.at("CATEGORIES") != "Mondphase";
+    });
+    ASSERT_NE(Ende, t.end());
+    EXPECT_EQ(Ende->Werte.at("DTEND;VALUE=DATE"), "20250101");
+    EXPECT_EQ(Ende->Werte.at("SUMMARY"), "Silvester");
+}
+
+TEST(Tagesliste, IcsHaeltDieFeiertageDerRegion) {
+    struct Case {
+        int32_t Region;
+        std::set<std::string> Feiertage;
+    };
+    const Case cases[] = {
+        {2,  // Bayern
+         {"20240101", "20240106", "20240329", "20240401", "20240501", "20240509", "20240520", "20240530",
+          "20241003", "20241101", "20241225", "20241226"}},
+        {8192,  // Sachsen
+         {"20240101", "20240329", "20240401", "20240501", "20240509", "20240520", "20241003", "20241031",
+          "20241120", "20241225", "20241226"}},
+        {8,  // Berlin, Weltfrauentag since 2019
+         {"20240101", "20240308", "20240329", "20240401", "20240501", "20240509", "20240520", "20241003",
+          "20241225", "20241226"}},
+    };
+    for (const Case& c : cases) {
+        std::set<std::string> Gefunden;
+        for (const Termin& e : Termine(TageAlsIcs(TageDesJahres(Einstellung(2024, c.Region)), "x", "20261221T080000Z"))) {
+            if (e.Werte.at("CATEGORIES") == "Feiertag") Gefunden.insert(e.Werte.at("DTSTART;VALUE=DATE"));
+        }
+        EXPECT_EQ(Gefunden, c.Feiertage) << RegionText(c.Region);
+    }
+}
+
+TEST(Tagesliste, IcsTexteSindMaskiert) {
+    std::vector<TagEintragTyp> Tage(1);
+    Tage[0].Datum = DatumTyp{1, 5, 2024};
+    Tage[0].Sondertag = "Tag; der, Arbeit\\";
+    const std::vector<Termin> t = Termine(TageAlsIcs(Tage, "a;b", "20261221T080000Z"));
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].Werte.at("SUMMARY"), "Tag\\; der\\, Arbeit\\\\");
+    EXPECT_EQ(t[0].Werte.at("CATEGORIES"), "Sondertag");
+}
