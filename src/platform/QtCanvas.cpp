@@ -1,6 +1,7 @@
 #include "platform/QtCanvas.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QString>
 
 #include <algorithm>
@@ -38,12 +39,12 @@ int PixelSizeForCell(const QString& Name, int Cell, bool Bold, QPaintDevice* Dev
 QtCanvas::QtCanvas(QImage& Image) : Image(&Image), P(&OwnPainter) {
     OwnPainter.begin(&Image);
     P->setRenderHint(QPainter::Antialiasing, false);
-    P->setFont(CurrentFont);
+    SetFont("", 0, false);
 }
 
 QtCanvas::QtCanvas(QPainter& Painter) : P(&Painter) {
     P->setRenderHint(QPainter::Antialiasing, false);
-    P->setFont(CurrentFont);
+    SetFont("", 0, false);
 }
 
 QtCanvas::~QtCanvas() {
@@ -58,14 +59,44 @@ void QtCanvas::SetBrushColor(Farbe f) { Brush = f; }
 Farbe QtCanvas::BrushColor() const { return Brush; }
 
 void QtCanvas::SetFont(const std::string& Name, int32_t Height, bool Bold) {
-    QFont f(Text_(Name));
+    QFont f = Name.empty() ? QFont() : QFont(Text_(Name));
     f.setBold(Bold);
+    // Text output places each character by its own advance, without pair kerning.
+    f.setKerning(false);
     if (Height > 0)
         f.setPixelSize(PixelSizeForCell(f.family(), Height, Bold, P->device()));
     else if (Height < 0)
         f.setPixelSize(-Height);
     CurrentFont = f;
     P->setFont(CurrentFont);
+    const QFontMetrics m = P->fontMetrics();
+    Oberlaenge = m.ascent();
+    Zellenhoehe = m.height();
+    Zeichensatz.clear();
+    Roh = Image ? QRawFont::fromFont(CurrentFont) : QRawFont();
+}
+
+bool QtCanvas::Glyphen(const QString& Text, QVector<quint32>& Glyphe, QVector<QPointF>& Position, qreal& Breite) {
+    Breite = 0;
+    if (!Roh.isValid()) return false;
+    Glyphe.reserve(Text.size());
+    Position.reserve(Text.size());
+    for (const QChar c : Text) {
+        if (c.isSurrogate()) return false;
+        auto it = Zeichensatz.find(c.unicode());
+        if (it == Zeichensatz.end()) {
+            quint32 g = 0;
+            int n = 1;
+            if (!Roh.glyphIndexesForChars(&c, 1, &g, &n) || n != 1 || g == 0) return false;
+            QPointF v;
+            if (!Roh.advancesForGlyphIndexes(&g, &v, 1)) return false;
+            it = Zeichensatz.emplace(c.unicode(), Zeichen{g, v.x()}).first;
+        }
+        Glyphe.push_back(it->second.Glyphe);
+        Position.push_back(QPointF(Breite, 0));
+        Breite += it->second.Vorschub;
+    }
+    return true;
 }
 
 void QtCanvas::FillRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {
@@ -106,10 +137,23 @@ void QtCanvas::Line(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
 
 void QtCanvas::TextOut(int32_t X, int32_t Y, const std::string& Text) {
     const QString s = Text_(Text);
-    const QFontMetrics m = P->fontMetrics();
-    P->fillRect(QRect(X, Y, m.horizontalAdvance(s), m.height()), Qt_(Brush));
+    QVector<quint32> Glyphe;
+    QVector<QPointF> Position;
+    qreal Breite = 0;
+    if (Glyphen(s, Glyphe, Position, Breite)) {
+        P->fillRect(QRect(X, Y, qRound(Breite), Zellenhoehe), Qt_(Brush));
+        if (Glyphe.isEmpty()) return;
+        QGlyphRun Lauf;
+        Lauf.setRawFont(Roh);
+        Lauf.setGlyphIndexes(Glyphe);
+        Lauf.setPositions(Position);
+        P->setPen(Qt_(FarbeSchwarz));
+        P->drawGlyphRun(QPointF(X, Y + Oberlaenge), Lauf);
+        return;
+    }
+    P->fillRect(QRect(X, Y, P->fontMetrics().horizontalAdvance(s), Zellenhoehe), Qt_(Brush));
     P->setPen(Qt_(FarbeSchwarz));
-    P->drawText(X, Y + m.ascent(), s);
+    P->drawText(X, Y + Oberlaenge, s);
 }
 
 void QtCanvas::TextRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom,
@@ -122,10 +166,15 @@ void QtCanvas::TextRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom
 }
 
 int32_t QtCanvas::TextWidth(const std::string& Text) {
-    return P->fontMetrics().horizontalAdvance(Text_(Text));
+    const QString s = Text_(Text);
+    QVector<quint32> Glyphe;
+    QVector<QPointF> Position;
+    qreal Breite = 0;
+    if (Glyphen(s, Glyphe, Position, Breite)) return qRound(Breite);
+    return P->fontMetrics().horizontalAdvance(s);
 }
 
-int32_t QtCanvas::TextHeight() { return P->fontMetrics().height(); }
+int32_t QtCanvas::TextHeight() { return Zellenhoehe; }
 
 Farbe QtCanvas::Pixel(int32_t X, int32_t Y) const {
     if (!Image || !Image->valid(X, Y)) return FarbeWeiss;

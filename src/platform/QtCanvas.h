@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
+
+#include <unordered_map>
 
 class QtCanvas : public Canvas {
 public:
@@ -39,6 +42,14 @@ public:
     const QFont& Font() const { return CurrentFont; }
 
 private:
+    struct Zeichen {
+        quint32 Glyphe;
+        qreal Vorschub;
+    };
+    // The glyphs and advances of a text in the current font; false when the font
+    // lacks one of its characters (another font then stands in through Qt's layout).
+    bool Glyphen(const QString& Text, QVector<quint32>& Glyphe, QVector<QPointF>& Position, qreal& Breite);
+
     QImage* Image = nullptr;  // raster target, when painting on an image
     QPainter OwnPainter;      // used with an image
     QPainter* P;              // the painter in use
@@ -46,4 +57,11 @@ private:
     int32_t PenW = 1;
     Farbe Brush = FarbeWeiss;
     QFont CurrentFont;
+    int32_t Oberlaenge = 0;  // ascent of CurrentFont
+    int32_t Zellenhoehe = 0;
+    // On an image, texts are laid out from the font's own glyphs and advances
+    // (kerning is off, so these widths are the layout's widths), which is several
+    // times faster than a full text layout per call.
+    QRawFont Roh;
+    std::unordered_map<char16_t, Zeichen> Zeichensatz;
 };

@@ -193,3 +193,36 @@ TEST(QtCanvas, PixelsReadBackAsWritten) {
     EXPECT_EQ(k.Pixel(3, 4), (Farbe{1, 2, 3}));
     EXPECT_EQ(k.Pixel(50, 4), FarbeWeiss);
 }
+
+TEST(QtCanvas, TextWidthIsTheAdvanceOfTheLaidOutText) {
+    // On an image texts are placed glyph by glyph; their widths must be the ones a
+    // full text layout of the same font gives, or opaque cells and centring go wrong.
+    const char* Texte[] = {" 8:21-16:17 Neujahr ", "Tag d. Dt. Einheit", "AVATAR Wo Ty", "März  2024",
+                           " Hl. drei Könige ", "  ", "", "31."};
+    for (int h : {6, 13, 16, 27, 69}) {
+        QImage b = Leer();
+        QtCanvas k(b);
+        k.SetFont("Arial", h, false);
+        for (const char* t : Texte)
+            EXPECT_EQ(k.TextWidth(t), QFontMetrics(k.Font(), &b).horizontalAdvance(QString::fromUtf8(t))) << h << " '" << t << "'";
+    }
+}
+
+TEST(QtCanvas, CharactersTheFontLacksAreStillDrawnInTheirCells) {
+    QImage b = Leer(200, 40);
+    int32_t Breite = 0, Hoehe = 0;
+    const char* Text = "Mo \xE6\xBC\xA2\xF0\x9F\x8C\x95 1.";
+    {
+        QtCanvas k(b);
+        k.SetFont("Arial", 13, false);
+        k.SetBrushColor(Gruen);
+        k.TextOut(10, 5, Text);
+        Breite = k.TextWidth(Text);
+        Hoehe = k.TextHeight();
+        EXPECT_EQ(Breite, QFontMetrics(k.Font(), &b).horizontalAdvance(QString::fromUtf8(Text)));
+    }
+    ASSERT_GT(Breite, 0);
+    EXPECT_EQ(Punkt(b, 10, 5), Gruen);
+    EXPECT_EQ(Punkt(b, 10 + Breite - 1, 5 + Hoehe - 1), Gruen);
+    EXPECT_EQ(Punkt(b, 10 + Breite, 5), Grund);
+}
