@@ -24,7 +24,6 @@ bool AusnahmenZeigen(F&& Handler) {
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Jahrbogen");
-    setApplicationDisplayName("Jahrbogen");
 }
 
 bool Anwendung::notify(QObject* Empfaenger, QEvent* Ereignis) {

@@ -3,11 +3,12 @@
 #include "platform/Signalwaechter.h"
 #include "platform/checked.h"
 
+#include "Meldungen.h"
+
 #include <gtest/gtest.h>
 
 #include <QEvent>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <csignal>
@@ -24,23 +25,6 @@ Anwendung& App() {
     static Anwendung a(argc, argv);
     return a;
 }
-
-// Closes every message box that opens while it lives and keeps its text.
-struct Meldungen {
-    std::vector<std::string> Texte;
-    QTimer Takt;
-    Meldungen() {
-        Takt.setInterval(5);
-        QObject::connect(&Takt, &QTimer::timeout, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) {
-                    Texte.push_back(m->text().toStdString());
-                    m->done(QMessageBox::Ok);
-                }
-        });
-        Takt.start();
-    }
-};
 
 // An event handler that fails the way the program's handlers can fail.
 struct Werfer : QObject {

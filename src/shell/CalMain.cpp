@@ -1,0 +1,259 @@
+#include "shell/CalMain.h"
+
+#include "astro/Sonnauf2.h"
+#include "platform/Anwendung.h"
+#include "platform/Bildfeld.h"
+#include "platform/Drucker.h"
+#include "platform/QtCanvas.h"
+#include "platform/checked.h"
+#include "settings/Einstell.h"
+#include "settings/l_regist.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <stdexcept>
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+constexpr int32_t NichtGefunden = 2147483647;
+
+// The image is never smaller than this, and larger when the sheet needs it.
+constexpr int32_t BildBreiteMindestens = 2800;
+constexpr int32_t BildHoeheMindestens = 1200;
+
+}  // namespace
+
+int32_t Seitenfaktor(int32_t BildschirmBreite, int32_t BildschirmHoehe) {
+    // A screen of 87 pixels or less has no room for a sheet; it must not divide by zero.
+    const int32_t Nenner = std::max(checked_sub(BildschirmHoehe, 87), 1);
+    return checked_mul(checked_sub(BildschirmBreite, 30), 1000) / Nenner;
+}
+
+TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
+    MainForm = this;
+    setWindowTitle("Jahrbogen 1.5  (Autor: Ostrelin)");
+
+    ScrollArea = new QScrollArea(this);
+    ScrollArea->setWidgetResizable(false);
+    setCentralWidget(ScrollArea);
+    MainPanel = new QFrame;
+    MainPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    MainPanel->setAutoFillBackground(true);
+    ScrollArea->setWidget(MainPanel);
+
+    PrintDialog = new QPrintDialog(&Drucker(), this);
+    PrintDialog->setOption(QAbstractPrintDialog::PrintToFile, true);
+
+    MainImage = new Bildfeld(MainPanel);
+
+    RefreshTimer = new QTimer(this);
+    RefreshTimer->setInterval(100);
+
+    const auto Befehl = [this](QAction* Eintrag, void (TMainForm::*Handler)()) {
+        connect(Eintrag, &QAction::triggered, this, [this, Handler] { Abgefangen([this, Handler] { (this->*Handler)(); }); });
+    };
+    MainMenu1 = menuBar();
+    N1 = MainMenu1->addMenu("Datei");
+    FktFlugtagebuch = N1->addAction("Flugtagebuch");
+    MainMenuSichern = N1->addAction("Jahrbogen.bmp erzeugen");
+    MainMenuSichern->setVisible(false);
+    MainMenuDrucken = N1->addAction("Drucken");
+    MainMenuExit = N1->addAction("Exit");
+    N2 = MainMenu1->addMenu("Einstellungen");
+    MainMenuEinstellungen = N2->addAction("Einstellungen");
+    Ansicht1 = MainMenu1->addMenu("Ansicht");
+    MainMenuZoomIn = Ansicht1->addAction("Vergrößern");
+    MainMenuZoomOut = Ansicht1->addAction("Verkleinern");
+    MainMenuZoomNormal = Ansicht1->addAction("Normal (100%)");
+    MainMenuFit = Ansicht1->addAction("Einpassen");
+    Befehl(FktFlugtagebuch, &TMainForm::FktFlugtagebuchClick);
+    Befehl(MainMenuSichern, &TMainForm::MainMenuSichernClick);
+    Befehl(MainMenuDrucken, &TMainForm::MainMenuDruckenClick);
+    Befehl(MainMenuExit, &TMainForm::MainMenuExitClick);
+    Befehl(MainMenuEinstellungen, &TMainForm::MainMenuEinstellungenClick);
+    Befehl(MainMenuZoomIn, &TMainForm::MainMenuZoomInClick);
+    Befehl(MainMenuZoomOut, &TMainForm::MainMenuZoomOutClick);
+    Befehl(MainMenuZoomNormal, &TMainForm::MainMenuZoomNormalClick);
+    Befehl(MainMenuFit, &TMainForm::MainMenuFitClick);
+    connect(RefreshTimer, &QTimer::timeout, this, [this] { Abgefangen([this] { RefreshTimerTimer(); }); });
+
+    resize(1000, 700);
+    Abgefangen([this] { FormCreate(); });
+    RefreshTimer->start();
+}
+
+TMainForm::~TMainForm() {
+    Abgefangen([this] { FormDestroy(); });
+    if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::FormCreate() {
+    ProgrammKennungSetzen();
+    EinstellVorgabe(AktuelleEinstellung);
+    EinstellLaden(AktuelleEinstellung);
+
+    MainImage->move(0, 0);
+    MainImage->BildGroesse(BildBreiteMindestens, BildHoeheMindestens);
+
+    Zoom = StoreReadInt("Zoom", HKEY_CURRENT_USER);
+    if (Zoom > 4900 || Zoom < 210) Zoom = 950;
+
+    const QRect Bildschirm = QGuiApplication::primaryScreen()->geometry();
+    Faktor = ::Seitenfaktor(Bildschirm.width(), Bildschirm.height());
+    PanelHoeheSetzen(Zoom);
+
+    // Scrolling needs the window's real geometry; it is done when the window is first shown.
+    GelesenVert = StoreReadInt("VertScrollBar", HKEY_CURRENT_USER);
+    GelesenHorz = StoreReadInt("HorzScrollBar", HKEY_CURRENT_USER);
+
+    SonnenProtokollStart();
+}
+
+void TMainForm::FormShow() {
+    ScrollPositionWiederherstellen();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    Neuzeichnen();
+}
+
+void TMainForm::ScrollPositionWiederherstellen() {
+    if (GelesenVert == NichtGefunden || GelesenHorz == NichtGefunden) return;
+    // The bar shows when there is something to scroll; at this moment it is not drawn yet.
+    const QScrollBar* Senkrecht = ScrollArea->verticalScrollBar();
+    if (Senkrecht->maximum() <= Senkrecht->minimum()) return;
+    ScrollArea->verticalScrollBar()->setValue(GelesenVert);
+    ScrollArea->horizontalScrollBar()->setValue(GelesenHorz);
+}
+
+void TMainForm::FormDestroy() {
+    if (Zerstoert) return;
+    Zerstoert = true;
+    RefreshTimer->stop();
+    SonnenProtokollFreigeben();
+    StoreSchreibfehlerLoeschen();
+    StoreWriteInt("VertScrollBar", HKEY_CURRENT_USER, ScrollArea->verticalScrollBar()->value());
+    StoreWriteInt("HorzScrollBar", HKEY_CURRENT_USER, ScrollArea->horizontalScrollBar()->value());
+    StoreWriteInt("Zoom", HKEY_CURRENT_USER, Zoom);
+    EinstellSpeichern(AktuelleEinstellung);
+    if (StoreSchreibfehler())
+        QMessageBox::warning(nullptr, "Jahrbogen",
+                             "Die Einstellungen konnten nicht gespeichert werden. "
+                             "Änderungen dieser Sitzung gehen beim Beenden verloren.");
+}
+
+void TMainForm::showEvent(QShowEvent* Ereignis) {
+    QMainWindow::showEvent(Ereignis);
+    if (Gezeigt) return;
+    Gezeigt = true;
+    Abgefangen([this] { FormShow(); });
+}
+
+void TMainForm::closeEvent(QCloseEvent* Ereignis) {
+    // The main window ends the program even while a modeless dialog is open.
+    Ereignis->accept();
+    QCoreApplication::quit();
+}
+
+void TMainForm::RefreshTimerTimer() {
+    if (!AktuelleEinstellung.NeuZeichnen) return;
+    AktuelleEinstellung.NeuZeichnen = false;
+    Neuzeichnen();
+}
+
+void TMainForm::JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung) {
+    ::JahresblattZeichnen(Leinwand, Breite, Hoehe, Einstellung, MondBilder);
+}
+
+void TMainForm::Neuzeichnen() {
+    const int32_t Breite = MainPanel->width(), Hoehe = MainPanel->height();
+    const int32_t BildBreite = std::max(Breite, BildBreiteMindestens);
+    const int32_t BildHoehe = std::max(Hoehe, BildHoeheMindestens);
+    MainImage->BildGroesse(BildBreite, BildHoehe);
+    {
+        QtCanvas Leinwand(MainImage->Bild());
+        // Nothing of an earlier, larger sheet may stay beside or below this one.
+        Leinwand.SetBrushColor(FarbeWeiss);
+        Leinwand.FillRect(Breite, 0, BildBreite, BildHoehe);
+        Leinwand.FillRect(0, Hoehe, Breite, BildHoehe);
+        JahresblattZeichnen(Leinwand, Breite, Hoehe, AktuelleEinstellung);
+    }
+    MainImage->update();
+}
+
+void TMainForm::PanelHoeheSetzen(int32_t Hoehe) {
+    MainPanel->resize(checked_mul(Hoehe, Faktor) / 1000, Hoehe);
+}
+
+void TMainForm::MainMenuZoomInClick() {
+    const int32_t Hoehe = MainPanel->height();
+    if (Hoehe >= 2500) return;
+    Zoom = checked_mul(Hoehe, 6) / 5;
+    PanelHoeheSetzen(Zoom);
+    Neuzeichnen();
+}
+
+void TMainForm::MainMenuZoomOutClick() {
+    const int32_t Hoehe = MainPanel->height();
+    if (Hoehe <= 400) return;
+    Zoom = checked_mul(Hoehe, 4) / 5;
+    PanelHoeheSetzen(Zoom);
+    Neuzeichnen();
+}
+
+void TMainForm::MainMenuZoomNormalClick() {
+    Zoom = 952;
+    PanelHoeheSetzen(Zoom);
+    Neuzeichnen();
+}
+
+void TMainForm::MainMenuFitClick() {
+    // The sheet takes the room the window gives it, without scroll bars.
+    const QSize Platz = ScrollArea->maximumViewportSize();
+    MainPanel->resize(Platz);
+    Zoom = MainPanel->height();
+    Neuzeichnen();
+}
+
+void TMainForm::MainMenuExitClick() { close(); }
+
+// The settings dialog and the flight diary setup come with their own windows.
+void TMainForm::MainMenuEinstellungenClick() {}
+void TMainForm::FktFlugtagebuchClick() {}
+
+void TMainForm::MainMenuDruckenClick() {
+    Drucker().setPageOrientation(QPageLayout::Landscape);
+    if (PrintDialog->exec() != QDialog::Accepted) return;
+    JahresblattDrucken(AktuelleEinstellung, MondBilder);
+}
+
+void TMainForm::MainMenuSichernClick() { BitmapSchreiben(MainImage->Bild(), "Jahrbogen.bmp"); }
+
+void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole) {
+    DruckBeginnen("Jahrbogen");
+    struct Abschluss {
+        ~Abschluss() { DruckBeenden(); }
+    } Abschluss;
+    JahresblattZeichnen(DruckerLeinwand(), checked_sub(DruckerSeitenBreite(), 40),
+                        checked_sub(DruckerSeitenHoehe(), 10), Einstellung, Symbole);
+}
+
+void BitmapSchreiben(const QImage& Bild, const QString& Name) {
+    QSaveFile Datei(Name);
+    if (!Datei.open(QIODevice::WriteOnly) || !Bild.save(&Datei, "BMP") || !Datei.commit())
+        throw std::runtime_error("Die Datei \"" + Name.toStdString() + "\" konnte nicht geschrieben werden.");
+}

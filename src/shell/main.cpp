@@ -1,0 +1,22 @@
+// Start-up: the application object, the main window first (it loads the
+// settings), then the other windows, then the event loop. Every window lives
+// until the program ends; the main window is destroyed last and saves the
+// settings on its way out.
+#include "platform/Anwendung.h"
+#include "platform/Signalwaechter.h"
+#include "shell/CalMain.h"
+#include "shell/Season.h"
+
+#include <memory>
+
+int main(int argc, char** argv) {
+    Anwendung App(argc, argv);
+    Signalwaechter Waechter;
+
+    auto Haupt = std::make_unique<TMainForm>();
+    auto Season = std::make_unique<TSeasonForm>();
+
+    QObject::connect(&Waechter, &Signalwaechter::Beenden, Haupt.get(), &TMainForm::MainMenuExitClick);
+    Haupt->show();
+    return App.exec();
+}

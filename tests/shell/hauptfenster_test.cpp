@@ -1,0 +1,276 @@
+#include "Fenster.h"
+
+#include "platform/Drucker.h"
+#include "shell/Season.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t NichtGefunden = 2147483647;
+
+std::vector<std::string> Eintraege(const QList<QAction*>& Liste) {
+    std::vector<std::string> Texte;
+    for (const QAction* a : Liste) Texte.push_back(a->text().toStdString());
+    return Texte;
+}
+
+int32_t Breite(int32_t Hoehe, const TMainForm& f) { return Hoehe * f.Seitenfaktor() / 1000; }
+
+}  // namespace
+
+using Hauptfenster = FensterTest;
+
+TEST_F(Hauptfenster, CaptionMenuTimerAndComponentsAreThoseOfTheProgram) {
+    auto f = Starten();
+    TSeasonForm Season;
+    EXPECT_EQ(MainForm, f.get());
+    EXPECT_EQ(f->windowTitle().toStdString(), "Jahrbogen 1.5  (Autor: Ostrelin)");
+    EXPECT_EQ(f->menuBar(), f->MainMenu1);
+    EXPECT_EQ(Eintraege(f->MainMenu1->actions()), (std::vector<std::string>{"Datei", "Einstellungen", "Ansicht"}));
+    EXPECT_EQ(Eintraege(f->N1->actions()),
+              (std::vector<std::string>{"Flugtagebuch", "Jahrbogen.bmp erzeugen", "Drucken", "Exit"}));
+    EXPECT_EQ(Eintraege(f->N2->actions()), std::vector<std::string>{"Einstellungen"});
+    EXPECT_EQ(Eintraege(f->Ansicht1->actions()),
+              (std::vector<std::string>{"Vergrößern", "Verkleinern", "Normal (100%)", "Einpassen"}));
+    EXPECT_EQ(f->N1->actions()[1], f->MainMenuSichern);
+    EXPECT_FALSE(f->MainMenuSichern->isVisible()) << "the bitmap export is not offered";
+    EXPECT_TRUE(f->MainMenuDrucken->isVisible());
+
+    EXPECT_EQ(f->RefreshTimer->interval(), 100);
+    EXPECT_TRUE(f->RefreshTimer->isActive());
+    EXPECT_EQ(f->ScrollArea->widget(), f->MainPanel);
+    EXPECT_EQ(f->MainImage->parentWidget(), f->MainPanel);
+    EXPECT_EQ(f->MainImage->pos(), QPoint(0, 0));
+    EXPECT_EQ(f->MainImage->Bild().size(), QSize(2800, 1200));
+    EXPECT_EQ(f->PrintDialog->printer(), &Drucker());
+    EXPECT_TRUE(f->PrintDialog->testOption(QAbstractPrintDialog::PrintToFile));
+
+    EXPECT_EQ(SeasonForm, &Season);
+    EXPECT_EQ(Season.windowTitle().toStdString(), "SeasonForm");
+    EXPECT_EQ(Season.size(), QSize(514, 204));
+    EXPECT_FALSE(Season.isVisible());
+}
+
+TEST_F(Hauptfenster, AspectFactorComesFromTheScreenSize) {
+    struct Case { int32_t Breite, Hoehe, Faktor; };
+    const Case cases[] = {{1024, 768, 1459}, {1920, 1080, 1903}, {800, 600, 1500}, {30, 600, 0}, {1024, 88, 994000}};
+    for (const auto& c : cases) EXPECT_EQ(Seitenfaktor(c.Breite, c.Hoehe), c.Faktor) << c.Breite << "x" << c.Hoehe;
+    EXPECT_EQ(Seitenfaktor(1024, 87), 994000) << "a screen without room must not divide by zero";
+
+    const QRect Bildschirm = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(Starten()->Seitenfaktor(), Seitenfaktor(Bildschirm.width(), Bildschirm.height()));
+}
+
+TEST_F(Hauptfenster, StartsWithTheStoredZoomOrWith950) {
+    struct Case { int32_t Gespeichert, Hoehe; };
+    const Case cases[] = {{NichtGefunden, 950}, {5000, 950}, {100, 950}, {4901, 950}, {209, 950},
+                          {210, 210},           {4900, 4900}, {1234, 1234}, {-5, 950}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Gespeichert);
+        if (c.Gespeichert != NichtGefunden) Vorher({{"Zoom", c.Gespeichert}});
+        auto f = Starten();
+        EXPECT_EQ(f->ZoomHoehe(), c.Hoehe);
+        EXPECT_EQ(f->MainPanel->height(), c.Hoehe);
+        EXPECT_EQ(f->MainPanel->width(), Breite(c.Hoehe, *f));
+    }
+}
+
+TEST_F(Hauptfenster, ZoomCommandsStepByTheirRules) {
+    struct Case {
+        const char* Name;
+        int32_t Start;
+        QAction* TMainForm::*Befehl;
+        std::vector<int32_t> Hoehen;  // after each command
+    };
+    const Case cases[] = {
+        {"in from 950", 950, &TMainForm::MainMenuZoomIn, {1140, 1368, 1641, 1969, 2362, 2834, 2834, 2834}},
+        {"out from 950", 950, &TMainForm::MainMenuZoomOut, {760, 608, 486, 388, 388}},
+        {"in at 2499", 2499, &TMainForm::MainMenuZoomIn, {2998, 2998}},
+        {"in at 2500", 2500, &TMainForm::MainMenuZoomIn, {2500}},
+        {"out at 401", 401, &TMainForm::MainMenuZoomOut, {320, 320}},
+        {"out at 400", 400, &TMainForm::MainMenuZoomOut, {400}},
+        {"normal", 1368, &TMainForm::MainMenuZoomNormal, {952, 952}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Vorher({{"Zoom", c.Start}});
+        auto f = Starten();
+        for (const int32_t Hoehe : c.Hoehen) {
+            (f.get()->*c.Befehl)->trigger();
+            EXPECT_EQ(f->MainPanel->height(), Hoehe);
+            EXPECT_EQ(f->MainPanel->width(), Breite(Hoehe, *f));
+            EXPECT_EQ(f->ZoomHoehe(), Hoehe);
+        }
+    }
+}
+
+TEST_F(Hauptfenster, ZoomScrollPositionsAndSettingsAreWrittenOnlyAtTheEnd) {
+    auto f = StartenUndZeigen();
+    f->MainMenuZoomIn->trigger();
+    f->MainMenuZoomIn->trigger();
+    f->MainMenuZoomIn->trigger();  // 1641: more than the window shows
+    QCoreApplication::processEvents();
+    f->ScrollArea->verticalScrollBar()->setValue(120);
+    f->ScrollArea->horizontalScrollBar()->setValue(70);
+    AktuelleEinstellung.Jahr = 2031;
+    AktuelleEinstellung.MarkSamstage = true;
+    EXPECT_EQ(Gespeichert("Zoom"), NichtGefunden);
+    EXPECT_EQ(Gespeichert("Jahr"), NichtGefunden);
+
+    f.reset();
+    EXPECT_EQ(Gespeichert("Zoom"), 1641);
+    EXPECT_EQ(Gespeichert("VertScrollBar"), 120);
+    EXPECT_EQ(Gespeichert("HorzScrollBar"), 70);
+    EXPECT_EQ(Gespeichert("Jahr"), 2031);
+    EXPECT_EQ(Gespeichert("MarkSamstage"), 1);
+
+    // The next run starts where this one ended.
+    f = StartenUndZeigen();
+    EXPECT_EQ(f->MainPanel->height(), 1641);
+    EXPECT_EQ(AktuelleEinstellung.Jahr, 2031);
+    EXPECT_EQ(f->ScrollArea->verticalScrollBar()->value(), 120);
+    EXPECT_EQ(f->ScrollArea->horizontalScrollBar()->value(), 70);
+}
+
+TEST_F(Hauptfenster, FirstStartWithAnEmptyStoreWritesTheDefaults) {
+    auto f = StartenUndZeigen();
+    EXPECT_TRUE(f->isMaximized());
+    EXPECT_EQ(f->MainPanel->height(), 950);
+    EXPECT_TRUE(ZeigtDasGanzeBlatt(*f));
+    EinstellTyp Vorgabe;
+    EinstellVorgabe(Vorgabe);
+    EXPECT_EQ(AktuelleEinstellung.Jahr, Vorgabe.Jahr);
+    f.reset();
+    EXPECT_EQ(Gespeichert("Zoom"), 950);
+    EXPECT_EQ(Gespeichert("VertScrollBar"), 0);
+    EXPECT_EQ(Gespeichert("HorzScrollBar"), 0);
+    EXPECT_EQ(Gespeichert("Jahr"), Vorgabe.Jahr);
+    EXPECT_EQ(Gespeichert("Region"), 2);
+}
+
+TEST_F(Hauptfenster, ScrollPositionIsRestoredOnlyWhenBothAreStoredAndTheWindowScrolls) {
+    struct Case { int32_t Zoom, Vert, Horz, ErwartetVert, ErwartetHorz; };
+    const Case cases[] = {
+        {2000, 300, 200, 300, 200},
+        {2000, NichtGefunden, 200, 0, 0},
+        {2000, 300, NichtGefunden, 0, 0},
+        {300, 50, 40, 0, 0},  // nothing to scroll
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Zoom);
+        QFile::remove(KonfigDatei());
+        Vorher({{"Zoom", c.Zoom}});
+        if (c.Vert != NichtGefunden) Vorher({{"VertScrollBar", c.Vert}});
+        if (c.Horz != NichtGefunden) Vorher({{"HorzScrollBar", c.Horz}});
+        auto f = StartenUndZeigen();
+        EXPECT_EQ(f->ScrollArea->verticalScrollBar()->value(), c.ErwartetVert);
+        EXPECT_EQ(f->ScrollArea->horizontalScrollBar()->value(), c.ErwartetHorz);
+    }
+}
+
+TEST_F(Hauptfenster, FitTakesTheWindowAndTheNextStartFollowsTheAspectFactorAgain) {
+    auto f = StartenUndZeigen();
+    f->MainMenuFit->trigger();
+    QCoreApplication::processEvents();
+    const QSize Platz = f->ScrollArea->maximumViewportSize();
+    EXPECT_EQ(f->MainPanel->size(), Platz);
+    EXPECT_FALSE(f->ScrollArea->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(f->ScrollArea->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(f->ZoomHoehe(), Platz.height());
+    EXPECT_TRUE(ZeigtDasGanzeBlatt(*f));
+    f.reset();
+
+    EXPECT_EQ(Gespeichert("Zoom"), Platz.height());
+    f = Starten();
+    EXPECT_EQ(f->MainPanel->height(), Platz.height());
+    EXPECT_EQ(f->MainPanel->width(), Breite(Platz.height(), *f));
+}
+
+TEST_F(Hauptfenster, ChangedSettingsReachTheScreenAtTheNextTimerTickAndOnlyThen) {
+    auto f = StartenUndZeigen();
+    const QImage Vorher = f->MainImage->Bild().copy();
+    AktuelleEinstellung.Jahr = 1582;
+    Warten([] { return false; }, 300);
+    EXPECT_EQ(f->MainImage->Bild(), Vorher) << "without the flag nothing is redrawn";
+    EXPECT_FALSE(ZeigtDasGanzeBlatt(*f)) << "the sheet of 1582 differs";
+
+    AktuelleEinstellung.NeuZeichnen = true;
+    ASSERT_TRUE(Warten([] { return !AktuelleEinstellung.NeuZeichnen; }));
+    EXPECT_TRUE(ZeigtDasGanzeBlatt(*f));
+}
+
+TEST_F(Hauptfenster, ResizingNeitherRedrawsNorRescales) {
+    auto f = StartenUndZeigen();
+    const QSize Panel = f->MainPanel->size();
+    const QImage Vorher = f->MainImage->Bild().copy();
+    AktuelleEinstellung.Jahr = 1999;
+    f->showNormal();
+    f->resize(500, 400);
+    QCoreApplication::processEvents();
+    f->resize(900, 650);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->MainPanel->size(), Panel);
+    EXPECT_EQ(f->MainImage->Bild(), Vorher);
+}
+
+TEST_F(Hauptfenster, EveryZoomShowsTheWholeSheetOnWhite) {
+    auto f = StartenUndZeigen();
+    struct Case { QAction* TMainForm::*Befehl; int32_t Hoehe; };
+    const Case cases[] = {
+        {&TMainForm::MainMenuZoomIn, 1140}, {&TMainForm::MainMenuZoomIn, 1368}, {&TMainForm::MainMenuZoomIn, 1641},
+        {&TMainForm::MainMenuZoomOut, 1312}, {&TMainForm::MainMenuZoomOut, 1049}, {&TMainForm::MainMenuZoomOut, 839},
+        {&TMainForm::MainMenuZoomNormal, 952}, {&TMainForm::MainMenuFit, -1},
+    };
+    for (const auto& c : cases) {
+        (f.get()->*c.Befehl)->trigger();
+        SCOPED_TRACE(f->MainPanel->height());
+        if (c.Hoehe > 0) {
+            EXPECT_EQ(f->MainPanel->height(), c.Hoehe);
+        }
+        const QImage& Bild = f->MainImage->Bild();
+        EXPECT_EQ(Bild.width(), std::max(2800, f->MainPanel->width()));
+        EXPECT_EQ(Bild.height(), std::max(1200, f->MainPanel->height()));
+        EXPECT_TRUE(ZeigtDasGanzeBlatt(*f));
+    }
+}
+
+TEST_F(Hauptfenster, ExitEndsTheProgramEvenWithAnotherWindowOpen) {
+    auto f = StartenUndZeigen();
+    QWidget Dialog;
+    Dialog.show();
+    QTimer::singleShot(0, f->MainMenuExit, &QAction::trigger);
+    QTimer Notbremse;
+    Notbremse.setSingleShot(true);
+    QObject::connect(&Notbremse, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    Notbremse.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(f->isVisible());
+    f.reset();
+    EXPECT_EQ(Gespeichert("Zoom"), 950);
+}
+
+TEST_F(Hauptfenster, AFailedSaveAtTheEndIsReported) {
+    {
+        Meldungen m;
+        Starten().reset();
+        EXPECT_TRUE(m.Texte.empty());
+    }
+    // A file where the configuration directory should be: nothing can be written.
+    DateiSchreiben(Pfad("keinverzeichnis"), "x");
+    KonfigurationNach(Temp.path() + "/keinverzeichnis");
+    Meldungen m;
+    Starten().reset();
+    ASSERT_EQ(m.Texte.size(), 1u);
+    EXPECT_NE(m.Texte[0].find("Die Einstellungen konnten nicht gespeichert werden."), std::string::npos);
+}
