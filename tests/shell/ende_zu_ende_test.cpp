@@ -26,7 +26,7 @@ TEST(EndeZuEnde, StartsMaximizedShowsTheSheetAndEndsCleanlyOnSigterm) {
     QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
     Umgebung.insert("LSAN_OPTIONS", "suppressions=" JAHRBOGEN_SOURCE_DIR "/tests/lsan.supp");
     p.setProcessEnvironment(Umgebung);
-    p.start("xvfb-run", {"-a", "-s", "-screen 0 1280x1024x24", JAHRBOGEN_SOURCE_DIR "/tests/shell/ende_zu_ende.sh",
+    p.start("xvfb-run", {"-a", "-n", "199", "-s", "-screen 0 1280x1024x24", JAHRBOGEN_SOURCE_DIR "/tests/shell/ende_zu_ende.sh",
                          JAHRBOGEN_BINARY_DIR "/src/shell/jahrbogen", Aus});
     if (!p.waitForFinished(120000)) {
         p.terminate();  // xvfb-run takes its display down
