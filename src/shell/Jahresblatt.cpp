@@ -5,9 +5,10 @@
 
 namespace {
 
-// The year of the sheet's dates: Jahr read as a short year, the way a typed date is.
+// The year of the sheet's dates: the low 16 bits of Jahr, read as a short year the
+// way a typed date is.
 uint16_t DatumsJahr(int32_t Jahr) {
-    const uint16_t y = checked_cast<uint16_t>(Jahr);
+    const uint16_t y = static_cast<uint16_t>(static_cast<uint32_t>(Jahr) & 0xFFFFu);
     if (y < 80) return static_cast<uint16_t>(2000 + y);
     if (y < 100) return static_cast<uint16_t>(1900 + y);
     return y;

@@ -172,7 +172,8 @@ TEST(Jahresblatt, ShortYearsDrawTheDatesOfTheirCenturyUnderTheYearAsGiven) {
     struct Case {
         int Jahr, ErsterSonntag;
     };
-    for (const Case c : {Case{24, 7}, Case{2024, 7}, Case{99, 3}, Case{1999, 3}, Case{0, 2}}) {
+    // A year outside 0..65535 keeps its low 16 bits: -65512 is 24.
+    for (const Case c : {Case{24, 7}, Case{2024, 7}, Case{99, 3}, Case{1999, 3}, Case{0, 2}, Case{-65512, 7}, Case{65560, 7}}) {
         EinstellTyp e = NurRaster(c.Jahr);
         e.MarkSonntage = true;
         const QImage b = BlattZeichnen(e);
