@@ -38,7 +38,6 @@ ZeitTyp Fest(const char* Text) {
     return z;
 }
 
-
 }  // namespace
 
 Farbe JahreszeitFarbe(int32_t Jahreszeit) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -127,8 +128,10 @@ TEST(Jahresblatt, OctoberOf1582LeavesTenEmptyRows) {
         {1582, 10, 15, true}, {1582, 10, 31, true}, {1582, 9, 5, true},    {1582, 11, 10, true},
         {1583, 10, 5, true},  {1581, 10, 14, true},
     };
+    std::map<int, QImage> Blaetter;
+    for (int Jahr : {1581, 1582, 1583}) Blaetter[Jahr] = BlattZeichnen(NurRaster(Jahr));
     for (const Case& c : cases) {
-        const QImage b = BlattZeichnen(NurRaster(c.Jahr));
+        const QImage& b = Blaetter.at(c.Jahr);
         const Monatsbox m = Box(c.Monat);
         const int y = m.ZeileOben(c.Tag);
         if (c.Gezeichnet) {
