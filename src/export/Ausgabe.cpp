@@ -1,0 +1,124 @@
+#include "export/Ausgabe.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QSaveFile>
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+
+#include "export/Aufruf.h"
+#include "export/Tagesliste.h"
+#include "flightdiary/Druck.h"
+#include "flightdiary/FlugbAuswahl.h"
+#include "flightdiary/Preview.h"
+#include "platform/Drucker.h"
+#include "platform/QtCanvas.h"
+#include "settings/Einstell.h"
+#include "shell/CalMain.h"
+#include "shell/Jahresblatt.h"
+#include "text/l_str.h"
+
+namespace {
+
+QString Q(const std::string& Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+[[noreturn]] void NichtGeschrieben(const std::string& Datei) {
+    throw std::runtime_error("die Datei \"" + Datei + "\" konnte nicht geschrieben werden");
+}
+
+void TextSchreiben(const std::string& Datei, const std::string& Inhalt) {
+    QSaveFile Aus(Q(Datei));
+    if (!Aus.open(QIODevice::WriteOnly) ||
+        Aus.write(Inhalt.data(), static_cast<qint64>(Inhalt.size())) != static_cast<qint64>(Inhalt.size()) ||
+        !Aus.commit()) {
+        NichtGeschrieben(Datei);
+    }
+}
+
+// The program's printer object writing a PDF file of A4 pages.
+void PdfVorbereiten(const std::string& Datei, QPageLayout::Orientation Lage) {
+    const QFileInfo Ziel(Q(Datei));
+    if (!Ziel.absoluteDir().exists() || (Ziel.exists() ? !Ziel.isWritable() : !QFileInfo(Ziel.absolutePath()).isWritable()))
+        NichtGeschrieben(Datei);
+    QPrinter& p = Drucker();
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(Q(Datei));
+    p.setPageSize(QPageSize(QPageSize::A4));
+    p.setPageOrientation(Lage);
+}
+
+void FlugbuchOptionenAnwenden(const FlugbuchOptionenTyp& O, FlugbuchDataTyp& Job) {
+    Job.DatumVon = O.Von;
+    Job.DatumBis = O.Bis;
+    if (O.Gelaende) Job.Gelaende = *O.Gelaende;
+    if (O.Rueckwaerts) Job.Rueckwaerts = *O.Rueckwaerts;
+    if (O.Blattnummern) Job.DatumDrucken = !*O.Blattnummern;
+    if (O.DoppelWochenende) Job.DoppelWochenende = *O.DoppelWochenende;
+    if (O.Doppelseitig) Job.Doppelseitig = *O.Doppelseitig;
+    if (O.Umfang) {
+        Job.DatenDrucken = *O.Umfang == FlugbuchUmfang::Ausfuellen;
+        Job.TabelleDrucken = *O.Umfang == FlugbuchUmfang::Vorlage;
+    }
+    if (O.LinkerRand) Job.LinkerRand = *O.LinkerRand;
+    if (O.ObererRand) Job.ObererRand = *O.ObererRand;
+}
+
+}  // namespace
+
+void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung) {
+    const std::vector<TagEintragTyp> Tage = TageDesJahres(Einstellung);
+    if (Aufruf.Art == DateiArt::Csv) {
+        TextSchreiben(Aufruf.Datei, TageAlsCsv(Tage));
+        return;
+    }
+    const std::string Name = "Jahrbogen " + CnvIntToStr(Tage.front().Datum.Jahr) + " " + RegionText(Einstellung.Region);
+    const std::string Stempel =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toStdString();
+    TextSchreiben(Aufruf.Datei, TageAlsIcs(Tage, StrTrim(Name), Stempel));
+}
+
+void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung) {
+    const MondSymbole Symbole;
+    if (Aufruf.Art == DateiArt::Pdf) {
+        PdfVorbereiten(Aufruf.Datei, QPageLayout::Landscape);
+        JahresblattDrucken(Einstellung, Symbole);
+        return;
+    }
+    QImage Bild(Aufruf.PixelBreite, Aufruf.PixelHoehe, QImage::Format_RGB32);
+    if (Bild.isNull()) throw std::runtime_error("für ein Bild dieser Größe reicht der Speicher nicht");
+    {
+        QtCanvas Leinwand(Bild);
+        JahresblattZeichnen(Leinwand, Aufruf.PixelBreite, Aufruf.PixelHoehe, Einstellung, Symbole);
+    }
+    if (Aufruf.Art == DateiArt::Bmp) {
+        BitmapSchreiben(Bild, Q(Aufruf.Datei));
+        return;
+    }
+    QSaveFile Aus(Q(Aufruf.Datei));
+    if (!Aus.open(QIODevice::WriteOnly) || !Bild.save(&Aus, "PNG") || !Aus.commit()) NichtGeschrieben(Aufruf.Datei);
+}
+
+int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const std::function<void(int32_t, int32_t)>& Fortschritt) {
+    FlugbuchDataTyp& Job = FlugbuchDaten();
+    FlugbuchVorgabe(Job);
+    TFlugbuchSetupForm::FlugbuchLaden(Job);
+    FlugbuchOptionenAnwenden(Aufruf.Flugbuch, Job);
+    SeitenErstellen(Job);
+    const int32_t Anzahl = SeitenAnzahl(Job);
+    if (Anzahl == 0) throw std::runtime_error("der Zeitraum ergibt kein Blatt");
+
+    int32_t Gedruckt = 0;
+    VorschauHakenSetzen({nullptr, [&](int32_t) { Fortschritt(++Gedruckt, Anzahl); }});
+    PdfVorbereiten(Aufruf.Datei, QPageLayout::Portrait);
+    FlugbuchDrucken(1, Anzahl);
+    VorschauHakenSetzen({});
+    return Anzahl;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The products of jahrbogen-export, written to their files. A file that cannot
+// be written raises std::runtime_error with a German message; what was there
+// before stays as it was.
+#include <cstdint>
+#include <functional>
+
+struct AufrufTyp;
+struct EinstellTyp;
+
+// The days of the year of Einstellung as CSV or iCalendar.
+void    TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung);
+
+// The year sheet of Einstellung: a PDF drawn as the print draws it (one A4
+// page, landscape), or a PNG or BMP picture of the size asked for, drawn as the
+// window draws its image.
+void    JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung);
+
+// The flight diary job of the store (or its defaults) with the command line's
+// fields, one portrait A4 page per sheet; Fortschritt hears of every sheet
+// (its place in the print and the number of sheets). Returns the number of
+// sheets; a range that gives none raises std::runtime_error.
+int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const std::function<void(int32_t, int32_t)>& Fortschritt);

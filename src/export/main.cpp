@@ -1,0 +1,84 @@
+// jahrbogen-export: the year sheet, the flight diary and the days of a year as
+// files, without a window and without changing the user's settings.
+#include <QGuiApplication>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "astro/Sonnauf2.h"
+#include "export/Aufruf.h"
+#include "export/Ausgabe.h"
+#include "settings/Einstell.h"
+#include "settings/l_regist.h"
+
+namespace {
+
+constexpr const char* Programm = "jahrbogen-export";
+
+// Long ranges report each sheet; on a terminal in one line that is rewritten.
+void Fortschritt(int32_t Blatt, int32_t Anzahl) {
+    if (Anzahl < 32) return;
+    static const bool Terminal = isatty(fileno(stderr));
+    if (Terminal) {
+        std::cerr << "\rFlugtagebuch: Blatt " << Blatt << " von " << Anzahl << (Blatt == Anzahl ? "\n" : "")
+                  << std::flush;
+    } else if (Blatt == Anzahl || Blatt % 25 == 0) {
+        std::cerr << "Flugtagebuch: Blatt " << Blatt << " von " << Anzahl << "\n";
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AufrufTyp Aufruf;
+    try {
+        Aufruf = AufrufLesen(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const EAufruf& Fehler) {
+        std::cerr << Programm << ": " << Fehler.what() << " (" << Programm << " --help zeigt alle Optionen)\n";
+        return 2;
+    }
+    if (Aufruf.Befehl == ExportBefehl::Hilfe) {
+        std::cout << HilfeText();
+        return 0;
+    }
+    if (Aufruf.Befehl == ExportBefehl::Version) {
+        std::cout << VersionText();
+        return 0;
+    }
+
+    // An export never shows a window, so it needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication Anwendung(argc, argv);
+
+    // The user's settings, read as the program reads them at start; nothing is
+    // ever written back.
+    ProgrammKennungSetzen();
+    StoreNurLesen();
+    EinstellVorgabe(AktuelleEinstellung);
+    EinstellLaden(AktuelleEinstellung);
+    BlattOptionenAnwenden(Aufruf.Blatt, AktuelleEinstellung);
+
+    int Ergebnis = 0;
+    try {
+        switch (Aufruf.Befehl) {
+        case ExportBefehl::Jahresblatt: JahresblattSchreiben(Aufruf, AktuelleEinstellung); break;
+        case ExportBefehl::Tage: TageSchreiben(Aufruf, AktuelleEinstellung); break;
+        case ExportBefehl::Flugtagebuch: {
+            const int32_t Blaetter = FlugtagebuchSchreiben(Aufruf, Fortschritt);
+            std::cout << Aufruf.Datei << ": " << Blaetter << (Blaetter == 1 ? " Blatt" : " Blätter") << "\n";
+            break;
+        }
+        default: break;
+        }
+    } catch (const std::exception& Fehler) {
+        std::cerr << Programm << ": " << Fehler.what() << "\n";
+        Ergebnis = 1;
+    }
+    SonnenProtokollFreigeben();
+    return Ergebnis;
+}
