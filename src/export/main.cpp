@@ -32,6 +32,12 @@ void Fortschritt(int32_t Blatt, int32_t Anzahl) {
     }
 }
 
+// Qt's notes on its surroundings (no runtime directory and the like) do not
+// concern an export; only its errors reach the user.
+void QtMeldung(QtMsgType Art, const QMessageLogContext&, const QString& Text) {
+    if (Art == QtCriticalMsg || Art == QtFatalMsg) std::cerr << Programm << ": " << Text.toStdString() << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +59,7 @@ int main(int argc, char** argv) {
 
     // An export never shows a window, so it needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QtMeldung);
     QGuiApplication Anwendung(argc, argv);
 
     // The user's settings, read as the program reads them at start; nothing is

@@ -1,0 +1,157 @@
+// Installation and the Debian package, from this build: what lands where, what
+// the package declares, and that the installed programs start.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMap>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+
+#include "shell/Jahresblatt.h"
+
+namespace {
+
+struct Ergebnis {
+    int Code = -1;
+    QString Aus;
+    QString Fehler;
+};
+
+Ergebnis Ausfuehren(const QString& Programm, const QStringList& Argumente, const QString& Home = QString()) {
+    QProcess p;
+    if (!Home.isEmpty()) {
+        QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+        Umgebung.insert("HOME", Home);
+        Umgebung.insert("XDG_CONFIG_HOME", Home + "/.config");
+        p.setProcessEnvironment(Umgebung);
+        p.setWorkingDirectory(Home);
+    }
+    p.start(Programm, Argumente);
+    EXPECT_TRUE(p.waitForFinished(240000)) << Programm.toStdString();
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+class Paket : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char Name[] = "export_tests";
+        static char* argv[] = {Name, nullptr};
+        if (!qApp) new QGuiApplication(argc, argv);
+    }
+    void SetUp() override { ASSERT_TRUE(Temp.isValid()); }
+    QString Pfad(const QString& Name) const { return Temp.path() + "/" + Name; }
+
+    // The window program, started offscreen, keeps running until it is told to
+    // end, and then ends cleanly, leaving its settings behind.
+    void FensterprogrammStartet(const QString& Programm) {
+        const QString Home = Pfad("home");
+        QDir().mkpath(Home);
+        QProcess p;
+        QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+        Umgebung.insert("HOME", Home);
+        Umgebung.insert("XDG_CONFIG_HOME", Home + "/.config");
+        Umgebung.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(Umgebung);
+        p.setWorkingDirectory(Home);
+        p.start(Programm, {});
+        ASSERT_TRUE(p.waitForStarted(10000));
+        EXPECT_FALSE(p.waitForFinished(2000)) << "ended by itself: " << p.readAllStandardError().toStdString();
+        ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        EXPECT_TRUE(QSettings(Home + "/.config/Ostrelin/Jahrbogen.conf", QSettings::IniFormat).contains("1.0/Jahr"));
+    }
+
+    QTemporaryDir Temp;
+};
+
+}  // namespace
+
+TEST_F(Paket, InstallationLegtProgrammeStarteintragUndSymbolAb) {
+    const QString Ziel = Pfad("usr");
+    const Ergebnis e = Ausfuehren(CMAKE_PROGRAMM, {"--install", JAHRBOGEN_BINARY_DIR, "--prefix", Ziel});
+    ASSERT_EQ(e.Code, 0) << e.Fehler.toStdString();
+    for (const char* Datei : {"bin/jahrbogen", "bin/jahrbogen-export"}) {
+        EXPECT_TRUE(QFileInfo(Ziel + "/" + Datei).isExecutable()) << Datei;
+    }
+
+    QFile Desktop(Ziel + "/share/applications/jahrbogen.desktop");
+    ASSERT_TRUE(Desktop.open(QIODevice::ReadOnly));
+    const QStringList Zeilen = QString::fromUtf8(Desktop.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(Zeilen.isEmpty());
+    EXPECT_EQ(Zeilen[0], "[Desktop Entry]");
+    QMap<QString, QString> Eintrag;
+    for (const QString& z : Zeilen.mid(1)) Eintrag[z.section('=', 0, 0)] = z.section('=', 1);
+    EXPECT_EQ(Eintrag["Type"], "Application");
+    EXPECT_EQ(Eintrag["Name"], "Jahrbogen");
+    EXPECT_EQ(Eintrag["Exec"], "jahrbogen");
+    EXPECT_EQ(Eintrag["Icon"], "jahrbogen");
+    EXPECT_EQ(Eintrag["Terminal"], "false");
+    EXPECT_TRUE(Eintrag["Comment"].startsWith("Jahreskalender mit Sonnenauf-")) << Eintrag["Comment"].toStdString();
+    EXPECT_EQ(Eintrag["Categories"], "Office;Calendar;");
+
+    // Every size is the sheet's full moon, sampled at that size, its background transparent.
+    const MondSymbole Symbole;
+    for (int Groesse : {16, 32, 48, 64, 128, 256}) {
+        const QString Datei = Ziel + QString("/share/icons/hicolor/%1x%1/apps/jahrbogen.png").arg(Groesse);
+        const QImage Icon = QImage(Datei).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(Icon.size(), QSize(Groesse, Groesse)) << Datei.toStdString();
+        const Bild Mond = MondBild(Symbole.Vollmond, Groesse);
+        int Falsch = 0;
+        for (int y = 0; y < Groesse; ++y) {
+            for (int x = 0; x < Groesse; ++x) Falsch += Icon.pixel(x, y) != Mond.Pixel[static_cast<std::size_t>(y * Groesse + x)];
+        }
+        EXPECT_EQ(Falsch, 0) << Groesse;
+        EXPECT_EQ(qAlpha(Icon.pixel(0, 0)), 0) << "the corner lies outside the moon";
+        EXPECT_EQ(qAlpha(Icon.pixel(Groesse / 2, Groesse / 2)), 255);
+    }
+
+    const Ergebnis Version = Ausfuehren(Ziel + "/bin/jahrbogen-export", {"--version"});
+    EXPECT_EQ(Version.Code, 0);
+    EXPECT_TRUE(Version.Aus.startsWith("jahrbogen-export 1.")) << Version.Aus.toStdString();
+    FensterprogrammStartet(Ziel + "/bin/jahrbogen");
+}
+
+TEST_F(Paket, DebianPaketNenntSeineAbhaengigkeitenUndSeineProgrammeLaufen) {
+    const Ergebnis Bau = Ausfuehren(CPACK_PROGRAMM, {"--config", QString(JAHRBOGEN_BINARY_DIR) + "/CPackConfig.cmake",
+                                                     "-B", Pfad("paket")});
+    ASSERT_EQ(Bau.Code, 0) << Bau.Aus.toStdString() << Bau.Fehler.toStdString();
+    const QStringList Pakete = QDir(Pfad("paket")).entryList({"jahrbogen_*_*.deb"}, QDir::Files);
+    ASSERT_EQ(Pakete.size(), 1);
+    const QString Deb = Pfad("paket/" + Pakete[0]);
+
+    EXPECT_EQ(Ausfuehren("dpkg-deb", {"-f", Deb, "Package"}).Aus.trimmed(), "jahrbogen");
+    const QString Abhaengig = Ausfuehren("dpkg-deb", {"-f", Deb, "Depends"}).Aus;
+    for (const char* Paket : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "qt6-qpa-plugins",
+                              "fonts-liberation2", "libc6"}) {
+        EXPECT_TRUE(Abhaengig.contains(Paket)) << Paket << " missing in: " << Abhaengig.toStdString();
+    }
+    const QString Inhalt = Ausfuehren("dpkg-deb", {"-c", Deb}).Aus;
+    for (const char* Datei : {"./usr/bin/jahrbogen", "./usr/bin/jahrbogen-export", "./usr/share/applications/jahrbogen.desktop",
+                              "./usr/share/icons/hicolor/256x256/apps/jahrbogen.png"}) {
+        EXPECT_TRUE(Inhalt.contains(Datei)) << Datei;
+    }
+
+    // The packed programs themselves run.
+    ASSERT_EQ(Ausfuehren("dpkg-deb", {"-x", Deb, Pfad("wurzel")}).Code, 0);
+    const QString Export = Pfad("wurzel/usr/bin/jahrbogen-export");
+    const QString Home = Pfad("home");
+    QDir().mkpath(Home);
+    const Ergebnis Blatt = Ausfuehren(Export, {"jahresblatt", "--jahr", "2024", "-o", Home + "/Jahrbogen-2024.pdf"}, Home);
+    EXPECT_EQ(Blatt.Code, 0) << Blatt.Fehler.toStdString();
+    EXPECT_GT(QFileInfo(Home + "/Jahrbogen-2024.pdf").size(), 10000);
+    FensterprogrammStartet(Pfad("wurzel/usr/bin/jahrbogen"));
+}

@@ -1,0 +1,360 @@
+// jahrbogen-export as a user runs it: a separate process with its own home and
+// configuration directory, checked through the files it writes.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+#include "flightdiary/Druck.h"
+#include "platform/QtCanvas.h"
+#include "settings/Einstell.h"
+#include "shell/Jahresblatt.h"
+
+namespace {
+
+struct Lauf {
+    int Code = -1;
+    QString Aus;
+    QString Fehler;
+};
+
+class Programm : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char Name[] = "export_tests";
+        static char* argv[] = {Name, nullptr};
+        if (!qApp) new QGuiApplication(argc, argv);
+    }
+
+    void SetUp() override { ASSERT_TRUE(Temp.isValid()); }
+
+    QString Pfad(const QString& Name) const { return Temp.path() + "/" + Name; }
+    QString Konfig() const { return Pfad("home/.config"); }
+    QString KonfigDatei() const { return Konfig() + "/Ostrelin/Jahrbogen.conf"; }
+
+    // The program in the temporary directory, with the user's home there and
+    // without a chosen Qt platform (the export chooses its own).
+    Lauf Starten(const QStringList& Argumente) const {
+        QProcess p;
+        QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+        Umgebung.insert("HOME", Pfad("home"));
+        Umgebung.insert("XDG_CONFIG_HOME", Konfig());
+        Umgebung.remove("QT_QPA_PLATFORM");
+        Umgebung.remove("DISPLAY");
+        Umgebung.remove("WAYLAND_DISPLAY");
+        p.setProcessEnvironment(Umgebung);
+        p.setWorkingDirectory(Temp.path());
+        p.start(EXPORT_PROGRAMM, Argumente);
+        EXPECT_TRUE(p.waitForFinished(120000)) << Argumente.join(' ').toStdString();
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    void KonfigSchreiben(const QByteArray& Inhalt) const {
+        QDir().mkpath(QFileInfo(KonfigDatei()).absolutePath());
+        QFile f(KonfigDatei());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Inhalt);
+    }
+
+    static QString Werkzeug(const QString& Name, const QStringList& Argumente) {
+        QProcess p;
+        p.start(Name, Argumente);
+        EXPECT_TRUE(p.waitForFinished(60000)) << Name.toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    static int Seiten(const QString& Pdf) {
+        const QRegularExpressionMatch m =
+            QRegularExpression("Pages:\\s+(\\d+)").match(Werkzeug("pdfinfo", {Pdf}));
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    }
+
+    QTemporaryDir Temp;
+};
+
+// What the window draws on its image: the sheet through the Qt canvas.
+QImage Fensterbild(const EinstellTyp& e, int32_t Breite, int32_t Hoehe) {
+    AktuelleEinstellung = e;
+    QImage Bild(Breite, Hoehe, QImage::Format_RGB32);
+    Bild.fill(Qt::black);
+    const MondSymbole Symbole;
+    QtCanvas Leinwand(Bild);
+    JahresblattZeichnen(Leinwand, Breite, Hoehe, AktuelleEinstellung, Symbole);
+    return Bild;
+}
+
+EinstellTyp Vorgaben() {
+    EinstellTyp e{};
+    EinstellVorgabe(e);
+    return e;
+}
+
+int64_t Unterschiede(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int64_t n = 0;
+    for (int r = 0; r < x.height(); ++r) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(r));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(r));
+        for (int c = 0; c < x.width(); ++c) n += qRed(p[c]) != qRed(q[c]) || qGreen(p[c]) != qGreen(q[c]) || qBlue(p[c]) != qBlue(q[c]);
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST_F(Programm, BildIstPixelgleichMitDemFensterbild) {
+    struct Case {
+        QStringList Argumente;
+        EinstellTyp e;
+        int32_t Breite, Hoehe;
+    };
+    EinstellTyp Sachsen = Vorgaben();
+    Sachsen.Jahr = 2024;
+    Sachsen.Region = 8192;
+    Sachsen.MarkSamstage = true;
+    EinstellTyp Duesen = Vorgaben();
+    Duesen.Jahr = 1582;
+    Duesen.SonnenAufUnterGang = false;
+    Duesen.DuesenStartEnde = true;
+    Duesen.Ort = 2;
+    Duesen.Breite = 5252340;
+    Duesen.Laenge = 1341140;
+    EinstellTyp Polar = Vorgaben();
+    Polar.Jahr = 2031;
+    Polar.Ort = 0;
+    Polar.Breite = 6900000;
+    Polar.Laenge = 1926000;
+    Polar.Rechenmode = 2;
+    Polar.Zeitzone = 2;
+    Polar.Tagesbezeichungen = false;
+    Polar.MarkSonntage = false;
+    Polar.MarkFeiertage = false;
+    const Case cases[] = {
+        {{"--jahr", "2024", "--region", "Sachsen", "--samstage", "--pixel", "1386x950"}, Sachsen, 1386, 950},
+        {{"--jahr", "1582", "--kalender", "duesen", "--ort", "Berlin", "--pixel", "800x600"}, Duesen, 800, 600},
+        {{"--jahr", "2031", "--breitengrad", "69", "--laengengrad", "19.26", "--rechenmode", "nautisch", "--zeitzone",
+          "2", "--keine-namen", "--keine-sonntage", "--keine-feiertage", "--pixel", "2000x1400"},
+         Polar, 2000, 1400},
+    };
+    for (const Case& c : cases) {
+        for (const char* Datei : {"blatt.png", "blatt.bmp"}) {
+            QStringList a = QStringList{"jahresblatt"} + c.Argumente;
+            a << "-o" << Datei;
+            const Lauf l = Starten(a);
+            ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
+            EXPECT_EQ(l.Fehler, "");
+            const QImage Export(Pfad(Datei));
+            ASSERT_EQ(Export.size(), QSize(c.Breite, c.Hoehe)) << a.join(' ').toStdString();
+            EXPECT_EQ(Unterschiede(Export, Fensterbild(c.e, c.Breite, c.Hoehe)), 0) << a.join(' ').toStdString();
+        }
+    }
+}
+
+TEST_F(Programm, OhneOptionenGeltenDieGespeichertenEinstellungenDannDieVorgaben) {
+    const Lauf Leer = Starten({"jahresblatt", "--pixel", "1200x800", "-o", "vorgabe.png"});
+    ASSERT_EQ(Leer.Code, 0) << Leer.Fehler.toStdString();
+    EXPECT_EQ(Unterschiede(QImage(Pfad("vorgabe.png")), Fensterbild(Vorgaben(), 1200, 800)), 0);
+
+    KonfigSchreiben("[1.0]\nJahr=2031\nMarkSamstage=1\nRegion=131072\nTagesbezeichungen=0\n");
+    EinstellTyp Gespeichert = Vorgaben();
+    Gespeichert.Jahr = 2031;
+    Gespeichert.MarkSamstage = true;
+    Gespeichert.Region = 131072;
+    Gespeichert.Tagesbezeichungen = false;
+    ASSERT_EQ(Starten({"jahresblatt", "--pixel", "1200x800", "-o", "gespeichert.png"}).Code, 0);
+    EXPECT_EQ(Unterschiede(QImage(Pfad("gespeichert.png")), Fensterbild(Gespeichert, 1200, 800)), 0);
+
+    // The command line wins over the store.
+    Gespeichert.Jahr = 2025;
+    ASSERT_EQ(Starten({"jahresblatt", "--jahr", "2025", "--pixel", "1200x800", "-o", "beides.png"}).Code, 0);
+    EXPECT_EQ(Unterschiede(QImage(Pfad("beides.png")), Fensterbild(Gespeichert, 1200, 800)), 0);
+}
+
+TEST_F(Programm, PngOhneGroesseIstA4QuerMit300Dpi) {
+    const Lauf l = Starten({"jahresblatt", "--jahr", "2024", "-o", "gross.png"});
+    ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
+    EXPECT_EQ(QImage(Pfad("gross.png")).size(), QSize(3508, 2480));
+}
+
+TEST_F(Programm, PdfIstEineQuerseiteMitZwoelfMonatskoepfen) {
+    const Lauf l = Starten({"jahresblatt", "--jahr", "2027", "-o", "blatt.pdf"});
+    ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
+    const QString Info = Werkzeug("pdfinfo", {Pfad("blatt.pdf")});
+    EXPECT_TRUE(Info.contains(QRegularExpression("Pages:\\s+1\\n"))) << Info.toStdString();
+    EXPECT_TRUE(Info.contains(QRegularExpression("Page size:\\s+841.89 x 595.276 pts|Page size:\\s+842 x 595 pts")))
+        << Info.toStdString();
+    const QString Text = Werkzeug("pdftotext", {"-layout", Pfad("blatt.pdf"), "-"});
+    for (int m = 1; m <= 12; ++m) {
+        const QString Kopf = QString::fromStdString(Monatsnamen[m]) + "\\s+2027";
+        EXPECT_TRUE(Text.contains(QRegularExpression(Kopf))) << Monatsnamen[m];
+    }
+    EXPECT_TRUE(Text.contains("Neujahr"));
+    EXPECT_LT(QFileInfo(Pfad("blatt.pdf")).size(), 2 * 1024 * 1024);
+}
+
+TEST_F(Programm, FlugtagebuchHatEineSeiteJeBlattDieDatenInReihe) {
+    struct Case {
+        QStringList Argumente;
+        bool Rueckwaerts;
+        bool Doppelt;
+        DatumTyp Von, Bis;
+    };
+    const Case cases[] = {
+        {{"--von", "1.1.2010", "--bis", "31.3.2010"}, false, false, {1, 1, 2010}, {31, 3, 2010}},
+        {{"--von", "1.6.2024", "--bis", "30.6.2024", "--doppelte-wochenenden", "--rueckwaerts"}, true, true,
+         {1, 6, 2024}, {30, 6, 2024}},
+    };
+    for (const Case& c : cases) {
+        FlugbuchDataTyp Job;
+        FlugbuchVorgabe(Job);
+        Job.DatumVon = c.Von;
+        Job.DatumBis = c.Bis;
+        Job.Rueckwaerts = c.Rueckwaerts;
+        Job.DoppelWochenende = c.Doppelt;
+        Job.DatenDrucken = Job.TabelleDrucken = false;
+        SeitenErstellen(Job);
+        const int32_t Anzahl = SeitenAnzahl(Job);
+
+        const Lauf l = Starten(QStringList{"flugtagebuch"} + c.Argumente + QStringList{"--umfang", "komplett", "-o", "flug.pdf"});
+        ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
+        EXPECT_EQ(Seiten(Pfad("flug.pdf")), Anzahl);
+        EXPECT_TRUE(l.Aus.contains(QString::number(Anzahl) + " Bl")) << l.Aus.toStdString();
+        EXPECT_TRUE(l.Fehler.contains(QString("Blatt %1 von %1").arg(Anzahl))) << l.Fehler.toStdString();
+
+        // The date in the corner of each page: one per sheet, in the order of the print.
+        const QStringList Blaetter = Werkzeug("pdftotext", {Pfad("flug.pdf"), "-"}).split('\f', Qt::SkipEmptyParts);
+        ASSERT_EQ(Blaetter.size(), Anzahl);
+        const QRegularExpression Datum("(\\d\\d)\\.(\\d\\d)\\.(\\d\\d)");
+        QString Vorher;
+        int Gleich = 0;
+        for (const QString& Blatt : Blaetter) {
+            const QRegularExpressionMatch m = Datum.match(Blatt);
+            ASSERT_TRUE(m.hasMatch());
+            const QString Jetzt = m.captured(3) + m.captured(2) + m.captured(1);
+            if (!Vorher.isEmpty()) {
+                if (Jetzt == Vorher) ++Gleich;  // a doubled day's second sheet
+                else EXPECT_EQ(c.Rueckwaerts ? Jetzt < Vorher : Jetzt > Vorher, true) << Vorher.toStdString() << " " << Jetzt.toStdString();
+            }
+            Vorher = Jetzt;
+        }
+        EXPECT_EQ(Gleich > 0, c.Doppelt);
+    }
+}
+
+TEST_F(Programm, TageAlsCsvUndIcs) {
+    ASSERT_EQ(Starten({"tage", "--jahr", "2024", "--region", "Bayern", "-o", "tage.csv"}).Code, 0);
+    QFile Csv(Pfad("tage.csv"));
+    ASSERT_TRUE(Csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Csv.readAll().count("\r\n"), 367);
+
+    ASSERT_EQ(Starten({"tage", "--jahr", "2025", "--region", "Sachsen", "-o", "tage.ics"}).Code, 0);
+    QFile Ics(Pfad("tage.ics"));
+    ASSERT_TRUE(Ics.open(QIODevice::ReadOnly));
+    const QByteArray Inhalt = Ics.readAll();
+    EXPECT_TRUE(Inhalt.startsWith("BEGIN:VCALENDAR\r\n"));
+    EXPECT_TRUE(Inhalt.endsWith("END:VCALENDAR\r\n"));
+    EXPECT_EQ(Inhalt.count("\n"), Inhalt.count("\r\n")) << "every line ends with CR LF";
+    EXPECT_TRUE(Inhalt.contains("DTSTART;VALUE=DATE:20251119\r\nDTEND;VALUE=DATE:20251120\r\nSUMMARY:Buß- und Bettag\r\n"
+                                "CATEGORIES:Feiertag"));
+}
+
+TEST_F(Programm, FalscheArgumenteGebenEineZeileUndCode2) {
+    const QList<QStringList> cases = {
+        {},
+        {"kalender"},
+        {"jahresblatt"},
+        {"jahresblatt", "-o", "a.gif"},
+        {"jahresblatt", "--jahr", "2024x", "-o", "a.pdf"},
+        {"jahresblatt", "--region", "Bayrn", "-o", "a.pdf"},
+        {"jahresblatt", "--ort", "Paris", "-o", "a.pdf"},
+        {"jahresblatt", "--pixel", "10x10", "-o", "a.png"},
+        {"jahresblatt", "--unbekannt", "-o", "a.pdf"},
+        {"flugtagebuch", "--von", "1.4.2024", "-o", "a.pdf"},
+        {"flugtagebuch", "--von", "30.2.2024", "--bis", "1.3.2024", "-o", "a.pdf"},
+        {"tage", "-o", "a.csv"},
+        {"tage", "--jahr", "2024", "--kalender", "sonne", "-o", "a.csv"},
+    };
+    for (const QStringList& a : cases) {
+        const Lauf l = Starten(a);
+        EXPECT_EQ(l.Code, 2) << a.join(' ').toStdString();
+        EXPECT_EQ(l.Fehler.count('\n'), 1) << l.Fehler.toStdString();
+        EXPECT_TRUE(l.Fehler.startsWith("jahrbogen-export: ")) << l.Fehler.toStdString();
+        EXPECT_EQ(l.Aus, "");
+        EXPECT_FALSE(QFileInfo::exists(Pfad("a.pdf")) || QFileInfo::exists(Pfad("a.png")) || QFileInfo::exists(Pfad("a.csv")));
+    }
+    const Lauf Ort = Starten({"jahresblatt", "--ort", "Paris", "-o", "a.pdf"});
+    EXPECT_TRUE(Ort.Fehler.contains("Nürnberg") && Ort.Fehler.contains("Herzogenaurach")) << Ort.Fehler.toStdString();
+}
+
+TEST_F(Programm, NichtSchreibbareDateiGibtEineZeileUndCode1) {
+    for (const char* Datei : {"/nirgends/blatt.pdf", "/nirgends/blatt.png", "/nirgends/tage.csv"}) {
+        const QString Name = Datei;
+        const Lauf l = Starten(Name.endsWith(".csv")   ? QStringList{"tage", "--jahr", "2024", "-o", Name}
+                               : Name.endsWith(".png") ? QStringList{"jahresblatt", "--pixel", "300x200", "-o", Name}
+                                                       : QStringList{"jahresblatt", "-o", Name});
+        EXPECT_EQ(l.Code, 1) << Datei;
+        EXPECT_EQ(l.Fehler.count('\n'), 1) << l.Fehler.toStdString();
+        EXPECT_TRUE(l.Fehler.contains(Datei)) << l.Fehler.toStdString();
+    }
+}
+
+TEST_F(Programm, HilfeUndVersion) {
+    const Lauf Hilfe = Starten({"--help"});
+    EXPECT_EQ(Hilfe.Code, 0);
+    EXPECT_TRUE(Hilfe.Aus.contains("--doppelte-wochenenden"));
+    const Lauf Version = Starten({"--version"});
+    EXPECT_EQ(Version.Code, 0);
+    EXPECT_TRUE(Version.Aus.startsWith("jahrbogen-export 1.")) << Version.Aus.toStdString();
+}
+
+TEST_F(Programm, DerSpeicherWirdNieGeschrieben) {
+    const QList<QStringList> Aufrufe = {
+        {"jahresblatt", "--pixel", "600x400", "-o", "a.png"},
+        {"jahresblatt", "-o", "a.pdf"},
+        {"tage", "--jahr", "2024", "-o", "a.ics"},
+        {"flugtagebuch", "--von", "1.5.2024", "--bis", "3.5.2024", "-o", "f.pdf"},
+    };
+    // A fresh account: no store appears, not even an empty one.
+    const bool SpiegelDa = QFileInfo::exists("/HKEY_CURRENT_USER");
+    for (const QStringList& a : Aufrufe) ASSERT_EQ(Starten(a).Code, 0) << a.join(' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Konfig())) << "the export created the configuration directory";
+    EXPECT_EQ(QFileInfo::exists("/HKEY_CURRENT_USER"), SpiegelDa) << "the export touched the text-file mirror";
+
+    // A store with values, the flight diary's included: byte for byte and time as it was.
+    KonfigSchreiben("[1.0]\nJahr=2030\nZoom=1140\nFlugbuch_DatumDrucken=1\nFlugbuch_DatenDrucken=0\n"
+                    "Flugbuch_TabelleDrucken=0\nFlugbuch_Gelaende=VIVUZEZADAVA\nFlugbuch_DatumVon_Tag=1\n"
+                    "Flugbuch_DatumVon_Monat=4\nFlugbuch_Datum_Jahr=2024\nFlugbuch_DatumBis_Tag=30\n"
+                    "Flugbuch_DatumBis_Monat=4\nFlugbuch_Rueckwaerts=0\nFlugbuch_LinkerRand=500\n"
+                    "Flugbuch_ObererRand=500\nFlugbuch_Doppelseitig=0\nFlugbuch_DoppelWochenende=0\n");
+    QFile::setPermissions(KonfigDatei(), QFile::ReadOwner | QFile::WriteOwner);
+    QFile Vorher(KonfigDatei());
+    ASSERT_TRUE(Vorher.open(QIODevice::ReadOnly));
+    const QByteArray Inhalt = Vorher.readAll();
+    const QDateTime Zeit = QFileInfo(KonfigDatei()).lastModified();
+    const QStringList Dateien = QDir(QFileInfo(KonfigDatei()).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+    for (const QStringList& a : Aufrufe) ASSERT_EQ(Starten(a).Code, 0) << a.join(' ').toStdString();
+    QFile Nachher(KonfigDatei());
+    ASSERT_TRUE(Nachher.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Nachher.readAll(), Inhalt);
+    EXPECT_EQ(QFileInfo(KonfigDatei()).lastModified(), Zeit);
+    EXPECT_EQ(QDir(QFileInfo(KonfigDatei()).absolutePath()).entryList(QDir::Files | QDir::Hidden), Dateien)
+        << "no lock or temporary file left beside the store";
+    EXPECT_EQ(QFileInfo::exists("/HKEY_CURRENT_USER"), SpiegelDa);
+}
