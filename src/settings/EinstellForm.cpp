@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <cstddef>
 
+#include "platform/Anwendung.h"
 #include "platform/checked.h"
 #include "text/l_str.h"
 
@@ -255,17 +256,22 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
     }
     resize(516, 283);
 
-    connect(OkBitBtn, &QPushButton::clicked, this, &TEinstellForm::OkBitBtnClick);
-    connect(AbbruchBitBtn, &QPushButton::clicked, this, &TEinstellForm::AbbruchBitBtnClick);
+    // Handlers run under the program's error handler: an error ends the handler
+    // and is shown, and never crosses Qt's signal code.
+    const auto Handler = [this](void (TEinstellForm::*h)()) {
+        return [this, h] { Abgefangen([this, h] { (this->*h)(); }); };
+    };
+    connect(OkBitBtn, &QPushButton::clicked, this, Handler(&TEinstellForm::OkBitBtnClick));
+    connect(AbbruchBitBtn, &QPushButton::clicked, this, Handler(&TEinstellForm::AbbruchBitBtnClick));
     // The change event is the user's: picking an entry or typing in the field.
     // Selections made by the program do not raise it.
-    connect(StandOrtComboBox, &QComboBox::activated, this, &TEinstellForm::StandOrtComboBoxChange);
+    connect(StandOrtComboBox, &QComboBox::activated, this, Handler(&TEinstellForm::StandOrtComboBoxChange));
     connect(StandOrtComboBox->lineEdit(), &QLineEdit::textEdited, this,
-            &TEinstellForm::StandOrtComboBoxChange);
+            Handler(&TEinstellForm::StandOrtComboBoxChange));
     // A sun-mode button clicks whenever it becomes checked, by the user or by the program.
-    const auto BeiMarkierung = [this](QRadioButton* Knopf, void (TEinstellForm::*Klick)()) {
-        connect(Knopf, &QRadioButton::toggled, this, [this, Klick](bool An) {
-            if (An) (this->*Klick)();
+    const auto BeiMarkierung = [this, Handler](QRadioButton* Knopf, void (TEinstellForm::*Klick)()) {
+        connect(Knopf, &QRadioButton::toggled, this, [Klick = Handler(Klick)](bool An) {
+            if (An) Klick();
         });
     };
     BeiMarkierung(AmtlichRadioButton, &TEinstellForm::AmtlichRadioButtonClick);

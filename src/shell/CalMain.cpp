@@ -7,6 +7,7 @@
 #include "platform/QtCanvas.h"
 #include "platform/checked.h"
 #include "settings/Einstell.h"
+#include "settings/EinstellForm.h"
 #include "settings/l_regist.h"
 
 #include <QCloseEvent>
@@ -232,7 +233,14 @@ void TMainForm::MainMenuFitClick() {
 void TMainForm::MainMenuExitClick() { close(); }
 
 // The settings dialog and the flight diary setup come with their own windows.
-void TMainForm::MainMenuEinstellungenClick() {}
+void TMainForm::MainMenuEinstellungenClick() {
+    // Modeless: the sheet stays usable; a dialog already open comes to the front.
+    // A window made without the program's start-up (as in tests) has none to show.
+    if (!EinstellForm) return;
+    EinstellForm->show();
+    EinstellForm->raise();
+    EinstellForm->activateWindow();
+}
 void TMainForm::FktFlugtagebuchClick() {}
 
 void TMainForm::MainMenuDruckenClick() {

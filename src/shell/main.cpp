@@ -4,6 +4,7 @@
 // settings on its way out.
 #include "platform/Anwendung.h"
 #include "platform/Signalwaechter.h"
+#include "settings/EinstellForm.h"
 #include "shell/CalMain.h"
 #include "shell/Season.h"
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     Signalwaechter Waechter;
 
     auto Haupt = std::make_unique<TMainForm>();
+    // Above the main window, but its own window: shown and hidden, never modal.
+    auto Einstell = std::make_unique<TEinstellForm>(Haupt.get());
+    EinstellForm = Einstell.get();
     auto Season = std::make_unique<TSeasonForm>();
 
     QObject::connect(&Waechter, &Signalwaechter::Beenden, Haupt.get(), &TMainForm::MainMenuExitClick);

@@ -589,6 +589,18 @@ TEST_F(EinstellFormTest, TakingOverAnOverflowingCoordinateIsARangeError) {
     EXPECT_FALSE(e.NeuZeichnen);
 }
 
+TEST_F(EinstellFormTest, ACoordinateTooLongToWriteShowsHashesAndIsRefused) {
+    AktuelleEinstellung.Ort = 0;
+    Oeffnen();
+    Ersetzen(Form->BreiteEdit, "1e300");
+    Waehlen(Form->StandOrtComboBox, "Positionseingabe");
+    EXPECT_EQ(S(Form->BreiteEdit->text()), std::string(20, '#'));
+    EXPECT_EQ(Meldung([&] { Klicken(Form->OkBitBtn); }), "Breite: bitte eine Zahl von -90 bis 90 Grad eingeben.");
+    Ersetzen(Form->BreiteEdit, "50");
+    Klicken(Form->OkBitBtn);
+    EXPECT_EQ(AktuelleEinstellung.Breite, 5000000);
+}
+
 TEST(CnvPositionGradMinSecToGrad, AddsMinutesAndSeconds) {
     struct Case { int32_t Grad, Min; double Sec, Ergebnis; };
     const Case Cases[] = {
