@@ -280,14 +280,9 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
     BeiMarkierung(BuergerlichRadioButton, &TEinstellForm::BuergerlichRadioButtonClick);
 }
 
-std::string TEinstellForm::RegionText(int32_t Maske) const {
-    return ::RegionText(Maske);
-}
+std::string TEinstellForm::RegionText(int32_t Maske) const { return ::RegionText(Maske); }
 
-std::string TEinstellForm::OrtText(int32_t Index) const {
-    if (Index < 0 || Index >= StandOrtComboBox->count()) return std::string();
-    return S(StandOrtComboBox->itemText(Index));
-}
+std::string TEinstellForm::OrtText(int32_t Index) const { return ::OrtText(Index); }
 
 void TEinstellForm::showEvent(QShowEvent* Event) {
     // A window restored by the window system is not a new showing.
