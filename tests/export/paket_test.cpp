@@ -102,6 +102,9 @@ TEST_F(Paket, InstallationLegtProgrammeStarteintragUndSymbolAb) {
     EXPECT_EQ(Eintrag["Terminal"], "false");
     EXPECT_TRUE(Eintrag["Comment"].startsWith("Jahreskalender mit Sonnenauf-")) << Eintrag["Comment"].toStdString();
     EXPECT_EQ(Eintrag["Categories"], "Office;Calendar;");
+    const Ergebnis Gueltig = Ausfuehren("desktop-file-validate", {Desktop.fileName()});
+    EXPECT_EQ(Gueltig.Code, 0);
+    EXPECT_EQ(Gueltig.Aus + Gueltig.Fehler, "");
 
     // Every size is the sheet's full moon, sampled at that size, its background transparent.
     const MondSymbole Symbole;

@@ -358,3 +358,31 @@ TEST_F(Programm, DerSpeicherWirdNieGeschrieben) {
         << "no lock or temporary file left beside the store";
     EXPECT_EQ(QFileInfo::exists("/HKEY_CURRENT_USER"), SpiegelDa);
 }
+
+TEST_F(Programm, EinKalenderprogrammLiestDieFeiertageDerRegion) {
+    struct Case {
+        const char* Region;
+        const char* Jahr;
+        QStringList Feiertage;
+    };
+    const Case cases[] = {
+        {"Bayern", "2024",
+         {"20240101 Neujahr", "20240106 Hl. drei Könige", "20240329 Karfreitag", "20240401 Ostermontag",
+          "20240501 Maifeiertag", "20240509 Christi Himmelfahrt", "20240520 Pfingstmontag", "20240530 Fronleichnam",
+          "20241003 Tag d. Dt. Einheit", "20241101 Allerheiligen", "20241225 1. Weihnachtstag",
+          "20241226 2. Weihnachtstag"}},
+        {"Hamburg", "2017",  // the Reformation's 500th year, a holiday everywhere
+         {"20170101 Neujahr", "20170414 Karfreitag", "20170417 Ostermontag", "20170501 Maifeiertag",
+          "20170525 Christi Himmelfahrt", "20170605 Pfingstmontag", "20171003 Tag d. Dt. Einheit",
+          "20171031 Reformationstag", "20171225 1. Weihnachtstag", "20171226 2. Weihnachtstag"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Starten({"tage", "--jahr", c.Jahr, "--region", c.Region, "-o", "tage.ics"}).Code, 0);
+        QProcess Leser;
+        Leser.start("/usr/bin/python3", {JAHRBOGEN_SOURCE_DIR "/tests/export/ics_lesen.py", Pfad("tage.ics")});
+        ASSERT_TRUE(Leser.waitForFinished(60000));
+        EXPECT_EQ(Leser.exitCode(), 0) << Leser.readAllStandardError().toStdString();
+        EXPECT_EQ(QString::fromUtf8(Leser.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), c.Feiertage)
+            << c.Region;
+    }
+}
