@@ -252,7 +252,11 @@ void TFlugbuchSetupForm::DruckButtonClick() {
     FlugbuchSpeichern(Job);
     hide();
     if (PreviewForm) {
-        PreviewForm->show();
+        // A preview still open from the last print shows the new job all the same.
+        if (PreviewForm->isVisible())
+            PreviewForm->FormShow();
+        else
+            PreviewForm->show();
         PreviewForm->raise();
         PreviewForm->activateWindow();
     }

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -373,6 +374,15 @@ TEST_F(AuswahlTest, PrintShowsThePreviewAndDestroyingReleasesThePages) {
     EXPECT_FALSE(Form->isVisible());
     EXPECT_TRUE(Vorschau.isVisible());
     EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 90);
+    // Opened again from the menu while the preview is still up: the new range shows.
+    Vorschau.WeiterButtonClick();
+    Oeffnen();
+    Form->TagBisEdit->setText("10");
+    Form->MonatBisEdit->setText("1");
+    Form->DruckButtonClick();
+    EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 10);
+    EXPECT_EQ(FlugbuchDaten().AktSeite, 1);
+    EXPECT_EQ(Vorschau.PreviewStatusPanels[0]->text(), "Seite: 1");
     Vorschau.OkButtonClick();
     PreviewForm = nullptr;
     Form.reset();

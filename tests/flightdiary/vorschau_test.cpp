@@ -4,6 +4,7 @@
 #include "Flugbuch.h"
 
 #include "flightdiary/Preview.h"
+#include "platform/Drucker.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -175,6 +177,26 @@ TEST_F(VorschauTest, EmptyRangeShowsAWhitePageAndSheetZero) {
         for (int x = 0; x < b.width(); x += 7) ASSERT_EQ(b.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
     Form->WeiterButton->click();
     EXPECT_EQ(Status(), "Seite: 0");
+}
+
+TEST_F(VorschauTest, PagingGoesOnFromTheLastSheetPrinted) {
+    Drucker().setOutputFormat(QPrinter::PdfFormat);
+    QTemporaryDir Temp;
+    Drucker().setOutputFileName(Temp.path() + "/blatt.pdf");
+    Bereich(1, 1, 31, 3, 2010);
+    Job().AktSeite = 1;
+    Form->show();
+    const QImage Blatt1 = Sichtbar();
+    FlugbuchDrucken(1, 90);
+    // The image still shows the sheet that was on view, the status bar the last one printed.
+    EXPECT_EQ(Sichtbar(), Blatt1);
+    EXPECT_EQ(Status(), "Seite: 90");
+    Form->WeiterButton->click();
+    EXPECT_EQ(Status(), "Seite: 90");
+    EXPECT_EQ(Sichtbar(), Blatt1);
+    Form->ZurueckButton->click();
+    EXPECT_EQ(Status(), "Seite: 89");
+    EXPECT_NE(Sichtbar(), Blatt1);
 }
 
 TEST_F(VorschauTest, ShowingAgainRebuildsFromTheJob) {
