@@ -221,17 +221,24 @@ void TPreviewForm::DruckButtonClick() {
         DruckDialog = new QPrintDialog(&p, this);
         DruckDialog->setOption(QAbstractPrintDialog::PrintToFile, true);
     }
-    DruckDialog->setOption(QAbstractPrintDialog::PrintPageRange, true);
+    // The dialog and the printer are shared with the year sheet, which prints one
+    // page: it gets both back as they were, without a page range.
+    const QAbstractPrintDialog::PrintDialogOptions Optionen = DruckDialog->options();
+    const int Kleinste = DruckDialog->minPage(), Groesste = DruckDialog->maxPage();
     DruckDialog->setMinMax(1, n);
     DruckDialog->setFromTo(1, n);
     DruckDialog->setPrintRange(QAbstractPrintDialog::PageRange);
-    if (DruckDialog->exec() != QDialog::Accepted) return;
+    const bool Angenommen = DruckDialog->exec() == QDialog::Accepted;
     int32_t Von = 1, Bis = n;
     if (DruckDialog->printRange() == QAbstractPrintDialog::PageRange) {
         Von = DruckDialog->fromPage();
         Bis = DruckDialog->toPage();
     }
-    FlugbuchDrucken(Von, Bis);
+    DruckDialog->setMinMax(Kleinste, Groesste);  // turns the page range on, so first
+    DruckDialog->setOptions(Optionen);
+    p.setPrintRange(QPrinter::AllPages);
+    p.setFromTo(0, 0);
+    if (Angenommen) FlugbuchDrucken(Von, Bis);
 }
 
 void TPreviewForm::AlleButtonClick() { VorschauErneuern(); }

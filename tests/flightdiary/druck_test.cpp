@@ -138,6 +138,9 @@ TEST_F(DruckTest, PrintCommandRunsTheDialogPresetToAllSheets) {
     TPreviewForm Vorschau;
     QPrintDialog Dialog(&Drucker());
     Vorschau.DruckDialog = &Dialog;
+    Dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    const auto Optionen = Dialog.options();
+    const int Groesste = Dialog.maxPage();
     Bereich(1, 1, 31, 3, 2010);
     Drucker().setPageOrientation(QPageLayout::Landscape);
     int Gesehen = 0;
@@ -155,6 +158,10 @@ TEST_F(DruckTest, PrintCommandRunsTheDialogPresetToAllSheets) {
     Vorschau.DruckButtonClick();
     EXPECT_EQ(Gesehen, 1);
     EXPECT_EQ(Seiten().size(), 90);
+    // The year sheet prints through the same dialog and printer, without a page range.
+    EXPECT_EQ(Dialog.options(), Optionen);
+    EXPECT_EQ(Dialog.maxPage(), Groesste);
+    EXPECT_EQ(Drucker().printRange(), QPrinter::AllPages);
     EXPECT_EQ(FlugbuchDaten().AktSeite, 90);
     // The status bar followed the print.
     EXPECT_EQ(Vorschau.PreviewStatusPanels[0]->text(), "Seite: 90");
@@ -169,6 +176,7 @@ TEST_F(DruckTest, CancelledDialogPrintsNothing) {
     NaechstenDialog([](QDialog& d) { d.reject(); });
     Vorschau.DruckButtonClick();
     EXPECT_FALSE(QFile::exists(Datei));
+    EXPECT_EQ(Drucker().printRange(), QPrinter::AllPages);
     EXPECT_EQ(j.AktSeite, 4);
 }
 
