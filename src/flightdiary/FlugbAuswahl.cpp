@@ -1,6 +1,7 @@
 #include "flightdiary/FlugbAuswahl.h"
 
 #include "flightdiary/Preview.h"
+#include "platform/Anwendung.h"
 #include "platform/checked.h"
 #include "settings/l_regist.h"
 #include "text/l_str.h"
@@ -187,8 +188,8 @@ TFlugbuchSetupForm::TFlugbuchSetupForm(QWidget* Parent) : QWidget(Parent, Qt::Wi
     k->addWidget(AbbruchButton);
     Haupt->addWidget(ButtonPanel);
 
-    connect(DruckButton, &QPushButton::clicked, this, &TFlugbuchSetupForm::DruckButtonClick);
-    connect(AbbruchButton, &QPushButton::clicked, this, &TFlugbuchSetupForm::AbbruchButtonClick);
+    connect(DruckButton, &QPushButton::clicked, this, [this] { Abgefangen([this] { DruckButtonClick(); }); });
+    connect(AbbruchButton, &QPushButton::clicked, this, [this] { Abgefangen([this] { AbbruchButtonClick(); }); });
     FormCreate();
 }
 
@@ -199,7 +200,7 @@ TFlugbuchSetupForm::~TFlugbuchSetupForm() {
 
 void TFlugbuchSetupForm::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
-    if (!Event->spontaneous()) FormShow();
+    if (!Event->spontaneous()) Abgefangen([this] { FormShow(); });
 }
 
 void TFlugbuchSetupForm::FormCreate() { FlugbuchVorgabe(FlugbuchDaten()); }

@@ -1,6 +1,7 @@
 #include "flightdiary/Preview.h"
 
 #include "flightdiary/Druck.h"
+#include "platform/Anwendung.h"
 #include "platform/Drucker.h"
 #include "platform/QtCanvas.h"
 #include "text/l_str.h"
@@ -119,10 +120,13 @@ TPreviewForm::TPreviewForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     }
     Haupt->addWidget(PreviewStatusBar);
 
-    connect(ZurueckButton, &QPushButton::clicked, this, &TPreviewForm::ZurueckButtonClick);
-    connect(WeiterButton, &QPushButton::clicked, this, &TPreviewForm::WeiterButtonClick);
-    connect(OkButton, &QPushButton::clicked, this, &TPreviewForm::OkButtonClick);
-    connect(DruckButton, &QPushButton::clicked, this, &TPreviewForm::DruckButtonClick);
+    const auto Knopf = [this](QPushButton* b, void (TPreviewForm::*Handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, Handler] { Abgefangen([this, Handler] { (this->*Handler)(); }); });
+    };
+    Knopf(ZurueckButton, &TPreviewForm::ZurueckButtonClick);
+    Knopf(WeiterButton, &TPreviewForm::WeiterButtonClick);
+    Knopf(OkButton, &TPreviewForm::OkButtonClick);
+    Knopf(DruckButton, &TPreviewForm::DruckButtonClick);
 
     VorschauHakenSetzen({[this] { BildAnordnen(); }, [this](int32_t n) { SeiteAnzeigen(n); }});
 }
@@ -162,12 +166,12 @@ void TPreviewForm::VorschauErneuern() {
 
 void TPreviewForm::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
-    if (!Event->spontaneous()) FormShow();
+    if (!Event->spontaneous()) Abgefangen([this] { FormShow(); });
 }
 
 void TPreviewForm::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
-    FormResize();
+    Abgefangen([this] { FormResize(); });
 }
 
 void TPreviewForm::FormShow() {

@@ -1,6 +1,7 @@
 #include "shell/CalMain.h"
 
 #include "astro/Sonnauf2.h"
+#include "flightdiary/FlugbAuswahl.h"
 #include "platform/Anwendung.h"
 #include "platform/Bildfeld.h"
 #include "platform/Drucker.h"
@@ -241,7 +242,14 @@ void TMainForm::MainMenuEinstellungenClick() {
     EinstellForm->raise();
     EinstellForm->activateWindow();
 }
-void TMainForm::FktFlugtagebuchClick() {}
+
+void TMainForm::FktFlugtagebuchClick() {
+    // Shown like the settings dialog; without the program's start-up there is none.
+    if (!FlugbuchSetupForm) return;
+    FlugbuchSetupForm->show();
+    FlugbuchSetupForm->raise();
+    FlugbuchSetupForm->activateWindow();
+}
 
 void TMainForm::MainMenuDruckenClick() {
     Drucker().setPageOrientation(QPageLayout::Landscape);

@@ -2,6 +2,8 @@
 // settings), then the other windows, then the event loop. Every window lives
 // until the program ends; the main window is destroyed last and saves the
 // settings on its way out.
+#include "flightdiary/FlugbAuswahl.h"
+#include "flightdiary/Preview.h"
 #include "platform/Anwendung.h"
 #include "platform/Signalwaechter.h"
 #include "settings/EinstellForm.h"
@@ -18,6 +20,11 @@ int main(int argc, char** argv) {
     // Above the main window, but its own window: shown and hidden, never modal.
     auto Einstell = std::make_unique<TEinstellForm>(Haupt.get());
     EinstellForm = Einstell.get();
+    auto FlugbuchSetup = std::make_unique<TFlugbuchSetupForm>(Haupt.get());
+    FlugbuchSetupForm = FlugbuchSetup.get();
+    auto Vorschau = std::make_unique<TPreviewForm>(Haupt.get());
+    PreviewForm = Vorschau.get();
+    Vorschau->DruckDialog = Haupt->PrintDialog;
     auto Season = std::make_unique<TSeasonForm>();
 
     QObject::connect(&Waechter, &Signalwaechter::Beenden, Haupt.get(), &TMainForm::MainMenuExitClick);
