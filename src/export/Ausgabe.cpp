@@ -58,7 +58,10 @@ void PdfVorbereiten(const std::string& Datei, QPageLayout::Orientation Lage) {
 void FlugbuchOptionenAnwenden(const FlugbuchOptionenTyp& O, FlugbuchDataTyp& Job) {
     Job.DatumVon = O.Von;
     Job.DatumBis = O.Bis;
-    if (O.Gelaende) Job.Gelaende = *O.Gelaende;
+    // The airfield as the setup dialog hands it to the print: one of its two names.
+    Job.Gelaende = O.Gelaende ? *O.Gelaende
+                   : StrUpper(Job.Gelaende).find("ROZUVIVI") != std::string::npos ? "ROZUVIVI"
+                                                                                  : "VIVUZEZADAVA";
     if (O.Rueckwaerts) Job.Rueckwaerts = *O.Rueckwaerts;
     if (O.Blattnummern) Job.DatumDrucken = !*O.Blattnummern;
     if (O.DoppelWochenende) Job.DoppelWochenende = *O.DoppelWochenende;

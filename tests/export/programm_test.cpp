@@ -255,7 +255,13 @@ TEST_F(Programm, FlugtagebuchHatEineSeiteJeBlattDieDatenInReihe) {
             Vorher = Jetzt;
         }
         EXPECT_EQ(Gleich > 0, c.Doppelt);
+        // The airfield's name as the setup dialog hands it to the print.
+        EXPECT_TRUE(Blaetter[0].contains("FLUGTAGEBUCH ROZUVIVI")) << Blaetter[0].left(80).toStdString();
     }
+    const Lauf Vivu = Starten({"flugtagebuch", "--von", "1.5.2024", "--bis", "1.5.2024", "--gelaende", "vivuzezadava",
+                               "-o", "vivu.pdf"});
+    ASSERT_EQ(Vivu.Code, 0) << Vivu.Fehler.toStdString();
+    EXPECT_TRUE(Werkzeug("pdftotext", {Pfad("vivu.pdf"), "-"}).contains("FLUGTAGEBUCH VIVUZEZADAVA"));
 }
 
 TEST_F(Programm, TageAlsCsvUndIcs) {
