@@ -4,6 +4,7 @@
 #include "astro/SONNAUF3.h"
 #include "astro/Sonnauf2.h"
 #include "platform/checked.h"
+#include "settings/Einstell.h"
 #include "text/l_str.h"
 
 #include <algorithm>
@@ -15,9 +16,6 @@ namespace {
 
 FlugbuchDataTyp Job_;
 VorschauHakenTyp Haken_;
-
-// The airfield's coordinates are given in degrees, minutes and seconds.
-constexpr double Grad(int32_t g, int32_t m, double s) { return g + m / 60.0 + s / 3600.0; }
 
 constexpr int32_t RegionBayern = 2;
 constexpr int32_t RegionBayernKatholisch = 4;
@@ -41,8 +39,6 @@ std::string FlugzeitText(const ZeitTyp& Beginn, const ZeitTyp& PauseBeginn, cons
     return Text(Beginn) + "-" + Text(PauseBeginn) + " " + Text(PauseEnde) + "-" + Text(Ende);
 }
 
-// The day of a sheet with counter numbering may lie beyond its month; such a day
-// has no sun times.
 bool IstEchterTag(const DatumTyp& d) {
     return d.Monat >= 1 && d.Monat <= 12 && d.Tag >= 1 && d.Tag <= TageImMonat(d);
 }
@@ -53,7 +49,8 @@ bool WirdVerdoppelt(const FlugbuchDataTyp& Job, const DatumTyp& d) {
     return w == 6 || w == 7 || SondertagSuchen(d, RegionBayern, Zeitzone) != 0;
 }
 
-// A margin in centimetres as device units, on a page n centimetres long of the given length.
+// A margin in centimetres as device units, along a page side Laenge units and
+// Zentimeter centimetres long.
 int32_t Einheiten(double Rand, int32_t Laenge, double Zentimeter) {
     return checked_cast<int32_t>(Rand * Laenge / Zentimeter);
 }
@@ -67,11 +64,11 @@ FlugbuchDataTyp& FlugbuchDaten() {
 
 void GelaendeKoordinatenSetzen(FlugbuchDataTyp& Job) {
     if (StrUpper(Job.Gelaende) == "ROZUVIVI") {
-        Job.GelaendeBreite = Grad(49, 40, 21.42);
-        Job.GelaendeLaenge = Grad(11, 6, 10.84);
+        Job.GelaendeBreite = CnvPositionGradMinSecToGrad(49, 40, 21.42);
+        Job.GelaendeLaenge = CnvPositionGradMinSecToGrad(11, 6, 10.84);
     } else {
-        Job.GelaendeBreite = Grad(49, 37, 26.53);
-        Job.GelaendeLaenge = Grad(11, 4, 46.07);
+        Job.GelaendeBreite = CnvPositionGradMinSecToGrad(49, 37, 26.53);
+        Job.GelaendeLaenge = CnvPositionGradMinSecToGrad(11, 4, 46.07);
     }
 }
 
@@ -101,9 +98,9 @@ SeiteTyp SeiteErzeugen(const FlugbuchDataTyp& Job, const DatumTyp& Datum, int32_
     SeiteTyp s;
     s.SeitenDatum = Datum;
     s.Nummer = Nummer;
-    if (!Job.DatumDrucken && !IstEchterTag(Datum)) {
-        // Counter numbering prints no times, and the tables know only real days.
-    } else {
+    // A counter day beyond its month's end gets no sun times: counter sheets print
+    // none, and the official table knows only the days of a year.
+    if (Job.DatumDrucken || IstEchterTag(Datum)) {
         DatumTyp d = Datum;
         AmtlichSonnenaufgang(s.AmtlAufgang, d);
         AmtlichSonnenuntergang(s.AmtlUntergang, d);
