@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -201,6 +202,13 @@ TFlugbuchSetupForm::~TFlugbuchSetupForm() {
 void TFlugbuchSetupForm::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
     if (!Event->spontaneous()) Abgefangen([this] { FormShow(); });
+}
+
+void TFlugbuchSetupForm::keyPressEvent(QKeyEvent* Event) {
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier)
+        AbbruchButtonClick();
+    else
+        QWidget::keyPressEvent(Event);
 }
 
 void TFlugbuchSetupForm::FormCreate() { FlugbuchVorgabe(FlugbuchDaten()); }

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -66,6 +67,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    // Esc acts as "Abbruch".
+    void keyPressEvent(QKeyEvent* Event) override;
 };
 
 extern TFlugbuchSetupForm* FlugbuchSetupForm;

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -350,6 +351,15 @@ TEST_F(AuswahlTest, CancelHidesAndSavesNothing) {
     EXPECT_FALSE(Form->isVisible());
     EXPECT_EQ(Gelesen("Flugbuch_Datum_Jahr"), NichtDa);
     EXPECT_EQ(FlugbuchDaten().DatumVon.Jahr, 2010);
+}
+
+TEST_F(AuswahlTest, EscapeCancelsFromAnyField) {
+    Oeffnen();
+    Form->JahrEdit->setText("2030");
+    QKeyEvent Taste(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Form->JahrEdit, &Taste);
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_EQ(Gelesen("Flugbuch_Datum_Jahr"), NichtDa);
 }
 
 TEST_F(AuswahlTest, RadioButtonsExcludeEachOtherWithinTheirGroup) {
