@@ -392,3 +392,13 @@ TEST_F(Programm, EinKalenderprogrammLiestDieFeiertageDerRegion) {
             << c.Region;
     }
 }
+
+TEST_F(Programm, UnbrauchbarerGespeicherterWertWirdGenanntUndLaesstSichUeberschreiben) {
+    KonfigSchreiben("[1.0]\nLaenge=50000000\n");
+    const Lauf Fehler = Starten({"tage", "--jahr", "2024", "-o", "tage.csv"});
+    EXPECT_EQ(Fehler.Code, 1);
+    EXPECT_EQ(Fehler.Fehler.count('\n'), 1);
+    EXPECT_TRUE(Fehler.Fehler.contains("Länge 500")) << Fehler.Fehler.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Pfad("tage.csv")));
+    EXPECT_EQ(Starten({"tage", "--jahr", "2024", "--ort", "2", "-o", "tage.csv"}).Code, 0);
+}
