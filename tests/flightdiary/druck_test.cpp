@@ -4,6 +4,7 @@
 
 #include "flightdiary/Preview.h"
 #include "platform/Drucker.h"
+#include "platform/checked.h"
 #include "text/l_str.h"
 
 #include <QApplication>
@@ -121,6 +122,16 @@ TEST_F(DruckTest, EmptyRangePrintsNothing) {
     FlugbuchDrucken(3, 2);
     EXPECT_EQ(SeitenAnzahl(j), 0);
     EXPECT_FALSE(QFile::exists(Datei));
+}
+
+TEST_F(DruckTest, SheetThatCannotBeDrawnEndsThePrintAndLeavesThePrinterUsable) {
+    FlugbuchDataTyp& j = Bereich(1, 1, 31, 3, 2010);
+    // A margin whose device units leave 32 bits.
+    j.LinkerRand = 1e9;
+    EXPECT_THROW(FlugbuchDrucken(1, 3), ERangeError);
+    j.LinkerRand = 0.5;
+    FlugbuchDrucken(1, 3);
+    EXPECT_EQ(Seiten().size(), 3);
 }
 
 // ---- Through the preview's "Drucken" ------------------------------------------
