@@ -4,6 +4,7 @@
 #include "flightdiary/FlugbAuswahl.h"
 #include "platform/Anwendung.h"
 #include "platform/Bildfeld.h"
+#include "platform/Druckdialog.h"
 #include "platform/Drucker.h"
 #include "platform/QtCanvas.h"
 #include "platform/checked.h"
@@ -61,6 +62,7 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
 
     PrintDialog = new QPrintDialog(&Drucker(), this);
     PrintDialog->setOption(QAbstractPrintDialog::PrintToFile, true);
+    DruckdialogEinrichten(*PrintDialog);
 
     MainImage = new Bildfeld(MainPanel);
 

@@ -3,6 +3,8 @@
 #include "platform/Drucker.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QWindow>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
@@ -130,4 +132,55 @@ TEST_F(Drucken, CommandProposesLandscapeAndPrintsOnlyWhenTheDialogIsAccepted) {
         EXPECT_EQ(QFile::exists(Drucker().outputFileName()) && !Drucker().outputFileName().isEmpty(), c.Gedruckt);
         EXPECT_TRUE(m.Texte.empty());
     }
+}
+
+// The year sheet and the flight diary share the dialog and the printer; each
+// showing proposes what the program set just before, whatever an earlier
+// print chose.
+TEST_F(Drucken, EachShowingOfTheDialogTakesTheOrientationSetBeforeIt) {
+    auto f = StartenUndZeigen();
+    const QPageLayout::Orientation Folge[] = {QPageLayout::Portrait, QPageLayout::Landscape, QPageLayout::Portrait,
+                                              QPageLayout::Landscape};
+    for (const QPageLayout::Orientation Vorher : Folge) {
+        SCOPED_TRACE(Vorher);
+        Drucker().setPageOrientation(Vorher);
+        QTimer::singleShot(0, f->PrintDialog, [&] { f->PrintDialog->accept(); });
+        ASSERT_EQ(f->PrintDialog->exec(), QDialog::Accepted);
+        EXPECT_EQ(Drucker().pageLayout().orientation(), Vorher);
+    }
+}
+
+TEST_F(Drucken, TheYearSheetAfterAPortraitPrintIsLandscape) {
+    auto f = StartenUndZeigen();
+    Drucker().setPageOrientation(QPageLayout::Portrait);
+    QTimer::singleShot(0, f->PrintDialog, [&] { f->PrintDialog->accept(); });
+    ASSERT_EQ(f->PrintDialog->exec(), QDialog::Accepted);
+
+    QTimer Takt;
+    Takt.setInterval(10);
+    QObject::connect(&Takt, &QTimer::timeout, [&] {
+        if (f->PrintDialog->isVisible()) f->PrintDialog->accept();
+    });
+    Takt.start();
+    QFile::remove(Pdf());
+    f->MainMenuDrucken->trigger();
+    const QString Info = Werkzeug("pdfinfo", {Pdf()});
+    EXPECT_TRUE(Info.contains(QRegularExpression("Page size:\\s+84[12][.0-9]* x 595[.0-9]* pts"))) << Info.toStdString();
+}
+
+// Asked for from another window (the flight diary's preview), the dialog comes
+// up over that window, not over the main window, which would cover it.
+TEST_F(Drucken, TheDialogBelongsToTheWindowThatIsActiveWhenItIsShown) {
+    auto f = StartenUndZeigen();
+    QWidget Anderes;
+    Anderes.show();
+    Anderes.activateWindow();
+    ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == &Anderes; }));
+    const QWindow* Ueber = nullptr;
+    QTimer::singleShot(0, f->PrintDialog, [&] {
+        Ueber = f->PrintDialog->windowHandle()->transientParent();
+        f->PrintDialog->reject();
+    });
+    f->PrintDialog->exec();
+    EXPECT_EQ(Ueber, Anderes.windowHandle());
 }
