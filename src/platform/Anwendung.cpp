@@ -1,6 +1,9 @@
 #include "platform/Anwendung.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <exception>
 
@@ -24,6 +27,15 @@ bool AusnahmenZeigen(F&& Handler) {
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Jahrbogen");
+    // Qt's own texts (the print dialog, standard buttons) speak German like the
+    // rest of the program, whatever the desktop's language. Without Qt's
+    // translations installed they stay English.
+    auto* Deutsch = new QTranslator(this);
+    if (Deutsch->load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(Deutsch);
+    else
+        delete Deutsch;
 }
 
 bool Anwendung::notify(QObject* Empfaenger, QEvent* Ereignis) {

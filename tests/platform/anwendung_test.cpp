@@ -9,6 +9,8 @@
 
 #include <QEvent>
 #include <QEventLoop>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QTimer>
 
 #include <csignal>
@@ -155,4 +157,21 @@ TEST(Bildfeld, ShowsItsPictureAtOneToOneAndFollowsItsSize) {
     b.BildGroesse(500, 100);  // another size: a new white picture
     EXPECT_EQ(b.size(), QSize(500, 100));
     EXPECT_EQ(b.Bild().pixel(10, 20), qRgb(255, 255, 255));
+}
+
+// The program speaks German, Qt's own dialogs and buttons too, when Qt's
+// translations are installed.
+TEST(Anwendung, QtsOwnTextsAreGerman) {
+    App();
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
+        GTEST_SKIP() << "Qt's German translations are not installed";
+    struct Case {
+        const char* Kontext;
+        const char* Englisch;
+        const char* Deutsch;
+    };
+    for (const Case& c : {Case{"QPrintDialog", "Print", "Drucken"}, Case{"QPlatformTheme", "Cancel", "Abbrechen"}}) {
+        SCOPED_TRACE(c.Englisch);
+        EXPECT_EQ(QCoreApplication::translate(c.Kontext, c.Englisch).toStdString(), c.Deutsch);
+    }
 }
