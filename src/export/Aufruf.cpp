@@ -376,25 +376,6 @@ void BlattOptionenAnwenden(const BlattOptionenTyp& O, EinstellTyp& E) {
     if (O.MarkFeiertage) E.MarkFeiertage = *O.MarkFeiertage;
 }
 
-std::string EinstellungMangel(const EinstellTyp& E) {
-    const auto Grad = [](int32_t Wert) { return CnvRealToStr(Wert / 100000.0, 1, 20, 0, 5); };
-    if (E.Jahr < 0 || E.Jahr > 9999) {
-        return "das gespeicherte Jahr " + CnvIntToStr(E.Jahr) + " liegt nicht zwischen 0 und 9999; --jahr angeben";
-    }
-    if (E.Breite < -9000000 || E.Breite > 9000000) {
-        return "die gespeicherte Breite " + Grad(E.Breite) +
-               " liegt nicht zwischen -90 und 90 Grad; --ort oder --breitengrad und --laengengrad angeben";
-    }
-    if (E.Laenge < -18000000 || E.Laenge > 18000000) {
-        return "die gespeicherte Länge " + Grad(E.Laenge) +
-               " liegt nicht zwischen -180 und 180 Grad; --ort oder --breitengrad und --laengengrad angeben";
-    }
-    if (E.Zeitzone < -11 || E.Zeitzone > 12) {
-        return "die gespeicherte Zeitzone " + CnvIntToStr(E.Zeitzone) + " liegt nicht zwischen -11 und 12; --zeitzone angeben";
-    }
-    return "";
-}
-
 std::string VersionText() {
     return std::string("jahrbogen-export ") + JAHRBOGEN_VERSION + "\n";
 }

@@ -70,10 +70,5 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente);
 // Puts the settings named on the command line into the record.
 void BlattOptionenAnwenden(const BlattOptionenTyp& Optionen, EinstellTyp& Einstellung);
 
-// What makes the record unusable for a drawing (a stored value outside what
-// the settings dialog accepts), with the option that mends it; empty when
-// nothing does.
-std::string EinstellungMangel(const EinstellTyp& Einstellung);
-
 std::string HilfeText();
 std::string VersionText();

@@ -73,8 +73,6 @@ int main(int argc, char** argv) {
 
     int Ergebnis = 0;
     try {
-        const std::string Mangel = EinstellungMangel(AktuelleEinstellung);
-        if (Aufruf.Befehl != ExportBefehl::Flugtagebuch && !Mangel.empty()) throw std::runtime_error(Mangel);
         switch (Aufruf.Befehl) {
         case ExportBefehl::Jahresblatt: JahresblattSchreiben(Aufruf, AktuelleEinstellung); break;
         case ExportBefehl::Tage: TageSchreiben(Aufruf, AktuelleEinstellung); break;

@@ -174,17 +174,28 @@ void TPreviewForm::resizeEvent(QResizeEvent* Event) {
     Abgefangen([this] { FormResize(); });
 }
 
+void TPreviewForm::setVisible(bool Sichtbar) {
+    // Before the first showing the window system does not know the frame yet:
+    // a position given once the window is on its way puts the inside at (2, 2)
+    // and the title bar off the screen. Placed beforehand, the frame stands there.
+    if (Sichtbar && !isVisible()) Platzieren();
+    QWidget::setVisible(Sichtbar);
+}
+
+void TPreviewForm::Platzieren() {
+    QScreen* Schirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!Schirm) return;
+    const QRect s = Schirm->geometry();
+    move(2, 2);
+    resize(s.width() - 4, s.height() - 40);
+}
+
 void TPreviewForm::FormShow() {
     VorschauAktiv = false;
-    QScreen* Schirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (Schirm) {
-        const QRect s = Schirm->geometry();
-        move(2, 2);
-        resize(s.width() - 4, s.height() - 40);
-        // Lay out the children at the new size now, so the first sheet is drawn
-        // at the size it is shown.
-        layout()->activate();
-    }
+    Platzieren();
+    // Lay out the children at the new size now, so the first sheet is drawn
+    // at the size it is shown.
+    layout()->activate();
     SeiteAnzeigen(FlugbuchDaten().AktSeite);
     VorschauErneuern();
     VorschauAktiv = true;

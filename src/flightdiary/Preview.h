@@ -78,11 +78,14 @@ public slots:
     void KeineButtonClick();
     void GeaenderteButtonClick();
 
+    void setVisible(bool Sichtbar) override;
+
 protected:
     void showEvent(QShowEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
+    void Platzieren();
     void BildZeichnen();
     void BildAnordnen();
     void SeiteAnzeigen(int32_t Nummer);

@@ -18,6 +18,14 @@ void ZahlLaden(const char* Name, int32_t& Feld) {
     if (Wert != NichtGefunden) Feld = Wert;
 }
 
+// A stored year, place or time zone that the dialog could never have written
+// cannot be drawn (the sun's hour leaves its byte, a far year takes seconds per
+// redraw); like a missing value it keeps what the field had.
+void ZahlLaden(const char* Name, int32_t& Feld, int32_t Kleinster, int32_t Groesster) {
+    const int32_t Wert = StoreReadInt(Name, HKEY_CURRENT_USER);
+    if (Wert != NichtGefunden && Wert >= Kleinster && Wert <= Groesster) Feld = Wert;
+}
+
 void SchalterLaden(const char* Name, bool& Feld) {
     const int32_t Wert = StoreReadInt(Name, HKEY_CURRENT_USER);
     if (Wert == 1) Feld = true;
@@ -75,17 +83,17 @@ void ProgrammKennungSetzen() {
 void EinstellLaden(EinstellTyp& Einstellung) {
     ZahlLaden("Region", Einstellung.Region);
     ZahlLaden("Ort", Einstellung.Ort);
-    ZahlLaden("Laenge", Einstellung.Laenge);
-    ZahlLaden("Breite", Einstellung.Breite);
+    ZahlLaden("Laenge", Einstellung.Laenge, -18000000, 18000000);
+    ZahlLaden("Breite", Einstellung.Breite, -9000000, 9000000);
     ZahlLaden("Rechenmode", Einstellung.Rechenmode);
-    ZahlLaden("Zeitzone", Einstellung.Zeitzone);
+    ZahlLaden("Zeitzone", Einstellung.Zeitzone, -12, 12);
     SchalterLaden("MarkFeiertage", Einstellung.MarkFeiertage);
     SchalterLaden("MarkSamstage", Einstellung.MarkSamstage);
     SchalterLaden("MarkSonntage", Einstellung.MarkSonntage);
     SchalterLaden("SonnenAufUnterGang", Einstellung.SonnenAufUnterGang);
     SchalterLaden("DuesenStartEnde", Einstellung.DuesenStartEnde);
     SchalterLaden("Tagesbezeichungen", Einstellung.Tagesbezeichungen);
-    ZahlLaden("Jahr", Einstellung.Jahr);
+    ZahlLaden("Jahr", Einstellung.Jahr, 0, 9999);
 }
 
 void EinstellSpeichern(const EinstellTyp& Einstellung) {

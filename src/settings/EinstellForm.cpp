@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -290,10 +292,24 @@ void TEinstellForm::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
 }
 
-void TEinstellForm::FormShow() {
-    const QScreen* Bildschirm = screen();
+void TEinstellForm::setVisible(bool Sichtbar) {
+    // Placed before the first showing, so that the frame (not the inside)
+    // stands 40 pixels below the top as at every later showing.
+    if (Sichtbar && !isVisible()) Platzieren();
+    QDialog::setVisible(Sichtbar);
+}
+
+void TEinstellForm::Platzieren() {
+    // The layout may still widen the window for its font; centre the final width.
+    if (layout()) layout()->activate();
+    const QScreen* Bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!Bildschirm) return;
     const QRect Flaeche = Bildschirm->geometry();
     move(Flaeche.left() + (Flaeche.width() - width()) / 2, Flaeche.top() + 40);
+}
+
+void TEinstellForm::FormShow() {
+    Platzieren();
     EinstellAnzeigen(AktuelleEinstellung);
 }
 

@@ -85,8 +85,13 @@ public slots:
     // Esc and the close box cancel like "Abbrechen".
     void reject() override;
 
+    void setVisible(bool Sichtbar) override;
+
 protected:
     void showEvent(QShowEvent* Event) override;
+
+private:
+    void Platzieren();
 };
 
 // Created at start-up after the main window; lives until the end of the run.

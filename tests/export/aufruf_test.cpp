@@ -209,30 +209,3 @@ TEST(AufrufLesen, FlugtagebuchOptionen) {
     const AufrufTyp b = AufrufLesen({"flugtagebuch", "--von", "1.1.2010", "--bis", "31.3.2010", "-o", "f.pdf"});
     EXPECT_FALSE(b.Flugbuch.Gelaende || b.Flugbuch.Rueckwaerts || b.Flugbuch.Umfang || b.Flugbuch.LinkerRand);
 }
-
-TEST(EinstellungMangel, NenntGespeicherteWerteDieKeinBlattErgebenUndDieOptionDafuer) {
-    struct Case {
-        void (*Setzen)(EinstellTyp&);
-        const char* Enthaelt;
-    };
-    const Case cases[] = {
-        {[](EinstellTyp&) {}, ""},
-        {[](EinstellTyp& e) { e.Jahr = 70000; }, "Jahr 70000 liegt nicht zwischen 0 und 9999; --jahr"},
-        {[](EinstellTyp& e) { e.Jahr = 0; }, ""},
-        {[](EinstellTyp& e) { e.Breite = 9000001; }, "Breite 90.00001 liegt nicht zwischen -90 und 90 Grad; --ort"},
-        {[](EinstellTyp& e) { e.Laenge = 50000000; }, "Länge 500 liegt nicht zwischen -180 und 180 Grad"},
-        {[](EinstellTyp& e) { e.Laenge = -18000000; }, ""},
-        {[](EinstellTyp& e) { e.Zeitzone = -12; }, "Zeitzone -12 liegt nicht zwischen -11 und 12; --zeitzone"},
-    };
-    for (const Case& c : cases) {
-        EinstellTyp e{};
-        EinstellVorgabe(e);
-        c.Setzen(e);
-        const std::string Mangel = EinstellungMangel(e);
-        if (*c.Enthaelt == 0) {
-            EXPECT_EQ(Mangel, "");
-        } else {
-            EXPECT_NE(Mangel.find(c.Enthaelt), std::string::npos) << Mangel;
-        }
-    }
-}

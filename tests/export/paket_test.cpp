@@ -139,7 +139,7 @@ TEST_F(Paket, DebianPaketNenntSeineAbhaengigkeitenUndSeineProgrammeLaufen) {
     EXPECT_EQ(Ausfuehren("dpkg-deb", {"-f", Deb, "Package"}).Aus.trimmed(), "jahrbogen");
     const QString Abhaengig = Ausfuehren("dpkg-deb", {"-f", Deb, "Depends"}).Aus;
     for (const char* Paket : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "qt6-qpa-plugins",
-                              "fonts-liberation2", "libc6"}) {
+                              "fonts-liberation2", "qt6-translations-l10n", "libc6"}) {
         EXPECT_TRUE(Abhaengig.contains(Paket)) << Paket << " missing in: " << Abhaengig.toStdString();
     }
     const QString Inhalt = Ausfuehren("dpkg-deb", {"-c", Deb}).Aus;

@@ -393,12 +393,13 @@ TEST_F(Programm, EinKalenderprogrammLiestDieFeiertageDerRegion) {
     }
 }
 
-TEST_F(Programm, UnbrauchbarerGespeicherterWertWirdGenanntUndLaesstSichUeberschreiben) {
+TEST_F(Programm, UnbrauchbarerGespeicherterWertGiltAlsNichtGespeichert) {
+    // A longitude the dialog can never write is read like a missing one: the default place.
     KonfigSchreiben("[1.0]\nLaenge=50000000\n");
-    const Lauf Fehler = Starten({"tage", "--jahr", "2024", "-o", "tage.csv"});
-    EXPECT_EQ(Fehler.Code, 1);
-    EXPECT_EQ(Fehler.Fehler.count('\n'), 1);
-    EXPECT_TRUE(Fehler.Fehler.contains("Länge 500")) << Fehler.Fehler.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(Pfad("tage.csv")));
-    EXPECT_EQ(Starten({"tage", "--jahr", "2024", "--ort", "2", "-o", "tage.csv"}).Code, 0);
+    ASSERT_EQ(Starten({"tage", "--jahr", "2024", "-o", "mit.csv"}).Code, 0);
+    KonfigSchreiben("[1.0]\n");
+    ASSERT_EQ(Starten({"tage", "--jahr", "2024", "-o", "ohne.csv"}).Code, 0);
+    QFile Mit(Pfad("mit.csv")), Ohne(Pfad("ohne.csv"));
+    ASSERT_TRUE(Mit.open(QIODevice::ReadOnly) && Ohne.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Mit.readAll(), Ohne.readAll());
 }

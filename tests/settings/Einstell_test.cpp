@@ -95,7 +95,7 @@ TEST_F(EinstellSpeicher, SpeichernUndLadenGibtDenselbenSatz) {
         Vorgabe(),
         {131072, 0, -1234567, -3300000, 2, -11, false, true, false, false, true, false, 1582, false},
         {1, 9, 18000000, 9000000, 0, 12, true, true, true, false, false, false, 0, false},
-        {-2147483647 - 1, 2147483646, 0, 0, 7, 0, false, false, false, true, true, true, 65535, false},
+        {-2147483647 - 1, 2147483646, 0, 0, 7, 0, false, false, false, true, true, true, 9999, false},
     };
     for (const auto& Gespeichert : cases) {
         EinstellSpeichern(Gespeichert);
@@ -143,13 +143,40 @@ TEST_F(EinstellSpeicher, GespeicherterSchalterGiltNurAls0Oder1) {
     }
 }
 
-TEST_F(EinstellSpeicher, GanzzahlenWerdenOhnePruefungUebernommenNurNichtGefundenNicht) {
-    struct Case { int32_t Gespeichert; int32_t Jahr; };
-    const Case cases[] = {{0, 0}, {-5, -5}, {99999, 99999}, {2147483647, Vorgabe().Jahr}};
+TEST_F(EinstellSpeicher, GanzzahlenWerdenUebernommenNurNichtGefundenNicht) {
+    struct Case { const char* Name; int32_t EinstellTyp::*Feld; int32_t Gespeichert; };
+    const Case cases[] = {{"Jahr", &EinstellTyp::Jahr, 0},         {"Region", &EinstellTyp::Region, -5},
+                          {"Region", &EinstellTyp::Region, 99999}, {"Ort", &EinstellTyp::Ort, 77},
+                          {"Rechenmode", &EinstellTyp::Rechenmode, 42}};
     for (const auto& c : cases) {
-        StoreWriteInt("Jahr", HKEY_CURRENT_USER, c.Gespeichert);
+        StoreWriteInt(c.Name, HKEY_CURRENT_USER, c.Gespeichert);
         EinstellTyp E = Vorgabe();
         EinstellLaden(E);
-        EXPECT_EQ(E.Jahr, c.Jahr) << "gespeichert " << c.Gespeichert;
+        EXPECT_EQ(E.*c.Feld, c.Gespeichert) << c.Name;
+        StoreWriteInt(c.Name, HKEY_CURRENT_USER, 2147483647);  // reads as not found again
+        EinstellTyp F = Vorgabe();
+        EinstellLaden(F);
+        EXPECT_EQ(Felder(F), Felder(Vorgabe())) << c.Name << " not found";
+    }
+}
+
+// Values the dialog can never write and the sheet cannot be drawn with keep the field's value.
+TEST_F(EinstellSpeicher, UnbrauchbareJahreOrteUndZeitzonenBleibenBeimAltenWert) {
+    struct Case { const char* Name; int32_t EinstellTyp::*Feld; int32_t Gespeichert; bool Genommen; };
+    const Case cases[] = {
+        {"Jahr", &EinstellTyp::Jahr, 9999, true},            {"Jahr", &EinstellTyp::Jahr, 10000, false},
+        {"Jahr", &EinstellTyp::Jahr, -5, false},             {"Zeitzone", &EinstellTyp::Zeitzone, -12, true},
+        {"Zeitzone", &EinstellTyp::Zeitzone, 12, true},      {"Zeitzone", &EinstellTyp::Zeitzone, 77, false},
+        {"Zeitzone", &EinstellTyp::Zeitzone, -13, false},    {"Breite", &EinstellTyp::Breite, 9000000, true},
+        {"Breite", &EinstellTyp::Breite, 9000001, false},    {"Laenge", &EinstellTyp::Laenge, -18000000, true},
+        {"Laenge", &EinstellTyp::Laenge, 50000000, false},   {"Laenge", &EinstellTyp::Laenge, -18000001, false},
+    };
+    for (const auto& c : cases) {
+        StoreWriteInt(c.Name, HKEY_CURRENT_USER, c.Gespeichert);
+        const EinstellTyp Vorher = Vorgabe();
+        EinstellTyp E = Vorher;
+        EinstellLaden(E);
+        EXPECT_EQ(E.*c.Feld, c.Genommen ? c.Gespeichert : Vorher.*c.Feld) << c.Name << " " << c.Gespeichert;
+        StoreWriteInt(c.Name, HKEY_CURRENT_USER, 2147483647);
     }
 }

@@ -1,0 +1,68 @@
+// Where the windows open on a desktop with a window manager (run through
+// mit_fenstermanager.sh under xvfb-run): already at the first showing the frame,
+// title bar included, stands where every later showing puts it.
+#include <gtest/gtest.h>
+
+#include "flightdiary/Druck.h"
+#include "flightdiary/Preview.h"
+#include "settings/Einstell.h"
+#include "settings/EinstellForm.h"
+#include "settings/l_regist.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The frame's top-left corner once the window manager has framed the window.
+QPoint RahmenNachDemZeigen(QWidget& Fenster) {
+    Fenster.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Fenster));
+    // The window manager tells the frame's size a moment after the window shows.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Fenster.frameGeometry() != Fenster.geometry(); }, 3000))
+        << "no window frame";
+    QTest::qWait(200);
+    return Fenster.frameGeometry().topLeft();
+}
+
+}  // namespace
+
+TEST(Fensterlage, FirstShowingPutsTheFrameWhereEveryLaterOneDoes) {
+    int argc = 1;
+    char Name[] = "shell_fensterlage";
+    char* argv[] = {Name, nullptr};
+    QApplication Anwendung(argc, argv);
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+
+    QTemporaryDir Temp;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Temp.path() + "/config");
+    StoreSetMirrorRoot((Temp.path() + "/mirror").toStdString());
+    ProgrammKennungSetzen();
+    EinstellVorgabe(AktuelleEinstellung);
+
+    const QRect Schirm = QGuiApplication::primaryScreen()->geometry();
+    struct Case {
+        std::unique_ptr<QWidget> Fenster;
+        std::function<QPoint(const QWidget&)> Soll;  // from the window's final size
+    };
+    Case Cases[] = {
+        {std::make_unique<TEinstellForm>(),
+         [&](const QWidget& w) { return QPoint(Schirm.left() + (Schirm.width() - w.width()) / 2, Schirm.top() + 40); }},
+        {std::make_unique<TPreviewForm>(), [](const QWidget&) { return QPoint(2, 2); }},
+    };
+    for (Case& c : Cases) {
+        SCOPED_TRACE(c.Fenster->windowTitle().toStdString());
+        for (const char* Mal : {"first showing", "second showing"}) {
+            const QPoint Rahmen = RahmenNachDemZeigen(*c.Fenster);
+            EXPECT_EQ(Rahmen, c.Soll(*c.Fenster)) << Mal;
+            c.Fenster->hide();
+            QTest::qWait(100);
+        }
+    }
+}
