@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/QtCanvas.h"
 #include "shell/Jahresblatt.h"
 
 int main(int argc, char** argv) {
@@ -21,11 +22,7 @@ int main(int argc, char** argv) {
     }
     const MondSymbole Symbole;
     const Bild Mond = MondBild(Symbole.Vollmond, Groesse);
-    QImage Icon(Mond.Breite, Mond.Hoehe, QImage::Format_ARGB32);
-    for (int32_t y = 0; y < Mond.Hoehe; ++y) {
-        for (int32_t x = 0; x < Mond.Breite; ++x) Icon.setPixel(x, y, Mond.Pixel[static_cast<std::size_t>(y * Mond.Breite + x)]);
-    }
-    if (!Icon.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    if (!QtBild(Mond).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::cerr << "gen_icon: cannot write " << argv[2] << "\n";
         return 1;
     }

@@ -184,10 +184,14 @@ Farbe QtCanvas::Pixel(int32_t X, int32_t Y) const {
 
 void QtCanvas::SetPixel(int32_t X, int32_t Y, Farbe f) { P->fillRect(QRect(X, Y, 1, 1), Qt_(f)); }
 
-void QtCanvas::DrawImage(int32_t X, int32_t Y, const Bild& b) {
+QImage QtBild(const Bild& b) {
     if (b.Breite <= 0 || b.Hoehe <= 0 || b.Pixel.size() < static_cast<size_t>(b.Breite) * static_cast<size_t>(b.Hoehe))
-        return;
-    const QImage Icon(reinterpret_cast<const uchar*>(b.Pixel.data()), b.Breite, b.Hoehe,
-                      b.Breite * 4, QImage::Format_ARGB32);
-    P->drawImage(X, Y, Icon);
+        return QImage();
+    return QImage(reinterpret_cast<const uchar*>(b.Pixel.data()), b.Breite, b.Hoehe, b.Breite * 4,
+                  QImage::Format_ARGB32);
+}
+
+void QtCanvas::DrawImage(int32_t X, int32_t Y, const Bild& b) {
+    const QImage Icon = QtBild(b);
+    if (!Icon.isNull()) P->drawImage(X, Y, Icon);
 }

@@ -9,6 +9,9 @@
 
 #include <unordered_map>
 
+// The picture as a QImage, without a copy: valid while b lives and is not changed.
+QImage QtBild(const Bild& b);
+
 class QtCanvas : public Canvas {
 public:
     // Paints on Image (pixels can be read back).

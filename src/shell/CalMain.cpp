@@ -16,9 +16,11 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QSaveFile>
 #include <QScreen>
@@ -51,6 +53,8 @@ int32_t Seitenfaktor(int32_t BildschirmBreite, int32_t BildschirmHoehe) {
 TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     MainForm = this;
     setWindowTitle("Jahrbogen 1.5  (Autor: Ostrelin)");
+    // Every window of the program shows the sheet's full moon in its title bar.
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(QtBild(MondBild(MondBilder.Vollmond, 128)))));
 
     ScrollArea = new QScrollArea(this);
     ScrollArea->setWidgetResizable(false);

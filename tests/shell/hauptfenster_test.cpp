@@ -56,6 +56,13 @@ TEST_F(Hauptfenster, CaptionMenuTimerAndComponentsAreThoseOfTheProgram) {
     EXPECT_EQ(f->PrintDialog->printer(), &Drucker());
     EXPECT_TRUE(f->PrintDialog->testOption(QAbstractPrintDialog::PrintToFile));
 
+    // The window icon is the full moon, its background transparent.
+    const QImage Icon = QGuiApplication::windowIcon().pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(Icon.size(), QSize(64, 64));
+    EXPECT_EQ(qAlpha(Icon.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(Icon.pixel(32, 32)), 255);
+    EXPECT_NE(Icon.pixel(32, 32) & 0xFFFFFF, 0x0000FFu) << "no pure blue";
+
     EXPECT_EQ(SeasonForm, &Season);
     EXPECT_EQ(Season.windowTitle().toStdString(), "SeasonForm");
     EXPECT_EQ(Season.size(), QSize(514, 204));
