@@ -17,17 +17,12 @@
 
 #include <csignal>
 
+#include "Prozess.h"
 #include "shell/Jahresblatt.h"
 
 namespace {
 
-struct Ergebnis {
-    int Code = -1;
-    QString Aus;
-    QString Fehler;
-};
-
-Ergebnis Ausfuehren(const QString& Programm, const QStringList& Argumente, const QString& Home = QString()) {
+Lauf Ausfuehren(const QString& Programm, const QStringList& Argumente, const QString& Home = QString()) {
     QProcess p;
     if (!Home.isEmpty()) {
         QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
@@ -37,21 +32,11 @@ Ergebnis Ausfuehren(const QString& Programm, const QStringList& Argumente, const
         p.setWorkingDirectory(Home);
     }
     p.start(Programm, Argumente);
-    EXPECT_TRUE(p.waitForFinished(240000)) << Programm.toStdString();
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return Abwarten(p, Programm, 240);
 }
 
-class Paket : public ::testing::Test {
+class Paket : public ProzessTest {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char Name[] = "export_tests";
-        static char* argv[] = {Name, nullptr};
-        if (!qApp) new QGuiApplication(argc, argv);
-    }
-    void SetUp() override { ASSERT_TRUE(Temp.isValid()); }
-    QString Pfad(const QString& Name) const { return Temp.path() + "/" + Name; }
 
     // The window program, started offscreen, keeps running until it is told to
     // end, and then ends cleanly, leaving its settings behind.
@@ -75,14 +60,13 @@ protected:
         EXPECT_TRUE(QSettings(Home + "/.config/Ostrelin/Jahrbogen.conf", QSettings::IniFormat).contains("1.0/Jahr"));
     }
 
-    QTemporaryDir Temp;
 };
 
 }  // namespace
 
 TEST_F(Paket, InstallationLegtProgrammeStarteintragUndSymbolAb) {
     const QString Ziel = Pfad("usr");
-    const Ergebnis e = Ausfuehren(CMAKE_PROGRAMM, {"--install", JAHRBOGEN_BINARY_DIR, "--prefix", Ziel});
+    const Lauf e = Ausfuehren(CMAKE_PROGRAMM, {"--install", JAHRBOGEN_BINARY_DIR, "--prefix", Ziel});
     ASSERT_EQ(e.Code, 0) << e.Fehler.toStdString();
     for (const char* Datei : {"bin/jahrbogen", "bin/jahrbogen-export"}) {
         EXPECT_TRUE(QFileInfo(Ziel + "/" + Datei).isExecutable()) << Datei;
@@ -102,7 +86,7 @@ TEST_F(Paket, InstallationLegtProgrammeStarteintragUndSymbolAb) {
     EXPECT_EQ(Eintrag["Terminal"], "false");
     EXPECT_TRUE(Eintrag["Comment"].startsWith("Jahreskalender mit Sonnenauf-")) << Eintrag["Comment"].toStdString();
     EXPECT_EQ(Eintrag["Categories"], "Office;Calendar;");
-    const Ergebnis Gueltig = Ausfuehren("desktop-file-validate", {Desktop.fileName()});
+    const Lauf Gueltig = Ausfuehren("desktop-file-validate", {Desktop.fileName()});
     EXPECT_EQ(Gueltig.Code, 0);
     EXPECT_EQ(Gueltig.Aus + Gueltig.Fehler, "");
 
@@ -122,14 +106,14 @@ TEST_F(Paket, InstallationLegtProgrammeStarteintragUndSymbolAb) {
         EXPECT_EQ(qAlpha(Icon.pixel(Groesse / 2, Groesse / 2)), 255);
     }
 
-    const Ergebnis Version = Ausfuehren(Ziel + "/bin/jahrbogen-export", {"--version"});
+    const Lauf Version = Ausfuehren(Ziel + "/bin/jahrbogen-export", {"--version"});
     EXPECT_EQ(Version.Code, 0);
     EXPECT_TRUE(Version.Aus.startsWith("jahrbogen-export 1.")) << Version.Aus.toStdString();
     FensterprogrammStartet(Ziel + "/bin/jahrbogen");
 }
 
 TEST_F(Paket, DebianPaketNenntSeineAbhaengigkeitenUndSeineProgrammeLaufen) {
-    const Ergebnis Bau = Ausfuehren(CPACK_PROGRAMM, {"--config", QString(JAHRBOGEN_BINARY_DIR) + "/CPackConfig.cmake",
+    const Lauf Bau = Ausfuehren(CPACK_PROGRAMM, {"--config", QString(JAHRBOGEN_BINARY_DIR) + "/CPackConfig.cmake",
                                                      "-B", Pfad("paket")});
     ASSERT_EQ(Bau.Code, 0) << Bau.Aus.toStdString() << Bau.Fehler.toStdString();
     const QStringList Pakete = QDir(Pfad("paket")).entryList({"jahrbogen_*_*.deb"}, QDir::Files);
@@ -153,7 +137,7 @@ TEST_F(Paket, DebianPaketNenntSeineAbhaengigkeitenUndSeineProgrammeLaufen) {
     const QString Export = Pfad("wurzel/usr/bin/jahrbogen-export");
     const QString Home = Pfad("home");
     QDir().mkpath(Home);
-    const Ergebnis Blatt = Ausfuehren(Export, {"jahresblatt", "--jahr", "2024", "-o", Home + "/Jahrbogen-2024.pdf"}, Home);
+    const Lauf Blatt = Ausfuehren(Export, {"jahresblatt", "--jahr", "2024", "-o", Home + "/Jahrbogen-2024.pdf"}, Home);
     EXPECT_EQ(Blatt.Code, 0) << Blatt.Fehler.toStdString();
     EXPECT_GT(QFileInfo(Home + "/Jahrbogen-2024.pdf").size(), 10000);
     FensterprogrammStartet(Pfad("wurzel/usr/bin/jahrbogen"));

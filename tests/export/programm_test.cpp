@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Prozess.h"
 #include "flightdiary/Druck.h"
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
@@ -25,24 +26,8 @@
 
 namespace {
 
-struct Lauf {
-    int Code = -1;
-    QString Aus;
-    QString Fehler;
-};
-
-class Programm : public ::testing::Test {
+class Programm : public ProzessTest {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char Name[] = "export_tests";
-        static char* argv[] = {Name, nullptr};
-        if (!qApp) new QGuiApplication(argc, argv);
-    }
-
-    void SetUp() override { ASSERT_TRUE(Temp.isValid()); }
-
-    QString Pfad(const QString& Name) const { return Temp.path() + "/" + Name; }
     QString Konfig() const { return Pfad("home/.config"); }
     QString KonfigDatei() const { return Konfig() + "/Ostrelin/Jahrbogen.conf"; }
 
@@ -59,9 +44,7 @@ protected:
         p.setProcessEnvironment(Umgebung);
         p.setWorkingDirectory(Temp.path());
         p.start(EXPORT_PROGRAMM, Argumente);
-        EXPECT_TRUE(p.waitForFinished(120000)) << Argumente.join(' ').toStdString();
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return Abwarten(p, Argumente.join(' '), 120);
     }
 
     void KonfigSchreiben(const QByteArray& Inhalt) const {
@@ -84,7 +67,6 @@ protected:
         return m.hasMatch() ? m.captured(1).toInt() : -1;
     }
 
-    QTemporaryDir Temp;
 };
 
 // What the window draws on its image: the sheet through the Qt canvas.

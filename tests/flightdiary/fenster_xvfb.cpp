@@ -4,6 +4,8 @@
 // in the build folder for a look.
 #include <gtest/gtest.h>
 
+#include "../settings/SpeicherUmgebung.h"
+
 #include "flightdiary/Druck.h"
 #include "flightdiary/FlugbAuswahl.h"
 #include "flightdiary/Preview.h"
@@ -37,16 +39,15 @@ void Klicken(QPushButton* b) {
     QApplication::processEvents();
 }
 
-TEST(FlugbuchFenster, PreviewShowsSheetOneAndPagesThroughTheSheets) {
+class FlugbuchFenster : public SpeicherUmgebung {};
+
+TEST_F(FlugbuchFenster, PreviewShowsSheetOneAndPagesThroughTheSheets) {
     int argc = 1;
     char Name[] = "flightdiary_fenster";
     char* argv[] = {Name, nullptr};
     QApplication Anwendung(argc, argv);
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
 
-    QTemporaryDir Temp;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Temp.path() + "/config");
-    StoreSetMirrorRoot((Temp.path() + "/mirror").toStdString());
     ProgrammKennungSetzen();
 
     auto Dialog = std::make_unique<TFlugbuchSetupForm>();

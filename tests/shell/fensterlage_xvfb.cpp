@@ -3,6 +3,8 @@
 // title bar included, stands where every later showing puts it.
 #include <gtest/gtest.h>
 
+#include "../settings/SpeicherUmgebung.h"
+
 #include "flightdiary/Druck.h"
 #include "flightdiary/Preview.h"
 #include "settings/Einstell.h"
@@ -11,14 +13,14 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 #include <memory>
 
 namespace {
+
+class Fensterlage : public SpeicherUmgebung {};
 
 // The frame's top-left corner once the window manager has framed the window.
 QPoint RahmenNachDemZeigen(QWidget& Fenster) {
@@ -33,16 +35,13 @@ QPoint RahmenNachDemZeigen(QWidget& Fenster) {
 
 }  // namespace
 
-TEST(Fensterlage, FirstShowingPutsTheFrameWhereEveryLaterOneDoes) {
+TEST_F(Fensterlage, FirstShowingPutsTheFrameWhereEveryLaterOneDoes) {
     int argc = 1;
     char Name[] = "shell_fensterlage";
     char* argv[] = {Name, nullptr};
     QApplication Anwendung(argc, argv);
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
 
-    QTemporaryDir Temp;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Temp.path() + "/config");
-    StoreSetMirrorRoot((Temp.path() + "/mirror").toStdString());
     ProgrammKennungSetzen();
     EinstellVorgabe(AktuelleEinstellung);
 
