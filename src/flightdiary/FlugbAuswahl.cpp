@@ -25,8 +25,6 @@ TFlugbuchSetupForm* FlugbuchSetupForm = nullptr;
 
 namespace {
 
-constexpr int32_t NichtDa = 2147483647;
-
 int32_t Lesen(const char* Name) { return StoreReadInt(Name, HKEY_CURRENT_USER); }
 void Schreiben(const char* Name, int32_t Wert) { StoreWriteInt(Name, HKEY_CURRENT_USER, Wert); }
 void Schreiben(const char* Name, bool Wert) { Schreiben(Name, int32_t{Wert ? 1 : 0}); }
@@ -35,12 +33,12 @@ void Schreiben(const char* Name, bool Wert) { Schreiben(Name, int32_t{Wert ? 1 :
 template <typename T>
 void Lesen(const char* Name, T& Feld) {
     const int32_t v = Lesen(Name);
-    if (v != NichtDa) Feld = checked_cast<T>(v);
+    if (v != StoreNichtGefunden) Feld = checked_cast<T>(v);
 }
 
 void RandLesen(const char* Name, double& Rand) {
     const int32_t v = Lesen(Name);
-    if (v != NichtDa) Rand = v / 1000.0;
+    if (v != StoreNichtGefunden) Rand = v / 1000.0;
 }
 
 int32_t Tausendstel(double Rand) { return checked_cast<int32_t>(Rand * 1000 + 0.5); }
@@ -276,7 +274,7 @@ void TFlugbuchSetupForm::AbbruchButtonClick() { hide(); }
 void TFlugbuchSetupForm::FormDestroy() { SeitenFreigeben(FlugbuchDaten()); }
 
 void TFlugbuchSetupForm::FlugbuchLaden(FlugbuchDataTyp& Job) {
-    if (Lesen("Flugbuch_DatumDrucken") == NichtDa) return;
+    if (Lesen("Flugbuch_DatumDrucken") == StoreNichtGefunden) return;
     Job.DatumDrucken = Lesen("Flugbuch_DatumDrucken") == 1;
     Job.DatenDrucken = Lesen("Flugbuch_DatenDrucken") == 1;
     Job.TabelleDrucken = Lesen("Flugbuch_TabelleDrucken") == 1;

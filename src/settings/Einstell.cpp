@@ -3,6 +3,8 @@
 #include "calendar/L_CALEND.h"
 #include "settings/l_regist.h"
 
+#include <cstdint>
+
 EinstellTyp AktuelleEinstellung{};
 
 namespace {
@@ -11,19 +13,13 @@ void (*Uhr)(DatumTyp&) = HeuteDatum;
 
 L_REGIST_ProgramIdentifierType ProgrammKennung;
 
-constexpr int32_t NichtGefunden = 2147483647;
-
-void ZahlLaden(const char* Name, int32_t& Feld) {
+// A missing value keeps what the field had. So does a stored year, place or
+// time zone outside the given range, which the dialog could never have written
+// and the sheet cannot be drawn with (the sun's hour leaves its byte, a far year
+// takes seconds per redraw).
+void ZahlLaden(const char* Name, int32_t& Feld, int32_t Kleinster = INT32_MIN, int32_t Groesster = INT32_MAX) {
     const int32_t Wert = StoreReadInt(Name, HKEY_CURRENT_USER);
-    if (Wert != NichtGefunden) Feld = Wert;
-}
-
-// A stored year, place or time zone that the dialog could never have written
-// cannot be drawn (the sun's hour leaves its byte, a far year takes seconds per
-// redraw); like a missing value it keeps what the field had.
-void ZahlLaden(const char* Name, int32_t& Feld, int32_t Kleinster, int32_t Groesster) {
-    const int32_t Wert = StoreReadInt(Name, HKEY_CURRENT_USER);
-    if (Wert != NichtGefunden && Wert >= Kleinster && Wert <= Groesster) Feld = Wert;
+    if (Wert != StoreNichtGefunden && Wert >= Kleinster && Wert <= Groesster) Feld = Wert;
 }
 
 void SchalterLaden(const char* Name, bool& Feld) {

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t NichtGefunden = 2147483647;
 const std::string Trenner(1, FileTrenner);
 
 L_REGIST_ProgramIdentifierType StoreIdentity;
@@ -94,7 +93,7 @@ int32_t Ganzzahl(const QVariant& Wert) {
         break;
     }
     if (!Ok || Zahl < std::numeric_limits<int32_t>::min() || Zahl > std::numeric_limits<int32_t>::max()) {
-        return NichtGefunden;
+        return StoreNichtGefunden;
     }
     return static_cast<int32_t>(Zahl);
 }
@@ -172,7 +171,7 @@ void StoreSetIdentity(const L_REGIST_ProgramIdentifierType& Kennung) {
 
 int32_t StoreReadInt(const std::string& Name, uint32_t Root) {
     const int32_t Ergebnis = Ganzzahl(WertLesen(Name, Root));
-    if (StoreUseRegistry && Ergebnis != NichtGefunden) return Ergebnis;
+    if (StoreUseRegistry && Ergebnis != StoreNichtGefunden) return Ergebnis;
     std::string Zeile;
     if (!ErsteZeile(SpiegelDatei(Name, Root), Zeile)) return Ergebnis;
     return CnvStrToInt(Zeile);

@@ -34,7 +34,10 @@ struct L_REGIST_ProgramIdentifierType {
 
 void        StoreSetIdentity(const L_REGIST_ProgramIdentifierType& Kennung);
 
-// 2147483647 when not found (also for a stored value that is no whole 32-bit number).
+// What StoreReadInt gives for a value that is not there (or no whole 32-bit
+// number); it can therefore never be stored and read back.
+constexpr int32_t StoreNichtGefunden = 2147483647;
+
 int32_t     StoreReadInt(const std::string& Name, uint32_t Root);
 void        StoreWriteInt(const std::string& Name, uint32_t Root, int32_t Wert);
 // The empty text when not found.

@@ -36,8 +36,6 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-constexpr int32_t NichtGefunden = 2147483647;
-
 // The image is never smaller than this, and larger when the sheet needs it.
 constexpr int32_t BildBreiteMindestens = 2800;
 constexpr int32_t BildHoeheMindestens = 1200;
@@ -140,7 +138,7 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::ScrollPositionWiederherstellen() {
-    if (GelesenVert == NichtGefunden || GelesenHorz == NichtGefunden) return;
+    if (GelesenVert == StoreNichtGefunden || GelesenHorz == StoreNichtGefunden) return;
     // The bar shows when there is something to scroll; at this moment it is not drawn yet.
     const QScrollBar* Senkrecht = ScrollArea->verticalScrollBar();
     if (Senkrecht->maximum() <= Senkrecht->minimum()) return;

@@ -2,6 +2,7 @@
 // The main window: the year sheet on screen with zoom and scroll position kept
 // between runs, the redraw when the settings change, the menu through which
 // everything else is reached, printing and the bitmap export.
+#include "settings/l_regist.h"
 #include "shell/Jahresblatt.h"
 
 #include <QMainWindow>
@@ -81,8 +82,8 @@ private:
 
     int32_t Zoom = 950;
     int32_t Faktor = 1000;
-    int32_t GelesenVert = 2147483647;
-    int32_t GelesenHorz = 2147483647;
+    int32_t GelesenVert = StoreNichtGefunden;
+    int32_t GelesenHorz = StoreNichtGefunden;
     bool Gezeigt = false;
     bool Zerstoert = false;
 };
