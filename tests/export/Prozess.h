@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "support/QtAnwendung.h"
+
 struct Lauf {
     int Code = -1;  // -1 when the program did not end normally
     QString Aus;
@@ -22,15 +24,10 @@ inline Lauf Abwarten(QProcess& p, const QString& Was, int Sekunden) {
             QString::fromUtf8(p.readAllStandardError())};
 }
 
+inline auto* const ExportAnwendung = AnwendungAngemeldet<QGuiApplication>;
+
 class ProzessTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char Name[] = "export_tests";
-        static char* argv[] = {Name, nullptr};
-        if (!qApp) new QGuiApplication(argc, argv);
-    }
-
     void SetUp() override { ASSERT_TRUE(Temp.isValid()); }
 
     QString Pfad(const QString& Name) const { return Temp.path() + "/" + Name; }

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "settings/Einstell.h"
+#include "support/EinstellFelder.h"
 
 namespace {
 
@@ -19,12 +19,6 @@ std::string Fehler(const Argumente& a) {
         return e.what();
     }
     return "<kein Fehler>";
-}
-
-auto Felder(const EinstellTyp& e) {
-    return std::make_tuple(e.Region, e.Ort, e.Laenge, e.Breite, e.Rechenmode, e.Zeitzone, e.MarkFeiertage,
-                           e.MarkSamstage, e.MarkSonntage, e.SonnenAufUnterGang, e.DuesenStartEnde,
-                           e.Tagesbezeichungen, e.Jahr, e.NeuZeichnen);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "flightdiary/Druck.h"
 #include "platform/Canvas.h"
+#include "support/QtAnwendung.h"
 
 #include <QApplication>
 
@@ -13,24 +14,8 @@
 #include <string>
 #include <vector>
 
-// The one application object of the test program (widgets need it). It is
-// made before the first test and destroyed after the last one, while the
-// libraries' own statics (the print support among them) are still alive.
-class AnwendungsUmgebung : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char Name[] = "flightdiary_tests";
-        static char* argv[] = {Name, nullptr};
-        Anwendung = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { Anwendung.reset(); }
-
-private:
-    std::unique_ptr<QApplication> Anwendung;
-};
-inline ::testing::Environment* const AnwendungAngemeldet =
-    ::testing::AddGlobalTestEnvironment(new AnwendungsUmgebung);
+// Widgets need an application object.
+inline auto* const FlugbuchAnwendung = AnwendungAngemeldet<QApplication>;
 
 // Records every drawing call with the state it was made in. Text widths are
 // those of a fixed-pitch font: 0.6 of the character height per character.

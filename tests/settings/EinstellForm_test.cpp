@@ -1,5 +1,7 @@
 // The settings dialog, driven offscreen through its widgets as a user would.
 #include "settings/EinstellForm.h"
+#include "support/EinstellFelder.h"
+#include "support/QtAnwendung.h"
 
 #include <gtest/gtest.h>
 
@@ -27,30 +29,10 @@
 
 namespace {
 
-// One application object for the whole test program, gone before the exit.
-class QtUmgebung : public ::testing::Environment {
-public:
-    void SetUp() override { App = std::make_unique<QApplication>(Argc, Argv); }
-    void TearDown() override { App.reset(); }
-
-private:
-    int Argc = 1;
-    char Name[16] = "settings_tests";
-    char* Argv[2] = {Name, nullptr};
-    std::unique_ptr<QApplication> App;
-};
-const auto* const Umgebung = ::testing::AddGlobalTestEnvironment(new QtUmgebung);
+const auto* const DialogAnwendung = AnwendungAngemeldet<QApplication>;
 
 std::string S(const QString& Text) { return Text.toStdString(); }
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
-
-bool Gleich(const EinstellTyp& a, const EinstellTyp& b) {
-    return a.Region == b.Region && a.Ort == b.Ort && a.Laenge == b.Laenge && a.Breite == b.Breite &&
-           a.Rechenmode == b.Rechenmode && a.Zeitzone == b.Zeitzone && a.MarkFeiertage == b.MarkFeiertage &&
-           a.MarkSamstage == b.MarkSamstage && a.MarkSonntage == b.MarkSonntage &&
-           a.SonnenAufUnterGang == b.SonnenAufUnterGang && a.DuesenStartEnde == b.DuesenStartEnde &&
-           a.Tagesbezeichungen == b.Tagesbezeichungen && a.Jahr == b.Jahr && a.NeuZeichnen == b.NeuZeichnen;
-}
 
 class EinstellFormTest : public ::testing::Test {
 protected:
@@ -456,7 +438,7 @@ TEST_F(EinstellFormTest, UntouchedDefaultsKeepTheirCoordinates) {
     EinstellTyp Erwartet;
     EinstellVorgabe(Erwartet);
     Erwartet.NeuZeichnen = true;
-    EXPECT_TRUE(Gleich(AktuelleEinstellung, Erwartet));  // 11.07 and 49.45, not the preset
+    EXPECT_EQ(Felder(AktuelleEinstellung), Felder(Erwartet));  // 11.07 and 49.45, not the preset
 }
 
 TEST_F(EinstellFormTest, CancellingChangesNothing) {
@@ -480,7 +462,7 @@ TEST_F(EinstellFormTest, CancellingChangesNothing) {
         Waehlen(Form->RegionComboBox, "Bremen");
         c.Abbrechen(*Form);
         EXPECT_FALSE(Form->isVisible());
-        EXPECT_TRUE(Gleich(AktuelleEinstellung, Vorher));
+        EXPECT_EQ(Felder(AktuelleEinstellung), Felder(Vorher));
         // Showing again fills the dialog from the record once more.
         Oeffnen();
         EXPECT_EQ(S(Form->JahrEdit->text()), std::to_string(Vorher.Jahr));
@@ -550,7 +532,7 @@ TEST_F(EinstellFormTest, UnusableValuesAreRefusedWithTheirRange) {
         EXPECT_EQ(Meldung([&] { Klicken(Form->OkBitBtn); }), c.Meldung);
         EXPECT_TRUE(Form->isVisible());
         EXPECT_EQ(Form->focusWidget(), c.Feld);
-        EXPECT_TRUE(Gleich(AktuelleEinstellung, Vorher));
+        EXPECT_EQ(Felder(AktuelleEinstellung), Felder(Vorher));
         Form->hide();
     }
 }

@@ -5,23 +5,17 @@
 #include <QSettings>
 
 #include <ctime>
-#include <tuple>
 
 #include "SpeicherUmgebung.h"
 #include "calendar/L_CALEND.h"
 #include "settings/l_regist.h"
+#include "support/EinstellFelder.h"
 
 namespace {
 
 uint16_t UhrJahr = 2024;
 void TestUhr(DatumTyp& Datum) {
     Datum = DatumTyp{21, 12, UhrJahr};
-}
-
-auto Felder(const EinstellTyp& E) {
-    return std::make_tuple(E.Region, E.Ort, E.Laenge, E.Breite, E.Rechenmode, E.Zeitzone, E.MarkFeiertage,
-                           E.MarkSamstage, E.MarkSonntage, E.SonnenAufUnterGang, E.DuesenStartEnde,
-                           E.Tagesbezeichungen, E.Jahr, E.NeuZeichnen);
 }
 
 EinstellTyp Vorgabe() {

@@ -1,21 +1,17 @@
 #pragma once
 // Drawing the year sheet onto an image, and the documented geometry of the
 // 1386 x 950 sheet, for the tests of this folder.
+#include "platform/Anwendung.h"
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
 #include "shell/Jahresblatt.h"
+#include "support/QtAnwendung.h"
 
 #include <QApplication>
 #include <QImage>
 
-// Fonts need an application object; whichever test comes first makes it.
-inline void QtStarten() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char Name[] = "shell_tests";
-    static char* argv[] = {Name, nullptr};
-    static QApplication Anwendung(argc, argv);
-}
+// Fonts need an application object: the program's own, as in the window tests.
+inline auto* const ShellAnwendung = AnwendungAngemeldet<Anwendung>;
 
 inline const MondSymbole& TestSymbole() {
     static const MondSymbole s;
@@ -25,7 +21,6 @@ inline const MondSymbole& TestSymbole() {
 // The image is one pixel wider and higher than the sheet: the month boxes of the
 // last column and row draw their right and bottom borders there.
 inline QImage BlattZeichnen(const EinstellTyp& e, int32_t Breite = 1386, int32_t Hoehe = 950) {
-    QtStarten();
     QImage Bild(Breite + 1, Hoehe + 1, QImage::Format_RGB32);
     Bild.fill(QColor(0, 255, 255));  // a colour the sheet never uses
     QtCanvas c(Bild);

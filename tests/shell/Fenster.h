@@ -5,6 +5,7 @@
 #include "../settings/SpeicherUmgebung.h"
 
 #include "platform/Anwendung.h"
+#include "support/QtAnwendung.h"
 #include "platform/Bildfeld.h"
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
@@ -23,24 +24,8 @@
 #include <memory>
 #include <utility>
 
-// One application object for the whole test run. It must end before the
-// program's exit handlers run: the print dialog's plugin has its own, and a
-// static application object would be destroyed after them.
-class QtUmgebung : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (!QCoreApplication::instance()) App = std::make_unique<Anwendung>(argc, argv);
-    }
-    void TearDown() override { App.reset(); }
-
-private:
-    int argc = 1;
-    char Name[12] = "shell_tests";
-    char* argv[2] = {Name, nullptr};
-    std::unique_ptr<Anwendung> App;
-};
-
-inline ::testing::Environment* const QtUmgebungAngemeldet = ::testing::AddGlobalTestEnvironment(new QtUmgebung);
+// The program's own application object, with its error handler.
+inline auto* const ShellAnwendung = AnwendungAngemeldet<Anwendung>;
 
 // Runs the event loop until Bedingung holds or Millisekunden have passed.
 inline bool Warten(const std::function<bool()>& Bedingung, int Millisekunden = 3000) {

@@ -198,7 +198,6 @@ TEST(Jahresblatt, TheHeaderShowsTheYearAsGiven) {
 }
 
 TEST(Jahresblatt, LeavesTheCanvasWithBlackPenWhiteBrushAndTheSheetFont) {
-    QtStarten();
     QImage Bild(1386, 950, QImage::Format_RGB32);
     QtCanvas c(Bild);
     c.SetPenColor(FarbeRot);
