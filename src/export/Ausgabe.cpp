@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QString>
 
@@ -15,13 +16,13 @@
 #include "export/Aufruf.h"
 #include "export/Tagesliste.h"
 #include "flightdiary/Druck.h"
-#include "flightdiary/FlugbAuswahl.h"
-#include "flightdiary/Preview.h"
-#include "platform/Drucker.h"
+#include "flightdiary/FlugbuchDruck.h"
+#include "flightdiary/FlugbuchSpeicher.h"
+#include "platform/Druckdokument.h"
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
-#include "shell/CalMain.h"
 #include "shell/Jahresblatt.h"
+#include "shell/JahresblattDruck.h"
 #include "text/l_str.h"
 
 namespace {
@@ -43,17 +44,27 @@ void TextSchreiben(const std::string& Datei, const std::string& Inhalt) {
     }
 }
 
-// The program's printer object writing a PDF file of A4 pages.
-void PdfVorbereiten(const std::string& Datei, QPageLayout::Orientation Lage) {
+void PdfPruefen(const std::string& Datei) {
     const QFileInfo Ziel(Q(Datei));
     if (!Ziel.absoluteDir().exists() || (Ziel.exists() ? !Ziel.isWritable() : !QFileInfo(Ziel.absolutePath()).isWritable()))
         NichtGeschrieben(Datei);
-    QPrinter& p = Drucker();
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(Q(Datei));
-    p.setPageSize(QPageSize(QPageSize::A4));
-    p.setPageOrientation(Lage);
 }
+
+// A PDF file of A4 pages, the printer document's target while this lives: the
+// print code draws on it as on the printer.
+class PdfZiel {
+public:
+    PdfZiel(const std::string& Datei, QPageLayout::Orientation Lage)
+        : Schreiber((PdfPruefen(Datei), Q(Datei))),
+          Umleitung({&Schreiber, [this](const std::string& Titel) { Schreiber.setTitle(Q(Titel)); }, nullptr}) {
+        Schreiber.setPageSize(QPageSize(QPageSize::A4));
+        Schreiber.setPageOrientation(Lage);
+    }
+
+private:
+    QPdfWriter Schreiber;
+    DruckUmleitung Umleitung;
+};
 
 void FlugbuchOptionenAnwenden(const FlugbuchOptionenTyp& O, FlugbuchDataTyp& Job) {
     Job.DatumVon = O.Von;
@@ -91,7 +102,7 @@ void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung) {
 void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung) {
     const MondSymbole Symbole;
     if (Aufruf.Art == DateiArt::Pdf) {
-        PdfVorbereiten(Aufruf.Datei, QPageLayout::Landscape);
+        const PdfZiel Ziel(Aufruf.Datei, QPageLayout::Landscape);
         JahresblattDrucken(Einstellung, Symbole);
         return;
     }
@@ -112,16 +123,15 @@ void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellun
 int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const std::function<void(int32_t, int32_t)>& Fortschritt) {
     FlugbuchDataTyp& Job = FlugbuchDaten();
     FlugbuchVorgabe(Job);
-    TFlugbuchSetupForm::FlugbuchLaden(Job);
+    FlugbuchLaden(Job);
     FlugbuchOptionenAnwenden(Aufruf.Flugbuch, Job);
     SeitenErstellen(Job);
     const int32_t Anzahl = SeitenAnzahl(Job);
     if (Anzahl == 0) throw std::runtime_error("der Zeitraum ergibt kein Blatt");
 
     int32_t Gedruckt = 0;
-    VorschauHakenSetzen({nullptr, [&](int32_t) { Fortschritt(++Gedruckt, Anzahl); }});
-    PdfVorbereiten(Aufruf.Datei, QPageLayout::Portrait);
+    const VorschauHakenLeihe Haken({nullptr, [&](int32_t) { Fortschritt(++Gedruckt, Anzahl); }});
+    const PdfZiel Ziel(Aufruf.Datei, QPageLayout::Portrait);
     FlugbuchDrucken(1, Anzahl);
-    VorschauHakenSetzen({});
     return Anzahl;
 }

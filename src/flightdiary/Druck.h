@@ -117,3 +117,14 @@ struct VorschauHakenTyp {
     std::function<void(int32_t)> SeiteMelden;
 };
 void             VorschauHakenSetzen(VorschauHakenTyp Haken);
+// Sets the hook for the drawings of its lifetime, then puts back the one set before.
+class VorschauHakenLeihe {
+public:
+    explicit VorschauHakenLeihe(VorschauHakenTyp Haken);
+    ~VorschauHakenLeihe();
+    VorschauHakenLeihe(const VorschauHakenLeihe&) = delete;
+    VorschauHakenLeihe& operator=(const VorschauHakenLeihe&) = delete;
+
+private:
+    VorschauHakenTyp Vorher;
+};

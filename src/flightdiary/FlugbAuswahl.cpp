@@ -1,9 +1,9 @@
 #include "flightdiary/FlugbAuswahl.h"
 
+#include "flightdiary/FlugbuchSpeicher.h"
 #include "flightdiary/Preview.h"
 #include "platform/Anwendung.h"
 #include "platform/checked.h"
-#include "settings/l_regist.h"
 #include "text/l_str.h"
 
 #include <QCheckBox>
@@ -24,24 +24,6 @@
 TFlugbuchSetupForm* FlugbuchSetupForm = nullptr;
 
 namespace {
-
-int32_t Lesen(const char* Name) { return StoreReadInt(Name, HKEY_CURRENT_USER); }
-void Schreiben(const char* Name, int32_t Wert) { StoreWriteInt(Name, HKEY_CURRENT_USER, Wert); }
-void Schreiben(const char* Name, bool Wert) { Schreiben(Name, int32_t{Wert ? 1 : 0}); }
-
-// A byte or word of the job from the store; a missing value keeps what the job has.
-template <typename T>
-void Lesen(const char* Name, T& Feld) {
-    const int32_t v = Lesen(Name);
-    if (v != StoreNichtGefunden) Feld = checked_cast<T>(v);
-}
-
-void RandLesen(const char* Name, double& Rand) {
-    const int32_t v = Lesen(Name);
-    if (v != StoreNichtGefunden) Rand = v / 1000.0;
-}
-
-int32_t Tausendstel(double Rand) { return checked_cast<int32_t>(Rand * 1000 + 0.5); }
 
 std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
 
@@ -76,24 +58,41 @@ TFlugbuchSetupForm::TFlugbuchSetupForm(QWidget* Parent) : QWidget(Parent, Qt::Wi
     SetupPanel = new QFrame(this);
     SetupPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     SetupPanel->setLineWidth(2);
-    auto* Baender = new QGridLayout(SetupPanel);
-    Baender->setContentsMargins(8, 8, 8, 8);
-    Baender->setSpacing(6);
+    FluggelaendeBauen();
+    DruckRichtungBauen();
+    ZeitbereichBauen();
+    DruckrandBauen();
+    TypBauen();
+    UmfangBauen();
+    GruppenAnordnen();
+    Haupt->addWidget(SetupPanel);
+    ButtonPanelBauen();
+    Haupt->addWidget(ButtonPanel);
 
+    connect(DruckButton, &QPushButton::clicked, this, [this] { Abgefangen([this] { DruckButtonClick(); }); });
+    connect(AbbruchButton, &QPushButton::clicked, this, [this] { Abgefangen([this] { AbbruchButtonClick(); }); });
+    FormCreate();
+}
+
+void TFlugbuchSetupForm::FluggelaendeBauen() {
     FluggelaendeGroupBox = new QGroupBox(QStringLiteral("Fluggelände"), SetupPanel);
     RozuviviRadioButton = new QRadioButton(QStringLiteral("Rozuvivi"), FluggelaendeGroupBox);
     VivuzezadavaRadioButton = new QRadioButton(QStringLiteral("Vivuzezadava"), FluggelaendeGroupBox);
     auto* g = new QVBoxLayout(FluggelaendeGroupBox);
     g->addWidget(RozuviviRadioButton);
     g->addWidget(VivuzezadavaRadioButton);
+}
 
+void TFlugbuchSetupForm::DruckRichtungBauen() {
     DruckRichtungGroupBox = new QGroupBox(QStringLiteral("Druckrichtung"), SetupPanel);
     VorwaertsRadioButton = new QRadioButton(QStringLiteral("vorwaerts"), DruckRichtungGroupBox);
     RueckwaertsRadioButton = new QRadioButton(QStringLiteral("rueckwaerts"), DruckRichtungGroupBox);
-    g = new QVBoxLayout(DruckRichtungGroupBox);
+    auto* g = new QVBoxLayout(DruckRichtungGroupBox);
     g->addWidget(VorwaertsRadioButton);
     g->addWidget(RueckwaertsRadioButton);
+}
 
+void TFlugbuchSetupForm::ZeitbereichBauen() {
     Zeitbereich = new QGroupBox(QStringLiteral("Zeitbereich"), SetupPanel);
     JahrEdit = Feld(Zeitbereich, 56);
     TagVonEdit = Feld(Zeitbereich, 40);
@@ -120,7 +119,9 @@ TFlugbuchSetupForm::TFlugbuchSetupForm(QWidget* Parent) : QWidget(Parent, Qt::Wi
     Doppel->addWidget(new QLabel(QStringLiteral("Wochenenden"), Zeitbereich));
     z->addLayout(Doppel, 1, 5);
     z->setColumnStretch(6, 1);
+}
 
+void TFlugbuchSetupForm::DruckrandBauen() {
     DruckrandGroupBox = new QGroupBox(QStringLiteral("Druckrand"), SetupPanel);
     LinkerRandEdit = Feld(DruckrandGroupBox, 56);
     ObererRandEdit = Feld(DruckrandGroupBox, 56);
@@ -149,24 +150,33 @@ TFlugbuchSetupForm::TFlugbuchSetupForm(QWidget* Parent) : QWidget(Parent, Qt::Wi
     }
     d->addLayout(Stapel, 0, 4, 2, 1);
     d->setColumnStretch(5, 1);
+}
 
+void TFlugbuchSetupForm::TypBauen() {
     TypGroupBox = new QGroupBox(QStringLiteral("Typ"), SetupPanel);
     DatumRadioButton = new QRadioButton(QStringLiteral("Datum"), TypGroupBox);
     BalttNummerRadioButton = new QRadioButton(QStringLiteral("Blattnr."), TypGroupBox);
-    g = new QVBoxLayout(TypGroupBox);
+    auto* g = new QVBoxLayout(TypGroupBox);
     g->addWidget(DatumRadioButton);
     g->addWidget(BalttNummerRadioButton);
     g->addStretch();
+}
 
+void TFlugbuchSetupForm::UmfangBauen() {
     GroupBox1 = new QGroupBox(QStringLiteral("Umfang"), SetupPanel);
     KomplettRadioButton = new QRadioButton(QStringLiteral("komplett drucken"), GroupBox1);
     AusfuellenRadioButton = new QRadioButton(QStringLiteral("Vorlage ausfüllen"), GroupBox1);
     VorlageRadioButton = new QRadioButton(QStringLiteral("Vorlage erstellen"), GroupBox1);
-    g = new QVBoxLayout(GroupBox1);
+    auto* g = new QVBoxLayout(GroupBox1);
     g->addWidget(KomplettRadioButton);
     g->addWidget(AusfuellenRadioButton);
     g->addWidget(VorlageRadioButton);
+}
 
+void TFlugbuchSetupForm::GruppenAnordnen() {
+    auto* Baender = new QGridLayout(SetupPanel);
+    Baender->setContentsMargins(8, 8, 8, 8);
+    Baender->setSpacing(6);
     Baender->addWidget(FluggelaendeGroupBox, 0, 0);
     Baender->addWidget(DruckRichtungGroupBox, 0, 1);
     Baender->addWidget(Zeitbereich, 1, 0, 1, 2);
@@ -175,8 +185,9 @@ TFlugbuchSetupForm::TFlugbuchSetupForm(QWidget* Parent) : QWidget(Parent, Qt::Wi
     Baender->addWidget(GroupBox1, 3, 1);
     Baender->setColumnStretch(0, 1);
     Baender->setColumnStretch(1, 1);
-    Haupt->addWidget(SetupPanel);
+}
 
+void TFlugbuchSetupForm::ButtonPanelBauen() {
     ButtonPanel = new QFrame(this);
     DruckButton = new QPushButton(QStringLiteral("Drucken"), ButtonPanel);
     AbbruchButton = new QPushButton(QStringLiteral("Abbruch"), ButtonPanel);
@@ -185,11 +196,6 @@ TFlugbuchSetupForm::TFlugbuchSetupForm(QWidget* Parent) : QWidget(Parent, Qt::Wi
     k->addWidget(DruckButton);
     k->addStretch();
     k->addWidget(AbbruchButton);
-    Haupt->addWidget(ButtonPanel);
-
-    connect(DruckButton, &QPushButton::clicked, this, [this] { Abgefangen([this] { DruckButtonClick(); }); });
-    connect(AbbruchButton, &QPushButton::clicked, this, [this] { Abgefangen([this] { AbbruchButtonClick(); }); });
-    FormCreate();
 }
 
 TFlugbuchSetupForm::~TFlugbuchSetupForm() {
@@ -273,39 +279,6 @@ void TFlugbuchSetupForm::AbbruchButtonClick() { hide(); }
 
 void TFlugbuchSetupForm::FormDestroy() { SeitenFreigeben(FlugbuchDaten()); }
 
-void TFlugbuchSetupForm::FlugbuchLaden(FlugbuchDataTyp& Job) {
-    if (Lesen("Flugbuch_DatumDrucken") == StoreNichtGefunden) return;
-    Job.DatumDrucken = Lesen("Flugbuch_DatumDrucken") == 1;
-    Job.DatenDrucken = Lesen("Flugbuch_DatenDrucken") == 1;
-    Job.TabelleDrucken = Lesen("Flugbuch_TabelleDrucken") == 1;
-    Job.Gelaende = StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER);
-    Lesen("Flugbuch_DatumVon_Tag", Job.DatumVon.Tag);
-    Lesen("Flugbuch_DatumVon_Monat", Job.DatumVon.Monat);
-    Lesen("Flugbuch_Datum_Jahr", Job.DatumVon.Jahr);
-    Lesen("Flugbuch_DatumBis_Tag", Job.DatumBis.Tag);
-    Lesen("Flugbuch_DatumBis_Monat", Job.DatumBis.Monat);
-    Job.DatumBis.Jahr = Job.DatumVon.Jahr;
-    Job.Rueckwaerts = Lesen("Flugbuch_Rueckwaerts") == 1;
-    RandLesen("Flugbuch_LinkerRand", Job.LinkerRand);
-    RandLesen("Flugbuch_ObererRand", Job.ObererRand);
-    Job.Doppelseitig = Lesen("Flugbuch_Doppelseitig") == 1;
-    Job.DoppelWochenende = Lesen("Flugbuch_DoppelWochenende") == 1;
-}
+void TFlugbuchSetupForm::FlugbuchLaden(FlugbuchDataTyp& Job) { ::FlugbuchLaden(Job); }
 
-void TFlugbuchSetupForm::FlugbuchSpeichern(const FlugbuchDataTyp& Job) {
-    const int32_t Links = Tausendstel(Job.LinkerRand), Oben = Tausendstel(Job.ObererRand);
-    Schreiben("Flugbuch_DoppelWochenende", Job.DoppelWochenende);
-    Schreiben("Flugbuch_Doppelseitig", Job.Doppelseitig);
-    Schreiben("Flugbuch_DatumDrucken", Job.DatumDrucken);
-    Schreiben("Flugbuch_DatenDrucken", Job.DatenDrucken);
-    Schreiben("Flugbuch_TabelleDrucken", Job.TabelleDrucken);
-    StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, Job.Gelaende);
-    Schreiben("Flugbuch_DatumVon_Tag", int32_t{Job.DatumVon.Tag});
-    Schreiben("Flugbuch_DatumVon_Monat", int32_t{Job.DatumVon.Monat});
-    Schreiben("Flugbuch_Datum_Jahr", int32_t{Job.DatumVon.Jahr});
-    Schreiben("Flugbuch_DatumBis_Tag", int32_t{Job.DatumBis.Tag});
-    Schreiben("Flugbuch_DatumBis_Monat", int32_t{Job.DatumBis.Monat});
-    Schreiben("Flugbuch_Rueckwaerts", Job.Rueckwaerts);
-    Schreiben("Flugbuch_LinkerRand", Links);
-    Schreiben("Flugbuch_ObererRand", Oben);
-}
+void TFlugbuchSetupForm::FlugbuchSpeichern(const FlugbuchDataTyp& Job) { ::FlugbuchSpeichern(Job); }

@@ -50,11 +50,7 @@ public:
     QPushButton*  DruckButton;
     QPushButton*  AbbruchButton;
 
-    // The job from and to the store. Reading stops at once when the store holds no
-    // "Flugbuch_DatumDrucken"; a day, month, year or margin missing beside it keeps
-    // the job's value. A day or month outside 0..255, a year outside 0..65535 or a
-    // margin whose thousandths leave 32 bits raises ERangeError; a failing margin
-    // is found before anything is written.
+    // The job from and to the store, as flightdiary/FlugbuchSpeicher.h does it.
     static void FlugbuchLaden(FlugbuchDataTyp& Job);
     static void FlugbuchSpeichern(const FlugbuchDataTyp& Job);
 
@@ -69,6 +65,18 @@ protected:
     void showEvent(QShowEvent* Event) override;
     // Esc acts as "Abbruch".
     void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    // The constructor's parts: each group box with its controls, then their
+    // places on the panel, and the buttons.
+    void FluggelaendeBauen();
+    void DruckRichtungBauen();
+    void ZeitbereichBauen();
+    void DruckrandBauen();
+    void TypBauen();
+    void UmfangBauen();
+    void GruppenAnordnen();
+    void ButtonPanelBauen();
 };
 
 extern TFlugbuchSetupForm* FlugbuchSetupForm;

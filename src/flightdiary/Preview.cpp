@@ -1,6 +1,7 @@
 #include "flightdiary/Preview.h"
 
 #include "flightdiary/Druck.h"
+#include "flightdiary/FlugbuchDruck.h"
 #include "platform/Anwendung.h"
 #include "platform/Drucker.h"
 #include "platform/QtCanvas.h"
@@ -26,8 +27,6 @@ TPreviewForm* PreviewForm = nullptr;
 
 namespace {
 
-const std::string DruckTitel = "Flugtagebuch";
-
 // The design size of the image; the surface never gets smaller.
 constexpr int32_t MindestBreite = 3000;
 constexpr int32_t MindestHoehe = 1500;
@@ -35,27 +34,6 @@ constexpr int32_t MindestHoehe = 1500;
 QString SeitenText(int32_t Nummer) { return QString::fromStdString("Seite: " + CnvIntToStr(Nummer)); }
 
 }  // namespace
-
-void FlugbuchDrucken(int32_t Von, int32_t Bis) {
-    FlugbuchDataTyp& Job = FlugbuchDaten();
-    Von = std::max<int32_t>(Von, 1);
-    Bis = std::min(Bis, SeitenAnzahl(Job));
-    if (Von > Bis) return;
-    DruckBeginnen(DruckTitel);
-    try {
-        for (int32_t i = Von; i <= Bis; ++i) {
-            if (i != Von) DruckNeueSeite();
-            SeiteGehe(Job, i);
-            BlattZeichnen(DruckerLeinwand(), DruckerSeitenHoehe());
-        }
-    } catch (...) {
-        // A sheet that cannot be drawn must not leave a half-printed job behind.
-        Drucker().abort();
-        DruckBeenden();
-        throw;
-    }
-    DruckBeenden();
-}
 
 TVorschauBild::TVorschauBild(QWidget* Parent) : QWidget(Parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -230,7 +208,7 @@ void TPreviewForm::DruckButtonClick() {
         return;
     }
     QPrinter& p = Drucker();
-    p.setDocName(QString::fromStdString(DruckTitel));
+    p.setDocName(QString::fromUtf8(FlugbuchDruckTitel));
     p.setPageOrientation(QPageLayout::Portrait);
     if (!DruckDialog) {
         DruckDialog = new QPrintDialog(&p, this);

@@ -2,6 +2,8 @@
 // The print preview of the flight diary ("Ausdruck von Modellspeicherdaten"):
 // one sheet at a time, paging forward and backward, and printing a range of
 // sheets through the print dialog.
+#include "flightdiary/FlugbuchDruck.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -14,12 +16,6 @@ class QPushButton;
 class QResizeEvent;
 class QShowEvent;
 class QStatusBar;
-
-// Prints sheets Von to Bis of the job's page list to Drucker() as the document
-// "Flugtagebuch", one page per sheet, sheet Von on the first page. Numbers
-// outside the list are brought into it; an empty list prints nothing. Afterwards
-// the last sheet printed is the current one.
-void FlugbuchDrucken(int32_t Von, int32_t Bis);
 
 // The sheet image of the preview: shows the top-left part of its drawing
 // surface, which is as large as the largest sheet drawn on it and at least

@@ -139,7 +139,18 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
     setWindowTitle("Einstellungen");
     setModal(false);
 
-    // Left column: calendar type over display.
+    // Left column: calendar type over display; right column: sun over holiday region.
+    JahrbogenTypBauen();
+    DarstellungBauen();
+    SonnenBauen();
+    RegionBauen();
+    ButtonPanelBauen();
+    Anordnen();
+    resize(516, 283);
+    HandlerVerbinden();
+}
+
+void TEinstellForm::JahrbogenTypBauen() {
     JahrbogenTypGroupBox = new QGroupBox("Jahrbogentyp", this);
     JahrLabel = new QLabel("Jahr:", JahrbogenTypGroupBox);
     JahrEdit = new QLineEdit(JahrbogenTypGroupBox);
@@ -150,31 +161,30 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
     FeiertageCheckBox = new QCheckBox("Sondertage benennen", JahrbogenTypGroupBox);
     DuesenZeitenRadioButton = new QRadioButton("Zeiten für Düsenflug", JahrbogenTypGroupBox);
     DuesenZeitenRadioButton->setVisible(false);
-    {
-        auto* g = new QGridLayout(JahrbogenTypGroupBox);
-        g->addWidget(JahrLabel, 0, 0);
-        g->addWidget(JahrEdit, 0, 1);
-        g->addWidget(KeineZeitenRadioButton, 1, 0, 1, 2);
-        g->addWidget(SonnenAufUnterZeitenRadioButton, 2, 0, 1, 2);
-        g->addWidget(FeiertageCheckBox, 3, 0, 1, 2);
-        g->addWidget(DuesenZeitenRadioButton, 4, 0, 1, 2);
-        g->setColumnStretch(1, 1);
-        g->setVerticalSpacing(3);
-    }
+    auto* g = new QGridLayout(JahrbogenTypGroupBox);
+    g->addWidget(JahrLabel, 0, 0);
+    g->addWidget(JahrEdit, 0, 1);
+    g->addWidget(KeineZeitenRadioButton, 1, 0, 1, 2);
+    g->addWidget(SonnenAufUnterZeitenRadioButton, 2, 0, 1, 2);
+    g->addWidget(FeiertageCheckBox, 3, 0, 1, 2);
+    g->addWidget(DuesenZeitenRadioButton, 4, 0, 1, 2);
+    g->setColumnStretch(1, 1);
+    g->setVerticalSpacing(3);
+}
 
+void TEinstellForm::DarstellungBauen() {
     DarstellungGroupBox = new QGroupBox("Darstellung", this);
     MarkFeierCheckBox = new QCheckBox("Feiertage hervorheben", DarstellungGroupBox);
     MarkSamsCheckBox = new QCheckBox("Samstage hervorheben", DarstellungGroupBox);
     MarkSonnCheckBox = new QCheckBox("Sonntage hervorheben", DarstellungGroupBox);
-    {
-        auto* v = new QVBoxLayout(DarstellungGroupBox);
-        v->addWidget(MarkFeierCheckBox);
-        v->addWidget(MarkSamsCheckBox);
-        v->addWidget(MarkSonnCheckBox);
-        v->setSpacing(3);
-    }
+    auto* v = new QVBoxLayout(DarstellungGroupBox);
+    v->addWidget(MarkFeierCheckBox);
+    v->addWidget(MarkSamsCheckBox);
+    v->addWidget(MarkSonnCheckBox);
+    v->setSpacing(3);
+}
 
-    // Right column: sun over holiday region.
+void TEinstellForm::SonnenBauen() {
     SonnenGroupBox = new QGroupBox("Sonnenauf- und -untergang", this);
     StandOrtComboBox = Auswahlliste(SonnenGroupBox, OrtVorgaben, [](const OrtVorgabeTyp& o) { return o.Name; });
     BreiteLabel = new QLabel("Breite:", SonnenGroupBox);
@@ -190,74 +200,75 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
     ZeitzoneLabel = new QLabel("Zeitzone:", SonnenGroupBox);
     ZeitZoneComboBox = Auswahlliste(SonnenGroupBox, Zeitzonen, [](const char* z) { return z; });
     ZeitzoneLabel->setBuddy(ZeitZoneComboBox);
-    {
-        // Room for a preset's coordinate with all its decimals, such as 52.5234055556.
-        const int Breite = BreiteEdit->fontMetrics().horizontalAdvance("52.5234055556") + 12;
-        BreiteEdit->setMinimumWidth(Breite);
-        LaengeEdit->setMinimumWidth(Breite);
-        // The zone list takes the group's width; its entries are longer than any other line.
-        ZeitZoneComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        // The two coordinates side by side in equal halves, the sun modes below them.
-        auto* Koordinaten = new QGridLayout;
-        Koordinaten->addWidget(BreiteLabel, 0, 0);
-        Koordinaten->addWidget(LaengeLabel, 0, 1);
-        Koordinaten->addWidget(BreiteEdit, 1, 0);
-        Koordinaten->addWidget(LaengeEdit, 1, 1);
-        Koordinaten->setColumnStretch(0, 1);
-        Koordinaten->setColumnStretch(1, 1);
-        Koordinaten->setVerticalSpacing(1);
-        auto* Modi = new QGridLayout;
-        Modi->addWidget(BuergerlichRadioButton, 0, 0);
-        Modi->addWidget(AstronomischRadioButton, 0, 1);
-        Modi->addWidget(AmtlichRadioButton, 1, 0);
-        Modi->addWidget(NautischRadioButton, 1, 1);
-        Modi->setVerticalSpacing(3);
-        auto* Zone = new QVBoxLayout;
-        Zone->addWidget(ZeitzoneLabel);
-        Zone->addWidget(ZeitZoneComboBox);
-        Zone->setSpacing(1);
-        auto* v = new QVBoxLayout(SonnenGroupBox);
-        v->addWidget(StandOrtComboBox);
-        v->addLayout(Koordinaten);
-        v->addLayout(Modi);
-        v->addLayout(Zone);
-        v->setSpacing(4);
-    }
+    // Room for a preset's coordinate with all its decimals, such as 52.5234055556.
+    const int Breite = BreiteEdit->fontMetrics().horizontalAdvance("52.5234055556") + 12;
+    BreiteEdit->setMinimumWidth(Breite);
+    LaengeEdit->setMinimumWidth(Breite);
+    // The zone list takes the group's width; its entries are longer than any other line.
+    ZeitZoneComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The two coordinates side by side in equal halves, the sun modes below them.
+    auto* Koordinaten = new QGridLayout;
+    Koordinaten->addWidget(BreiteLabel, 0, 0);
+    Koordinaten->addWidget(LaengeLabel, 0, 1);
+    Koordinaten->addWidget(BreiteEdit, 1, 0);
+    Koordinaten->addWidget(LaengeEdit, 1, 1);
+    Koordinaten->setColumnStretch(0, 1);
+    Koordinaten->setColumnStretch(1, 1);
+    Koordinaten->setVerticalSpacing(1);
+    auto* Modi = new QGridLayout;
+    Modi->addWidget(BuergerlichRadioButton, 0, 0);
+    Modi->addWidget(AstronomischRadioButton, 0, 1);
+    Modi->addWidget(AmtlichRadioButton, 1, 0);
+    Modi->addWidget(NautischRadioButton, 1, 1);
+    Modi->setVerticalSpacing(3);
+    auto* Zone = new QVBoxLayout;
+    Zone->addWidget(ZeitzoneLabel);
+    Zone->addWidget(ZeitZoneComboBox);
+    Zone->setSpacing(1);
+    auto* v = new QVBoxLayout(SonnenGroupBox);
+    v->addWidget(StandOrtComboBox);
+    v->addLayout(Koordinaten);
+    v->addLayout(Modi);
+    v->addLayout(Zone);
+    v->setSpacing(4);
+}
 
+void TEinstellForm::RegionBauen() {
     RegionGroupBox = new QGroupBox("Feiertagsregion", this);
     RegionComboBox = Auswahlliste(RegionGroupBox, RegionEintraege, [](const char* e) { return e; });
     (new QVBoxLayout(RegionGroupBox))->addWidget(RegionComboBox);
+}
 
+void TEinstellForm::ButtonPanelBauen() {
     ButtonPanel = new QWidget(this);
     OkBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", ButtonPanel);
     OkBitBtn->setDefault(true);
     AbbruchBitBtn =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Abbrechen", ButtonPanel);
-    {
-        auto* h = new QHBoxLayout(ButtonPanel);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addStretch();
-        h->addWidget(OkBitBtn);
-        h->addWidget(AbbruchBitBtn);
-        h->addStretch();
-    }
+    auto* h = new QHBoxLayout(ButtonPanel);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addStretch();
+    h->addWidget(OkBitBtn);
+    h->addWidget(AbbruchBitBtn);
+    h->addStretch();
+}
 
-    {
-        auto* Links = new QVBoxLayout;
-        Links->addWidget(JahrbogenTypGroupBox);
-        Links->addWidget(DarstellungGroupBox);
-        auto* Rechts = new QVBoxLayout;
-        Rechts->addWidget(SonnenGroupBox);
-        Rechts->addWidget(RegionGroupBox);
-        auto* Spalten = new QHBoxLayout;
-        Spalten->addLayout(Links);
-        Spalten->addLayout(Rechts, 1);
-        auto* Haupt = new QVBoxLayout(this);
-        Haupt->addLayout(Spalten);
-        Haupt->addWidget(ButtonPanel);
-    }
-    resize(516, 283);
+void TEinstellForm::Anordnen() {
+    auto* Links = new QVBoxLayout;
+    Links->addWidget(JahrbogenTypGroupBox);
+    Links->addWidget(DarstellungGroupBox);
+    auto* Rechts = new QVBoxLayout;
+    Rechts->addWidget(SonnenGroupBox);
+    Rechts->addWidget(RegionGroupBox);
+    auto* Spalten = new QHBoxLayout;
+    Spalten->addLayout(Links);
+    Spalten->addLayout(Rechts, 1);
+    auto* Haupt = new QVBoxLayout(this);
+    Haupt->addLayout(Spalten);
+    Haupt->addWidget(ButtonPanel);
+}
 
+void TEinstellForm::HandlerVerbinden() {
     // Handlers run under the program's error handler: an error ends the handler
     // and is shown, and never crosses Qt's signal code.
     const auto Handler = [this](void (TEinstellForm::*h)()) {

@@ -91,6 +91,15 @@ protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
+    // The constructor's parts: each group box with its controls, then the layout
+    // of the whole and the handlers.
+    void JahrbogenTypBauen();
+    void DarstellungBauen();
+    void SonnenBauen();
+    void RegionBauen();
+    void ButtonPanelBauen();
+    void Anordnen();
+    void HandlerVerbinden();
     void Platzieren();
 };
 

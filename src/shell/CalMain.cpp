@@ -22,7 +22,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPrintDialog>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -30,7 +29,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <stdexcept>
 
 TMainForm* MainForm = nullptr;
 
@@ -262,18 +260,3 @@ void TMainForm::MainMenuDruckenClick() {
 }
 
 void TMainForm::MainMenuSichernClick() { BitmapSchreiben(MainImage->Bild(), "Jahrbogen.bmp"); }
-
-void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole) {
-    DruckBeginnen("Jahrbogen");
-    struct Abschluss {
-        ~Abschluss() { DruckBeenden(); }
-    } Abschluss;
-    JahresblattZeichnen(DruckerLeinwand(), checked_sub(DruckerSeitenBreite(), 40),
-                        checked_sub(DruckerSeitenHoehe(), 10), Einstellung, Symbole);
-}
-
-void BitmapSchreiben(const QImage& Bild, const QString& Name) {
-    QSaveFile Datei(Name);
-    if (!Datei.open(QIODevice::WriteOnly) || !Bild.save(&Datei, "BMP") || !Datei.commit())
-        throw std::runtime_error("Die Datei \"" + Name.toStdString() + "\" konnte nicht geschrieben werden.");
-}

@@ -4,6 +4,7 @@
 // everything else is reached, printing and the bitmap export.
 #include "settings/l_regist.h"
 #include "shell/Jahresblatt.h"
+#include "shell/JahresblattDruck.h"
 
 #include <QMainWindow>
 
@@ -92,12 +93,3 @@ extern TMainForm* MainForm;
 
 // ((screen width - 30) x 1000) / (screen height - 87), truncated.
 int32_t Seitenfaktor(int32_t BildschirmBreite, int32_t BildschirmHoehe);
-
-// The year sheet on one page of Drucker() as it is set up (the dialog has run):
-// drawn at (page width - 40) x (page height - 10) of the printable area, job title
-// "Jahrbogen". The screen's zoom plays no part.
-void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole);
-
-// The image on screen as the Windows bitmap file Name (24-bit), replacing a file
-// of that name; the old file stays whole if writing fails.
-void BitmapSchreiben(const QImage& Bild, const QString& Name);

@@ -112,6 +112,19 @@ TEST_F(Paket, InstallationLegtProgrammeStarteintragUndSymbolAb) {
     FensterprogrammStartet(Ziel + "/bin/jahrbogen");
 }
 
+TEST_F(Paket, InstallierterExportBrauchtKeineFensterbibliothek) {
+    const QString Ziel = Pfad("usr");
+    const Lauf e = Ausfuehren(CMAKE_PROGRAMM, {"--install", JAHRBOGEN_BINARY_DIR, "--prefix", Ziel});
+    ASSERT_EQ(e.Code, 0) << e.Fehler.toStdString();
+    const Lauf Export = Ausfuehren("ldd", {Ziel + "/bin/jahrbogen-export"});
+    ASSERT_EQ(Export.Code, 0) << Export.Fehler.toStdString();
+    EXPECT_TRUE(Export.Aus.contains("libQt6Gui")) << Export.Aus.toStdString();
+    EXPECT_FALSE(Export.Aus.contains("libQt6Widgets")) << Export.Aus.toStdString();
+    EXPECT_FALSE(Export.Aus.contains("libQt6PrintSupport")) << Export.Aus.toStdString();
+    // The window program, for comparison, does load it: the check reads what it should.
+    EXPECT_TRUE(Ausfuehren("ldd", {Ziel + "/bin/jahrbogen"}).Aus.contains("libQt6Widgets"));
+}
+
 TEST_F(Paket, DebianPaketNenntSeineAbhaengigkeitenUndSeineProgrammeLaufen) {
     const Lauf Bau = Ausfuehren(CPACK_PROGRAMM, {"--config", QString(JAHRBOGEN_BINARY_DIR) + "/CPackConfig.cmake",
                                                      "-B", Pfad("paket")});

@@ -1,0 +1,13 @@
+#pragma once
+// The flight diary on paper or in a PDF file, without a window.
+#include <cstdint>
+
+// The job title of the print.
+inline constexpr const char* FlugbuchDruckTitel = "Flugtagebuch";
+
+// Prints sheets Von to Bis of the job's page list to the printer document's
+// target (Drucker(), or the export's file) as the document "Flugtagebuch", one
+// page per sheet, sheet Von on the first page. Numbers outside the list are
+// brought into it; an empty list prints nothing. Afterwards the last sheet
+// printed is the current one.
+void FlugbuchDrucken(int32_t Von, int32_t Bis);

@@ -1,0 +1,12 @@
+#pragma once
+// The flight diary job's "Flugbuch_" values in the settings store. No widgets
+// here: the setup dialog and the export read the same values.
+#include "flightdiary/Druck.h"
+
+// The job from and to the store. Reading stops at once when the store holds no
+// "Flugbuch_DatumDrucken"; a day, month, year or margin missing beside it keeps
+// the job's value. A day or month outside 0..255, a year outside 0..65535 or a
+// margin whose thousandths leave 32 bits raises ERangeError; a failing margin
+// is found before anything is written.
+void FlugbuchLaden(FlugbuchDataTyp& Job);
+void FlugbuchSpeichern(const FlugbuchDataTyp& Job);

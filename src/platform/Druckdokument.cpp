@@ -1,0 +1,84 @@
+#include "platform/Druckdokument.h"
+
+#include "platform/QtCanvas.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+struct Dokument {
+    QPainter Painter;
+    std::unique_ptr<QtCanvas> Leinwand;
+};
+
+Dokument& Offen() {
+    static Dokument d;
+    return d;
+}
+
+DruckzielTyp& Standard() {
+    static DruckzielTyp z;
+    return z;
+}
+
+DruckzielTyp& Umgeleitet() {
+    static DruckzielTyp z;
+    return z;
+}
+
+const DruckzielTyp& Ziel() { return Umgeleitet().Geraet ? Umgeleitet() : Standard(); }
+
+QPagedPaintDevice& Geraet() {
+    QPagedPaintDevice* g = Ziel().Geraet;
+    if (!g) throw std::runtime_error("Der Drucker konnte nicht geöffnet werden.");
+    return *g;
+}
+
+}  // namespace
+
+void DruckerAnmelden(DruckzielTyp Ziel) { Standard() = std::move(Ziel); }
+
+DruckUmleitung::DruckUmleitung(DruckzielTyp Ziel) : Vorher(std::exchange(Umgeleitet(), std::move(Ziel))) {}
+
+DruckUmleitung::~DruckUmleitung() {
+    // A document still open belongs to the target that goes.
+    if (Offen().Leinwand) DruckBeenden();
+    Umgeleitet() = std::move(Vorher);
+}
+
+void DruckBeginnen(const std::string& Titel) {
+    Dokument& d = Offen();
+    if (d.Leinwand) DruckBeenden();
+    QPagedPaintDevice& g = Geraet();
+    if (Ziel().TitelSetzen) Ziel().TitelSetzen(Titel);
+    if (!d.Painter.begin(&g)) throw std::runtime_error("Der Drucker konnte nicht geöffnet werden.");
+    d.Leinwand = std::make_unique<QtCanvas>(d.Painter);
+}
+
+void DruckBeenden() {
+    Dokument& d = Offen();
+    d.Leinwand.reset();
+    if (d.Painter.isActive()) d.Painter.end();
+}
+
+void DruckAbbrechen() {
+    if (Ziel().Abbrechen) Ziel().Abbrechen();
+}
+
+Canvas& DruckerLeinwand() {
+    Dokument& d = Offen();
+    if (!d.Leinwand) throw std::logic_error("no printer document is open");
+    return *d.Leinwand;
+}
+
+int32_t DruckerSeitenBreite() { return Geraet().width(); }
+int32_t DruckerSeitenHoehe() { return Geraet().height(); }
+
+void DruckNeueSeite() {
+    if (!Geraet().newPage()) throw std::runtime_error("Der Drucker konnte keine neue Seite beginnen.");
+}
