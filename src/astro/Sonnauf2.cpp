@@ -53,14 +53,19 @@ bool SonnenEreignis(ZeitTyp& Zeit, const DatumTyp& Datum, long double Zeitzone, 
 
     const long double Aufgang = 12.0L - H - E - Laenge / 15.0L;
     const long double Untergang = 12.0L + H - E - Laenge / 15.0L;
+    // A longitude beyond the valid range is no place on earth.
+    if (!(Laenge >= -180.0L && Laenge <= 180.0L)) throw ERangeError();
     long double t = (Richtung < 0 ? Aufgang : Untergang) + Zeitzone;
-    if (t < 0.0L)
-        t += 24.0L;
-    else if (t >= 24.0L)
-        t -= 24.0L;
+    // West of about 165 W with zone +12 and summer time the sunset lies more than
+    // a day ahead of universal time: a second correction brings it into the day.
+    for (int Korrektur = 0; Korrektur < 2; ++Korrektur) {
+        if (t < 0.0L)
+            t += 24.0L;
+        else if (t >= 24.0L)
+            t -= 24.0L;
+    }
 
-    // Within the settings' ranges the single correction always reaches the day.
-    // Beyond them the hour does not fit a time of day.
+    // A zone so far outside that two corrections do not reach the day has no time of day.
     if (!(t >= 0.0L && t < 24.0L)) throw ERangeError();
     int32_t Stunde = static_cast<int32_t>(t);
     int32_t Minute = static_cast<int32_t>((t - Stunde) * 60.0L + 0.5L);  // half a minute rounds up

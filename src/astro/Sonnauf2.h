@@ -8,15 +8,18 @@
 // Units: Zeitzone in hours east of UTC of the place's standard time; Laenge in
 // degrees, east positive; Breite in degrees, north positive; Hoehe the sun's
 // altitude in degrees at which it counts as risen or set (negative below the
-// horizon). Valid for longitudes -180..180, latitudes -90..90 and zones -11..+12;
-// a place or zone so far outside that the time leaves the day raises ERangeError.
+// horizon). Valid for longitudes -180..180, latitudes -90..90 and zones -11..+12,
+// where every result is a time of day; a longitude outside -180..180, or a zone
+// so far outside that the time leaves the day, raises ERangeError.
 //
 // The result is false when the sun does not cross the altitude that day (polar
 // day or night); Zeit then holds the time of the sun's transit. A moment in the
 // last half minute before midnight comes out as 24:00.
 //
 // Every sunset computation also records its intermediate values in a trace
-// list in memory, newest first; nothing in the program reads it.
+// list in memory, newest first; nothing in the program reads it. Each year
+// sheet and each flight-diary page list starts it afresh, so it holds the last
+// one's sunsets.
 #include <cstdint>
 #include <memory>
 

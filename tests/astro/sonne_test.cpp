@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "astro/Sonnauf.h"
 #include "astro/Sonnauf2.h"
@@ -180,6 +181,61 @@ TEST(Sonne, PlacesFarOutsideTheRangesRaiseRangeError) {
                 EXPECT_NO_THROW(SonnenEreignis(Zeit, DatumTyp{21, 6, 2024}, Zone, Richtung, Laenge, 0.0L, 0.0L));
                 EXPECT_LE(Zeit.Stunde * 60 + Zeit.Minute, 24 * 60);
             }
+    SonnenProtokollFreigeben();
+}
+
+TEST(Sonne, SunsetBeyondTheDateLineComesOutAsATimeOfDay) {
+    // Uelen (66.16 N, 169.8 W) keeps zone +12, a day ahead of its longitude: around
+    // midsummer its sunset falls just after midnight.
+    struct Case {
+        DatumTyp Datum;
+        int32_t Richtung;
+        bool Kreuzt;
+        const char* Erwartet;
+    };
+    const Case cases[] = {
+        {{9, 6, 2024}, +1, true, "00:09:00"},
+        {{2, 7, 2024}, +1, true, "00:09:00"},
+        {{3, 7, 2024}, +1, true, "23:59:00"},
+        {{2, 7, 2024}, -1, true, "00:35:00"},
+        {{1, 7, 2024}, +1, false, "12:22:00"},
+    };
+    for (const auto& c : cases) {
+        ZeitTyp Zeit{};
+        EXPECT_EQ(SonnenEreignis(Zeit, c.Datum, 12, c.Richtung, -169.8L, 66.16L, -50.0L / 60.0L), c.Kreuzt);
+        EXPECT_EQ(HhMm(Zeit), c.Erwartet) << int(c.Datum.Tag) << "." << int(c.Datum.Monat) << " " << c.Richtung;
+    }
+    SonnenProtokollFreigeben();
+}
+
+TEST(Sonne, EveryPlaceZoneAndDayOfTheRangesGivesATimeOfDay) {
+    // Zone and longitude only shift the time, so their ends and a few steps between
+    // suffice; latitudes are denser near the polar circles, where the day arc is longest.
+    const long double Breiten[] = {-90, -66.5, -60, -45, 0, 45, 60, 65, 66.16L, 66.5, 70, 90};
+    const long double Laengen[] = {-180, -169.8L, -90, 0, 90, 180};
+    const long double Hoehen[] = {0.0L, -50.0L / 60.0L, -70.0L / 60.0L};
+    std::vector<DatumTyp> Tage;
+    for (uint8_t Monat = 1; Monat <= 12; ++Monat)
+        for (uint8_t Tag = 1; Tag <= TageImMonat(DatumTyp{1, Monat, 2024}); ++Tag) Tage.push_back({Tag, Monat, 2024});
+    ASSERT_EQ(Tage.size(), 366u);
+    int64_t Gerechnet = 0;
+    for (long double Breite : Breiten) {
+        for (long double Laenge : Laengen)
+            for (int32_t Zone : {-11, 0, 12})
+                for (long double Hoehe : Hoehen)
+                    for (const DatumTyp& Datum : Tage)
+                        for (int32_t Richtung : {-1, +1}) {
+                            ZeitTyp Zeit{};
+                            ASSERT_NO_THROW(SonnenEreignis(Zeit, Datum, Zone, Richtung, Laenge, Breite, Hoehe))
+                                << static_cast<double>(Breite) << " " << static_cast<double>(Laenge) << " "
+                                << Zone << " " << int(Datum.Tag) << "." << int(Datum.Monat) << " " << Richtung;
+                            ASSERT_LE(Zeit.Stunde * 60 + Zeit.Minute, 24 * 60);
+                            ASSERT_EQ(Zeit.Sekunde, 0);
+                            ++Gerechnet;
+                        }
+        SonnenProtokollStart();  // keeps the trace small
+    }
+    EXPECT_EQ(Gerechnet, 12 * 6 * 3 * 3 * 366 * 2);
     SonnenProtokollFreigeben();
 }
 
