@@ -64,20 +64,30 @@ double RealLesen(const std::string& Prefix) {
     const auto r = std::from_chars(First, Last, Wert, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
         // Too large or too small for a double: tell the two apart by the magnitude.
-        long Stellen = 0;  // decimal exponent of the first significant digit, roughly
+        // Digit counts are bounded by the text's length, the exponent is saturated,
+        // so the sum cannot overflow.
+        constexpr long long Saettigung = std::numeric_limits<long long>::max() / 100;
+        long long Stellen = 0;  // decimal exponent of the first significant digit, roughly
+        bool Ziffer = false;    // a digit other than 0 in the mantissa
         const char* p = First;
         while (p != Last && *p == '0') ++p;
-        while (p != Last && IstZiffer(*p)) ++p, ++Stellen;
-        if (Stellen == 0 && p != Last && *p == '.') {
+        while (p != Last && IstZiffer(*p)) ++p, ++Stellen, Ziffer = true;
+        if (p != Last && *p == '.') {
             ++p;
-            while (p != Last && *p == '0') ++p, --Stellen;
+            if (Stellen == 0)
+                while (p != Last && *p == '0') ++p, --Stellen;
+            while (p != Last && IstZiffer(*p)) Ziffer = Ziffer || *p != '0', ++p;
         }
-        while (p != Last && *p != 'e' && *p != 'E') ++p;
-        long Exponent = 0;
-        if (p != Last) {
-            std::from_chars(p[1] == '+' ? p + 2 : p + 1, Last, Exponent);
+        long long Exponent = 0;
+        if (p != Last && (*p == 'e' || *p == 'E')) {
+            ++p;
+            bool ExpNegativ = false;
+            if (p != Last && (*p == '+' || *p == '-')) ExpNegativ = *p++ == '-';
+            for (; p != Last && IstZiffer(*p); ++p)
+                if (Exponent < Saettigung) Exponent = Exponent * 10 + (*p - '0');
+            if (ExpNegativ) Exponent = -Exponent;
         }
-        Wert = Stellen + Exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        Wert = Ziffer && Stellen + Exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (r.ec != std::errc()) {
         Wert = 0.0;
     }

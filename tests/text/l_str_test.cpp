@@ -150,6 +150,27 @@ TEST(CnvStrToReal, CommaOrPointAndNothingElse) {
     EXPECT_EQ(CnvStrToReal("\xC3\xBC" "12"), 0.0);
 }
 
+TEST(CnvStrToReal, HugeExponentsSaturateByTheirSign) {
+    const double Inf = std::numeric_limits<double>::infinity();
+    struct Case { std::string Text; double Erwartet; };
+    const Case Cases[] = {
+        {"1e9223372036854775807", Inf},
+        {"-1e9223372036854775807", -Inf},
+        {"1e-9223372036854775808", 0.0},
+        {"1e99999999999999999999", Inf},
+        {"0.1e99999999999999999999", Inf},
+        {"1e-99999999999999999999", 0.0},
+        {"1E+99999999999999999999", Inf},
+        {"-0,000001e+" + std::string(1000, '9'), -Inf},
+        {"123e-" + std::string(1000, '9'), 0.0},
+        {std::string(400, '9') + "e-99999999999999999999", 0.0},
+        {"0." + std::string(400, '0') + "1e" + std::string(30, '9'), Inf},
+        {"0.000e99999999999999999999", 0.0},
+        {"0e9223372036854775807", 0.0},
+    };
+    for (const Case& c : Cases) EXPECT_EQ(CnvStrToReal(c.Text), c.Erwartet) << c.Text;
+}
+
 TEST(CnvStrToInt, ReadsTheLeadingNumberDecimalOrHexadecimal) {
     struct Case { std::string Text; int32_t Erwartet; };
     const Case Cases[] = {
