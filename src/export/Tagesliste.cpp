@@ -145,8 +145,16 @@ std::string IcsZeileFalten(const std::string& Zeile) {
     std::size_t Platz = 75;  // octets on the first line; a continuation's blank takes one
     while (Zeile.size() - Anfang > Platz) {
         std::size_t Ende = Anfang + Platz;
-        // Never between the bytes of one UTF-8 character.
-        while (Ende > Anfang && (static_cast<unsigned char>(Zeile[Ende]) & 0xC0) == 0x80) --Ende;
+        // Never between the bytes of one UTF-8 character: a lead byte at most three
+        // bytes back whose character reaches past the cut moves the cut before it.
+        // Bytes that belong to no character may be cut anywhere.
+        for (std::size_t Zurueck = 1; Zurueck <= 3; ++Zurueck) {
+            const auto Byte = static_cast<unsigned char>(Zeile[Ende - Zurueck]);
+            if ((Byte & 0xC0) == 0x80) continue;
+            const std::size_t Laenge = Byte >= 0xF8 ? 1 : Byte >= 0xF0 ? 4 : Byte >= 0xE0 ? 3 : Byte >= 0xC0 ? 2 : 1;
+            if (Laenge > Zurueck) Ende -= Zurueck;
+            break;
+        }
         Ergebnis += Zeile.substr(Anfang, Ende - Anfang) + "\r\n ";
         Anfang = Ende;
         Platz = 74;

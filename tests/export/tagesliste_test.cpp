@@ -161,6 +161,79 @@ TEST(Tagesliste, IcsZeilenWerdenBei75OktettenGefaltetNieImZeichen) {
     EXPECT_EQ(IcsZeileFalten(std::string(76, 'x')), std::string(75, 'x') + "\r\n x\r\n");
 }
 
+// Physical lines of a folded text, each at most 75 octets, and the text they unfold to.
+std::string Entfalten(const std::string& Gefaltet) {
+    std::string Wieder;
+    bool Erste = true;
+    for (const std::string& z : Zeilen(Gefaltet, "\r\n")) {
+        EXPECT_LE(z.size(), 75u);
+        if (!Erste) {
+            EXPECT_EQ(z.substr(0, 1), " ");
+        }
+        Wieder += Erste ? z : z.substr(1);
+        Erste = false;
+    }
+    return Wieder;
+}
+
+// True when the text is well-formed UTF-8 (the lengths of lead bytes only).
+bool GueltigesUtf8(const std::string& Text) {
+    for (std::size_t i = 0; i < Text.size();) {
+        const auto b = static_cast<unsigned char>(Text[i]);
+        const std::size_t n = b < 0x80 ? 1 : b >= 0xC0 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF8 ? 4 : 0;
+        if (n == 0 || i + n > Text.size()) return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(Text[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+TEST(Tagesliste, IcsFaltetJedeBytefolge) {
+    struct Case {
+        const char* Name;
+        std::string Zeile;
+    };
+    const Case cases[] = {
+        {"100 bytes 0x80", std::string(100, '\x80')},
+        {"100000 bytes 0x80", std::string(100000, '\x80')},
+        {"lead bytes without continuation", std::string(300, '\xE2')},
+        {"bytes 0xF8..0xFF", std::string(200, '\xFF') + std::string(200, '\xF8')},
+        {"a character cut short at the fold", std::string(74, 'a') + "\xF0\x9F\x98" + std::string(100, '\x80')},
+        {"every byte value", [] {
+             std::string s;
+             for (int i = 0; i < 2048; ++i) s += static_cast<char>(i * 7 % 256);
+             return s;
+         }()},
+    };
+    for (const auto& c : cases) {
+        const std::string Zeile = "SUMMARY:" + c.Zeile;
+        EXPECT_EQ(Entfalten(IcsZeileFalten(Zeile)), Zeile) << c.Name;
+    }
+    // The whole calendar too, whatever its name holds.
+    const std::string Name(100, '\x80');
+    std::string Kalendername;
+    for (const std::string& z : Entfaltet(TageAlsIcs({}, Name, "20261221T080000Z"))) {
+        if (z.rfind("X-WR-CALNAME:", 0) == 0) Kalendername = z;
+        EXPECT_LE(z.size(), 200u);
+    }
+    EXPECT_FALSE(Kalendername.empty());
+}
+
+TEST(Tagesliste, IcsFaltetNieInEinemGueltigenZeichen) {
+    // Characters of one to four octets at every position of the fold.
+    const std::string Zeichen[] = {"a", "\xC3\xBC", "\xE2\x82\xAC", "\xF0\x9F\x8C\x95"};
+    for (std::size_t Versatz = 0; Versatz < 8; ++Versatz)
+        for (const std::string& z : Zeichen) {
+            std::string Zeile = "SUMMARY:" + std::string(Versatz, 'x');
+            while (Zeile.size() < 400) Zeile += z;
+            const std::string Gefaltet = IcsZeileFalten(Zeile);
+            EXPECT_EQ(Entfalten(Gefaltet), Zeile);
+            for (const std::string& Teil : Zeilen(Gefaltet, "\r\n"))
+                EXPECT_TRUE(GueltigesUtf8(Teil)) << Versatz << " " << z.size();
+        }
+}
+
 TEST(Tagesliste, IcsIstEinKalenderMitGanztaegigenTerminen) {
     const std::string Ics = TageAlsIcs(TageDesJahres(Einstellung(2024)), "Jahrbogen 2024, Bayern", "20261221T080000Z");
     for (const std::string& z : Zeilen(Ics, "\r\n")) {
