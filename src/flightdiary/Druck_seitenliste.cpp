@@ -120,6 +120,7 @@ SeiteTyp SeiteErzeugen(const FlugbuchDataTyp& Job, const DatumTyp& Datum, int32_
 
 void SeitenErstellen(FlugbuchDataTyp& Job) {
     SeitenFreigeben(Job);
+    SonnenProtokollStart();  // the trace holds this page list's sunsets only
     const int32_t Jahr = Job.DatumVon.Jahr;
     const int32_t VonMonat = Job.DatumVon.Monat, BisMonat = Job.DatumBis.Monat;
     const int32_t VonTag = Job.DatumVon.Tag, BisTag = Job.DatumBis.Tag;

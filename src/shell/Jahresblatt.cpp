@@ -1,5 +1,6 @@
 #include "shell/Jahresblatt.h"
 
+#include "astro/Sonnauf2.h"
 #include "settings/Einstell.h"
 #include "text/l_str.h"
 
@@ -35,6 +36,7 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
     const int32_t MonatsBreite = Breite / 6;
     const int32_t MonatsHoehe = Hoehe / 2;
     const int32_t Zeilenhoehe = MonatsHoehe / 34;
+    SonnenProtokollStart();  // the trace holds this sheet's sunsets only
 
     Leinwand.SetFont("Arial", Zeilenhoehe, false);
     Leinwand.SetBrushColor(FarbeWeiss);

@@ -3,6 +3,7 @@
 #include "Flugbuch.h"
 
 #include "astro/SONNAUF3.h"
+#include "astro/Sonnauf2.h"
 #include "text/l_str.h"
 
 #include <set>
@@ -394,3 +395,16 @@ TEST_F(SeitenTest, OffsetsMoveTheOfficialTimes) {
 }
 
 }  // namespace
+
+TEST_F(SeitenTest, TheSunsetTraceHoldsTheLastPageListOnly) {
+    const auto Laenge = [] {
+        int32_t n = 0;
+        for (const SonnenProtokoll* p = SonnenProtokollKopf(); p; p = p->Naechster.get()) ++n;
+        return n;
+    };
+    Bereich(1, 1, 31, 3, 2010);
+    const int32_t NachEiner = Laenge();
+    EXPECT_EQ(NachEiner, SeitenAnzahl(Job()));
+    for (int i = 0; i < 20; ++i) Bereich(1, 1, 31, 3, 2010);
+    EXPECT_EQ(Laenge(), NachEiner);
+}

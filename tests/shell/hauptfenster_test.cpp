@@ -2,6 +2,7 @@
 
 #include "platform/Drucker.h"
 #include "shell/Season.h"
+#include "astro/Sonnauf2.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -280,4 +281,33 @@ TEST_F(Hauptfenster, AFailedSaveAtTheEndIsReported) {
     Starten().reset();
     ASSERT_EQ(m.Texte.size(), 1u);
     EXPECT_NE(m.Texte[0].find("Die Einstellungen konnten nicht gespeichert werden."), std::string::npos);
+}
+
+TEST_F(Hauptfenster, TheSunsetTraceHoldsTheLastSheetOnlyOverAnyNumberOfRedraws) {
+    const auto Laenge = [] {
+        int32_t n = 0;
+        for (const SonnenProtokoll* p = SonnenProtokollKopf(); p; p = p->Naechster.get()) ++n;
+        return n;
+    };
+    auto f = StartenUndZeigen();
+    const auto Zeichnen = [](int32_t Jahr) {
+        AktuelleEinstellung.SonnenAufUnterGang = true;
+        AktuelleEinstellung.Jahr = Jahr;
+        AktuelleEinstellung.NeuZeichnen = true;
+        return Warten([] { return !AktuelleEinstellung.NeuZeichnen; });
+    };
+    ASSERT_TRUE(Zeichnen(2024));
+    const int32_t NachEinem = Laenge();
+    EXPECT_EQ(NachEinem, 366);
+    // Every zoom step draws the sheet anew.
+    for (int i = 0; i < 15; ++i) {
+        f->MainMenuZoomInClick();
+        f->MainMenuZoomOutClick();
+    }
+    EXPECT_EQ(Laenge(), NachEinem);
+    // The newest node is the last sunset of the sheet drawn last.
+    ASSERT_TRUE(Zeichnen(2025));
+    ASSERT_NE(SonnenProtokollKopf(), nullptr);
+    EXPECT_EQ(SonnenProtokollKopf()->Datum.Jahr, 2025);
+    EXPECT_EQ(Laenge(), NachEinem - 1);  // a common year
 }
