@@ -43,6 +43,9 @@ int32_t     SchalttageJulianisch(int32_t Jahr);
 
 bool        IstSchaltjahr(int32_t Jahr);
 int32_t     TageImMonat(const DatumTyp& Datum);
+// A day its month has: Monat 1..12, Tag 1..TageImMonat (the ten days October
+// 1582 left out count as days here).
+bool        DatumGueltig(const DatumTyp& Datum);
 int32_t     TagImJahr(const DatumTyp& Datum);
 // 1 = Monday ... 7 = Sunday.
 int32_t     Wochentag(const DatumTyp& Datum);

@@ -39,6 +39,10 @@ int32_t TageImMonat(const DatumTyp& Datum) {
     }
 }
 
+bool DatumGueltig(const DatumTyp& Datum) {
+    return Datum.Monat >= 1 && Datum.Monat <= 12 && Datum.Tag >= 1 && Datum.Tag <= TageImMonat(Datum);
+}
+
 int32_t TagImJahr(const DatumTyp& Datum) {
     // The count of whole months before this one is a byte: month 0 has none to count.
     const uint8_t Vormonate = checked_cast<uint8_t>(int32_t{Datum.Monat} - 1);

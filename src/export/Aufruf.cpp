@@ -7,6 +7,7 @@
 #include <map>
 
 #include "settings/Einstell.h"
+#include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
 #ifndef JAHRBOGEN_VERSION
@@ -149,9 +150,9 @@ DatumTyp DatumLesen(const std::string& Option, const std::string& Text) {
     }
     if (Jahr < 1583 || Jahr > 9999) throw EAufruf(Option + ": das Jahr muss zwischen 1583 und 9999 liegen");
     if (Monat < 1 || Monat > 12) throw EAufruf(Fehler);
-    const DatumTyp Datum{static_cast<uint8_t>(Tag < 1 || Tag > 31 ? 1 : Tag), static_cast<uint8_t>(Monat),
+    const DatumTyp Datum{static_cast<uint8_t>(Tag < 1 || Tag > 31 ? 0 : Tag), static_cast<uint8_t>(Monat),
                          static_cast<uint16_t>(Jahr)};
-    if (Tag < 1 || Tag > TageImMonat(Datum)) throw EAufruf(Option + ": den " + Text + " gibt es nicht");
+    if (!DatumGueltig(Datum)) throw EAufruf(Option + ": den " + Text + " gibt es nicht");
     return Datum;
 }
 
@@ -346,9 +347,7 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
     }
     if (Tage && !B.Jahr) throw EAufruf("es fehlt das Jahr: --jahr JJJJ");
     if (Tage && Aufruf.Art == DateiArt::Ics) {
-        DatumTyp Datum{};
-        TextZuDatum(Datum, "1.1." + CnvIntToStr(*B.Jahr));
-        if (Datum.Jahr < 1583) {
+        if (BlattJahr(*B.Jahr) < 1583) {
             throw EAufruf("iCalendar kennt nur den gregorianischen Kalender: --jahr ab 1583");
         }
     }

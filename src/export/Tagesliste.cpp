@@ -1,23 +1,10 @@
 #include "export/Tagesliste.h"
 
-#include "astro/L_AstroMoon.h"
-#include "astro/SONNAUF3.h"
-#include "astro/Sonnauf2.h"
 #include "settings/Einstell.h"
+#include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
 namespace {
-
-// The year of the sheet's dates: Jahr read as a short year, the way a typed date is.
-uint16_t DatumsJahr(int32_t Jahr) {
-    DatumTyp Datum{};
-    TextZuDatum(Datum, "1.1." + CnvIntToStr(Jahr));
-    return Datum.Jahr;
-}
-
-bool Kalenderluecke(const DatumTyp& Datum) {
-    return Datum.Jahr == 1582 && Datum.Monat == 10 && Datum.Tag >= 5 && Datum.Tag <= 14;
-}
 
 std::string Zweistellig(int32_t n) {
     return StrPadZeroLeft(CnvIntToStr(n), 2);
@@ -63,26 +50,11 @@ std::string IcsText(const std::string& Text) {
     return Ergebnis;
 }
 
-void SonnenZeiten(const EinstellTyp& E, TagEintragTyp& Tag) {
-    if (E.Rechenmode == 1) {
-        DatumTyp Datum = Tag.Datum;
-        AmtlichSonnenaufgang(Tag.Aufgang, Datum);
-        Datum = Tag.Datum;
-        AmtlichSonnenuntergang(Tag.Untergang, Datum);
-        Tag.AufgangGefunden = Tag.UntergangGefunden = true;
-        return;
-    }
-    const long double Laenge = E.Laenge / 100000.0L;
-    const long double Breite = E.Breite / 100000.0L;
-    const long double Hoehe = SonnenHoehe(E);
-    Tag.AufgangGefunden = Sonnenaufgang(Tag.Aufgang, Tag.Datum, E.Zeitzone, Laenge, Breite, Hoehe);
-    Tag.UntergangGefunden = Sonnenuntergang(Tag.Untergang, Tag.Datum, E.Zeitzone, Laenge, Breite, Hoehe);
-}
-
 }  // namespace
 
 std::vector<TagEintragTyp> TageDesJahres(const EinstellTyp& E) {
-    const uint16_t Jahr = DatumsJahr(E.Jahr);
+    const uint16_t Jahr = BlattJahr(E.Jahr);
+    const SonnenOrtTyp Ort = SonnenOrt(E);
     std::vector<TagEintragTyp> Tage;
     Tage.reserve(366);
     for (uint8_t Monat = 1; Monat <= 12; ++Monat) {
@@ -92,21 +64,13 @@ std::vector<TagEintragTyp> TageDesJahres(const EinstellTyp& E) {
             if (TagNr > TageImMonat(Tag.Datum)) break;
             if (Kalenderluecke(Tag.Datum)) continue;
             Tag.Wochentag = Wochentag(Tag.Datum);
-            SonnenZeiten(E, Tag);
+            Tag.AufgangGefunden = TagesAufgang(Tag.Aufgang, Tag.Datum, Ort);
+            Tag.UntergangGefunden = TagesUntergang(Tag.Untergang, Tag.Datum, Ort);
             Tag.Sondertag = SondertagName(SondertagSuchen(Tag.Datum, 0, E.Zeitzone));
             const int32_t Feiertag = SondertagSuchen(Tag.Datum, E.Region, E.Zeitzone);
             Tag.Feiertag = Feiertag != 0;
             Tag.Feiertagsname = SondertagName(Feiertag);
-            for (int32_t Phase = 1; Phase <= 4; ++Phase) {
-                DatumTyp PhaseDatum{};
-                ZeitTyp PhaseZeit{};
-                MondphaseSuchen(Tag.Datum, ZeitTyp{0, 0, 0}, E.Zeitzone, Phase, PhaseDatum, PhaseZeit);
-                if (PhaseDatum.Tag == Tag.Datum.Tag && PhaseDatum.Monat == Tag.Datum.Monat &&
-                    PhaseDatum.Jahr == Tag.Datum.Jahr) {
-                    Tag.Mondphase = Phase;
-                    Tag.MondphaseZeit = PhaseZeit;
-                }
-            }
+            Tag.Mondphase = HauptMondphase(Tag.Datum, E.Zeitzone, Tag.MondphaseZeit);
             Tage.push_back(Tag);
         }
     }

@@ -1,9 +1,9 @@
 // One sheet of the flight diary: its lengths, its texts and its drawing.
 #include "flightdiary/Druck.h"
 
-#include "astro/L_AstroMoon.h"
 #include "flightdiary/Druck_intern.h"
 #include "platform/checked.h"
+#include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
 #include <algorithm>
@@ -76,10 +76,8 @@ std::string SonneMondText(const SeiteTyp& Seite) {
     static const char* const Namen[5] = {"", " - Neumond: ", " - zunehmender Mond: ", " - Vollmond: ",
                                          " - abnehmender Mond: "};
     for (int32_t k = 1; k <= 4; ++k) {
-        DatumTyp d{};
         ZeitTyp z{};
-        MondphaseSuchen(Seite.SeitenDatum, ZeitTyp{0, 0, 0}, Zeitzone, k, d, z);
-        if (d == Seite.SeitenDatum) s += Namen[k] + Text(z);
+        if (MondphaseAmTag(Seite.SeitenDatum, Zeitzone, k, z)) s += Namen[k] + Text(z);
     }
     return s;
 }

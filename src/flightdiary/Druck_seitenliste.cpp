@@ -2,10 +2,10 @@
 // and flying hours, in the order the sheets are printed.
 #include "flightdiary/Druck.h"
 
-#include "astro/SONNAUF3.h"
 #include "astro/Sonnauf2.h"
 #include "flightdiary/Druck_intern.h"
 #include "platform/checked.h"
+#include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
 #include <cstdint>
@@ -34,10 +34,6 @@ std::string FlugzeitText(const ZeitTyp& Beginn, const ZeitTyp& PauseBeginn, cons
     return Text(Beginn) + "-" + Text(PauseBeginn) + " " + Text(PauseEnde) + "-" + Text(Ende);
 }
 
-bool IstEchterTag(const DatumTyp& d) {
-    return d.Monat >= 1 && d.Monat <= 12 && d.Tag >= 1 && d.Tag <= TageImMonat(d);
-}
-
 bool WirdVerdoppelt(const FlugbuchDataTyp& Job, const DatumTyp& d) {
     if (!Job.DoppelWochenende || d.Monat < 4 || d.Monat > 10) return false;
     const int32_t w = Wochentag(d);
@@ -53,12 +49,13 @@ SeiteTyp SeiteErzeugen(const FlugbuchDataTyp& Job, const DatumTyp& Datum, int32_
     s.Nummer = Nummer;
     // A counter day beyond its month's end gets no sun times: counter sheets print
     // none, and the official table knows only the days of a year.
-    if (Job.DatumDrucken || IstEchterTag(Datum)) {
-        DatumTyp d = Datum;
-        AmtlichSonnenaufgang(s.AmtlAufgang, d);
-        AmtlichSonnenuntergang(s.AmtlUntergang, d);
-        Sonnenaufgang(s.Aufgang, Datum, Zeitzone, Job.GelaendeLaenge, Job.GelaendeBreite, HorizontHoehe);
-        Sonnenuntergang(s.Untergang, Datum, Zeitzone, Job.GelaendeLaenge, Job.GelaendeBreite, HorizontHoehe);
+    if (Job.DatumDrucken || DatumGueltig(Datum)) {
+        const SonnenOrtTyp Amtlich{true, Zeitzone, 0.0L, 0.0L, 0.0L};
+        const SonnenOrtTyp Gelaende{false, Zeitzone, Job.GelaendeLaenge, Job.GelaendeBreite, HorizontHoehe};
+        TagesAufgang(s.AmtlAufgang, Datum, Amtlich);
+        TagesUntergang(s.AmtlUntergang, Datum, Amtlich);
+        TagesAufgang(s.Aufgang, Datum, Gelaende);
+        TagesUntergang(s.Untergang, Datum, Gelaende);
     }
     s.HatFortsetzung = HatFortsetzung;
     s.IstFortsetzung = IstFortsetzung;

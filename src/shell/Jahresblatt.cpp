@@ -2,25 +2,8 @@
 
 #include "astro/Sonnauf2.h"
 #include "settings/Einstell.h"
+#include "settings/Tagesdaten.h"
 #include "text/l_str.h"
-
-namespace {
-
-// The year of the sheet's dates: the low 16 bits of Jahr, read as a short year the
-// way a typed date is.
-uint16_t DatumsJahr(int32_t Jahr) {
-    const uint16_t y = static_cast<uint16_t>(static_cast<uint32_t>(Jahr) & 0xFFFFu);
-    if (y < 80) return static_cast<uint16_t>(2000 + y);
-    if (y < 100) return static_cast<uint16_t>(1900 + y);
-    return y;
-}
-
-// The ten days that the change to the Gregorian calendar left out.
-bool Kalenderluecke(int32_t Jahr, int32_t Monat, int32_t Tag) {
-    return Jahr == 1582 && Monat == 10 && Tag >= 5 && Tag <= 14;
-}
-
-}  // namespace
 
 bool IstFeiertag(const DatumTyp& Datum, int32_t Regionen) {
     return SondertagSuchen(Datum, Regionen, AktuelleEinstellung.Zeitzone) != 0;
@@ -44,7 +27,7 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
     Leinwand.SetPenColor(FarbeSchwarz);
     Leinwand.Rectangle(0, 0, Breite, Hoehe);
 
-    const uint16_t Jahr = DatumsJahr(Einstellung.Jahr);
+    const uint16_t Jahr = BlattJahr(Einstellung.Jahr);
     for (int32_t Monat = 1; Monat <= 12; ++Monat) {
         const int32_t x0 = checked_mul(MonatsBreite, (Monat - 1) % 6);
         const int32_t x1 = checked_add(x0, MonatsBreite);
@@ -64,7 +47,7 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
         for (int32_t Tag = 1;; ++Tag) {
             const DatumTyp Datum{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat), Jahr};
             if (Tag > TageImMonat(Datum)) break;
-            if (Kalenderluecke(Einstellung.Jahr, Monat, Tag)) continue;
+            if (Kalenderluecke(Datum)) continue;
             const int32_t Wochentag = ::Wochentag(Datum);
             const int32_t ZeileOben = checked_add(y0, checked_mul(Tag + 1, Zeilenhoehe));
             const int32_t ZeileUnten = checked_add(ZeileOben, Zeilenhoehe - 1);

@@ -1,9 +1,7 @@
 #include "shell/Jahresblatt.h"
 
-#include "astro/L_AstroMoon.h"
-#include "astro/SONNAUF3.h"
-#include "astro/Sonnauf2.h"
 #include "settings/Einstell.h"
+#include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
 namespace {
@@ -11,24 +9,6 @@ namespace {
 constexpr ZeitTyp Mitternacht{0, 0, 0};
 constexpr ZeitTyp Tagesende{59, 59, 23};
 constexpr const char* OhneSonnenzeit = "--.--.--";
-
-bool Aufgang(ZeitTyp& Zeit, const DatumTyp& Datum, const EinstellTyp& e) {
-    if (e.Rechenmode == 1) {
-        DatumTyp d = Datum;
-        AmtlichSonnenaufgang(Zeit, d);
-        return true;
-    }
-    return Sonnenaufgang(Zeit, Datum, e.Zeitzone, e.Laenge / 100000.0L, e.Breite / 100000.0L, SonnenHoehe(e));
-}
-
-bool Untergang(ZeitTyp& Zeit, const DatumTyp& Datum, const EinstellTyp& e) {
-    if (e.Rechenmode == 1) {
-        DatumTyp d = Datum;
-        AmtlichSonnenuntergang(Zeit, d);
-        return true;
-    }
-    return Sonnenuntergang(Zeit, Datum, e.Zeitzone, e.Laenge / 100000.0L, e.Breite / 100000.0L, SonnenHoehe(e));
-}
 
 std::string Uhrzeit(const ZeitTyp& Zeit) { return StrTrim(ZeitText(Zeit)); }
 
@@ -52,24 +32,16 @@ Farbe JahreszeitFarbe(int32_t Jahreszeit) {
 
 std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung, int32_t& Phase) {
     const EinstellTyp& e = Einstellung;
-    Phase = 0;
     ZeitTyp PhaseZeit = Mitternacht;
-    for (int32_t k = 1; k <= 4; ++k) {
-        DatumTyp Tag{};
-        ZeitTyp Zeit{};
-        MondphaseSuchen(Datum, Mitternacht, e.Zeitzone, k, Tag, Zeit);
-        if (Tag.Tag == Datum.Tag && Tag.Monat == Datum.Monat && Tag.Jahr == Datum.Jahr) {
-            Phase = k;
-            PhaseZeit = Zeit;
-        }
-    }
+    Phase = HauptMondphase(Datum, e.Zeitzone, PhaseZeit);
+    const SonnenOrtTyp Ort = SonnenOrt(e);
     const std::string Name = SondertagName(SondertagSuchen(Datum, 0, e.Zeitzone));
 
     std::string Text;
     if (e.SonnenAufUnterGang) {
         ZeitTyp Zeit = Mitternacht;
-        Text = Aufgang(Zeit, Datum, e) ? Uhrzeit(Zeit) : OhneSonnenzeit;
-        if (Untergang(Zeit, Datum, e))
+        Text = TagesAufgang(Zeit, Datum, Ort) ? Uhrzeit(Zeit) : OhneSonnenzeit;
+        if (TagesUntergang(Zeit, Datum, Ort))
             Text += "-" + Uhrzeit(Zeit);
         else
             Text = OhneSonnenzeit;
@@ -80,7 +52,7 @@ std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const Einst
         if (Datum.Monat < 4 || Datum.Monat > 8) {
             // The sunset serves even where there is none: then it is the sun's transit.
             DatumTyp Tag = Datum;
-            Untergang(Ende, Tag, e);
+            TagesUntergang(Ende, Tag, Ort);
             AddMinuten(Tag, Ende, -30);
             Start = Ende;
             AddStunden(Tag, Start, -6);

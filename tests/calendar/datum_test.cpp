@@ -49,6 +49,17 @@ TEST(Datum, MonthLengths) {
     for (const auto& c : cases) EXPECT_EQ(TageImMonat({1, c.Monat, c.Jahr}), c.Tage) << int(c.Monat);
 }
 
+TEST(Datum, ValidDatesAreTheDaysTheirMonthHas) {
+    struct Case { DatumTyp Datum; bool Gueltig; };
+    const Case cases[] = {
+        {{1, 1, 2024}, true},   {{31, 12, 2024}, true}, {{29, 2, 2024}, true},  {{29, 2, 2023}, false},
+        {{29, 2, 1500}, true},  {{31, 4, 2024}, false}, {{30, 4, 2024}, true},  {{0, 5, 2024}, false},
+        {{32, 5, 2024}, false}, {{1, 0, 2024}, false},  {{1, 13, 2024}, false}, {{255, 255, 0}, false},
+        {{5, 10, 1582}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DatumGueltig(c.Datum), c.Gueltig) << Zeigen(c.Datum);
+}
+
 TEST(Datum, DayOfYearKeepsTheTenMissingDaysOf1582) {
     struct Case { DatumTyp Datum; int32_t Tag; };
     const Case cases[] = {

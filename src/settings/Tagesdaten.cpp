@@ -1,0 +1,55 @@
+#include "settings/Tagesdaten.h"
+
+#include "astro/L_AstroMoon.h"
+#include "astro/SONNAUF3.h"
+#include "astro/Sonnauf2.h"
+#include "settings/Einstell.h"
+
+SonnenOrtTyp SonnenOrt(const EinstellTyp& e) {
+    return {e.Rechenmode == 1, e.Zeitzone, e.Laenge / 100000.0L, e.Breite / 100000.0L, SonnenHoehe(e)};
+}
+
+bool TagesAufgang(ZeitTyp& Zeit, const DatumTyp& Datum, const SonnenOrtTyp& Ort) {
+    if (Ort.Amtlich) {
+        DatumTyp d = Datum;
+        AmtlichSonnenaufgang(Zeit, d);
+        return true;
+    }
+    return Sonnenaufgang(Zeit, Datum, Ort.Zeitzone, Ort.Laenge, Ort.Breite, Ort.Hoehe);
+}
+
+bool TagesUntergang(ZeitTyp& Zeit, const DatumTyp& Datum, const SonnenOrtTyp& Ort) {
+    if (Ort.Amtlich) {
+        DatumTyp d = Datum;
+        AmtlichSonnenuntergang(Zeit, d);
+        return true;
+    }
+    return Sonnenuntergang(Zeit, Datum, Ort.Zeitzone, Ort.Laenge, Ort.Breite, Ort.Hoehe);
+}
+
+bool MondphaseAmTag(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, ZeitTyp& Zeit) {
+    DatumTyp Tag{};
+    ZeitTyp z{};
+    MondphaseSuchen(Datum, ZeitTyp{0, 0, 0}, Zeitzone, Phase, Tag, z);
+    if (Tag != Datum) return false;
+    Zeit = z;
+    return true;
+}
+
+int32_t HauptMondphase(const DatumTyp& Datum, int32_t Zeitzone, ZeitTyp& Zeit) {
+    int32_t Haupt = 0;
+    for (int32_t Phase = 1; Phase <= 4; ++Phase)
+        if (MondphaseAmTag(Datum, Zeitzone, Phase, Zeit)) Haupt = Phase;
+    return Haupt;
+}
+
+uint16_t BlattJahr(int32_t Jahr) {
+    const uint16_t y = static_cast<uint16_t>(static_cast<uint32_t>(Jahr) & 0xFFFFu);
+    if (y < 80) return static_cast<uint16_t>(2000 + y);
+    if (y < 100) return static_cast<uint16_t>(1900 + y);
+    return y;
+}
+
+bool Kalenderluecke(const DatumTyp& Datum) {
+    return Datum.Jahr == 1582 && Datum.Monat == 10 && Datum.Tag >= 5 && Datum.Tag <= 14;
+}
