@@ -93,6 +93,7 @@ void EinstellLaden(EinstellTyp& Einstellung) {
 }
 
 void EinstellSpeichern(const EinstellTyp& Einstellung) {
+    StoreStapelBeginnen();
     StoreWriteInt("Region", HKEY_CURRENT_USER, Einstellung.Region);
     StoreWriteInt("Ort", HKEY_CURRENT_USER, Einstellung.Ort);
     StoreWriteInt("Laenge", HKEY_CURRENT_USER, Einstellung.Laenge);
@@ -106,6 +107,7 @@ void EinstellSpeichern(const EinstellTyp& Einstellung) {
     SchalterSpeichern("DuesenStartEnde", Einstellung.DuesenStartEnde);
     SchalterSpeichern("Tagesbezeichungen", Einstellung.Tagesbezeichungen);
     StoreWriteInt("Jahr", HKEY_CURRENT_USER, Einstellung.Jahr);
+    StoreStapelSchreiben();
 }
 
 namespace {

@@ -1,15 +1,24 @@
 #include "settings/l_regist.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <system_error>
+#include <vector>
 
 #include "settings/L_FILE.h"
 #include "text/l_str.h"
@@ -23,6 +32,16 @@ bool StoreUseRegistry = false;
 std::string MirrorRoot = Trenner;
 bool Schreibfehler = false;
 bool NurLesen = false;
+std::string Lesefehler;
+
+// Writes kept back until the outermost batch ends.
+struct OffenerWert {
+    uint32_t Root;
+    QString  Name;
+    QVariant Wert;
+};
+int32_t StapelTiefe = 0;
+std::vector<OffenerWert> Offen;
 
 QString Q(const std::string& Text) {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
@@ -33,19 +52,25 @@ std::string S(const QString& Text) {
     return std::string(Bytes.constData(), static_cast<std::size_t>(Bytes.size()));
 }
 
-// The program's key under Root, opened afresh; nullptr for a root that has
-// no counterpart here, or while the identity is not set.
-std::unique_ptr<QSettings> SchluesselOeffnen(uint32_t Root) {
-    QSettings::Scope Bereich;
+bool Bereich(uint32_t Root, QSettings::Scope& Ergebnis) {
     if (Root == HKEY_CURRENT_USER) {
-        Bereich = QSettings::UserScope;
+        Ergebnis = QSettings::UserScope;
     } else if (Root == HKEY_LOCAL_MACHINE) {
-        Bereich = QSettings::SystemScope;
+        Ergebnis = QSettings::SystemScope;
     } else {
-        return nullptr;
+        return false;
     }
-    if (StoreIdentity.CompanyName.empty() || StoreIdentity.ProgramName.empty()) return nullptr;
-    auto Schluessel = std::make_unique<QSettings>(QSettings::NativeFormat, Bereich, Q(StoreIdentity.CompanyName),
+    return !StoreIdentity.CompanyName.empty() && !StoreIdentity.ProgramName.empty();
+}
+
+#ifdef Q_OS_WIN
+
+// The registry: Qt opens the key, there is no file to look at first.
+std::unique_ptr<QSettings> SchluesselOeffnen(uint32_t Root) {
+    QSettings::Scope Scope;
+    if (!Bereich(Root, Scope)) return nullptr;
+    Lesefehler.clear();
+    auto Schluessel = std::make_unique<QSettings>(QSettings::NativeFormat, Scope, Q(StoreIdentity.CompanyName),
                                                   Q(StoreIdentity.ProgramName));
     // Only this one key counts: no organisation-wide or system-wide values.
     Schluessel->setFallbacksEnabled(false);
@@ -53,20 +78,216 @@ std::unique_ptr<QSettings> SchluesselOeffnen(uint32_t Root) {
     return Schluessel;
 }
 
+void LeerenSpeicherAnlegen(const QSettings&) {}
+
+// Each value of the registry is written on its own and atomically.
+bool Festschreiben(uint32_t Root, const std::vector<const OffenerWert*>& Werte) {
+    const auto Schluessel = SchluesselOeffnen(Root);
+    if (!Schluessel) return false;
+    for (const OffenerWert* w : Werte) Schluessel->setValue(w->Name, w->Wert);
+    Schluessel->sync();
+    return Schluessel->status() == QSettings::NoError;
+}
+
+QVariant DateiWert(const QVariant& Wert) {
+    return Wert;
+}
+
+#else
+
+namespace fs = std::filesystem;
+
+fs::path FsPfad(const QString& Pfad) {
+    return fs::path(Pfad.toStdString());
+}
+
+// The settings file of the root, found without opening it: Qt reads every
+// file it constructs a store for, and a named pipe would never answer.
+QString DateiName(QSettings::Scope Scope) {
+    const QSettings Probe(QSettings::NativeFormat, Scope, QStringLiteral(".jahrbogen-pfad"), QStringLiteral("x"));
+    const QString Basis = QFileInfo(QFileInfo(Probe.fileName()).absolutePath()).absolutePath();
+    return Basis + QLatin1Char('/') + Q(StoreIdentity.CompanyName) + QLatin1Char('/') + Q(StoreIdentity.ProgramName) +
+           QStringLiteral(".conf");
+}
+
+// Why the file cannot be the store; empty when it is a regular file (or a
+// link to one) or is not there at all.
+std::string Unbrauchbar(const QString& Datei) {
+    std::error_code Fehler;
+    const fs::file_status Eintrag = fs::symlink_status(FsPfad(Datei), Fehler);
+    if (Eintrag.type() == fs::file_type::not_found) return "";
+    if (Fehler) return S(Datei) + " ist nicht erreichbar";
+    if (Eintrag.type() == fs::file_type::regular) return "";
+    if (Eintrag.type() == fs::file_type::symlink) {
+        const fs::file_status Ziel = fs::status(FsPfad(Datei), Fehler);
+        if (Ziel.type() == fs::file_type::regular) return "";
+        if (Ziel.type() == fs::file_type::not_found) return S(Datei) + " verweist auf keine vorhandene Datei";
+        return S(Datei) + " verweist auf keine gewöhnliche Datei";
+    }
+    return S(Datei) + " ist keine gewöhnliche Datei";
+}
+
+std::unique_ptr<QSettings> SchluesselOeffnen(uint32_t Root) {
+    QSettings::Scope Scope;
+    if (!Bereich(Root, Scope)) return nullptr;
+    const QString Datei = DateiName(Scope);
+    Lesefehler = Unbrauchbar(Datei);
+    if (!Lesefehler.empty()) return nullptr;
+    auto Schluessel = std::make_unique<QSettings>(Datei, QSettings::NativeFormat);
+    if (Schluessel->status() == QSettings::AccessError) {
+        Lesefehler = S(Datei) + " kann nicht gelesen werden";
+        return nullptr;
+    }
+    Schluessel->beginGroup(Q(StoreIdentity.VersionText));
+    return Schluessel;
+}
+
 // A read creates the key, as the registry does: a fresh installation is left
-// with an empty store. The registry backend creates its key on opening.
+// with an empty store.
 void LeerenSpeicherAnlegen(const QSettings& Schluessel) {
-#ifndef Q_OS_WIN
     const QFileInfo Datei(Schluessel.fileName());
-    if (Datei.exists() || !QDir().mkpath(Datei.absolutePath())) return;
+    std::error_code Fehler;
+    if (fs::symlink_status(FsPfad(Datei.absoluteFilePath()), Fehler).type() != fs::file_type::not_found) return;
+    if (!QDir().mkpath(Datei.absolutePath())) return;
     QFile Leer(Datei.absoluteFilePath());
     if (Leer.open(QIODevice::WriteOnly | QIODevice::NewOnly)) Leer.close();
-#else
-    (void)Schluessel;
+}
+
+// In a file an integer is its decimal text; writing it as text keeps what is
+// in memory equal to what a fresh read of the file gives.
+QVariant DateiWert(const QVariant& Wert) {
+    return Wert.typeId() == QMetaType::Int ? QVariant(QString::number(Wert.toInt())) : Wert;
+}
+
+// Every key and value of a store, as one number: what Qt holds after a write
+// must be what a fresh read of the file on disk finds.
+QByteArray Abdruck(QSettings& Speicher) {
+    QCryptographicHash Summe(QCryptographicHash::Sha256);
+    QByteArray Puffer;
+    const QStringList Schluessel = Speicher.allKeys();
+    for (const QString& Name : Schluessel) {
+        Puffer.clear();
+        QDataStream Strom(&Puffer, QIODevice::WriteOnly);
+        Strom << Name << Speicher.value(Name);
+        Summe.addData(Puffer);
+    }
+    Summe.addData(QByteArray::number(Schluessel.size()));
+    return Summe.result();
+}
+
+int32_t Zaehler = 0;
+
+// Through a link its target is written, and the link stays. Only the links
+// of the file itself are followed: its folder is taken as it is named.
+QString LinkZiel(const QString& Datei) {
+    fs::path Pfad = FsPfad(QFileInfo(Datei).absoluteFilePath());
+    std::error_code Fehler;
+    for (int Stufe = 0; Stufe < 40; ++Stufe) {
+        if (!fs::is_symlink(fs::symlink_status(Pfad, Fehler))) return QString::fromStdString(Pfad.string());
+        const fs::path Verweis = fs::read_symlink(Pfad, Fehler);
+        if (Fehler) return {};
+        Pfad = Verweis.is_absolute() ? Verweis : Pfad.parent_path() / Verweis;
+    }
+    return {};
+}
+
+// Qt writes the old file's content and the values into Neu, a second name of
+// the file Ziel (a hard link, or a copy where the file system has none);
+// Erwartet is what Qt then holds. False when Qt itself reports a failure.
+bool Einschreiben(const QString& Ziel, bool Vorhanden, const QString& Neu, const QString& Gruppe,
+                  const std::vector<const OffenerWert*>& Werte, QByteArray& Erwartet) {
+    if (Vorhanden) {
+        std::error_code Fehler;
+        fs::create_hard_link(FsPfad(Ziel), FsPfad(Neu), Fehler);
+        if (Fehler && !QFile::copy(Ziel, Neu)) return false;
+    }
+    QSettings Schreiber(Neu, QSettings::NativeFormat);
+    if (Schreiber.status() == QSettings::AccessError) return false;
+    Schreiber.beginGroup(Gruppe);
+    for (const OffenerWert* w : Werte) Schreiber.setValue(w->Name, w->Wert);
+    Schreiber.endGroup();
+    Schreiber.sync();
+    if (Schreiber.status() == QSettings::AccessError) return false;
+    Erwartet = Abdruck(Schreiber);
+    return true;
+}
+
+QByteArray Inhalt(const QString& Datei) {
+    QFile Ein(Datei);
+    return Ein.open(QIODevice::ReadOnly) ? Ein.readAll() : QByteArray();
+}
+
+// Qt writes a settings file through a temporary file and renames it over the
+// old one, but it does not notice when the last part of the data fails to
+// reach the disk: on a nearly full disk the old file is replaced by a cut one
+// and the store reports success. So Qt writes a second name of the file
+// instead, the result is read back under a third name and compared, and only
+// a complete file is renamed over the settings. Until then the old file is
+// untouched.
+bool DateiFestschreiben(const QString& Datei, const QString& Gruppe, const std::vector<const OffenerWert*>& Werte) {
+    if (!Unbrauchbar(Datei).empty()) return false;
+    std::error_code Fehler;
+    const bool Vorhanden = fs::symlink_status(FsPfad(Datei), Fehler).type() != fs::file_type::not_found;
+    const QString Ziel = LinkZiel(Datei);
+    if (Ziel.isEmpty() || !QDir().mkpath(QFileInfo(Ziel).absolutePath())) return false;
+
+    // Other instances of the program take the same lock for their writes.
+    QLockFile Sperre(Ziel + QStringLiteral(".lock"));
+    Sperre.tryLock(10000);
+
+    const QString Name = QStringLiteral("%1.%2-%3").arg(Ziel).arg(QCoreApplication::applicationPid()).arg(++Zaehler);
+    const QString Neu = Name + QStringLiteral(".neu"), Pruef = Name + QStringLiteral(".pruef");
+    const auto Fehlschlag = [&] {
+        QFile::remove(Neu);
+        QFile::remove(Pruef);
+        return false;
+    };
+    const QDateTime AltZeit = Vorhanden ? QFileInfo(Ziel).lastModified() : QDateTime();
+    QByteArray Erwartet;
+    if (!Einschreiben(Ziel, Vorhanden, Neu, Gruppe, Werte, Erwartet) || !QFile::rename(Neu, Pruef)) return Fehlschlag();
+    {
+        QSettings Gelesen(Pruef, QSettings::NativeFormat);
+        if (Gelesen.status() == QSettings::AccessError) return Fehlschlag();
+        if (Abdruck(Gelesen) != Erwartet) {
+            // Stray bytes and odd lines Qt does not read back as it wrote them.
+            // Then a second write of the same must give the same bytes: a cut
+            // file is followed by a shorter one, the disk being full.
+            QByteArray Egal;
+            const QByteArray Erstes = Inhalt(Pruef);
+            if (Erstes.isEmpty() || !Einschreiben(Ziel, Vorhanden, Neu, Gruppe, Werte, Egal) || Inhalt(Neu) != Erstes)
+                return Fehlschlag();
+            QFile::remove(Neu);
+        }
+    }
+    // Qt takes a file of the same size and time for the one it has read.
+    if (AltZeit.isValid()) {
+        QFile Geschrieben(Pruef);
+        if (QFileInfo(Pruef).lastModified() <= AltZeit && Geschrieben.open(QIODevice::ReadWrite))
+            Geschrieben.setFileTime(AltZeit.addMSecs(1), QFileDevice::FileModificationTime);
+    }
+    // rename() replaces the old file in one step; a failure leaves it.
+    if (std::rename(QFile::encodeName(Pruef).constData(), QFile::encodeName(Ziel).constData()) != 0)
+        return Fehlschlag();
+    return true;
+}
+
+bool Festschreiben(uint32_t Root, const std::vector<const OffenerWert*>& Werte) {
+    QSettings::Scope Scope;
+    if (!Bereich(Root, Scope)) return false;
+    return DateiFestschreiben(DateiName(Scope), Q(StoreIdentity.VersionText), Werte);
+}
+
 #endif
+
+// The value a pending write will store, when there is one.
+const OffenerWert* Ausstehend(const QString& Name, uint32_t Root) {
+    for (auto w = Offen.rbegin(); w != Offen.rend(); ++w)
+        if (w->Root == Root && w->Name == Name) return &*w;
+    return nullptr;
 }
 
 QVariant WertLesen(const std::string& Name, uint32_t Root) {
+    if (const OffenerWert* w = Ausstehend(Q(Name), Root)) return w->Wert;
     const auto Schluessel = SchluesselOeffnen(Root);
     if (!Schluessel) return {};
     QVariant Wert = Schluessel->value(Q(Name));
@@ -98,23 +319,52 @@ int32_t Ganzzahl(const QVariant& Wert) {
     return static_cast<int32_t>(Zahl);
 }
 
+// True when the store already holds the value as it would be written, so
+// that writing it would change nothing.
+bool Gleich(const QVariant& Gespeichert, const QVariant& Neu) {
+    if (Neu.typeId() == QMetaType::Int) {
+        return Ganzzahl(Gespeichert) == Neu.toInt() &&
+               (Gespeichert.typeId() != QMetaType::QString || Gespeichert.toString() == QString::number(Neu.toInt()));
+    }
+    return Gespeichert.typeId() == QMetaType::QString && Gespeichert.toString() == Neu.toString();
+}
+
+// Writes every pending value of the batch, one root after the other, each
+// root in one go; only values that differ from the stored ones are written.
+void AllesFestschreiben() {
+    std::vector<OffenerWert> Werte;
+    Werte.swap(Offen);
+    for (const uint32_t Root : {uint32_t(HKEY_CURRENT_USER), uint32_t(HKEY_LOCAL_MACHINE)}) {
+        std::vector<const OffenerWert*> Geaendert;
+        for (std::size_t i = 0; i < Werte.size(); ++i) {
+            const OffenerWert& w = Werte[i];
+            if (w.Root != Root) continue;
+            bool Spaeter = false;
+            for (std::size_t j = i + 1; j < Werte.size(); ++j)
+                Spaeter = Spaeter || (Werte[j].Root == Root && Werte[j].Name == w.Name);
+            if (!Spaeter) Geaendert.push_back(&w);
+        }
+        if (Geaendert.empty()) continue;
+        const auto Schluessel = SchluesselOeffnen(Root);
+        if (!Schluessel) {
+            Schreibfehler = true;
+            continue;
+        }
+        std::vector<const OffenerWert*> Noetig;
+        for (const OffenerWert* w : Geaendert)
+            if (!Gleich(Schluessel->value(w->Name), w->Wert)) Noetig.push_back(w);
+        if (!Noetig.empty() && !Festschreiben(Root, Noetig)) Schreibfehler = true;
+    }
+}
+
 void WertSchreiben(const std::string& Name, uint32_t Root, const QVariant& Wert) {
-    const auto Schluessel = NurLesen ? nullptr : SchluesselOeffnen(Root);
-    if (!Schluessel) {
+    QSettings::Scope Scope;
+    if (NurLesen || !Bereich(Root, Scope)) {
         Schreibfehler = true;
         return;
     }
-    Schluessel->setValue(Q(Name), Wert);
-    Schluessel->sync();
-    bool Ok = Schluessel->status() == QSettings::NoError;
-    if (Schluessel->status() == QSettings::FormatError) {
-        // The file had unreadable lines when it was opened, and that status
-        // hides the outcome of the write. A second look tells: it finds the
-        // file rewritten, or retries the pending write and fails again.
-        const auto Nachschau = SchluesselOeffnen(Root);
-        Ok = Nachschau->status() == QSettings::NoError;
-    }
-    if (!Ok) Schreibfehler = true;
+    Offen.push_back({Root, Q(Name), DateiWert(Wert)});
+    if (StapelTiefe == 0) AllesFestschreiben();
 }
 
 std::string SpiegelVerzeichnis(uint32_t Root) {
@@ -224,6 +474,18 @@ void StoreSchreibfehlerLoeschen() {
     Schreibfehler = false;
 }
 
+std::string StoreLesefehler() {
+    return Lesefehler;
+}
+
+void StoreStapelBeginnen() {
+    ++StapelTiefe;
+}
+
+void StoreStapelSchreiben() {
+    if (StapelTiefe > 0 && --StapelTiefe == 0) AllesFestschreiben();
+}
+
 void StoreNurLesen() {
     NurLesen = true;
 }
@@ -238,4 +500,7 @@ void StoreZuruecksetzen() {
     MirrorRoot = Trenner;
     Schreibfehler = false;
     NurLesen = false;
+    Lesefehler.clear();
+    StapelTiefe = 0;
+    Offen.clear();
 }

@@ -49,10 +49,25 @@ std::string StoreRootKeyName(uint32_t Root);
 
 // True when a write has not reached the store (or its file) since the start
 // of the run or since StoreSchreibfehlerLoeschen, so that a caller clears it,
-// writes its batch and then asks. In registry mode every write is flushed at
-// once and atomically: a failed one leaves what was stored before.
+// writes its batch and then asks. In registry mode a write that fails leaves
+// what was stored before: a settings file is only ever replaced, in one step,
+// by a complete new one, and only a regular file (or a link to one, which
+// stays a link) is written at all.
 bool        StoreSchreibfehler();
 void        StoreSchreibfehlerLoeschen();
+
+// Why the store could not be read at the last read: its file is no regular
+// file (a named pipe, a directory, a link to neither) or cannot be opened.
+// Such a store reads as empty and is never written. Empty when it was read
+// or is not there yet.
+std::string StoreLesefehler();
+
+// A batch of writes: from StoreStapelBeginnen to the matching
+// StoreStapelSchreiben every write is held back, and the outermost end writes
+// them all at once (values the store already holds are left alone). Reads in
+// between see the held values. Batches nest.
+void        StoreStapelBeginnen();
+void        StoreStapelSchreiben();
 
 // Read-only use, for tools beside the program that take the user's settings
 // without ever changing them: reads create no key, and every write is refused
@@ -63,5 +78,5 @@ void        StoreNurLesen();
 // The directory the text-file mirror starts at (the filesystem root until then).
 void        StoreSetMirrorRoot(const std::string& Wurzel);
 // Back to the state at program start: text-file mode, empty identity, the
-// mirror at the filesystem root, no write failure.
+// mirror at the filesystem root, no write failure, no batch.
 void        StoreZuruecksetzen();

@@ -125,6 +125,15 @@ void TMainForm::FormCreate() {
     // Scrolling needs the window's real geometry; it is done when the window is first shown.
     GelesenVert = StoreReadInt("VertScrollBar", HKEY_CURRENT_USER);
     GelesenHorz = StoreReadInt("HorzScrollBar", HKEY_CURRENT_USER);
+    // Told as soon as the window is up, not only when the save fails at the end.
+    if (const std::string Grund = StoreLesefehler(); !Grund.empty()) {
+        QTimer::singleShot(0, this, [this, Grund] {
+            QMessageBox::warning(this, "Jahrbogen",
+                                 QString::fromStdString("Die Einstellungen konnten nicht gelesen werden: " + Grund +
+                                                        ". Es gelten die Vorgaben, und die Datei wird nicht "
+                                                        "überschrieben."));
+        });
+    }
 
     SonnenProtokollStart();
 }
@@ -150,10 +159,12 @@ void TMainForm::FormDestroy() {
     RefreshTimer->stop();
     SonnenProtokollFreigeben();
     StoreSchreibfehlerLoeschen();
+    StoreStapelBeginnen();
     StoreWriteInt("VertScrollBar", HKEY_CURRENT_USER, ScrollArea->verticalScrollBar()->value());
     StoreWriteInt("HorzScrollBar", HKEY_CURRENT_USER, ScrollArea->horizontalScrollBar()->value());
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, Zoom);
     EinstellSpeichern(AktuelleEinstellung);
+    StoreStapelSchreiben();
     if (StoreSchreibfehler())
         QMessageBox::warning(nullptr, "Jahrbogen",
                              "Die Einstellungen konnten nicht gespeichert werden. "

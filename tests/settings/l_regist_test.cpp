@@ -298,3 +298,65 @@ TEST_F(TextdateiSpeicher, NurLesenSchreibtAuchKeineSpiegeldatei) {
     EXPECT_TRUE(StoreSchreibfehler());
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Spiegel())));
 }
+
+// ---- Batches ---------------------------------------------------------------
+
+TEST_F(Speicher, EinStapelSchreibtAmEndeAufEinmalUndLiestSeineWerteVorher) {
+    StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2031);
+    const QByteArray Vorher = DateiLesen(KonfigDatei().toStdString());
+    StoreStapelBeginnen();
+    StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2032);
+    StoreStapelBeginnen();
+    StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, "ROZUVIVI");
+    StoreWriteInt("Zoom", HKEY_CURRENT_USER, 5);
+    StoreWriteInt("Zoom", HKEY_CURRENT_USER, 6);
+    StoreStapelSchreiben();
+    EXPECT_EQ(DateiLesen(KonfigDatei().toStdString()), Vorher) << "an inner end writes nothing";
+    EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), 2032);
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), 6);
+    StoreStapelSchreiben();
+    EXPECT_FALSE(StoreSchreibfehler());
+    QSettings Datei(KonfigDatei(), QSettings::IniFormat);
+    EXPECT_EQ(Datei.value("1.0/Jahr").toString(), "2032");
+    EXPECT_EQ(Datei.value("1.0/Zoom").toString(), "6");
+    EXPECT_EQ(Datei.value("1.0/Flugbuch_Gelaende").toString(), "ROZUVIVI");
+}
+
+TEST_F(Speicher, WasDerSpeicherSchonHatWirdNichtNeuGeschrieben) {
+    // Bytes that are no UTF-8 survive as long as nothing has to be written.
+    const QByteArray Inhalt = "[1.0]\nJahr=2031\nRegion = 8\nFlugbuch_Gelaende=ROZUVIVI\n\n[Fremd]\nOrt=N\xfcrnberg\n";
+    DateiSchreiben(KonfigDatei().toStdString(), Inhalt);
+    StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2031);
+    StoreWriteInt("Region", HKEY_CURRENT_USER, 8);
+    StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, "ROZUVIVI");
+    EXPECT_FALSE(StoreSchreibfehler());
+    EXPECT_EQ(DateiLesen(KonfigDatei().toStdString()), Inhalt);
+    StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2032);
+    EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), 2032);
+    EXPECT_EQ(StoreReadInt("Region", HKEY_CURRENT_USER), 8);
+}
+
+TEST_F(Speicher, SpeichernUeberBeliebigenInhaltGelingt) {
+    // Whatever Qt makes of a file, the file read back must agree with it.
+    const QByteArray Stuecke[] = {"[1.0]\n", "[", "]", "=", "\\", "\"", ",", ";", "@", "@Variant(", "@ByteArray(",
+                                  "%", "%E4", "\xff", "\xc3\xa4", "\r", "\n", " ", "\t", "Jahr", "1.0/Zoom",
+                                  "@Invalid()", "a, b", "\x01", "[General]\n", "[1.0]\\x\n", "@Rect(1 2 3 4)"};
+    uint32_t Zufall = 12345;
+    for (int Datei = 0; Datei < 60; ++Datei) {
+        QByteArray Inhalt;
+        for (int i = 0; i < 200; ++i) {
+            Zufall = Zufall * 1103515245u + 12345u;
+            Inhalt += Stuecke[(Zufall >> 16) % std::size(Stuecke)];
+        }
+        DateiSchreiben(KonfigDatei().toStdString(), Inhalt);
+        StoreSchreibfehlerLoeschen();
+        EinstellTyp E{};
+        EinstellVorgabe(E);
+        E.Jahr = 2000 + Datei;
+        EinstellSpeichern(E);
+        EXPECT_FALSE(StoreSchreibfehler()) << Inhalt.toPercentEncoding().toStdString();
+        EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), 2000 + Datei);
+        EXPECT_EQ(QDir(Temp.path() + "/config/Ostrelin").entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"Jahrbogen.conf"});
+    }
+}

@@ -1,0 +1,175 @@
+// The settings file on a full disk, behind links and as a named pipe.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "SpeicherUmgebung.h"
+#include "settings/Einstell.h"
+#include "settings/l_regist.h"
+#include "support/KleineScheibe.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DateiSpeicher : public SpeicherUmgebung {
+protected:
+    void SetUp() override {
+        SpeicherUmgebung::SetUp();
+        ProgrammKennungSetzen();
+    }
+
+    static EinstellTyp Vorgabe() {
+        EinstellTyp E{};
+        EinstellVorgabe(E);
+        return E;
+    }
+
+    // What the main window does at the end: its three keys and the record, in one batch.
+    static void SpeichernWieAmEnde(const EinstellTyp& E, int32_t Zoom) {
+        StoreSchreibfehlerLoeschen();
+        StoreStapelBeginnen();
+        StoreWriteInt("VertScrollBar", HKEY_CURRENT_USER, 10);
+        StoreWriteInt("HorzScrollBar", HKEY_CURRENT_USER, 20);
+        StoreWriteInt("Zoom", HKEY_CURRENT_USER, Zoom);
+        EinstellSpeichern(E);
+        StoreStapelSchreiben();
+    }
+
+    static QStringList Eintraege(const QString& Verzeichnis) {
+        return QDir(Verzeichnis).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                           QDir::Name);
+    }
+};
+
+// A settings file of the program's keys and many others, Groesse bytes or a little more.
+QByteArray GrosseDatei(int Schluessel) {
+    QByteArray Text = "[1.0]\nJahr=2031\nRegion=8\nZoom=950\n";
+    for (int i = 0; i < Schluessel; ++i) Text += "Fremd_" + QByteArray::number(i) + "=Wert " + QByteArray::number(i) + "\n";
+    Text += "\n[Andere]\nName=Nürnberg\n";
+    return Text;
+}
+
+}  // namespace
+
+TEST_F(DateiSpeicher, AufVollerPlatteBleibtDieAlteDateiUndDerFehlerWirdGemeldet) {
+    struct Case { const char* Fall; int Schluessel; qint64 Frei; };
+    const Case cases[] = {
+        // Qt sees the lack of room itself, or (8 and 12 KB) only the file read back shows it.
+        {"10 KB, 4 KB frei", 320, 4096},
+        {"10 KB, 8 KB frei", 320, 8192},
+        {"10 KB, 12 KB frei", 320, 12288},
+        {"10 KB, nichts frei", 320, 0},
+        {"30 KB, 20 KB frei", 1000, 20480},
+        {"200 Byte, nichts frei", 3, 0},
+    };
+    for (const auto& c : cases) {
+        KleineScheibe Scheibe(Temp.path(), 512 * 1024);
+        if (!Scheibe.Bereit()) GTEST_SKIP() << Scheibe.Grund;
+        KonfigurationNach(Scheibe.Pfad("config"));
+        const QString Datei = Scheibe.Pfad("config/Ostrelin/Jahrbogen.conf");
+        const QByteArray Inhalt = GrosseDatei(c.Schluessel);
+        DateiSchreiben(Datei.toStdString(), Inhalt);
+        EinstellTyp E = Vorgabe();
+        EinstellLaden(E);
+        ASSERT_EQ(E.Jahr, 2031) << c.Fall;
+
+        Scheibe.Fuellen(c.Frei);
+        ASSERT_LE(Scheibe.Frei(), c.Frei) << c.Fall;
+        E.Region = 64;
+        E.Jahr = 2040;
+        SpeichernWieAmEnde(E, 1200);
+        EXPECT_TRUE(StoreSchreibfehler()) << c.Fall;
+        EXPECT_EQ(DateiLesen(Datei.toStdString()), Inhalt) << c.Fall;
+        EXPECT_EQ(Eintraege(QFileInfo(Datei).absolutePath()), QStringList{"Jahrbogen.conf"}) << c.Fall;
+        EinstellTyp Geladen = Vorgabe();
+        EinstellLaden(Geladen);
+        EXPECT_EQ(Geladen.Jahr, 2031) << c.Fall;
+
+        // With room again the same save goes through and keeps every other key.
+        Scheibe.Leeren();
+        SpeichernWieAmEnde(E, 1200);
+        EXPECT_FALSE(StoreSchreibfehler()) << c.Fall;
+        QSettings Gelesen(Datei, QSettings::IniFormat);
+        EXPECT_EQ(Gelesen.value("1.0/Jahr").toString(), "2040") << c.Fall;
+        EXPECT_EQ(Gelesen.value("1.0/Zoom").toString(), "1200") << c.Fall;
+        EXPECT_EQ(Gelesen.value("1.0/Fremd_" + QString::number(c.Schluessel - 1)).toString(),
+                  "Wert " + QString::number(c.Schluessel - 1))
+            << c.Fall;
+        EXPECT_EQ(Gelesen.value("Andere/Name").toString(), QString::fromUtf8("Nürnberg")) << c.Fall;
+        EXPECT_EQ(Eintraege(QFileInfo(Datei).absolutePath()), QStringList{"Jahrbogen.conf"}) << c.Fall;
+        StoreZuruecksetzen();
+        ProgrammKennungSetzen();
+    }
+}
+
+TEST_F(DateiSpeicher, NurEineGewoehnlicheDateiWirdGelesenUndGeschrieben) {
+    const QString Ordner = Temp.path() + "/config/Ostrelin";
+    const std::string Datei = (Ordner + "/Jahrbogen.conf").toStdString();
+    const std::string Ziel = Pfad("ziel");
+    enum Art { Pipe, Verzeichnis, VerweisAufDatei, VerweisAufPipe, VerweisInsLeere, VerweisAufVerzeichnis };
+    struct Case { const char* Fall; Art Anlage; bool Brauchbar; };
+    const Case cases[] = {
+        {"Verweis auf eine Datei", VerweisAufDatei, true},
+        {"Pipe", Pipe, false},
+        {"Verzeichnis", Verzeichnis, false},
+        {"Verweis auf eine Pipe", VerweisAufPipe, false},
+        {"Verweis ins Leere", VerweisInsLeere, false},
+        {"Verweis auf ein Verzeichnis", VerweisAufVerzeichnis, false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(Datei);
+        fs::remove_all(Ziel);
+        QDir().mkpath(Ordner);
+        switch (c.Anlage) {
+        case Pipe: ASSERT_EQ(mkfifo(Datei.c_str(), 0600), 0); break;
+        case Verzeichnis: fs::create_directory(Datei); break;
+        case VerweisAufDatei: DateiSchreiben(Ziel, "[1.0]\nJahr=2031\n"); break;
+        case VerweisAufPipe: ASSERT_EQ(mkfifo(Ziel.c_str(), 0600), 0); break;
+        case VerweisInsLeere: break;
+        case VerweisAufVerzeichnis: fs::create_directory(Ziel); break;
+        }
+        if (c.Anlage >= VerweisAufDatei) fs::create_symlink(Ziel, Datei);
+        const fs::file_type DateiArt = fs::symlink_status(Datei).type(), ZielArt = fs::symlink_status(Ziel).type();
+
+        EinstellTyp E = Vorgabe();
+        EinstellLaden(E);
+        EXPECT_EQ(E.Jahr, c.Brauchbar ? 2031 : Vorgabe().Jahr) << c.Fall;
+        EXPECT_EQ(StoreLesefehler().empty(), c.Brauchbar) << c.Fall << ": " << StoreLesefehler();
+        if (!c.Brauchbar) {
+            EXPECT_NE(StoreLesefehler().find(Datei), std::string::npos) << StoreLesefehler();
+        }
+
+        E.Jahr = 2040;
+        SpeichernWieAmEnde(E, 1200);
+        EXPECT_EQ(StoreSchreibfehler(), !c.Brauchbar) << c.Fall;
+        EXPECT_EQ(fs::symlink_status(Datei).type(), DateiArt) << c.Fall;
+        EXPECT_EQ(fs::symlink_status(Ziel).type(), ZielArt) << c.Fall;
+        EXPECT_EQ(Eintraege(Ordner), QStringList{"Jahrbogen.conf"}) << c.Fall;
+        if (c.Brauchbar) {
+            EXPECT_EQ(QSettings(QString::fromStdString(Ziel), QSettings::IniFormat).value("1.0/Jahr").toString(),
+                      "2040");
+        } else if (c.Anlage >= VerweisAufDatei) {
+            EXPECT_EQ(Eintraege(Temp.path()).filter("ziel"), QStringList(ZielArt == fs::file_type::not_found
+                                                                              ? QStringList{}
+                                                                              : QStringList{"ziel"}))
+                << c.Fall;
+        }
+    }
+}
+
+TEST_F(DateiSpeicher, NurLesenMeldetDieUnlesbareDateiUndHaengtNicht) {
+    const QString Ordner = Temp.path() + "/config/Ostrelin";
+    QDir().mkpath(Ordner);
+    ASSERT_EQ(mkfifo((Ordner + "/Jahrbogen.conf").toStdString().c_str(), 0600), 0);
+    StoreNurLesen();
+    EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), StoreNichtGefunden);
+    EXPECT_NE(StoreLesefehler().find("keine gewöhnliche Datei"), std::string::npos) << StoreLesefehler();
+}
