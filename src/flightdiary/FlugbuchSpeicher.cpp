@@ -4,6 +4,7 @@
 #include "settings/l_regist.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -11,11 +12,12 @@ int32_t Lesen(const char* Name) { return StoreReadInt(Name, HKEY_CURRENT_USER); 
 void Schreiben(const char* Name, int32_t Wert) { StoreWriteInt(Name, HKEY_CURRENT_USER, Wert); }
 void Schreiben(const char* Name, bool Wert) { Schreiben(Name, int32_t{Wert ? 1 : 0}); }
 
-// A byte or word of the job from the store; a missing value keeps what the job has.
+// A byte or word of the job from the store. A missing value keeps what the job
+// has, and so does one the field cannot hold, which the dialog never writes.
 template <typename T>
 void Lesen(const char* Name, T& Feld) {
     const int32_t v = Lesen(Name);
-    if (v != StoreNichtGefunden) Feld = checked_cast<T>(v);
+    if (v != StoreNichtGefunden && v >= 0 && v <= std::numeric_limits<T>::max()) Feld = static_cast<T>(v);
 }
 
 void RandLesen(const char* Name, double& Rand) {
@@ -48,6 +50,7 @@ void FlugbuchLaden(FlugbuchDataTyp& Job) {
 
 void FlugbuchSpeichern(const FlugbuchDataTyp& Job) {
     const int32_t Links = Tausendstel(Job.LinkerRand), Oben = Tausendstel(Job.ObererRand);
+    StoreStapelBeginnen();
     Schreiben("Flugbuch_DoppelWochenende", Job.DoppelWochenende);
     Schreiben("Flugbuch_Doppelseitig", Job.Doppelseitig);
     Schreiben("Flugbuch_DatumDrucken", Job.DatumDrucken);
@@ -62,4 +65,5 @@ void FlugbuchSpeichern(const FlugbuchDataTyp& Job) {
     Schreiben("Flugbuch_Rueckwaerts", Job.Rueckwaerts);
     Schreiben("Flugbuch_LinkerRand", Links);
     Schreiben("Flugbuch_ObererRand", Oben);
+    StoreStapelSchreiben();
 }

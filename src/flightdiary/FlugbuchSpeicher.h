@@ -5,8 +5,8 @@
 
 // The job from and to the store. Reading stops at once when the store holds no
 // "Flugbuch_DatumDrucken"; a day, month, year or margin missing beside it keeps
-// the job's value. A day or month outside 0..255, a year outside 0..65535 or a
-// margin whose thousandths leave 32 bits raises ERangeError; a failing margin
-// is found before anything is written.
+// the job's value, and so does an unusable one (a day or month outside 0..255,
+// a year outside 0..65535). Saving is one batch of the store; a margin whose
+// thousandths leave 32 bits raises ERangeError before anything is written.
 void FlugbuchLaden(FlugbuchDataTyp& Job);
 void FlugbuchSpeichern(const FlugbuchDataTyp& Job);

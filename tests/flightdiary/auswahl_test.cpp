@@ -318,29 +318,35 @@ TEST_F(AuswahlTest, MarginTooLargeForThousandthsSavesNothing) {
     EXPECT_EQ(Gelesen("Flugbuch_DatumDrucken"), NichtDa);
 }
 
-TEST_F(AuswahlTest, StoredNumberOutOfRangeStopsTheShowingAtThatField) {
+TEST_F(AuswahlTest, StoredNumberTheJobCannotHoldReadsLikeAMissingOne) {
     struct Case {
         const char* Name;
         int32_t Wert;
+        const char* Angezeigt;  // the job's value, kept
+        QLineEdit* Feld;
     };
-    const Case cases[] = {{"Flugbuch_DatumVon_Tag", 256},  {"Flugbuch_DatumVon_Monat", -1},
-                          {"Flugbuch_Datum_Jahr", 65536},  {"Flugbuch_DatumBis_Tag", 300},
-                          {"Flugbuch_DatumBis_Monat", 1000}};
+    const Case cases[] = {{"Flugbuch_DatumVon_Tag", 256, "1", Form->TagVonEdit},
+                          {"Flugbuch_DatumVon_Monat", -1, "1", Form->MonatVonEdit},
+                          {"Flugbuch_Datum_Jahr", 65536, "2010", Form->JahrEdit},
+                          {"Flugbuch_DatumBis_Tag", 300, "31", Form->TagBisEdit},
+                          {"Flugbuch_DatumBis_Monat", 1000, "3", Form->MonatBisEdit}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
+        SpeicherLeeren();
         FlugbuchVorgabe(FlugbuchDaten());
         Gespeichert("Flugbuch_DatumDrucken", 0);
-        StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, "VIVUZEZADAVA");
+        Gespeichert("Flugbuch_LinkerRand", 1500);
         Gespeichert(c.Name, c.Wert);
-        EXPECT_THROW(Form->FormShow(), ERangeError);
-        // The fields before the failing one have their new values.
-        EXPECT_FALSE(FlugbuchDaten().DatumDrucken);
-        EXPECT_EQ(FlugbuchDaten().Gelaende, "VIVUZEZADAVA");
-        // The store is as it was, and a good value lets the dialog open again.
-        EXPECT_EQ(Gelesen(c.Name), c.Wert);
-        Gespeichert(c.Name, 2);
-        Form->FormShow();
+        Oeffnen();
         EXPECT_TRUE(Form->BalttNummerRadioButton->isChecked());
+        EXPECT_EQ(Text(c.Feld), c.Angezeigt);
+        EXPECT_EQ(Text(Form->LinkerRandEdit), "1.5");
+        // "Drucken" stores what the dialog shows, never zeros.
+        Form->DruckButtonClick();
+        EXPECT_EQ(Gelesen(c.Name), std::stoi(c.Angezeigt));
+        EXPECT_EQ(Gelesen("Flugbuch_LinkerRand"), 1500);
+        EXPECT_EQ(Gelesen("Flugbuch_DatumVon_Tag"), 1);
+        EXPECT_EQ(Gelesen("Flugbuch_DatumBis_Monat"), 3);
     }
 }
 
