@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
     StoreNurLesen();
     EinstellVorgabe(AktuelleEinstellung);
     EinstellLaden(AktuelleEinstellung);
+    if (const std::string Grund = StoreLesefehler(); !Grund.empty())
+        std::cerr << Programm << ": Die Einstellungen konnten nicht gelesen werden: " << Grund
+                  << "; es gelten die Vorgaben\n";
     BlattOptionenAnwenden(Aufruf.Blatt, AktuelleEinstellung);
 
     int Ergebnis = 0;
