@@ -103,6 +103,28 @@ bool        JahreszeitBeginn(int32_t Jahr, int32_t Jahreszeit, int32_t Zeitzone,
 // to the old one. -1 for a month outside 1..12.
 int32_t     Jahreszeit(const ZeitTyp& Zeit, const DatumTyp& Datum, int32_t Zeitzone);
 
+// The region bits of the holiday masks, bit i for region i of the settings'
+// list; the program's masks (Einstellung.Region, the table's rows) are made of these.
+constexpr int32_t RegionBW = 1 << 0;             // Baden-Württemberg
+constexpr int32_t RegionBY = 1 << 1;             // Bayern
+constexpr int32_t RegionBYKatholisch = 1 << 2;   // Bayern (katholisch)
+constexpr int32_t RegionBE = 1 << 3;             // Berlin
+constexpr int32_t RegionBB = 1 << 4;             // Brandenburg
+constexpr int32_t RegionHB = 1 << 5;             // Bremen
+constexpr int32_t RegionHH = 1 << 6;             // Hamburg
+constexpr int32_t RegionHE = 1 << 7;             // Hessen
+constexpr int32_t RegionMV = 1 << 8;             // Mecklenburg-Vorpommern
+constexpr int32_t RegionNI = 1 << 9;             // Niedersachsen
+constexpr int32_t RegionNW = 1 << 10;            // Nordrhein-Westfalen
+constexpr int32_t RegionRP = 1 << 11;            // Rheinland-Pfalz
+constexpr int32_t RegionSL = 1 << 12;            // Saarland
+constexpr int32_t RegionSN = 1 << 13;            // Sachsen
+constexpr int32_t RegionST = 1 << 14;            // Sachsen-Anhalt
+constexpr int32_t RegionSH = 1 << 15;            // Schleswig-Holstein
+constexpr int32_t RegionTH = 1 << 16;            // Thüringen
+constexpr int32_t RegionTHKatholisch = 1 << 17;  // Thüringen (katholisch)
+constexpr int32_t RegionAlle = (1 << 18) - 1;
+
 // From AbJahr on a row's region mask is Regionen (a change of the holiday law).
 struct RegionenAbTyp {
     int32_t  AbJahr;

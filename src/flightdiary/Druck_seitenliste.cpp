@@ -15,8 +15,6 @@ using druck::Zeitzone;
 
 namespace {
 
-constexpr int32_t RegionBayern = 2;
-constexpr int32_t RegionBayernKatholisch = 4;
 // The sun's centre 5/6 degree below the horizon: refraction and the sun's radius.
 constexpr long double HorizontHoehe = -0.8333333333333334L;
 
@@ -37,7 +35,7 @@ std::string FlugzeitText(const ZeitTyp& Beginn, const ZeitTyp& PauseBeginn, cons
 bool WirdVerdoppelt(const FlugbuchDataTyp& Job, const DatumTyp& d) {
     if (!Job.DoppelWochenende || d.Monat < 4 || d.Monat > 10) return false;
     const int32_t w = Wochentag(d);
-    return w == 6 || w == 7 || SondertagSuchen(d, RegionBayern, Zeitzone) != 0;
+    return w == 6 || w == 7 || SondertagSuchen(d, RegionBY, Zeitzone) != 0;
 }
 
 }  // namespace
@@ -74,7 +72,7 @@ SeiteTyp SeiteErzeugen(const FlugbuchDataTyp& Job, const DatumTyp& Datum, int32_
         const std::string& Name = Wochentagsnamen[checked_index(Tag, 8)];
         s.TagText = IstFortsetzung ? "Fortsetzung (" + Name + ")" : Name;
     }
-    s.SonnFeiertag = SondertagSuchen(Datum, RegionBayernKatholisch, Zeitzone) != 0 || Tag == 7;
+    s.SonnFeiertag = SondertagSuchen(Datum, RegionBYKatholisch, Zeitzone) != 0 || Tag == 7;
 
     s.SonneText = Job.DatumDrucken ? Text(s.AmtlAufgang) + "-" + Text(s.AmtlUntergang) : "---";
     s.SonneText = StrPadRight(s.SonneText, 11);

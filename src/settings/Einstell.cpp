@@ -45,7 +45,7 @@ void EinstellVorgabe(EinstellTyp& Einstellung) {
     // Clocks that give the year in two digits.
     while (Jahr < 1980) Jahr += 100;
 
-    Einstellung.Region = 2;
+    Einstellung.Region = RegionBY;
     Einstellung.Ort = 1;
     Einstellung.Laenge = 1107000;
     Einstellung.Breite = 4945000;

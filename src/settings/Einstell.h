@@ -2,13 +2,14 @@
 // The settings record of the year sheet, its defaults, the horizon altitude of
 // each sun mode, and its loading from and saving to the settings store. No
 // widgets here: the settings dialog lives in EinstellForm.
+#include "calendar/L_CALEND.h"
+
 #include <cstdint>
 #include <string>
 
-struct DatumTyp;
-
-// Region: one bit, bit i for entry i of the 18 regions (1 Baden-Württemberg,
-// 2 Bayern, ... 131072 Thüringen (katholisch)). Laenge and Breite: degrees
+// Region: one of the region bits of calendar/L_CALEND.h, bit i for entry i of
+// the 18 regions (RegionBW 1 Baden-Württemberg, RegionBY 2 Bayern, ...
+// RegionTHKatholisch 131072 Thüringen (katholisch)). Laenge and Breite: degrees
 // times 100000, east and north positive. Rechenmode: 0 astronomisch,
 // 1 amtlich (für Nürnberg), 2 nautisch, 3 bürgerlich. Zeitzone: whole hours
 // east of UTC in winter.

@@ -15,7 +15,7 @@ TEST(Sondertage, TableHas63NamedRowsOfKnownKinds) {
         EXPECT_LE(z.Name.size(), 31u) << i;
         EXPECT_GE(z.Art, 0) << i;
         EXPECT_LE(z.Art, 9) << i;
-        EXPECT_EQ(z.Regionen & ~0x3FFFFu, 0u) << i;
+        EXPECT_EQ(z.Regionen & ~uint32_t{RegionAlle}, 0u) << i;
         Namen.insert(z.Name);
     }
     EXPECT_EQ(Namen.size(), 63u);
@@ -25,18 +25,23 @@ TEST(Sondertage, TableHas63NamedRowsOfKnownKinds) {
 }
 
 TEST(SondertagRegionen, FollowTheHolidayLawByYear) {
-    constexpr uint32_t BE = 1u << 3, BB = 1u << 4, HB = 1u << 5, HH = 1u << 6, MV = 1u << 8,
-                       NI = 1u << 9, SH = 1u << 15, TH = 1u << 16, THk = 1u << 17;
+    constexpr int32_t Reformation = RegionBB | RegionMV | RegionSN | RegionST | RegionTH | RegionTHKatholisch;
     struct Case { int32_t Nummer, Jahr; uint32_t Regionen; };
     const Case Cases[] = {
-        {11, 1583, 0x36110}, {11, 2016, 0x36110}, {11, 2017, 0x3FFFF},
-        {11, 2018, 0x36110 | HB | HH | NI | SH}, {11, 9999, 0x36110 | HB | HH | NI | SH},
-        {36, 2018, 0}, {36, 2019, BE}, {36, 2022, BE}, {36, 2023, BE | MV}, {36, 2100, BE | MV},
-        {55, 2018, 0}, {55, 2019, TH | THk},
-        {43, 0, BB}, {43, 1583, BB}, {43, 2025, BB}, {47, 1583, BB}, {47, 2025, BB},
+        {11, 1583, Reformation}, {11, 2016, Reformation}, {11, 2017, RegionAlle},
+        {11, 2018, Reformation | RegionHB | RegionHH | RegionNI | RegionSH},
+        {11, 9999, Reformation | RegionHB | RegionHH | RegionNI | RegionSH},
+        {36, 2018, 0}, {36, 2019, RegionBE}, {36, 2022, RegionBE}, {36, 2023, RegionBE | RegionMV},
+        {36, 2100, RegionBE | RegionMV},
+        {55, 2018, 0}, {55, 2019, RegionTH | RegionTHKatholisch},
+        {43, 0, RegionBB}, {43, 1583, RegionBB}, {43, 2025, RegionBB}, {47, 1583, RegionBB}, {47, 2025, RegionBB},
         // rows the law changes left alone
-        {1, 2025, 0x3FFFF}, {2, 2025, 0x4007}, {8, 2025, 0x21C87}, {9, 2025, 0x1004},
-        {12, 2025, 0x1C07}, {13, 2025, 0x2000}, {44, 2025, 0}, {48, 2025, 0},
+        {1, 2025, RegionAlle},
+        {2, 2025, RegionBW | RegionBY | RegionBYKatholisch | RegionST},
+        {8, 2025, RegionBW | RegionBY | RegionBYKatholisch | RegionHE | RegionNW | RegionRP | RegionSL | RegionTHKatholisch},
+        {9, 2025, RegionBYKatholisch | RegionSL},
+        {12, 2025, RegionBW | RegionBY | RegionBYKatholisch | RegionNW | RegionRP | RegionSL},
+        {13, 2025, RegionSN}, {44, 2025, 0}, {48, 2025, 0},
     };
     for (const Case& c : Cases)
         EXPECT_EQ(SondertagRegionen(c.Nummer, c.Jahr), c.Regionen) << c.Nummer << " " << c.Jahr;
@@ -86,10 +91,10 @@ TEST(SondertagSuchen, FindsTheFirstRowOfTheDate) {
         {Datum(19, 3, 2024), 0, 37},
         {Datum(20, 3, 2024), 0, 38},
         {Datum(16, 2, 2026), 0, 33},
-        {Datum(31, 3, 2024), 2, 0},          // a Sunday, no holiday in Bayern
-        {Datum(31, 3, 2024), 16, 43},        // but in Brandenburg
-        {Datum(1, 1, 2024), 1 << 17, 1},
-        {Datum(1, 1, 2024), 1 << 18, 0},     // no region of the table
+        {Datum(31, 3, 2024), RegionBY, 0},   // a Sunday, no holiday in Bayern
+        {Datum(31, 3, 2024), RegionBB, 43},  // but in Brandenburg
+        {Datum(1, 1, 2024), RegionTHKatholisch, 1},
+        {Datum(1, 1, 2024), RegionAlle + 1, 0},  // no region of the table
         {Datum(22, 6, 2016), 0, 0},
     };
     for (const Case& c : Cases)
@@ -112,12 +117,12 @@ TEST(SondertagSuchen, SeasonRowsFollowTheTimeZone) {
 TEST(SondertagSuchen, AnOrdinaryDayIsNoSpecialDayWithAnyMask) {
     for (int32_t Bit = 0; Bit < 18; ++Bit) EXPECT_EQ(SondertagSuchen(Datum(10, 7, 2024), 1 << Bit, 1), 0) << Bit;
     EXPECT_EQ(SondertagSuchen(Datum(10, 7, 2024), 0, 1), 0);
-    EXPECT_EQ(SondertagSuchen(Datum(10, 7, 2024), 0x3FFFF, 1), 0);
+    EXPECT_EQ(SondertagSuchen(Datum(10, 7, 2024), RegionAlle, 1), 0);
 }
 
 TEST(SondertagSuchen, AMonthOfZeroIsARangeError) {
     EXPECT_THROW(SondertagSuchen(Datum(1, 0, 2024), 0, 1), ERangeError);
-    EXPECT_THROW(SondertagSuchen(Datum(1, 0, 2024), 2, 1), ERangeError);
+    EXPECT_THROW(SondertagSuchen(Datum(1, 0, 2024), RegionBY, 1), ERangeError);
 }
 
 TEST(SondertagSuchen, SundayRulesHoldOverCenturies) {

@@ -111,10 +111,10 @@ TEST(AufrufLesen, RegionenNachNameSchreibweiseOderNummer) {
         int32_t Maske;
     };
     const Case cases[] = {
-        {"Bayern", 2},          {"bayern", 2},         {"0", 1},
-        {"17", 131072},         {"Baden-Württemberg", 1}, {"baden-wuerttemberg", 1},
-        {"Thüringen (katholisch)", 131072}, {"thueringen-katholisch", 131072}, {"Sachsen", 8192},
-        {"Sachsen-Anhalt", 16384},
+        {"Bayern", RegionBY},   {"bayern", RegionBY},  {"0", RegionBW},
+        {"17", RegionTHKatholisch}, {"Baden-Württemberg", RegionBW}, {"baden-wuerttemberg", RegionBW},
+        {"Thüringen (katholisch)", RegionTHKatholisch}, {"thueringen-katholisch", RegionTHKatholisch},
+        {"Sachsen", RegionSN},  {"Sachsen-Anhalt", RegionST},
     };
     for (const Case& c : cases) {
         const AufrufTyp a = AufrufLesen({"jahresblatt", "--region", c.Text, "-o", "a.pdf"});
@@ -163,7 +163,7 @@ TEST(AufrufLesen, NurGenannteEinstellungenAendernDenDatensatz) {
                                      "1386x950", "--ausgabe=blatt.BMP"});
     BlattOptionenAnwenden(a.Blatt, e);
     EXPECT_EQ(e.Jahr, 1999);
-    EXPECT_EQ(e.Region, 8192);
+    EXPECT_EQ(e.Region, RegionSN);
     EXPECT_EQ(e.Rechenmode, 1);
     EXPECT_EQ(e.Zeitzone, 2);
     EXPECT_FALSE(e.SonnenAufUnterGang);

@@ -109,7 +109,7 @@ TEST_F(Programm, BildIstPixelgleichMitDemFensterbild) {
     };
     EinstellTyp Sachsen = Vorgaben();
     Sachsen.Jahr = 2024;
-    Sachsen.Region = 8192;
+    Sachsen.Region = RegionSN;
     Sachsen.MarkSamstage = true;
     EinstellTyp Duesen = Vorgaben();
     Duesen.Jahr = 1582;
@@ -158,7 +158,7 @@ TEST_F(Programm, OhneOptionenGeltenDieGespeichertenEinstellungenDannDieVorgaben)
     EinstellTyp Gespeichert = Vorgaben();
     Gespeichert.Jahr = 2031;
     Gespeichert.MarkSamstage = true;
-    Gespeichert.Region = 131072;
+    Gespeichert.Region = RegionTHKatholisch;
     Gespeichert.Tagesbezeichungen = false;
     ASSERT_EQ(Starten({"jahresblatt", "--pixel", "1200x800", "-o", "gespeichert.png"}).Code, 0);
     EXPECT_EQ(Unterschiede(QImage(Pfad("gespeichert.png")), Fensterbild(Gespeichert, 1200, 800)), 0);

@@ -13,7 +13,7 @@
 
 namespace {
 
-EinstellTyp Einstellung(int32_t Jahr, int32_t Region = 2) {
+EinstellTyp Einstellung(int32_t Jahr, int32_t Region = RegionBY) {
     EinstellTyp e{};
     EinstellVorgabe(e);
     e.Jahr = Jahr;
@@ -280,13 +280,13 @@ TEST(Tagesliste, IcsHaeltDieFeiertageDerRegion) {
         std::set<std::string> Feiertage;
     };
     const Case cases[] = {
-        {2,  // Bayern
+        {RegionBY,
          {"20240101", "20240106", "20240329", "20240401", "20240501", "20240509", "20240520", "20240530",
           "20241003", "20241101", "20241225", "20241226"}},
-        {8192,  // Sachsen
+        {RegionSN,
          {"20240101", "20240329", "20240401", "20240501", "20240509", "20240520", "20241003", "20241031",
           "20241120", "20241225", "20241226"}},
-        {8,  // Berlin, Weltfrauentag since 2019
+        {RegionBE,  // Weltfrauentag since 2019
          {"20240101", "20240308", "20240329", "20240401", "20240501", "20240509", "20240520", "20241003",
           "20241225", "20241226"}},
     };

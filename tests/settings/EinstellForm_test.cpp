@@ -338,14 +338,14 @@ TEST_F(EinstellFormTest, OpeningShowsTheSunModeAndItsPlaceList) {
 }
 
 TEST_F(EinstellFormTest, RegionFieldShowsTheNameAndKeepsAnUnchosenRegion) {
-    AktuelleEinstellung.Region = 1;
+    AktuelleEinstellung.Region = RegionBW;
     Oeffnen();
     EXPECT_EQ(S(Form->RegionComboBox->currentText()), "Baden-Württemberg");
     Klicken(Form->OkBitBtn);
-    EXPECT_EQ(AktuelleEinstellung.Region, 1);
+    EXPECT_EQ(AktuelleEinstellung.Region, RegionBW);
 
     struct Case { std::string Eintrag; int32_t Region; };
-    const Case Cases[] = {{"Baden - Würtemberg ", 1}, {"Hessen", 128}, {"Thüringen (katholisch)", 131072}};
+    const Case Cases[] = {{"Baden - Würtemberg ", RegionBW}, {"Hessen", RegionHE}, {"Thüringen (katholisch)", RegionTHKatholisch}};
     for (const Case& c : Cases) {
         Oeffnen();
         Waehlen(Form->RegionComboBox, c.Eintrag);
@@ -428,7 +428,7 @@ TEST_F(EinstellFormTest, OkTakesOverEveryControlAndAsksForARedraw) {
     EXPECT_EQ(e.Laenge, 949601);
     EXPECT_EQ(e.Breite, 5131892);
     EXPECT_EQ(e.Zeitzone, -5);
-    EXPECT_EQ(e.Region, 8192);
+    EXPECT_EQ(e.Region, RegionSN);
     EXPECT_TRUE(e.NeuZeichnen);
 }
 

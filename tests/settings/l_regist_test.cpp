@@ -197,12 +197,12 @@ TEST_F(Speicher, UnbrauchbareWerteGeltenAlsNichtGefundenDerRestWirdGelesen) {
     EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "");
 
     // Saving over such a file works and is not taken for a failure.
-    E.Region = 8;
+    E.Region = RegionBE;
     EinstellSpeichern(E);
     EXPECT_FALSE(StoreSchreibfehler());
     EinstellTyp Geladen = Vorgabe;
     EinstellLaden(Geladen);
-    EXPECT_EQ(Geladen.Region, 8);
+    EXPECT_EQ(Geladen.Region, RegionBE);
     EXPECT_EQ(Geladen.Jahr, 2031);
 }
 
@@ -235,7 +235,7 @@ TEST_F(Speicher, UnlesbarerSpeicherLiestNichtsUndMeldetDenSchreibfehler) {
         EinstellTyp Vorgabe{};
         EinstellVorgabe(Vorgabe);
         EinstellTyp E = Vorgabe;
-        E.Region = 64;
+        E.Region = RegionHH;
         EinstellSpeichern(E);
         EXPECT_TRUE(StoreSchreibfehler()) << c.Fall;
         EinstellTyp Geladen = Vorgabe;

@@ -228,12 +228,14 @@ TEST(Jahresblatt, HolidaysOfTheRegionAreSilverWhenMarked) {
         bool Markiert;
     };
     const Case cases[] = {
-        {2, 1, 1, true},       {2, 6, 1, true},       {2, 29, 3, true},     {2, 1, 4, true},
-        {2, 30, 5, true},      {2, 3, 10, true},      {2, 1, 11, true},     {2, 15, 8, false},
-        {2, 31, 10, false},    {2, 20, 11, false},    {2, 24, 12, false},   {2, 2, 1, false},
-        {4, 15, 8, true},      {8192, 31, 10, true},  {8192, 20, 11, true}, {8192, 6, 1, false},
-        {8192, 1, 11, false},  {8, 8, 3, true},       {8, 1, 11, false},    {0, 24, 12, true},
-        {0, 2, 1, true},       {0, 14, 2, true},      {0, 16, 2, false},
+        {RegionBY, 1, 1, true}, {RegionBY, 6, 1, true}, {RegionBY, 29, 3, true},
+        {RegionBY, 1, 4, true}, {RegionBY, 30, 5, true}, {RegionBY, 3, 10, true},
+        {RegionBY, 1, 11, true}, {RegionBY, 15, 8, false}, {RegionBY, 31, 10, false},
+        {RegionBY, 20, 11, false}, {RegionBY, 24, 12, false}, {RegionBY, 2, 1, false},
+        {RegionBYKatholisch, 15, 8, true}, {RegionSN, 31, 10, true}, {RegionSN, 20, 11, true},
+        {RegionSN, 6, 1, false}, {RegionSN, 1, 11, false}, {RegionBE, 8, 3, true},
+        {RegionBE, 1, 11, false}, {0, 24, 12, true}, {0, 2, 1, true},
+        {0, 14, 2, true}, {0, 16, 2, false},
     };
     for (const Case& c : cases) {
         EinstellTyp e = NurRaster(2024);

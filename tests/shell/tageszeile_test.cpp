@@ -11,7 +11,7 @@ namespace {
 enum class Art { Sonne, Duesen, Beide, Keine };
 
 // Nürnberg with the official table unless a case says otherwise.
-EinstellTyp Einstellung(Art a, bool Namen, int32_t Region = 2) {
+EinstellTyp Einstellung(Art a, bool Namen, int32_t Region = RegionBY) {
     EinstellTyp e;
     EinstellVorgabe(e);
     e.Rechenmode = 1;
