@@ -61,23 +61,10 @@ int32_t Ganzzahl(const std::string& Option, const std::string& Text, int32_t Min
     return static_cast<int32_t>(Wert);
 }
 
-// A decimal number with point or comma, as the settings dialog takes it.
+// A number as the settings dialog takes it.
 double Dezimalzahl(const std::string& Option, const std::string& Text, double Min, double Max,
                    const std::string& Bereich) {
-    bool Gut = !Text.empty();
-    bool Ziffer = false;
-    bool Trenner = false;
-    for (std::size_t i = 0; Gut && i < Text.size(); ++i) {
-        const char c = Text[i];
-        if (c >= '0' && c <= '9') {
-            Ziffer = true;
-        } else if ((c == '.' || c == ',') && !Trenner) {
-            Trenner = true;
-        } else if (!((c == '-' || c == '+') && i == 0)) {
-            Gut = false;
-        }
-    }
-    const double Wert = Gut && Ziffer ? CnvStrToReal(Text) : NAN;
+    const double Wert = StrIsNumber(Text) ? CnvStrToReal(Text) : NAN;
     if (!(Wert >= Min && Wert <= Max)) {
         throw EAufruf(Option + ": \"" + Text + "\" ist keine Zahl " + Bereich);
     }

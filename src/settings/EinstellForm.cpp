@@ -109,16 +109,6 @@ QComboBox* Auswahlliste(QWidget* Eltern, const Eintraege& Inhalt, Text EintragTe
     return Liste;
 }
 
-// A text counts as a number when all of it, blanks around it aside, reads as
-// one the way CnvStrToReal reads it.
-bool IstZahl(const std::string& Text) {
-    std::string t = StrTrim(Text);
-    for (char& c : t)
-        if (c == ',') c = '.';
-    if (t.find_first_of("0123456789") == std::string::npos) return false;
-    return StrNumPrefix(t) == t;
-}
-
 // Decimal digits with an optional sign, blanks around them aside (as CnvStrToInt reads them).
 bool IstGanzeZahl(const std::string& Text) {
     const std::size_t Erstes = Text.find_first_not_of(' ');
@@ -409,7 +399,7 @@ bool TEinstellForm::EingabenPruefen() {
                 Gut = n >= p.Min && n <= p.Max;
             }
         } else {
-            Gut = IstZahl(Text);
+            Gut = StrIsNumber(Text);
             if (Gut) {
                 const double x = CnvStrToReal(Text);
                 Gut = x >= p.Min && x <= p.Max;

@@ -158,6 +158,15 @@ std::string StrNumPrefix(const std::string& Text) {
     return s.substr(0, RealLaenge(s));
 }
 
+bool StrIsNumber(const std::string& Text) {
+    std::string t = StrTrim(Text);
+    for (char& c : t)
+        if (c == ',') c = '.';
+    if (StrNumPrefix(t) != t) return false;
+    // A digit before the exponent: "e5" reads as no number at all.
+    return t.substr(0, t.find_first_of("eE")).find_first_of("0123456789") != std::string::npos;
+}
+
 std::string StrStripTrailingZeros(const std::string& Text) {
     std::size_t n = Text.size();
     while (n > 0 && Text[n - 1] == '0') --n;

@@ -16,6 +16,10 @@ std::string StrPadZeroRight(const std::string& Text, uint8_t Breite);
 std::string StrBefore(const std::string& Text, const std::string& Trenner);
 std::string StrAfter(const std::string& Text, const std::string& Trenner);
 std::string StrNumPrefix(const std::string& Text);
+// A number as the user types it: all of Text, blanks around it aside, reads as
+// one number the way CnvStrToReal reads it (point or comma, an exponent), with
+// a digit before the exponent.
+bool        StrIsNumber(const std::string& Text);
 std::string StrStripTrailingZeros(const std::string& Text);
 std::string StrRemoveChar(char c, const std::string& Text);
 

@@ -46,6 +46,7 @@ TEST(AufrufLesen, JederFehlerIstEineZeileDieDasProblemNennt) {
         {{"jahresblatt", "--breitengrad", "49.5", "-o", "a.pdf"}, "gehören zusammen"},
         {{"jahresblatt", "--breitengrad", "91", "--laengengrad", "11", "-o", "a.pdf"}, "-90 bis 90"},
         {{"jahresblatt", "--breitengrad", "4x", "--laengengrad", "11", "-o", "a.pdf"}, "--breitengrad"},
+        {{"jahresblatt", "--breitengrad", "e5", "--laengengrad", "11", "-o", "a.pdf"}, "ist keine Zahl von -90 bis 90"},
         {{"jahresblatt", "--breitengrad", "49", "--laengengrad", "500", "-o", "a.pdf"}, "-180 bis 180"},
         {{"jahresblatt", "--ort", "2", "--breitengrad", "49", "--laengengrad", "11", "-o", "a.pdf"}, "schließen"},
         {{"jahresblatt", "--rechenmode", "4", "-o", "a.pdf"}, "0 bis 3"},
@@ -135,6 +136,8 @@ TEST(AufrufLesen, OrteSetzenDieKoordinatenDieDerDialogSpeichert) {
         {{"--ort", "Slagnäs"}, 5, 6560570, 1816260},
         {{"--ort", "Vivuzezadava - Modellflugplatz"}, 9, 4962403, 1107946},
         {{"--breitengrad", "52,5", "--laengengrad", "-13.25"}, 0, 5250000, -1325000},
+        // Whatever the dialog takes as a number.
+        {{"--breitengrad", " 49.5", "--laengengrad", "4.95e1 "}, 0, 4950000, 4950000},
         // Truncated like the dialog's value: 151.2 * 100000 lies just below 15120000.
         {{"--breitengrad=-33.9", "--laengengrad=151.2"}, 0, -3390000, 15119999},
     };

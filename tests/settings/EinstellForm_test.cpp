@@ -512,6 +512,7 @@ TEST_F(EinstellFormTest, UnusableValuesAreRefusedWithTheirRange) {
         {"2024", "-", "11", Form->BreiteEdit, Breite},
         {"2024", "49,5 Grad", "11", Form->BreiteEdit, Breite},
         {"2024", "1e999", "11", Form->BreiteEdit, Breite},
+        {"2024", "e5", "11", Form->BreiteEdit, Breite},  // an exponent without a number
         {"2024", "49", "500", Form->LaengeEdit, Laenge},
         {"2024", "49", "-180.5", Form->LaengeEdit, Laenge},
         {"2024", "49", "30000", Form->LaengeEdit, Laenge},

@@ -93,6 +93,18 @@ TEST(StrSmallHelpers, NumPrefixStripZerosRemoveChar) {
     EXPECT_EQ(StrRemoveChar('z', "abc"), "abc");
 }
 
+TEST(StrIsNumber, AllOfTheTextBlanksAsideIsOneNumber) {
+    struct Case { std::string Text; bool Zahl; };
+    const Case cases[] = {
+        {"49.5", true},   {"49,5", true},  {" 49.5 ", true}, {"\t-7.25e3", true}, {"4.95e1", true},
+        {"+4", true},     {"3.", true},    {".5", true},     {"1e400", true},     {"", false},
+        {"   ", false},   {"-", false},    {".", false},     {"e5", false},       {"1e", false},
+        {"4x", false},    {"1.2.3", false}, {"1,2,3", false}, {"12 5", false},    {"--1", false},
+        {"nan", false},   {"inf", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StrIsNumber(c.Text), c.Zahl) << "\"" << c.Text << "\"";
+}
+
 TEST(RoundDecimals, HalvesAwayFromZeroOnTheBinaryValue) {
     struct Case { int32_t n; double x, Erwartet; };
     const Case Cases[] = {
