@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "MeeusMondphasen.h"
+#include "astro/MondGenau.h"
 
 namespace {
 

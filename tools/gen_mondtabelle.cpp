@@ -20,7 +20,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "MeeusMondphasen.h"
+#include "astro/MondGenau.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "astro/L_AstroMoon.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/checked.h"
 
 namespace {
@@ -39,6 +42,149 @@ inline long double Dauer(int32_t Zeile, int32_t gemittelt, int32_t Phase) {
     return v;
 }
 
+// The walk in both directions, one step at a time, exactly as the search takes it.
+struct Vorwaerts {
+    long double m;
+    int32_t i = 0;
+    int32_t j = 0;
+    // The plain lengths for the first double saros, averaged ones for every later pass.
+    void Schritt(int32_t Phase) {
+        m += Dauer(i, j, Phase);
+        if (++i == Doppelsaros) {
+            i = 0;
+            j = checked_add(j, 1);
+        }
+    }
+};
+
+struct Rueckwaerts {
+    long double m;
+    long double d;  // the length of the last step, for the step forward again
+    int32_t g = Doppelsaros - 1;
+    // Averaged lengths, rows 445 down to 0, then on from 444.
+    void Schritt(int32_t Phase) {
+        d = Dauer(g, 1, Phase);
+        g = g == 0 ? Doppelsaros - 2 : g - 1;
+        m -= d;
+    }
+};
+
+long double Wandern(long double x, int32_t Phase) {
+    const long double Referenz = ReferenzJD(Phase);
+    if (Referenz < x) {
+        Vorwaerts w{Referenz};
+        while (w.m < x) w.Schritt(Phase);
+        return w.m;
+    }
+    // One step too far, then one forward again.
+    Rueckwaerts w{Referenz, Dauer(Doppelsaros - 1, 1, Phase)};
+    while (w.m > x) w.Schritt(Phase);
+    return w.m + w.d;
+}
+
+// Where the walk of one phase kind has passed: the moments it reached, in walking
+// order, from one short of the last asked moment on, and the walk's state at the
+// last of them. A search near an earlier one is then a lookup, and a search a
+// little further on walks only the rest. The moments are those of the walk itself,
+// so a result is bit for bit the walk's.
+// A sheet asks for one year at a time; no more is kept than several years of lunations.
+constexpr std::size_t Hoechstens = 1024;
+// How far short of the asked moment the kept moments begin, in days.
+constexpr long double Vorlauf = 400.0L;
+
+struct VorwaertsStrecke {
+    std::vector<long double> Momente;
+    Vorwaerts Stand{0.0L};
+    bool Begonnen = false;
+};
+
+struct RueckwaertsStrecke {
+    std::vector<long double> Momente;
+    std::vector<long double> Schritte;  // the step that led to each moment
+    Rueckwaerts Stand{0.0L, 0.0L};
+    bool Begonnen = false;
+};
+
+struct Gedaechtnis {
+    VorwaertsStrecke Vor;
+    RueckwaertsStrecke Rueck;
+};
+
+// The first moment at or after x, walking forward from the reference (which lies before x).
+long double VorwaertsMerken(VorwaertsStrecke& s, long double x, long double Referenz, int32_t Phase) {
+    if (!s.Begonnen || !(s.Momente.front() < x)) {
+        s.Stand = Vorwaerts{Referenz};
+        s.Momente.assign(1, Referenz);
+        s.Begonnen = true;
+    }
+    if (s.Momente.back() < x) {
+        if (s.Momente.size() > Hoechstens) s.Momente.erase(s.Momente.begin(), s.Momente.end() - 1);
+        while (s.Stand.m < x) {
+            s.Stand.Schritt(Phase);
+            // Far short of x only the latest moment is kept, so a long walk keeps nothing.
+            if (s.Stand.m < x - Vorlauf) {
+                s.Momente.resize(1);
+                s.Momente[0] = s.Stand.m;
+            } else
+                s.Momente.push_back(s.Stand.m);
+        }
+        return s.Momente.back();
+    }
+    return *std::lower_bound(s.Momente.begin(), s.Momente.end(), x);
+}
+
+// The backward walk's result for x before the reference: the first moment at or
+// before x, plus the step that led to it.
+long double RueckwaertsMerken(RueckwaertsStrecke& s, long double x, long double Referenz, int32_t Phase) {
+    if (!s.Begonnen || !(s.Momente.front() > x)) {
+        s.Stand = Rueckwaerts{Referenz, Dauer(Doppelsaros - 1, 1, Phase)};
+        s.Momente.assign(1, Referenz);
+        s.Schritte.assign(1, s.Stand.d);
+        s.Begonnen = true;
+    }
+    if (s.Momente.back() > x) {
+        if (s.Momente.size() > Hoechstens) {
+            s.Momente.erase(s.Momente.begin(), s.Momente.end() - 1);
+            s.Schritte.erase(s.Schritte.begin(), s.Schritte.end() - 1);
+        }
+        while (s.Stand.m > x) {
+            s.Stand.Schritt(Phase);
+            if (s.Stand.m > x + Vorlauf) {
+                s.Momente.resize(1);
+                s.Schritte.resize(1);
+                s.Momente[0] = s.Stand.m;
+                s.Schritte[0] = s.Stand.d;
+            } else {
+                s.Momente.push_back(s.Stand.m);
+                s.Schritte.push_back(s.Stand.d);
+            }
+        }
+        return s.Momente.back() + s.Schritte.back();
+    }
+    // Descending moments: the first one not above x.
+    const auto p = std::lower_bound(s.Momente.begin(), s.Momente.end(), x,
+                                    [](long double Moment, long double Ziel) { return Moment > Ziel; });
+    const std::size_t n = static_cast<std::size_t>(p - s.Momente.begin());
+    return s.Momente[n] + s.Schritte[n];
+}
+
+// Index 0 for any phase kind other than 1..4 (they all walk by mean lunations).
+Gedaechtnis Gemerkt[5];
+
+long double Suchen(long double x, int32_t Phase) {
+    const long double Referenz = ReferenzJD(Phase);
+    Gedaechtnis& g = Gemerkt[Phase >= 1 && Phase <= 4 ? Phase : 0];
+    if (Referenz < x) return VorwaertsMerken(g.Vor, x, Referenz, Phase);
+    if (Referenz > x) return RueckwaertsMerken(g.Rueck, x, Referenz, Phase);
+    return Referenz + Dauer(Doppelsaros - 1, 1, Phase);  // no step back, still one forward
+}
+
+// The local start in universal time, and the zone the result is told in.
+long double Startmoment(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t& Zeitzone) {
+    if (IstSommerzeit(Datum, Zeit)) Zeitzone = checked_add(Zeitzone, 1);
+    return JulianischesDatum(Datum, Zeit) - Zeitzone / 24.0L;
+}
+
 }  // namespace
 
 long double LunationDauer(int32_t Zeile, int32_t gemittelt, int32_t Phase) {
@@ -47,32 +193,12 @@ long double LunationDauer(int32_t Zeile, int32_t gemittelt, int32_t Phase) {
 
 void MondphaseSuchen(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,
                      DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit) {
-    if (IstSommerzeit(Datum, Zeit)) Zeitzone = checked_add(Zeitzone, 1);
-    const long double x = JulianischesDatum(Datum, Zeit) - Zeitzone / 24.0L;
-    long double m = ReferenzJD(Phase);
+    const long double x = Startmoment(Datum, Zeit, Zeitzone);
+    DatumAusJulianisch(Suchen(x, Phase) + Zeitzone / 24.0L, PhaseDatum, PhaseZeit);
+}
 
-    if (m < x) {
-        // Forward: the plain lengths for the first double saros, averaged ones for every later pass.
-        int32_t i = 0;
-        int32_t j = 0;
-        while (m < x) {
-            m += Dauer(i, j, Phase);
-            if (++i == Doppelsaros) {
-                i = 0;
-                j = checked_add(j, 1);
-            }
-        }
-    } else {
-        // Backward with averaged lengths, rows 445 down to 0, then on from 444;
-        // one step too far, then one forward again.
-        long double d = Dauer(Doppelsaros - 1, 1, Phase);
-        int32_t g = Doppelsaros - 1;
-        while (m > x) {
-            d = Dauer(g, 1, Phase);
-            g = g == 0 ? Doppelsaros - 2 : g - 1;
-            m -= d;
-        }
-        m += d;
-    }
-    DatumAusJulianisch(m + Zeitzone / 24.0L, PhaseDatum, PhaseZeit);
+void MondphaseWandern(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,
+                      DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit) {
+    const long double x = Startmoment(Datum, Zeit, Zeitzone);
+    DatumAusJulianisch(Wandern(x, Phase) + Zeitzone / 24.0L, PhaseDatum, PhaseZeit);
 }

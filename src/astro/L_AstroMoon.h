@@ -25,6 +25,11 @@ long double LunationDauer(int32_t Zeile, int32_t gemittelt, int32_t Phase);
 // (standard time Zeitzone hours east of UTC, plus an hour in summer time, as
 // judged at the start and kept for the result). The result is local time
 // truncated to the second. Another Phase walks from 1 January 2000, 0:00 UTC,
-// by mean lunations.
+// by mean lunations. The moments the walk passes are kept per phase kind, so the
+// searches of one year walk once; every result is the walk's own.
 void MondphaseSuchen(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,
                      DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit);
+
+// The same search, walking every time from the reference; for comparison.
+void MondphaseWandern(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,
+                      DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit);

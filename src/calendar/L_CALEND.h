@@ -95,13 +95,31 @@ struct JahreszeitEintragTyp {
     ZeitTyp  Zeit;
 };
 
-// The start last computed for each season; only JahreszeitBeginn writes it.
+// The start last computed for each season by the method in force; only
+// JahreszeitBeginn writes it.
 const JahreszeitEintragTyp& JahreszeitCache(int32_t Jahreszeit);
-// The local start of a season in Jahr, Zeitzone in whole hours east of UTC.
+// The local start of a season in Jahr, Zeitzone in whole hours east of UTC: stepped
+// by a fixed year length from one known start, or with GenauRechnen the exact one.
 bool        JahreszeitBeginn(int32_t Jahr, int32_t Jahreszeit, int32_t Zeitzone, DatumTyp& Datum, ZeitTyp& Zeit);
 // The season of a local moment; the minute in which a season begins still belongs
 // to the old one. -1 for a month outside 1..12.
 int32_t     Jahreszeit(const ZeitTyp& Zeit, const DatumTyp& Datum, int32_t Zeitzone);
+
+// ---- Exact moments ---------------------------------------------------------
+
+// Off (the default): season starts and moon phases as stepped from known moments;
+// on: their true moments. Read by JahreszeitBeginn, Jahreszeit, SondertagSuchen and
+// the moon phase search of the chosen method; whoever draws or lists a year sets it.
+void        GenauRechnenSetzen(bool Genau);
+bool        GenauRechnen();
+// Delta T = TT - UT in seconds for a decimal year, after the polynomials of
+// Espenak and Meeus (2006) for -500..2150 and -20 + 32 u^2 (u in centuries from
+// 1820) outside. Uncertain by about 0.8 u^2 seconds far from the present.
+long double DeltaTSekunden(long double Jahr);
+// The moment of the season's start in Jahr as a Julian Day in universal time:
+// Meeus' equinoxes and solstices (chapter 27, with the periodic terms; within a
+// minute from 1000 to 3000) and Delta T.
+long double JahreszeitGenauJD(int32_t Jahr, int32_t Jahreszeit);
 
 // The region bits of the holiday masks, bit i for region i of the settings'
 // list; the program's masks (Einstellung.Region, the table's rows) are made of these.

@@ -21,32 +21,49 @@ constexpr Moment Bezug[4] = {
 // 365 days 5:49:01.
 constexpr int32_t Jahresschritt = 31556941;
 
-JahreszeitEintragTyp Cache[4] = {
-    {-1, 0, {0, 0, 0}, {0, 0, 0}},
-    {-1, 0, {0, 0, 0}, {0, 0, 0}},
-    {-1, 0, {0, 0, 0}, {0, 0, 0}},
-    {-1, 0, {0, 0, 0}, {0, 0, 0}},
+// One cache per method, so that switching the method never shows the other's moment.
+JahreszeitEintragTyp Cache[2][4] = {
+    {
+        {-1, 0, {0, 0, 0}, {0, 0, 0}},
+        {-1, 0, {0, 0, 0}, {0, 0, 0}},
+        {-1, 0, {0, 0, 0}, {0, 0, 0}},
+        {-1, 0, {0, 0, 0}, {0, 0, 0}},
+    },
+    {
+        {-1, 0, {0, 0, 0}, {0, 0, 0}},
+        {-1, 0, {0, 0, 0}, {0, 0, 0}},
+        {-1, 0, {0, 0, 0}, {0, 0, 0}},
+        {-1, 0, {0, 0, 0}, {0, 0, 0}},
+    },
 };
+
+JahreszeitEintragTyp& Eintrag(int32_t Jahreszeit) {
+    return Cache[GenauRechnen() ? 1 : 0][checked_index(Jahreszeit, 4)];
+}
 
 }  // namespace
 
 const JahreszeitEintragTyp& JahreszeitCache(int32_t Jahreszeit) {
-    return Cache[checked_index(Jahreszeit, 4)];
+    return Eintrag(Jahreszeit);
 }
 
 bool JahreszeitBeginn(int32_t Jahr, int32_t Jahreszeit, int32_t Zeitzone, DatumTyp& Datum, ZeitTyp& Zeit) {
-    JahreszeitEintragTyp& Eintrag = Cache[checked_index(Jahreszeit, 4)];
+    JahreszeitEintragTyp& e = Eintrag(Jahreszeit);
     checked_cast<uint16_t>(Jahr);  // no date holds another year: no stepping towards it, no empty entry found
-    if (Eintrag.Jahr != Jahr || Eintrag.Zeitzone != Zeitzone) {
+    if (e.Jahr != Jahr || e.Zeitzone != Zeitzone) {
         Moment m = Bezug[Jahreszeit];
-        while (m.Datum.Jahr < Jahr) AddSekunden(m.Datum, m.Zeit, Jahresschritt);
-        while (m.Datum.Jahr > Jahr) AddSekunden(m.Datum, m.Zeit, -Jahresschritt);
+        if (GenauRechnen()) {
+            DatumAusJulianisch(JahreszeitGenauJD(Jahr, Jahreszeit), m.Datum, m.Zeit);
+        } else {
+            while (m.Datum.Jahr < Jahr) AddSekunden(m.Datum, m.Zeit, Jahresschritt);
+            while (m.Datum.Jahr > Jahr) AddSekunden(m.Datum, m.Zeit, -Jahresschritt);
+        }
         AddStunden(m.Datum, m.Zeit, Zeitzone);
         if (IstSommerzeit(m.Datum, m.Zeit)) AddStunden(m.Datum, m.Zeit, 1);
-        Eintrag = {Jahr, Zeitzone, m.Datum, m.Zeit};
+        e = {Jahr, Zeitzone, m.Datum, m.Zeit};
     }
-    Datum = Eintrag.Datum;
-    Zeit = Eintrag.Zeit;
+    Datum = e.Datum;
+    Zeit = e.Zeit;
     return true;
 }
 

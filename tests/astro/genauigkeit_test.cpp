@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "MeeusMondphasen.h"
+#include "astro/MondGenau.h"
 #include "SonneGenau.h"
 #include "astro/L_AstroMoon.h"
 #include "astro/Sonnauf2.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "astro/L_AstroMoon.h"
 #include "calendar/L_CALEND.h"
@@ -150,3 +151,47 @@ TEST(Mondphase, OtherPhaseStepsByMeanLunationsFrom2000) {
         EXPECT_NEAR(static_cast<double>(JulianischesDatum(d, z) - c.Erwartet), 0.0, 1.5 / 86400) << c.Datum.Jahr;
     }
 }
+
+// Every day of a sampled year, forward and then backward through the year (so
+// that the kept moments are looked up, extended and begun anew), every phase
+// kind, from midnight in two zones and from noon in one, and another kind.
+class KeptWalk : public testing::TestWithParam<int32_t> {};
+
+TEST_P(KeptWalk, GivesTheWalksOwnResultOnEveryDay) {
+    const auto Jahr = static_cast<uint16_t>(GetParam());
+    struct Anfrage {
+        DatumTyp Datum;
+        ZeitTyp Start;
+        int32_t Zone;
+        int32_t Phase;
+        DatumTyp d;
+        ZeitTyp z;
+    };
+    std::vector<Anfrage> Anfragen;
+    for (uint8_t Monat = 1; Monat <= 12; ++Monat)
+        for (uint8_t Tag = 1; Tag <= TageImMonat(DatumTyp{1, Monat, Jahr}); ++Tag)
+            for (int32_t Phase = 0; Phase <= 4; ++Phase) {
+                const DatumTyp Datum{Tag, Monat, Jahr};
+                Anfragen.push_back({Datum, ZeitTyp{0, 0, 0}, 1, Phase, {}, {}});
+                if (Phase == 0) continue;
+                Anfragen.push_back({Datum, ZeitTyp{0, 0, 0}, -5, Phase, {}, {}});
+                Anfragen.push_back({Datum, ZeitTyp{0, 30, 12}, 1, Phase, {}, {}});
+            }
+    for (Anfrage& a : Anfragen) MondphaseWandern(a.Datum, a.Start, a.Zone, a.Phase, a.d, a.z);
+    int32_t Abweichungen = 0;
+    const auto Vergleichen = [&](const Anfrage& a) {
+        DatumTyp d{};
+        ZeitTyp z{};
+        MondphaseSuchen(a.Datum, a.Start, a.Zone, a.Phase, d, z);
+        if ((d != a.d || z != a.z) && ++Abweichungen <= 10)
+            ADD_FAILURE() << Moment(a.Datum, a.Start) << " zone " << a.Zone << " phase " << a.Phase << ": kept "
+                          << Moment(d, z) << ", walked " << Moment(a.d, a.z);
+    };
+    for (const Anfrage& a : Anfragen) Vergleichen(a);
+    for (auto a = Anfragen.rbegin(); a != Anfragen.rend(); ++a) Vergleichen(*a);
+    EXPECT_EQ(Abweichungen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mondphase, KeptWalk,
+                         testing::Values(1, 500, 1582, 1583, 1900, 1999, 2000, 2009, 2010, 2024, 2045, 2046, 2100,
+                                         5000, 9999));

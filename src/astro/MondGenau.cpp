@@ -1,6 +1,9 @@
-#include "MeeusMondphasen.h"
+#include "astro/MondGenau.h"
 
 #include <cmath>
+
+#include "astro/L_AstroMoon.h"
+#include "platform/checked.h"
 
 namespace {
 
@@ -111,43 +114,6 @@ long double MeeusPhaseJDE(long kGanz, int Phase) {
     return JDE + Summe;
 }
 
-long double DeltaTSekunden(long double y) {
-    if (y < 1900.0L) {
-        const long double t = y - 1860.0L;
-        return 7.62L + 0.5737L * t - 0.251754L * t * t + 0.01680668L * t * t * t -
-               0.0004473624L * t * t * t * t + t * t * t * t * t / 233174.0L;
-    }
-    if (y < 1920.0L) {
-        const long double t = y - 1900.0L;
-        return -2.79L + 1.494119L * t - 0.0598939L * t * t + 0.0061966L * t * t * t -
-               0.000197L * t * t * t * t;
-    }
-    if (y < 1941.0L) {
-        const long double t = y - 1920.0L;
-        return 21.20L + 0.84493L * t - 0.076100L * t * t + 0.0020936L * t * t * t;
-    }
-    if (y < 1961.0L) {
-        const long double t = y - 1950.0L;
-        return 29.07L + 0.407L * t - t * t / 233.0L + t * t * t / 2547.0L;
-    }
-    if (y < 1986.0L) {
-        const long double t = y - 1975.0L;
-        return 45.45L + 1.067L * t - t * t / 260.0L - t * t * t / 718.0L;
-    }
-    if (y < 2005.0L) {
-        const long double t = y - 2000.0L;
-        return 63.86L + 0.3345L * t - 0.060374L * t * t + 0.0017275L * t * t * t +
-               0.000651814L * t * t * t * t + 0.00002373599L * t * t * t * t * t;
-    }
-    if (y < 2050.0L) {
-        const long double t = y - 2000.0L;
-        return 62.92L + 0.32217L * t + 0.005589L * t * t;
-    }
-    const long double u = (y - 1820.0L) / 100.0L;
-    if (y < 2150.0L) return -20.0L + 32.0L * u * u - 0.5628L * (2150.0L - y);
-    return -20.0L + 32.0L * u * u;
-}
-
 long double MeeusPhaseJD(long k, int Phase) {
     const long double JDE = MeeusPhaseJDE(k, Phase);
     // Decimal year of the moment; 1 January 2000 0:00 is JD 2451544.5.
@@ -158,4 +124,52 @@ long double MeeusPhaseJD(long k, int Phase) {
 long MeeusLunation(long double JD, int Phase) {
     const long double k = (JD - 2451550.09766L) / 29.530588861L - 0.25L * (Phase - 1);
     return std::lround(k);
+}
+
+namespace {
+
+// The last interval asked for per phase kind: the moments of two successive
+// phases, the later one the answer for every start after the earlier one. The
+// days of a sheet fall in the same interval for weeks on end.
+struct Intervall {
+    long double Vorher = 0.0L;
+    long double Danach = -1.0L;  // empty until the first search
+};
+Intervall Gemerkt[4];
+
+long double NaechstePhase(long double x, int Phase) {
+    Intervall& g = Gemerkt[Phase - 1];
+    if (g.Vorher < x && x <= g.Danach) return g.Danach;
+    // The estimate may miss by a lunation either way; step to the first phase at or after x.
+    long k = MeeusLunation(x, Phase);
+    long double m = MeeusPhaseJD(k, Phase);
+    while (m >= x) m = MeeusPhaseJD(--k, Phase);
+    long double n = MeeusPhaseJD(k + 1, Phase);
+    while (n < x) {
+        m = n;
+        n = MeeusPhaseJD(++k + 1, Phase);
+    }
+    g = {m, n};
+    return n;
+}
+
+}  // namespace
+
+void MondphaseGenau(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,
+                    DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit) {
+    if (Phase < 1 || Phase > 4) {
+        MondphaseSuchen(Datum, Zeit, Zeitzone, Phase, PhaseDatum, PhaseZeit);
+        return;
+    }
+    if (IstSommerzeit(Datum, Zeit)) Zeitzone = checked_add(Zeitzone, 1);
+    const long double x = JulianischesDatum(Datum, Zeit) - Zeitzone / 24.0L;
+    DatumAusJulianisch(NaechstePhase(x, Phase) + Zeitzone / 24.0L, PhaseDatum, PhaseZeit);
+}
+
+void Mondphase(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,
+               DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit) {
+    if (GenauRechnen())
+        MondphaseGenau(Datum, Zeit, Zeitzone, Phase, PhaseDatum, PhaseZeit);
+    else
+        MondphaseSuchen(Datum, Zeit, Zeitzone, Phase, PhaseDatum, PhaseZeit);
 }

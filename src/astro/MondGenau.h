@@ -1,0 +1,32 @@
+#pragma once
+// The true moments of the moon's main phases after Meeus, Astronomical
+// Algorithms (2nd ed.), chapter 49 (with the planetary arguments and the
+// corrections), in universal time through Delta T (DeltaTSekunden). Meeus gives
+// the moments to a few seconds for the centuries around 2000; Delta T adds its
+// own uncertainty further away. Also the search of the method in force.
+#include <cstdint>
+
+#include "calendar/L_CALEND.h"
+
+// Phase kinds as in MondphaseSuchen: 1 new moon, 2 first quarter, 3 full moon, 4 last quarter.
+// The Julian Ephemeris Day (dynamical time) of the phase of lunation k, where
+// k = 0 is the new moon of 6 January 2000.
+long double MeeusPhaseJDE(long k, int Phase);
+
+// The phase moment in universal time as a Julian Day; Delta T for the decimal
+// year of the moment itself.
+long double MeeusPhaseJD(long k, int Phase);
+
+// The lunation number k of the phase of the given kind nearest to the Julian Day.
+long MeeusLunation(long double JD, int Phase);
+
+// As MondphaseSuchen (the next phase of the kind Phase at or after the local
+// moment, the zone plus an hour when the start lies in summer time, the result
+// local and truncated to the second), but at the true moment. Another Phase
+// searches as MondphaseSuchen does.
+void MondphaseGenau(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,
+                    DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit);
+
+// MondphaseGenau when GenauRechnen is on, MondphaseSuchen otherwise.
+void Mondphase(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,
+               DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit);
