@@ -246,6 +246,8 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
         {"--keine-sonntage", {false, Blatt, Schalter(B.MarkSonntage, false)}},
         {"--feiertage", {false, Blatt, Schalter(B.MarkFeiertage, true)}},
         {"--keine-feiertage", {false, Blatt, Schalter(B.MarkFeiertage, false)}},
+        {"--genau", {false, true, Schalter(B.AstroGenau, true)}},
+        {"--nicht-genau", {false, true, Schalter(B.AstroGenau, false)}},
         {"--pixel", {true, Blatt, [&](const std::string& v) {
              const std::size_t x = v.find_first_of("xX");
              int64_t w = 0, h = 0;
@@ -360,6 +362,7 @@ void BlattOptionenAnwenden(const BlattOptionenTyp& O, EinstellTyp& E) {
     if (O.MarkSamstage) E.MarkSamstage = *O.MarkSamstage;
     if (O.MarkSonntage) E.MarkSonntage = *O.MarkSonntage;
     if (O.MarkFeiertage) E.MarkFeiertage = *O.MarkFeiertage;
+    if (O.AstroGenau) E.AstroGenau = *O.AstroGenau ? 1 : 0;
 }
 
 std::string VersionText() {
@@ -423,6 +426,8 @@ tage: eine Zeile (CSV) oder ein ganztägiger Termin (iCalendar) je Tag
   in der Kategorie Feiertag) und jede Mondphase mit ihrer Uhrzeit.
 
 Allgemein:
+  --genau, --nicht-genau   Mondphasen und Jahreszeiten genau berechnen (wahre
+                           Zeitpunkte) oder wie vorgegeben fortgeschrieben
   -o DATEI, --ausgabe DATEI
                            die Ausgabedatei; ihre Endung wählt das Format
   --help                   diese Hilfe

@@ -37,6 +37,7 @@ struct BlattOptionenTyp {
     std::optional<bool>    MarkSamstage;
     std::optional<bool>    MarkSonntage;
     std::optional<bool>    MarkFeiertage;
+    std::optional<bool>    AstroGenau;
 };
 
 // The flight diary job's fields named on the command line.

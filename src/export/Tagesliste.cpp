@@ -54,6 +54,7 @@ std::string IcsText(const std::string& Text) {
 
 std::vector<TagEintragTyp> TageDesJahres(const EinstellTyp& E) {
     const uint16_t Jahr = BlattJahr(E.Jahr);
+    GenauRechnenSetzen(E.AstroGenau != 0);
     const SonnenOrtTyp Ort = SonnenOrt(E);
     std::vector<TagEintragTyp> Tage;
     Tage.reserve(366);

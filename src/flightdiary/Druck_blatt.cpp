@@ -3,6 +3,7 @@
 
 #include "flightdiary/Druck_intern.h"
 #include "platform/checked.h"
+#include "settings/Einstell.h"
 #include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
@@ -70,6 +71,7 @@ std::string NummerText(const FlugbuchDataTyp& Job, const SeiteTyp& Seite) {
 }
 
 std::string SonneMondText(const SeiteTyp& Seite) {
+    GenauRechnenSetzen(AktuelleEinstellung.AstroGenau != 0);
     std::string s = StrTrim(SondertagName(SondertagSuchen(Seite.SeitenDatum, 0, Zeitzone)));
     if (!s.empty()) s += " - ";
     s += "Sonnenaufgang: " + Text(Seite.Aufgang) + " - " + "Sonnenuntergang: " + Text(Seite.Untergang);

@@ -59,6 +59,7 @@ void EinstellVorgabe(EinstellTyp& Einstellung) {
     Einstellung.Tagesbezeichungen = true;
     Einstellung.Jahr = Jahr;
     Einstellung.NeuZeichnen = false;
+    Einstellung.AstroGenau = 0;
 }
 
 double SonnenHoehe(const EinstellTyp& Einstellung) {
@@ -90,9 +91,13 @@ void EinstellLaden(EinstellTyp& Einstellung) {
     SchalterLaden("DuesenStartEnde", Einstellung.DuesenStartEnde);
     SchalterLaden("Tagesbezeichungen", Einstellung.Tagesbezeichungen);
     ZahlLaden("Jahr", Einstellung.Jahr, 0, 9999);
+    Einstellung.AstroGenau = 0;
+    ZahlLaden("AstroGenau", Einstellung.AstroGenau, 0, 1);
 }
 
 void EinstellSpeichern(const EinstellTyp& Einstellung) {
+    const bool AstroGenauSchreiben =
+        Einstellung.AstroGenau != 0 || StoreReadInt("AstroGenau", HKEY_CURRENT_USER) != StoreNichtGefunden;
     StoreStapelBeginnen();
     StoreWriteInt("Region", HKEY_CURRENT_USER, Einstellung.Region);
     StoreWriteInt("Ort", HKEY_CURRENT_USER, Einstellung.Ort);
@@ -107,6 +112,8 @@ void EinstellSpeichern(const EinstellTyp& Einstellung) {
     SchalterSpeichern("DuesenStartEnde", Einstellung.DuesenStartEnde);
     SchalterSpeichern("Tagesbezeichungen", Einstellung.Tagesbezeichungen);
     StoreWriteInt("Jahr", HKEY_CURRENT_USER, Einstellung.Jahr);
+    // A store that never had it stays as the program without the exact mode writes it.
+    if (AstroGenauSchreiben) StoreWriteInt("AstroGenau", HKEY_CURRENT_USER, Einstellung.AstroGenau);
     StoreStapelSchreiben();
 }
 

@@ -29,6 +29,9 @@ struct EinstellTyp {
     int32_t Jahr;
     // Set by the settings dialog when the sheet must be redrawn; never stored.
     bool    NeuZeichnen;
+    // 0: moon phases and season starts as stepped from known moments; 1: their
+    // true moments (GenauRechnen). Stored only once it has been switched on.
+    int32_t AstroGenau;
 };
 
 // The one program-wide record, read by the main window, the year sheet and
@@ -49,9 +52,11 @@ double SonnenHoehe(const EinstellTyp& Einstellung);
 // thing before any other store call.
 void   ProgrammKennungSetzen();
 // Overwrites the fields with the values found in the store; a missing value,
-// or a boolean stored as anything but 0 or 1, leaves its field as it was.
+// or a boolean stored as anything but 0 or 1, leaves its field as it was
+// (AstroGenau reads as 0 then).
 void   EinstellLaden(EinstellTyp& Einstellung);
-// Writes the thirteen stored fields (NeuZeichnen is never stored);
+// Writes the thirteen stored fields (NeuZeichnen is never stored), and
+// AstroGenau when it is on or was stored before;
 // StoreSchreibfehler (l_regist) tells afterwards whether a write failed.
 void   EinstellSpeichern(const EinstellTyp& Einstellung);
 

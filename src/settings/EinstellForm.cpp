@@ -151,13 +151,16 @@ void TEinstellForm::JahrbogenTypBauen() {
     FeiertageCheckBox = new QCheckBox("Sondertage benennen", JahrbogenTypGroupBox);
     DuesenZeitenRadioButton = new QRadioButton("Zeiten für Düsenflug", JahrbogenTypGroupBox);
     DuesenZeitenRadioButton->setVisible(false);
+    AstroGenauCheckBox = new QCheckBox("Mondphasen und Jahreszeiten genau berechnen", JahrbogenTypGroupBox);
     auto* g = new QGridLayout(JahrbogenTypGroupBox);
     g->addWidget(JahrLabel, 0, 0);
     g->addWidget(JahrEdit, 0, 1);
-    g->addWidget(KeineZeitenRadioButton, 1, 0, 1, 2);
-    g->addWidget(SonnenAufUnterZeitenRadioButton, 2, 0, 1, 2);
-    g->addWidget(FeiertageCheckBox, 3, 0, 1, 2);
-    g->addWidget(DuesenZeitenRadioButton, 4, 0, 1, 2);
+    // Each button as wide as its caption: a click beside the caption misses it.
+    g->addWidget(KeineZeitenRadioButton, 1, 0, 1, 2, Qt::AlignLeft);
+    g->addWidget(SonnenAufUnterZeitenRadioButton, 2, 0, 1, 2, Qt::AlignLeft);
+    g->addWidget(FeiertageCheckBox, 3, 0, 1, 2, Qt::AlignLeft);
+    g->addWidget(DuesenZeitenRadioButton, 4, 0, 1, 2, Qt::AlignLeft);
+    g->addWidget(AstroGenauCheckBox, 5, 0, 1, 2, Qt::AlignLeft);
     g->setColumnStretch(1, 1);
     g->setVerticalSpacing(3);
 }
@@ -345,6 +348,7 @@ void TEinstellForm::EinstellAnzeigen(const EinstellTyp& Einstellung) {
     Markieren(SonnenAufUnterZeitenRadioButton, Einstellung.SonnenAufUnterGang);
     Markieren(DuesenZeitenRadioButton, Einstellung.DuesenStartEnde);
     FeiertageCheckBox->setChecked(Einstellung.Tagesbezeichungen);
+    AstroGenauCheckBox->setChecked(Einstellung.AstroGenau != 0);
 
     JahrEdit->setText(Q(CnvIntToStr(Einstellung.Jahr)));
 }
@@ -371,6 +375,7 @@ void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
     Einstellung.SonnenAufUnterGang = SonnenAufUnterZeitenRadioButton->isChecked();
     Einstellung.DuesenStartEnde = DuesenZeitenRadioButton->isChecked();
     Einstellung.Tagesbezeichungen = FeiertageCheckBox->isChecked();
+    Einstellung.AstroGenau = AstroGenauCheckBox->isChecked() ? 1 : 0;
 
     Einstellung.Jahr = CnvStrToInt(S(JahrEdit->text()));
     Einstellung.NeuZeichnen = true;

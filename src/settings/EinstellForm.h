@@ -32,6 +32,7 @@ public:
     QRadioButton* SonnenAufUnterZeitenRadioButton;
     QCheckBox* FeiertageCheckBox;
     QRadioButton* DuesenZeitenRadioButton;  // never visible
+    QCheckBox* AstroGenauCheckBox;
 
     QGroupBox* DarstellungGroupBox;
     QCheckBox* MarkFeierCheckBox;

@@ -1,6 +1,6 @@
 #include "settings/Tagesdaten.h"
 
-#include "astro/L_AstroMoon.h"
+#include "astro/MondGenau.h"
 #include "astro/SONNAUF3.h"
 #include "astro/Sonnauf2.h"
 #include "settings/Einstell.h"
@@ -30,7 +30,7 @@ bool TagesUntergang(ZeitTyp& Zeit, const DatumTyp& Datum, const SonnenOrtTyp& Or
 bool MondphaseAmTag(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, ZeitTyp& Zeit) {
     DatumTyp Tag{};
     ZeitTyp z{};
-    MondphaseSuchen(Datum, ZeitTyp{0, 0, 0}, Zeitzone, Phase, Tag, z);
+    Mondphase(Datum, ZeitTyp{0, 0, 0}, Zeitzone, Phase, Tag, z);
     if (Tag != Datum) return false;
     Zeit = z;
     return true;

@@ -26,7 +26,7 @@ bool     TagesAufgang(ZeitTyp& Zeit, const DatumTyp& Datum, const SonnenOrtTyp& 
 bool     TagesUntergang(ZeitTyp& Zeit, const DatumTyp& Datum, const SonnenOrtTyp& Ort);
 
 // Whether moon phase Phase (1 new moon .. 4 last quarter) falls on Datum, and
-// at what local time.
+// at what local time, by the method in force (GenauRechnen).
 bool     MondphaseAmTag(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, ZeitTyp& Zeit);
 // The main moon phase of the day: the highest that falls on it, 0 for none
 // (Zeit then stays as it was).

@@ -32,6 +32,7 @@ Farbe JahreszeitFarbe(int32_t Jahreszeit) {
 
 std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung, int32_t& Phase) {
     const EinstellTyp& e = Einstellung;
+    GenauRechnenSetzen(e.AstroGenau != 0);  // the season colour of the day follows it too
     ZeitTyp PhaseZeit = Mitternacht;
     Phase = HauptMondphase(Datum, e.Zeitzone, PhaseZeit);
     const SonnenOrtTyp Ort = SonnenOrt(e);

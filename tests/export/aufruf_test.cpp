@@ -183,6 +183,25 @@ TEST(AufrufLesen, NurGenannteEinstellungenAendernDenDatensatz) {
     EXPECT_EQ(a.PixelHoehe, 950);
 }
 
+TEST(AufrufLesen, GenauGiltFuerJedenBefehl) {
+    struct Case { Argumente a; int32_t AstroGenau; };
+    const Case cases[] = {
+        {{"jahresblatt", "--genau", "-o", "a.pdf"}, 1},
+        {{"tage", "--jahr", "2024", "--genau", "-o", "a.ics"}, 1},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "2.4.2024", "--genau", "-o", "f.pdf"}, 1},
+        {{"jahresblatt", "--genau", "--nicht-genau", "-o", "a.pdf"}, 0},
+        {{"tage", "--jahr", "2024", "--nicht-genau", "-o", "a.csv"}, 0},
+        {{"jahresblatt", "-o", "a.pdf"}, -1},
+    };
+    for (const Case& c : cases) {
+        EinstellTyp e{};
+        EinstellVorgabe(e);
+        e.AstroGenau = -1;  // unchanged unless named
+        BlattOptionenAnwenden(AufrufLesen(c.a).Blatt, e);
+        EXPECT_EQ(e.AstroGenau, c.AstroGenau) << c.a[0] << " " << c.a.size();
+    }
+}
+
 TEST(AufrufLesen, FlugtagebuchOptionen) {
     const AufrufTyp a = AufrufLesen({"flugtagebuch", "--von", "1.4.2024", "--bis", "31.10.2024", "--gelaende",
                                      "Vivuzezadava", "--rueckwaerts", "--blattnummern", "--doppelte-wochenenden",

@@ -141,6 +141,36 @@ TEST(Tagesliste, CsvZeigtSonnenzeitenSondertagFeiertagUndMondphase) {
     }
 }
 
+TEST(Tagesliste, GenauZeigtDieWahrenMondphasenUndJahreszeiten) {
+    // The full moon of 27 June 1991, 02:58 UT, which the stepped search puts on
+    // 26 June 23:08; the winter solstice of 2024 at 09:20 UT (published moments,
+    // U.S. Naval Observatory).
+    struct Case {
+        int32_t AstroGenau;
+        int32_t Jahr;
+        const char* Datum;
+        std::vector<std::string> Zeile;
+    };
+    const Case cases[] = {
+        {0, 1991, "26.06.1991", {"26.06.1991", "Mittwoch", "*", "*", "", "", "Vollmond", "23:08"}},
+        {1, 1991, "26.06.1991", {"26.06.1991", "Mittwoch", "*", "*", "", "", "", ""}},
+        {1, 1991, "27.06.1991", {"27.06.1991", "Donnerstag", "*", "*", "*", "", "Vollmond", "04:58"}},
+        {0, 2024, "21.12.2024", {"21.12.2024", "Samstag", "*", "*", "Winteranfang 10:13", "", "", ""}},
+        {1, 2024, "21.12.2024", {"21.12.2024", "Samstag", "*", "*", "Winteranfang 10:20", "", "", ""}},
+        {0, 2024, "21.12.2024", {"21.12.2024", "Samstag", "*", "*", "Winteranfang 10:13", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        EinstellTyp e = Einstellung(c.Jahr);
+        e.AstroGenau = c.AstroGenau;
+        std::vector<std::string> Zeile = CsvTag(TageAlsCsv(TageDesJahres(e)), c.Datum);
+        ASSERT_EQ(Zeile.size(), c.Zeile.size()) << c.Datum;
+        for (std::size_t i = 0; i < Zeile.size(); ++i) {
+            if (std::string(c.Zeile[i]) == "*") Zeile[i] = "*";
+        }
+        EXPECT_EQ(Zeile, c.Zeile) << c.Datum << " genau " << c.AstroGenau;
+    }
+}
+
 TEST(Tagesliste, IcsZeilenWerdenBei75OktettenGefaltetNieImZeichen) {
     const std::string Lang = "SUMMARY:" + std::string(70, 'a') + "äöüßÄÖÜ" + std::string(100, 'b') + "ü";
     const std::string Gefaltet = IcsZeileFalten(Lang);

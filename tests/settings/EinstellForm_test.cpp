@@ -131,6 +131,7 @@ TEST_F(EinstellFormTest, OpensOnTheDefaultRecord) {
     EXPECT_FALSE(Form->DuesenZeitenRadioButton->isChecked());
     EXPECT_FALSE(Form->DuesenZeitenRadioButton->isVisible());
     EXPECT_TRUE(Form->FeiertageCheckBox->isChecked());
+    EXPECT_FALSE(Form->AstroGenauCheckBox->isChecked());
     EXPECT_EQ(S(Form->JahrEdit->text()), std::to_string(HeutigesJahr()));
 }
 
@@ -150,6 +151,7 @@ TEST_F(EinstellFormTest, CaptionsAreTheProgramsTexts) {
         {Form->SonnenAufUnterZeitenRadioButton, "Sonnenauf- und -untergangszeiten"},
         {Form->FeiertageCheckBox, "Sondertage benennen"},
         {Form->DuesenZeitenRadioButton, "Zeiten für Düsenflug"},
+        {Form->AstroGenauCheckBox, "Mondphasen und Jahreszeiten genau berechnen"},
         {Form->DarstellungGroupBox, "Darstellung"},
         {Form->MarkFeierCheckBox, "Feiertage hervorheben"},
         {Form->MarkSamsCheckBox, "Samstage hervorheben"},
@@ -403,6 +405,7 @@ TEST_F(EinstellFormTest, OkTakesOverEveryControlAndAsksForARedraw) {
     Ersetzen(Form->JahrEdit, "1999");
     Klicken(Form->KeineZeitenRadioButton);
     Klicken(Form->FeiertageCheckBox);
+    Klicken(Form->AstroGenauCheckBox);
     Klicken(Form->MarkFeierCheckBox);
     Klicken(Form->MarkSamsCheckBox);
     Klicken(Form->MarkSonnCheckBox);
@@ -420,6 +423,7 @@ TEST_F(EinstellFormTest, OkTakesOverEveryControlAndAsksForARedraw) {
     EXPECT_FALSE(e.SonnenAufUnterGang);
     EXPECT_FALSE(e.DuesenStartEnde);
     EXPECT_FALSE(e.Tagesbezeichungen);
+    EXPECT_EQ(e.AstroGenau, 1);
     EXPECT_FALSE(e.MarkFeiertage);
     EXPECT_TRUE(e.MarkSamstage);
     EXPECT_FALSE(e.MarkSonntage);

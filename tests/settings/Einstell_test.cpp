@@ -34,9 +34,9 @@ protected:
 
 TEST_F(EinstellUhr, VorgabeFuelltJedesFeldMitSeinemVorgabewert) {
     UhrJahr = 2024;
-    EinstellTyp E{4, 0, -1, -2, 0, -11, false, true, false, false, true, false, 1582, true};
+    EinstellTyp E{4, 0, -1, -2, 0, -11, false, true, false, false, true, false, 1582, true, 1};
     EinstellVorgabe(E);
-    const EinstellTyp Erwartet{2, 1, 1107000, 4945000, 3, 1, true, false, true, true, false, true, 2024, false};
+    const EinstellTyp Erwartet{2, 1, 1107000, 4945000, 3, 1, true, false, true, true, false, true, 2024, false, 0};
     EXPECT_EQ(Felder(E), Felder(Erwartet));
 }
 
@@ -87,9 +87,9 @@ TEST_F(EinstellSpeicher, LeererSpeicherGibtDieVorgaben) {
 TEST_F(EinstellSpeicher, SpeichernUndLadenGibtDenselbenSatz) {
     const EinstellTyp cases[] = {
         Vorgabe(),
-        {131072, 0, -1234567, -3300000, 2, -11, false, true, false, false, true, false, 1582, false},
-        {1, 9, 18000000, 9000000, 0, 12, true, true, true, false, false, false, 0, false},
-        {-2147483647 - 1, 2147483646, 0, 0, 7, 0, false, false, false, true, true, true, 9999, false},
+        {131072, 0, -1234567, -3300000, 2, -11, false, true, false, false, true, false, 1582, false, 1},
+        {1, 9, 18000000, 9000000, 0, 12, true, true, true, false, false, false, 0, false, 0},
+        {-2147483647 - 1, 2147483646, 0, 0, 7, 0, false, false, false, true, true, true, 9999, false, 1},
     };
     for (const auto& Gespeichert : cases) {
         EinstellSpeichern(Gespeichert);
@@ -121,6 +121,33 @@ TEST_F(EinstellSpeicher, SpeichernSchreibtDreizehnGanzzahlenUndNieNeuZeichnen) {
         Geladen.NeuZeichnen = Vorher;
         EinstellLaden(Geladen);
         EXPECT_EQ(Geladen.NeuZeichnen, Vorher);
+    }
+}
+
+TEST_F(EinstellSpeicher, AstroGenauWirdErstGespeichertWennEsEinmalAnWar) {
+    EinstellTyp E = Vorgabe();
+    EinstellSpeichern(E);
+    QSettings Datei(KonfigDatei(), QSettings::IniFormat);
+    Datei.beginGroup("1.0");
+    EXPECT_FALSE(Datei.contains("AstroGenau"));
+    E.AstroGenau = 1;
+    EinstellSpeichern(E);
+    Datei.sync();
+    EXPECT_EQ(Datei.value("AstroGenau").toString(), "1");
+    E.AstroGenau = 0;
+    EinstellSpeichern(E);
+    Datei.sync();
+    EXPECT_EQ(Datei.value("AstroGenau").toString(), "0");
+
+    // Anything but 0 or 1, or nothing, reads as 0, whatever the record held.
+    struct Case { int32_t Gespeichert; int32_t Nachher; };
+    const Case cases[] = {{1, 1}, {0, 0}, {2, 0}, {-1, 0}, {2147483647, 0}};
+    for (const auto& c : cases) {
+        StoreWriteInt("AstroGenau", HKEY_CURRENT_USER, c.Gespeichert);
+        EinstellTyp Geladen = Vorgabe();
+        Geladen.AstroGenau = 1;
+        EinstellLaden(Geladen);
+        EXPECT_EQ(Geladen.AstroGenau, c.Nachher) << "gespeichert " << c.Gespeichert;
     }
 }
 
