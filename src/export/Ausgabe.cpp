@@ -20,6 +20,7 @@
 #include "flightdiary/FlugbuchSpeicher.h"
 #include "platform/Druckdokument.h"
 #include "platform/QtCanvas.h"
+#include "platform/QtText.h"
 #include "settings/Einstell.h"
 #include "shell/Jahresblatt.h"
 #include "shell/JahresblattDruck.h"
@@ -27,16 +28,12 @@
 
 namespace {
 
-QString Q(const std::string& Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-
 [[noreturn]] void NichtGeschrieben(const std::string& Datei) {
     throw std::runtime_error("die Datei \"" + Datei + "\" konnte nicht geschrieben werden");
 }
 
 void TextSchreiben(const std::string& Datei, const std::string& Inhalt) {
-    QSaveFile Aus(Q(Datei));
+    QSaveFile Aus(QText(Datei));
     if (!Aus.open(QIODevice::WriteOnly) ||
         Aus.write(Inhalt.data(), static_cast<qint64>(Inhalt.size())) != static_cast<qint64>(Inhalt.size()) ||
         !Aus.commit()) {
@@ -45,7 +42,7 @@ void TextSchreiben(const std::string& Datei, const std::string& Inhalt) {
 }
 
 void PdfPruefen(const std::string& Datei) {
-    const QFileInfo Ziel(Q(Datei));
+    const QFileInfo Ziel(QText(Datei));
     if (!Ziel.absoluteDir().exists() || (Ziel.exists() ? !Ziel.isWritable() : !QFileInfo(Ziel.absolutePath()).isWritable()))
         NichtGeschrieben(Datei);
 }
@@ -55,8 +52,8 @@ void PdfPruefen(const std::string& Datei) {
 class PdfZiel {
 public:
     PdfZiel(const std::string& Datei, QPageLayout::Orientation Lage)
-        : Schreiber((PdfPruefen(Datei), Q(Datei))),
-          Umleitung({&Schreiber, [this](const std::string& Titel) { Schreiber.setTitle(Q(Titel)); }, nullptr}) {
+        : Schreiber((PdfPruefen(Datei), QText(Datei))),
+          Umleitung({&Schreiber, [this](const std::string& Titel) { Schreiber.setTitle(QText(Titel)); }, nullptr}) {
         Schreiber.setPageSize(QPageSize(QPageSize::A4));
         Schreiber.setPageOrientation(Lage);
     }
@@ -113,10 +110,10 @@ void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellun
         JahresblattZeichnen(Leinwand, Aufruf.PixelBreite, Aufruf.PixelHoehe, Einstellung, Symbole);
     }
     if (Aufruf.Art == DateiArt::Bmp) {
-        BitmapSchreiben(Bild, Q(Aufruf.Datei));
+        BitmapSchreiben(Bild, QText(Aufruf.Datei));
         return;
     }
-    QSaveFile Aus(Q(Aufruf.Datei));
+    QSaveFile Aus(QText(Aufruf.Datei));
     if (!Aus.open(QIODevice::WriteOnly) || !Bild.save(&Aus, "PNG") || !Aus.commit()) NichtGeschrieben(Aufruf.Datei);
 }
 

@@ -17,13 +17,9 @@ FlugbuchDataTyp& FlugbuchDaten() {
 }
 
 void GelaendeKoordinatenSetzen(FlugbuchDataTyp& Job) {
-    if (StrUpper(Job.Gelaende) == "ROZUVIVI") {
-        Job.GelaendeBreite = CnvPositionGradMinSecToGrad(49, 40, 21.42);
-        Job.GelaendeLaenge = CnvPositionGradMinSecToGrad(11, 6, 10.84);
-    } else {
-        Job.GelaendeBreite = CnvPositionGradMinSecToGrad(49, 37, 26.53);
-        Job.GelaendeLaenge = CnvPositionGradMinSecToGrad(11, 4, 46.07);
-    }
+    const OrtVorgabeTyp& Gelaende = OrtVorgaben[StrUpper(Job.Gelaende) == "ROZUVIVI" ? OrtRozuvivi : OrtVivuzezadava];
+    Job.GelaendeBreite = Gelaende.Breite;
+    Job.GelaendeLaenge = Gelaende.Laenge;
 }
 
 void FlugbuchVorgabe(FlugbuchDataTyp& Job) {

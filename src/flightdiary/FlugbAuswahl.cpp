@@ -3,6 +3,8 @@
 #include "flightdiary/FlugbuchSpeicher.h"
 #include "flightdiary/Preview.h"
 #include "platform/Anwendung.h"
+#include "platform/Knoepfe.h"
+#include "platform/QtText.h"
 #include "platform/checked.h"
 #include "text/l_str.h"
 
@@ -25,19 +27,7 @@ TFlugbuchSetupForm* FlugbuchSetupForm = nullptr;
 
 namespace {
 
-std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
-
-// Sets a radio button the way the original controls do: checking clears the
-// others of its group, clearing leaves the group without a checked button.
-void Setzen(QRadioButton* b, bool An) {
-    if (An) {
-        b->setChecked(true);
-    } else if (b->isChecked()) {
-        b->setAutoExclusive(false);
-        b->setChecked(false);
-        b->setAutoExclusive(true);
-    }
-}
+std::string Text(const QLineEdit* e) { return StdText(e->text()); }
 
 QLineEdit* Feld(QWidget* Eltern, int Breite) {
     auto* e = new QLineEdit(Eltern);
@@ -69,8 +59,8 @@ TFlugbuchSetupForm::TFlugbuchSetupForm(QWidget* Parent) : QWidget(Parent, Qt::Wi
     ButtonPanelBauen();
     Haupt->addWidget(ButtonPanel);
 
-    connect(DruckButton, &QPushButton::clicked, this, [this] { Abgefangen([this] { DruckButtonClick(); }); });
-    connect(AbbruchButton, &QPushButton::clicked, this, [this] { Abgefangen([this] { AbbruchButtonClick(); }); });
+    AbgefangenVerbinden(DruckButton, &QPushButton::clicked, this, &TFlugbuchSetupForm::DruckButtonClick);
+    AbgefangenVerbinden(AbbruchButton, &QPushButton::clicked, this, &TFlugbuchSetupForm::AbbruchButtonClick);
     FormCreate();
 }
 
@@ -223,25 +213,25 @@ void TFlugbuchSetupForm::FormShow() {
     FlugbuchLaden(Job);
 
     const bool Rozuvivi = StrUpper(Job.Gelaende).find("ROZUVIVI") != std::string::npos;
-    Setzen(RozuviviRadioButton, Rozuvivi);
-    Setzen(VivuzezadavaRadioButton, !Rozuvivi);
-    Setzen(VorwaertsRadioButton, !Job.Rueckwaerts);
-    Setzen(RueckwaertsRadioButton, Job.Rueckwaerts);
-    JahrEdit->setText(QString::fromStdString(JahrText(Job.DatumVon)));
-    TagVonEdit->setText(QString::fromStdString(CnvIntToStr(Job.DatumVon.Tag)));
-    MonatVonEdit->setText(QString::fromStdString(CnvIntToStr(Job.DatumVon.Monat)));
-    TagBisEdit->setText(QString::fromStdString(CnvIntToStr(Job.DatumBis.Tag)));
-    MonatBisEdit->setText(QString::fromStdString(CnvIntToStr(Job.DatumBis.Monat)));
-    LinkerRandEdit->setText(QString::fromStdString(CnvRealToStr(Job.LinkerRand, 1, 12, 0, 10)));
-    ObererRandEdit->setText(QString::fromStdString(CnvRealToStr(Job.ObererRand, 1, 12, 0, 10)));
-    Setzen(DatumRadioButton, Job.DatumDrucken);
-    Setzen(BalttNummerRadioButton, !Job.DatumDrucken);
+    KnopfSetzen(RozuviviRadioButton, Rozuvivi);
+    KnopfSetzen(VivuzezadavaRadioButton, !Rozuvivi);
+    KnopfSetzen(VorwaertsRadioButton, !Job.Rueckwaerts);
+    KnopfSetzen(RueckwaertsRadioButton, Job.Rueckwaerts);
+    JahrEdit->setText(QText(JahrText(Job.DatumVon)));
+    TagVonEdit->setText(QText(CnvIntToStr(Job.DatumVon.Tag)));
+    MonatVonEdit->setText(QText(CnvIntToStr(Job.DatumVon.Monat)));
+    TagBisEdit->setText(QText(CnvIntToStr(Job.DatumBis.Tag)));
+    MonatBisEdit->setText(QText(CnvIntToStr(Job.DatumBis.Monat)));
+    LinkerRandEdit->setText(QText(CnvRealToStr(Job.LinkerRand, 1, 12, 0, 10)));
+    ObererRandEdit->setText(QText(CnvRealToStr(Job.ObererRand, 1, 12, 0, 10)));
+    KnopfSetzen(DatumRadioButton, Job.DatumDrucken);
+    KnopfSetzen(BalttNummerRadioButton, !Job.DatumDrucken);
     DoppelseitigCheckBox->setChecked(Job.Doppelseitig);
     WochenendeDoppelCheckBox->setChecked(Job.DoppelWochenende);
     // In this order: with both flags set (the defaults) "Vorlage erstellen" ends up checked.
-    Setzen(KomplettRadioButton, !Job.DatenDrucken && !Job.TabelleDrucken);
-    Setzen(AusfuellenRadioButton, Job.DatenDrucken);
-    Setzen(VorlageRadioButton, Job.TabelleDrucken);
+    KnopfSetzen(KomplettRadioButton, !Job.DatenDrucken && !Job.TabelleDrucken);
+    KnopfSetzen(AusfuellenRadioButton, Job.DatenDrucken);
+    KnopfSetzen(VorlageRadioButton, Job.TabelleDrucken);
 }
 
 void TFlugbuchSetupForm::DruckButtonClick() {

@@ -5,6 +5,7 @@
 #include "platform/Anwendung.h"
 #include "platform/Drucker.h"
 #include "platform/QtCanvas.h"
+#include "platform/QtText.h"
 #include "text/l_str.h"
 
 #include <QFrame>
@@ -31,7 +32,7 @@ namespace {
 constexpr int32_t MindestBreite = 3000;
 constexpr int32_t MindestHoehe = 1500;
 
-QString SeitenText(int32_t Nummer) { return QString::fromStdString("Seite: " + CnvIntToStr(Nummer)); }
+QString SeitenText(int32_t Nummer) { return QText("Seite: " + CnvIntToStr(Nummer)); }
 
 }  // namespace
 
@@ -98,13 +99,10 @@ TPreviewForm::TPreviewForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     }
     Haupt->addWidget(PreviewStatusBar);
 
-    const auto Knopf = [this](QPushButton* b, void (TPreviewForm::*Handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, Handler] { Abgefangen([this, Handler] { (this->*Handler)(); }); });
-    };
-    Knopf(ZurueckButton, &TPreviewForm::ZurueckButtonClick);
-    Knopf(WeiterButton, &TPreviewForm::WeiterButtonClick);
-    Knopf(OkButton, &TPreviewForm::OkButtonClick);
-    Knopf(DruckButton, &TPreviewForm::DruckButtonClick);
+    AbgefangenVerbinden(ZurueckButton, &QPushButton::clicked, this, &TPreviewForm::ZurueckButtonClick);
+    AbgefangenVerbinden(WeiterButton, &QPushButton::clicked, this, &TPreviewForm::WeiterButtonClick);
+    AbgefangenVerbinden(OkButton, &QPushButton::clicked, this, &TPreviewForm::OkButtonClick);
+    AbgefangenVerbinden(DruckButton, &QPushButton::clicked, this, &TPreviewForm::DruckButtonClick);
 
     VorschauHakenSetzen({[this] { BildAnordnen(); }, [this](int32_t n) { SeiteAnzeigen(n); }});
 }

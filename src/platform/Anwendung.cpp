@@ -1,5 +1,7 @@
 #include "platform/Anwendung.h"
 
+#include "platform/QtText.h"
+
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -52,6 +54,6 @@ void Abgefangen(const std::function<void()>& Handler) {
 void FehlerZeigen(const std::string& Meldung) {
     if (MeldungOffen) return;
     MeldungOffen = true;
-    QMessageBox::critical(nullptr, "Jahrbogen", QString::fromStdString(Meldung));
+    QMessageBox::critical(nullptr, "Jahrbogen", QText(Meldung));
     MeldungOffen = false;
 }

@@ -1,5 +1,7 @@
 #include "platform/QtCanvas.h"
 
+#include "platform/QtText.h"
+
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QString>
@@ -12,7 +14,6 @@ namespace {
 
 QColor Qt_(Farbe f) { return QColor(f.Rot, f.Gruen, f.Blau); }
 
-QString Text_(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The largest pixel size whose ascent + descent does not exceed the wanted cell
 // height; a font's height cannot hit every pixel count, and rows are laid out by
@@ -59,7 +60,7 @@ void QtCanvas::SetBrushColor(Farbe f) { Brush = f; }
 Farbe QtCanvas::BrushColor() const { return Brush; }
 
 void QtCanvas::SetFont(const std::string& Name, int32_t Height, bool Bold) {
-    QFont f = Name.empty() ? QFont() : QFont(Text_(Name));
+    QFont f = Name.empty() ? QFont() : QFont(QText(Name));
     f.setBold(Bold);
     // Text output places each character by its own advance, without pair kerning.
     f.setKerning(false);
@@ -136,7 +137,7 @@ void QtCanvas::Line(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
 }
 
 void QtCanvas::TextOut(int32_t X, int32_t Y, const std::string& Text) {
-    const QString s = Text_(Text);
+    const QString s = QText(Text);
     QVector<quint32> Glyphe;
     QVector<QPointF> Position;
     qreal Breite = 0;
@@ -166,7 +167,7 @@ void QtCanvas::TextRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom
 }
 
 int32_t QtCanvas::TextWidth(const std::string& Text) {
-    const QString s = Text_(Text);
+    const QString s = QText(Text);
     QVector<quint32> Glyphe;
     QVector<QPointF> Position;
     qreal Breite = 0;

@@ -76,6 +76,9 @@ struct OrtVorgabeTyp {
 };
 constexpr int32_t OrtAnzahl = 10;
 extern const OrtVorgabeTyp OrtVorgaben[OrtAnzahl];
+// The club's two airfields among the places; the flight diary flies from them.
+constexpr int32_t OrtRozuvivi = 4;
+constexpr int32_t OrtVivuzezadava = 9;
 // The place list's entry; empty outside the list.
 std::string OrtText(int32_t Index);
 // Grad + Min/60 + Sec/3600.

@@ -20,6 +20,8 @@
 #include <cstddef>
 
 #include "platform/Anwendung.h"
+#include "platform/Knoepfe.h"
+#include "platform/QtText.h"
 #include "platform/checked.h"
 #include "text/l_str.h"
 
@@ -64,9 +66,6 @@ const char* const RegionEintraege[] = {
     "Thüringen", "Thüringen (katholisch)",
 };
 
-QString Q(const std::string& Text) { return QString::fromStdString(Text); }
-std::string S(const QString& Text) { return Text.toStdString(); }
-
 std::string KoordinateText(double Grad) { return CnvRealToStr(Grad, 5, 20, 2, 10); }
 
 // The entry the field's text names, as the user picked or typed it; -1 when
@@ -77,20 +76,9 @@ int GewaehlterEintrag(const QComboBox* Liste) {
 
 // Shows Text in an editable list, selecting the entry of that name if there is one.
 void FeldTextSetzen(QComboBox* Liste, const std::string& Text) {
-    const int i = Liste->findText(Q(Text), Qt::MatchFixedString);
+    const int i = Liste->findText(QText(Text), Qt::MatchFixedString);
     Liste->setCurrentIndex(i);
-    if (i < 0) Liste->setEditText(Q(Text));
-}
-
-// Unlike setChecked, also unchecks the checked button of an exclusive group.
-void Markieren(QRadioButton* Knopf, bool An) {
-    if (!An && Knopf->isChecked()) {
-        Knopf->setAutoExclusive(false);
-        Knopf->setChecked(false);
-        Knopf->setAutoExclusive(true);
-    } else {
-        Knopf->setChecked(An);
-    }
+    if (i < 0) Liste->setEditText(QText(Text));
 }
 
 template <typename Eintraege, typename Text>
@@ -264,9 +252,7 @@ void TEinstellForm::Anordnen() {
 void TEinstellForm::HandlerVerbinden() {
     // Handlers run under the program's error handler: an error ends the handler
     // and is shown, and never crosses Qt's signal code.
-    const auto Handler = [this](void (TEinstellForm::*h)()) {
-        return [this, h] { Abgefangen([this, h] { (this->*h)(); }); };
-    };
+    const auto Handler = [this](void (TEinstellForm::*h)()) { return AbgefangenerSlot(this, h); };
     connect(OkBitBtn, &QPushButton::clicked, this, Handler(&TEinstellForm::OkBitBtnClick));
     connect(AbbruchBitBtn, &QPushButton::clicked, this, Handler(&TEinstellForm::AbbruchBitBtnClick));
     // The change event is the user's: picking an entry or typing in the field.
@@ -320,19 +306,19 @@ void TEinstellForm::FormShow() {
 void TEinstellForm::EinstellAnzeigen(const EinstellTyp& Einstellung) {
     FeldTextSetzen(RegionComboBox, RegionText(Einstellung.Region));
     FeldTextSetzen(StandOrtComboBox, OrtText(Einstellung.Ort));
-    LaengeEdit->setText(Q(KoordinateText(Einstellung.Laenge / 100000.0)));
-    BreiteEdit->setText(Q(KoordinateText(Einstellung.Breite / 100000.0)));
+    LaengeEdit->setText(QText(KoordinateText(Einstellung.Laenge / 100000.0)));
+    BreiteEdit->setText(QText(KoordinateText(Einstellung.Breite / 100000.0)));
 
     for (QRadioButton* Knopf :
          {AstronomischRadioButton, AmtlichRadioButton, NautischRadioButton, BuergerlichRadioButton})
-        Markieren(Knopf, false);
+        KnopfSetzen(Knopf, false);
     LaengeEdit->setEnabled(Einstellung.Ort == 0);
     BreiteEdit->setEnabled(Einstellung.Ort == 0);
     switch (Einstellung.Rechenmode) {
-        case 0: Markieren(AstronomischRadioButton, true); break;
-        case 1: Markieren(AmtlichRadioButton, true); break;
-        case 2: Markieren(NautischRadioButton, true); break;
-        case 3: Markieren(BuergerlichRadioButton, true); break;
+        case 0: KnopfSetzen(AstronomischRadioButton, true); break;
+        case 1: KnopfSetzen(AmtlichRadioButton, true); break;
+        case 2: KnopfSetzen(NautischRadioButton, true); break;
+        case 3: KnopfSetzen(BuergerlichRadioButton, true); break;
         default: break;
     }
 
@@ -344,13 +330,13 @@ void TEinstellForm::EinstellAnzeigen(const EinstellTyp& Einstellung) {
     MarkSamsCheckBox->setChecked(Einstellung.MarkSamstage);
     MarkSonnCheckBox->setChecked(Einstellung.MarkSonntage);
 
-    Markieren(KeineZeitenRadioButton, !Einstellung.SonnenAufUnterGang && !Einstellung.DuesenStartEnde);
-    Markieren(SonnenAufUnterZeitenRadioButton, Einstellung.SonnenAufUnterGang);
-    Markieren(DuesenZeitenRadioButton, Einstellung.DuesenStartEnde);
+    KnopfSetzen(KeineZeitenRadioButton, !Einstellung.SonnenAufUnterGang && !Einstellung.DuesenStartEnde);
+    KnopfSetzen(SonnenAufUnterZeitenRadioButton, Einstellung.SonnenAufUnterGang);
+    KnopfSetzen(DuesenZeitenRadioButton, Einstellung.DuesenStartEnde);
     FeiertageCheckBox->setChecked(Einstellung.Tagesbezeichungen);
     AstroGenauCheckBox->setChecked(Einstellung.AstroGenau != 0);
 
-    JahrEdit->setText(Q(CnvIntToStr(Einstellung.Jahr)));
+    JahrEdit->setText(QText(CnvIntToStr(Einstellung.Jahr)));
 }
 
 void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
@@ -359,8 +345,8 @@ void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
     const int Ort = GewaehlterEintrag(StandOrtComboBox);
     if (Ort >= 0) Einstellung.Ort = Ort;
 
-    Einstellung.Laenge = checked_cast<int32_t>(CnvStrToReal(S(LaengeEdit->text())) * 100000);
-    Einstellung.Breite = checked_cast<int32_t>(CnvStrToReal(S(BreiteEdit->text())) * 100000);
+    Einstellung.Laenge = checked_cast<int32_t>(CnvStrToReal(StdText(LaengeEdit->text())) * 100000);
+    Einstellung.Breite = checked_cast<int32_t>(CnvStrToReal(StdText(BreiteEdit->text())) * 100000);
 
     Einstellung.Rechenmode = 0;
     if (AmtlichRadioButton->isChecked()) Einstellung.Rechenmode = 1;
@@ -377,7 +363,7 @@ void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
     Einstellung.Tagesbezeichungen = FeiertageCheckBox->isChecked();
     Einstellung.AstroGenau = AstroGenauCheckBox->isChecked() ? 1 : 0;
 
-    Einstellung.Jahr = CnvStrToInt(S(JahrEdit->text()));
+    Einstellung.Jahr = CnvStrToInt(StdText(JahrEdit->text()));
     Einstellung.NeuZeichnen = true;
 }
 
@@ -394,7 +380,7 @@ bool TEinstellForm::EingabenPruefen() {
         {LaengeEdit, false, -180, 180, "Länge: bitte eine Zahl von -180 bis 180 Grad eingeben."},
     };
     for (const Pruefung& p : Pruefungen) {
-        const std::string Text = S(p.Feld->text());
+        const std::string Text = StdText(p.Feld->text());
         bool Gut;
         if (p.Ganzzahl) {
             Gut = IstGanzeZahl(Text);
@@ -437,14 +423,14 @@ void TEinstellForm::StandOrtComboBoxChange() {
     double Breite = 0.0;
     double Laenge = 0.0;
     if (i == 0) {
-        Breite = CnvStrToReal(S(BreiteEdit->text()));
-        Laenge = CnvStrToReal(S(LaengeEdit->text()));
+        Breite = CnvStrToReal(StdText(BreiteEdit->text()));
+        Laenge = CnvStrToReal(StdText(LaengeEdit->text()));
     } else if (i >= 1 && i <= 9) {
         Breite = OrtVorgaben[i].Breite;
         Laenge = OrtVorgaben[i].Laenge;
     }
-    LaengeEdit->setText(Q(KoordinateText(Laenge)));
-    BreiteEdit->setText(Q(KoordinateText(Breite)));
+    LaengeEdit->setText(QText(KoordinateText(Laenge)));
+    BreiteEdit->setText(QText(KoordinateText(Breite)));
 }
 
 void TEinstellForm::AmtlichRadioButtonClick() { AmtlichAbgleichen(); }

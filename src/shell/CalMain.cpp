@@ -70,7 +70,7 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     RefreshTimer->setInterval(100);
 
     const auto Befehl = [this](QAction* Eintrag, void (TMainForm::*Handler)()) {
-        connect(Eintrag, &QAction::triggered, this, [this, Handler] { Abgefangen([this, Handler] { (this->*Handler)(); }); });
+        AbgefangenVerbinden(Eintrag, &QAction::triggered, this, Handler);
     };
     MainMenu1 = menuBar();
     N1 = MainMenu1->addMenu("Datei");
@@ -95,7 +95,7 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     Befehl(MainMenuZoomOut, &TMainForm::MainMenuZoomOutClick);
     Befehl(MainMenuZoomNormal, &TMainForm::MainMenuZoomNormalClick);
     Befehl(MainMenuFit, &TMainForm::MainMenuFitClick);
-    connect(RefreshTimer, &QTimer::timeout, this, [this] { Abgefangen([this] { RefreshTimerTimer(); }); });
+    AbgefangenVerbinden(RefreshTimer, &QTimer::timeout, this, &TMainForm::RefreshTimerTimer);
 
     resize(1000, 700);
     Abgefangen([this] { FormCreate(); });

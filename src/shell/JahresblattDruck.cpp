@@ -1,6 +1,7 @@
 #include "shell/JahresblattDruck.h"
 
 #include "platform/Druckdokument.h"
+#include "platform/QtText.h"
 #include "platform/checked.h"
 
 #include <QImage>
@@ -21,5 +22,5 @@ void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbo
 void BitmapSchreiben(const QImage& Bild, const QString& Name) {
     QSaveFile Datei(Name);
     if (!Datei.open(QIODevice::WriteOnly) || !Bild.save(&Datei, "BMP") || !Datei.commit())
-        throw std::runtime_error("Die Datei \"" + Name.toStdString() + "\" konnte nicht geschrieben werden.");
+        throw std::runtime_error("Die Datei \"" + StdText(Name) + "\" konnte nicht geschrieben werden.");
 }
