@@ -385,3 +385,11 @@ TEST_F(Programm, UnbrauchbarerGespeicherterWertGiltAlsNichtGespeichert) {
     ASSERT_TRUE(Mit.open(QIODevice::ReadOnly) && Ohne.open(QIODevice::ReadOnly));
     EXPECT_EQ(Mit.readAll(), Ohne.readAll());
 }
+
+TEST_F(Programm, FlugtagebuchMitUnbrauchbaremGespeichertemTagNimmtDieOptionen) {
+    // A day the job cannot hold reads like a missing one; the options replace the rest unchecked.
+    KonfigSchreiben("[1.0]\nFlugbuch_DatumDrucken=1\nFlugbuch_DatumVon_Tag=300\nFlugbuch_DatumBis_Monat=-4\n");
+    const Lauf l = Starten({"flugtagebuch", "--von", "1.5.2027", "--bis", "3.5.2027", "-o", "f.pdf"});
+    EXPECT_EQ(l.Code, 0) << l.Fehler.toStdString();
+    EXPECT_EQ(Seiten(Pfad("f.pdf")), 3);
+}
