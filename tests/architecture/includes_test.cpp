@@ -1,0 +1,142 @@
+// The dependency rule, held by the build: every #include under src/ is read and
+// checked against the order of the folders, and no core file reaches a widget.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder may include its own headers and those of the folders before it.
+const std::vector<std::string> Ordnung = {"platform", "text",  "calendar", "astro",
+                                          "settings", "flightdiary", "shell", "export"};
+// Below these, no Qt header at all.
+const std::set<std::string> OhneQt = {"text", "calendar", "astro"};
+
+int Stufe(const std::string& Ordner) {
+    const auto i = std::find(Ordnung.begin(), Ordnung.end(), Ordner);
+    return i == Ordnung.end() ? -1 : static_cast<int>(i - Ordnung.begin());
+}
+
+// Whether a file of folder Von may include the project header Ziel ("calendar/L_CALEND.h").
+bool DarfEinbinden(const std::string& Von, const std::string& Ziel) {
+    const std::string Ordner = Ziel.substr(0, Ziel.find('/'));
+    return Stufe(Von) >= 0 && Stufe(Ordner) >= 0 && Stufe(Ordner) <= Stufe(Von);
+}
+
+bool IstQtHeader(const std::string& Name) { return !Name.empty() && Name[0] == 'Q'; }
+
+bool IstWidgetHeader(const std::string& Name) {
+    if (Name.rfind("QtWidgets", 0) == 0 || Name.rfind("QtPrintSupport", 0) == 0) return true;
+    return IstQtHeader(Name) && (fs::exists(fs::path(QT_WIDGETS_HEADER) / Name) ||
+                                 fs::exists(fs::path(QT_PRINTSUPPORT_HEADER) / Name));
+}
+
+struct Einbindung {
+    std::string Name;  // as written between the quotes or brackets
+    bool Projekt;      // "..." rather than <...>
+    int Zeile;
+};
+
+std::vector<Einbindung> Einbindungen(const fs::path& Datei) {
+    static const std::regex Muster(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    std::vector<Einbindung> e;
+    std::ifstream In(Datei);
+    std::string z;
+    for (int n = 1; std::getline(In, z); ++n) {
+        std::smatch m;
+        if (std::regex_search(z, m, Muster)) e.push_back({m[2], m[1] == "\"", n});
+    }
+    return e;
+}
+
+const fs::path Quellen = fs::path(JAHRBOGEN_SOURCE_DIR) / "src";
+
+// Every source and header under src/, as "folder/name".
+std::vector<std::string> Dateien() {
+    std::vector<std::string> d;
+    for (const auto& e : fs::recursive_directory_iterator(Quellen)) {
+        const std::string x = e.path().extension().string();
+        if (e.is_regular_file() && (x == ".cpp" || x == ".h")) d.push_back(fs::relative(e.path(), Quellen).string());
+    }
+    std::sort(d.begin(), d.end());
+    return d;
+}
+
+// The window files: the listed sources ("target folder|source") and the
+// headers named like them.
+std::set<std::string> Fensterdateien() {
+    std::set<std::string> f;
+    std::ifstream In(FENSTERDATEIEN);
+    for (std::string z; std::getline(In, z);) {
+        const std::size_t Strich = z.find('|');
+        if (Strich == std::string::npos) continue;
+        const fs::path p = fs::weakly_canonical(fs::path(z.substr(0, Strich)) / z.substr(Strich + 1));
+        const std::string r = fs::relative(p, fs::weakly_canonical(Quellen)).string();
+        if (r.rfind("..", 0) == 0) continue;  // generated files of the build
+        f.insert(r);
+        f.insert(fs::path(r).replace_extension(".h").string());
+    }
+    return f;
+}
+
+std::string Ordner(const std::string& Datei) { return Datei.substr(0, Datei.find('/')); }
+
+}  // namespace
+
+TEST(Architektur, TheRuleLetsAFolderIncludeOnlyItselfAndTheFoldersBeforeIt) {
+    struct Case { const char* Von; const char* Ziel; bool Erlaubt; };
+    const Case cases[] = {
+        {"calendar", "platform/checked.h", true}, {"calendar", "calendar/L_CALEND.h", true},
+        {"calendar", "astro/SONNAUF3.h", false},  {"settings", "astro/SONNAUF3.h", true},
+        {"settings", "flightdiary/Druck.h", false}, {"flightdiary", "shell/CalMain.h", false},
+        {"shell", "flightdiary/Druck.h", true},   {"export", "shell/Jahresblatt.h", true},
+        {"platform", "text/l_str.h", false},      {"shell", "export/Aufruf.h", false},
+        {"shell", "tools/SonneGenau.h", false},   {"nirgends", "text/l_str.h", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DarfEinbinden(c.Von, c.Ziel), c.Erlaubt) << c.Von << " -> " << c.Ziel;
+    for (const char* w : {"QWidget", "QPrinter", "QPrintDialog", "QMessageBox", "QtWidgets/QLabel"})
+        EXPECT_TRUE(IstWidgetHeader(w)) << w;
+    for (const char* k : {"QImage", "QPainter", "QPdfWriter", "QString", "QSettings", "vector", "Qt"})
+        EXPECT_FALSE(IstWidgetHeader(k)) << k;
+}
+
+TEST(Architektur, EveryIncludeFollowsTheDependencyRule) {
+    int Gelesen = 0;
+    for (const std::string& Datei : Dateien()) {
+        for (const Einbindung& e : Einbindungen(Quellen / Datei)) {
+            ++Gelesen;
+            if (e.Projekt) {
+                EXPECT_TRUE(DarfEinbinden(Ordner(Datei), e.Name)) << Datei << ":" << e.Zeile << " includes " << e.Name;
+                EXPECT_TRUE(fs::exists(Quellen / e.Name)) << Datei << ":" << e.Zeile << " names no file of src/: " << e.Name;
+            } else if (OhneQt.count(Ordner(Datei))) {
+                EXPECT_FALSE(IstQtHeader(e.Name)) << Datei << ":" << e.Zeile << " includes Qt's " << e.Name;
+            }
+        }
+    }
+    EXPECT_GT(Gelesen, 300) << "the sources were found and read";
+}
+
+TEST(Architektur, NoCoreFileIncludesAWidgetHeaderOrAWindowFile) {
+    const std::set<std::string> Fenster = Fensterdateien();
+    ASSERT_TRUE(Fenster.count("shell/CalMain.cpp")) << "the list of window files was read";
+    ASSERT_TRUE(Fenster.count("settings/EinstellForm.h"));
+    ASSERT_FALSE(Fenster.count("flightdiary/Druck_blatt.cpp"));
+    for (const std::string& Datei : Dateien()) {
+        if (Fenster.count(Datei)) continue;
+        for (const Einbindung& e : Einbindungen(Quellen / Datei)) {
+            if (e.Projekt)
+                EXPECT_FALSE(Fenster.count(e.Name)) << Datei << ":" << e.Zeile << " is core and includes the window file " << e.Name;
+            else
+                EXPECT_FALSE(IstWidgetHeader(e.Name)) << Datei << ":" << e.Zeile << " is core and includes " << e.Name;
+        }
+    }
+}
