@@ -173,3 +173,19 @@ TEST_F(DateiSpeicher, NurLesenMeldetDieUnlesbareDateiUndHaengtNicht) {
     EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), StoreNichtGefunden);
     EXPECT_NE(StoreLesefehler().find("keine gewöhnliche Datei"), std::string::npos) << StoreLesefehler();
 }
+
+TEST_F(DateiSpeicher, OhneLeserechtWirdDieDateiGemeldetUndNichtUeberschrieben) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    const std::string Datei = KonfigDatei().toStdString();
+    DateiSchreiben(Datei, "[1.0]\nJahr=2031\n");
+    ASSERT_EQ(chmod(Datei.c_str(), 0200), 0);
+    EinstellTyp E = Vorgabe();
+    EinstellLaden(E);
+    EXPECT_EQ(E.Jahr, Vorgabe().Jahr);
+    EXPECT_EQ(StoreLesefehler(), Datei + " kann nicht gelesen werden");
+    E.Jahr = 2040;
+    SpeichernWieAmEnde(E, 1200);
+    EXPECT_TRUE(StoreSchreibfehler());
+    ASSERT_EQ(chmod(Datei.c_str(), 0600), 0);
+    EXPECT_EQ(DateiLesen(Datei), "[1.0]\nJahr=2031\n");
+}
