@@ -6,6 +6,7 @@
 #include "platform/Knoepfe.h"
 #include "platform/QtText.h"
 #include "platform/checked.h"
+#include "settings/l_regist.h"
 #include "text/l_str.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -252,7 +254,12 @@ void TFlugbuchSetupForm::DruckButtonClick() {
     Job.DoppelWochenende = WochenendeDoppelCheckBox->isChecked();
     Job.DatenDrucken = AusfuellenRadioButton->isChecked();
     Job.TabelleDrucken = VorlageRadioButton->isChecked();
+    StoreSchreibfehlerLoeschen();
     FlugbuchSpeichern(Job);
+    // The print goes on with the job as it is; only the next run would miss it.
+    if (StoreSchreibfehler())
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Die Einstellungen des Flugtagebuchs konnten nicht gespeichert werden."));
     hide();
     if (PreviewForm) {
         // A preview still open from the last print shows the new job all the same.

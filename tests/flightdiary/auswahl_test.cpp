@@ -1,6 +1,7 @@
 // The setup dialog: what it shows on an empty store and on stored values, what
 // "Drucken" stores, and how it deals with numbers it cannot take.
 #include "Flugbuch.h"
+#include "../platform/Meldungen.h"
 
 #include "flightdiary/FlugbAuswahl.h"
 #include "flightdiary/Preview.h"
@@ -348,6 +349,22 @@ TEST_F(AuswahlTest, StoredNumberTheJobCannotHoldReadsLikeAMissingOne) {
         EXPECT_EQ(Gelesen("Flugbuch_DatumVon_Tag"), 1);
         EXPECT_EQ(Gelesen("Flugbuch_DatumBis_Monat"), 3);
     }
+}
+
+TEST_F(AuswahlTest, PrintOverAStoreThatCannotBeWrittenSaysSoAndGoesOn) {
+    // A file where the configuration directory should be.
+    QFile Sperre(Temp.path() + "/gesperrt");
+    ASSERT_TRUE(Sperre.open(QIODevice::WriteOnly));
+    Sperre.close();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Temp.path() + "/gesperrt/config");
+    Oeffnen();
+    Form->JahrEdit->setText("2030");
+    Meldungen m;
+    Form->DruckButtonClick();
+    ASSERT_EQ(m.Texte.size(), 1u);
+    EXPECT_EQ(m.Texte[0], "Die Einstellungen des Flugtagebuchs konnten nicht gespeichert werden.");
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_EQ(FlugbuchDaten().DatumVon.Jahr, 2030);
 }
 
 TEST_F(AuswahlTest, CancelHidesAndSavesNothing) {
