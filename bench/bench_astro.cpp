@@ -1,9 +1,10 @@
 // A year of day lines as the year sheet computes them: for every day four moon
-// searches from midnight and sunrise and sunset for Nürnberg. The moon search
-// walks one table step per lunation from 2010, so far years cost in proportion.
+// searches from midnight and sunrise and sunset for Nürnberg, by the specified
+// search (which walks from 2010 once per year and phase kind, then looks up) or
+// the exact one (second argument 1). A redraw asks for the same year again.
 #include <benchmark/benchmark.h>
 
-#include "astro/L_AstroMoon.h"
+#include "astro/MondGenau.h"
 #include "astro/Sonnauf2.h"
 #include "calendar/L_CALEND.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 void JahrDerTageszeilen(benchmark::State& state) {
     const auto Jahr = static_cast<uint16_t>(state.range(0));
+    GenauRechnenSetzen(state.range(1) != 0);
     for (auto _ : state) {
         for (uint8_t Monat = 1; Monat <= 12; ++Monat) {
             DatumTyp Datum{1, Monat, Jahr};
@@ -19,7 +21,7 @@ void JahrDerTageszeilen(benchmark::State& state) {
                 for (int32_t Phase = 1; Phase <= 4; ++Phase) {
                     DatumTyp PhaseDatum{};
                     ZeitTyp PhaseZeit{};
-                    MondphaseSuchen(Datum, ZeitTyp{0, 0, 0}, 1, Phase, PhaseDatum, PhaseZeit);
+                    Mondphase(Datum, ZeitTyp{0, 0, 0}, 1, Phase, PhaseDatum, PhaseZeit);
                     benchmark::DoNotOptimize(PhaseZeit);
                 }
                 ZeitTyp Auf{};
@@ -30,8 +32,12 @@ void JahrDerTageszeilen(benchmark::State& state) {
         }
         SonnenProtokollFreigeben();  // the sheet's 366 trace nodes
     }
+    GenauRechnenSetzen(false);
 }
 
 }  // namespace
 
-BENCHMARK(JahrDerTageszeilen)->Arg(2024)->Arg(1930)->Arg(9999)->Unit(benchmark::kMillisecond);
+BENCHMARK(JahrDerTageszeilen)
+    ->ArgsProduct({{2024, 1930, 9999}, {0, 1}})
+    ->ArgNames({"Jahr", "genau"})
+    ->Unit(benchmark::kMillisecond);

@@ -26,8 +26,12 @@ long double ReferenzJD(int32_t Phase) {
         {{30, 1, 2010}, {0, 18, 6}},   // full moon
         {{5, 2, 2010}, {0, 49, 23}},   // last quarter
     };
-    const Moment& m = Referenz[Phase >= 1 && Phase <= 4 ? Phase : 0];
-    return JulianischesDatum(m.Datum, m.Zeit);
+    static const long double JD[5] = {
+        JulianischesDatum(Referenz[0].Datum, Referenz[0].Zeit), JulianischesDatum(Referenz[1].Datum, Referenz[1].Zeit),
+        JulianischesDatum(Referenz[2].Datum, Referenz[2].Zeit), JulianischesDatum(Referenz[3].Datum, Referenz[3].Zeit),
+        JulianischesDatum(Referenz[4].Datum, Referenz[4].Zeit),
+    };
+    return JD[Phase >= 1 && Phase <= 4 ? Phase : 0];
 }
 
 // The walk takes one length per lunation; kept inline so a search costs little more than its additions.

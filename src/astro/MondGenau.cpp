@@ -7,10 +7,12 @@
 
 namespace {
 
-constexpr long double Grad = 3.141592653589793238462643383279502884L / 180.0L;
+constexpr double Grad = 3.14159265358979323846 / 180.0;
 
-long double S(long double Winkel) { return std::sin(Winkel * Grad); }
-long double C(long double Winkel) { return std::cos(Winkel * Grad); }
+// The terms are at most half a day: double sines of the angle reduced in full
+// precision are exact enough, and far cheaper than extended ones.
+long double S(long double Winkel) { return std::sin(static_cast<double>(std::fmod(Winkel, 360.0L)) * Grad); }
+long double C(long double Winkel) { return std::cos(static_cast<double>(std::fmod(Winkel, 360.0L)) * Grad); }
 
 }  // namespace
 
@@ -134,12 +136,21 @@ namespace {
 struct Intervall {
     long double Vorher = 0.0L;
     long double Danach = -1.0L;  // empty until the first search
+    long k = 0;                  // the lunation of Danach
 };
 Intervall Gemerkt[4];
 
 long double NaechstePhase(long double x, int Phase) {
     Intervall& g = Gemerkt[Phase - 1];
     if (g.Vorher < x && x <= g.Danach) return g.Danach;
+    // The next day of a sheet mostly needs just the next phase.
+    if (g.Danach < x && g.Danach > g.Vorher) {
+        const long double n = MeeusPhaseJD(g.k + 1, Phase);
+        if (x <= n) {
+            g = {g.Danach, n, g.k + 1};
+            return n;
+        }
+    }
     // The estimate may miss by a lunation either way; step to the first phase at or after x.
     long k = MeeusLunation(x, Phase);
     long double m = MeeusPhaseJD(k, Phase);
@@ -149,7 +160,7 @@ long double NaechstePhase(long double x, int Phase) {
         m = n;
         n = MeeusPhaseJD(++k + 1, Phase);
     }
-    g = {m, n};
+    g = {m, n, k + 1};
     return n;
 }
 

@@ -134,3 +134,20 @@ TEST(Jahreszeit, RunsThroughTheFourSeasonsOnceAYear) {
         }
     }
 }
+
+TEST(JahreszeitBeginn, ExactModeGivesTheTrueStartFromItsOwnCache) {
+    // Winter solstice 2024 at 09:20:20 UT (published 09:20); stepped 09:13:10.
+    GenauRechnenSetzen(false);
+    ErwarteMoment(Beginn(2024, 3, 1), 21, 12, 2024, 10, 13, 10);
+    EXPECT_EQ(Jahreszeit(ZeitTyp{0, 15, 10}, DatumTyp{21, 12, 2024}, 1), 3);
+    GenauRechnenSetzen(true);
+    EXPECT_EQ(JahreszeitCache(3).Jahr, -1);  // nothing of the other method shows
+    EXPECT_EQ(Jahreszeit(ZeitTyp{0, 15, 10}, DatumTyp{21, 12, 2024}, 1), 2);
+    ErwarteMoment(Beginn(2024, 3, 1), 21, 12, 2024, 10, 20, 20);
+    EXPECT_EQ(JahreszeitCache(3).Zeit, (ZeitTyp{20, 20, 10}));
+    // Every year of the sheet has its four starts in their months.
+    for (int32_t Jahr : {0, 1, 1582, 1583, 5000, 9999})
+        for (int32_t s = 0; s < 4; ++s) EXPECT_EQ(Beginn(Jahr, s, 1).Datum.Monat, 3 + 3 * s) << Jahr << " " << s;
+    GenauRechnenSetzen(false);
+    EXPECT_EQ(JahreszeitCache(3).Zeit, (ZeitTyp{10, 13, 10}));
+}
