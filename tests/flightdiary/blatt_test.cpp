@@ -3,6 +3,7 @@
 #include "Flugbuch.h"
 
 #include "platform/QtCanvas.h"
+#include "settings/Einstell.h"
 #include "text/l_str.h"
 
 #include <QImage>
@@ -467,3 +468,23 @@ TEST_F(BlattBildTest, PreviewAndPrinterGetTheSameDrawing) {
 }
 
 }  // namespace
+
+TEST_F(BlattTest, MoonLineFollowsTheExactMode) {
+    // The full moon of 27 June 1991, 02:58 UT, which the stepped search puts on 26 June.
+    struct Case {
+        int32_t AstroGenau, Tag;
+        std::string Ende;
+    };
+    const Case cases[] = {{0, 26, " - Vollmond: 23:08"}, {0, 27, ""}, {1, 26, ""}, {1, 27, " - Vollmond: 4:58"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Tag << " genau " << c.AstroGenau);
+        AktuelleEinstellung.AstroGenau = c.AstroGenau;
+        Tag(c.Tag, 6, 1991);
+        const std::string Zeile = SonneMondText(*SeiteSuchen(FlugbuchDaten(), 1));
+        if (c.Ende.empty())
+            EXPECT_EQ(Zeile.find("Vollmond"), std::string::npos) << Zeile;
+        else
+            EXPECT_EQ(Zeile.substr(Zeile.size() - std::min(Zeile.size(), c.Ende.size())), c.Ende);
+    }
+    AktuelleEinstellung.AstroGenau = 0;
+}
