@@ -8,6 +8,7 @@
 #include "platform/QtText.h"
 #include "text/l_str.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -75,6 +75,7 @@ TPreviewForm::TPreviewForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     PreviewPanel->setLineWidth(2);
     PreviewPanel->setMinimumSize(40, 40);
     PreviewImage = new TVorschauBild(PreviewPanel);
+    PreviewPanel->installEventFilter(this);
     Haupt->addWidget(PreviewPanel, 1);
 
     ButtonPanel = new QFrame(this);
@@ -145,9 +146,12 @@ void TPreviewForm::showEvent(QShowEvent* Event) {
     if (!Event->spontaneous()) Abgefangen([this] { FormShow(); });
 }
 
-void TPreviewForm::resizeEvent(QResizeEvent* Event) {
-    QWidget::resizeEvent(Event);
-    Abgefangen([this] { FormResize(); });
+bool TPreviewForm::eventFilter(QObject* Objekt, QEvent* Event) {
+    // The sheet follows its panel, not the window: the rows below the panel
+    // take their heights from the machine's fonts and may settle after the
+    // first drawing, changing the panel's height in a window of the same size.
+    if (Objekt == PreviewPanel && Event->type() == QEvent::Resize) Abgefangen([this] { FormResize(); });
+    return QWidget::eventFilter(Objekt, Event);
 }
 
 void TPreviewForm::setVisible(bool Sichtbar) {

@@ -13,7 +13,6 @@ class QFrame;
 class QLabel;
 class QPrintDialog;
 class QPushButton;
-class QResizeEvent;
 class QShowEvent;
 class QStatusBar;
 
@@ -78,7 +77,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* Event) override;
-    void resizeEvent(QResizeEvent* Event) override;
+    bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
 private:
     void Platzieren();

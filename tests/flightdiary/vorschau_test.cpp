@@ -123,6 +123,21 @@ TEST_F(VorschauTest, PagingMovesThroughTheSheetsAndStopsAtTheEnds) {
     EXPECT_EQ(Vorher, Blatt1);
 }
 
+// The rows below the panel take their heights from the fonts of the machine and
+// settle after the first drawing: the panel then changes height on its own.
+TEST_F(VorschauTest, TheSheetFollowsItsPanelWhenTheRowsBelowChange) {
+    Bereich(1, 1, 31, 3, 2010);
+    Form->show();
+    const QSize Fenster = Form->size();
+    for (const int Hoehe : {Form->PreviewStatusBar->height() + 1, 40, 20}) {
+        SCOPED_TRACE(Hoehe);
+        Form->PreviewStatusBar->setFixedHeight(Hoehe);
+        Form->layout()->activate();
+        EXPECT_EQ(Form->size(), Fenster);
+        BildPruefen();
+    }
+}
+
 TEST_F(VorschauTest, PanelSizeSetsTheSheetSize) {
     Bereich(1, 1, 31, 3, 2010);
     Form->show();
