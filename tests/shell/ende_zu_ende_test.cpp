@@ -24,7 +24,7 @@ TEST(EndeZuEnde, StartsMaximizedShowsTheSheetAndEndsCleanlyOnSigterm) {
     p.setProcessChannelMode(QProcess::MergedChannels);
     // The system libraries' caches under a sanitizer build are known and not ours.
     QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
-    Umgebung.insert("LSAN_OPTIONS", "suppressions=" JAHRBOGEN_SOURCE_DIR "/tests/lsan.supp");
+    Umgebung.insert("LSAN_OPTIONS", JAHRBOGEN_LSAN_OPTIONS);
     p.setProcessEnvironment(Umgebung);
     p.start("xvfb-run", {"-a", "-n", "199", "-s", "-screen 0 1280x1024x24", JAHRBOGEN_SOURCE_DIR "/tests/shell/ende_zu_ende.sh",
                          JAHRBOGEN_BINARY_DIR "/src/shell/jahrbogen", Aus});
