@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "platform/System.h"
 #include "platform/checked.h"
 
 namespace {
@@ -70,8 +71,7 @@ int32_t TageZwischen(const DatumTyp& Erstes, const DatumTyp& Zweites) {
 
 void HeuteDatum(DatumTyp& Datum) {
     const std::time_t Jetzt = std::time(nullptr);
-    std::tm Lokal{};
-    localtime_r(&Jetzt, &Lokal);
+    const std::tm Lokal = SystemOrtszeit(Jetzt);
     Datum.Tag = checked_cast<uint8_t>(Lokal.tm_mday);
     Datum.Monat = checked_cast<uint8_t>(Lokal.tm_mon + 1);
     Datum.Jahr = checked_cast<uint16_t>(Lokal.tm_year + 1900);

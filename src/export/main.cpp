@@ -14,6 +14,7 @@
 #include "astro/Sonnauf2.h"
 #include "export/Aufruf.h"
 #include "export/Ausgabe.h"
+#include "platform/System.h"
 #include "settings/Einstell.h"
 #include "settings/l_regist.h"
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     }
 
     // An export never shows a window, so it needs no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    SystemFensterlos();
     qInstallMessageHandler(QtMeldung);
     QGuiApplication Anwendung(argc, argv);
 

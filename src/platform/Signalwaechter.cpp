@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -13,6 +14,7 @@ constexpr int Signale[3] = {SIGTERM, SIGHUP, SIGINT};
 
 // Read end [0], write end [1]; -1 while no watcher lives.
 int Rohr[2] = {-1, -1};
+struct sigaction Vorher[3];
 
 extern "C" void SignalEmpfangen(int) {
     const int GesichertesErrno = errno;
@@ -27,8 +29,14 @@ extern "C" void SignalEmpfangen(int) {
 Signalwaechter::Signalwaechter(QObject* Eltern) : QObject(Eltern) {
     if (Rohr[0] != -1) throw std::logic_error("only one signal watcher at a time");
     if (pipe2(Rohr, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("pipe2 failed");
-    Melder = new QSocketNotifier(Rohr[0], QSocketNotifier::Read, this);
-    connect(Melder, &QSocketNotifier::activated, this, &Signalwaechter::Lesen);
+    auto* Notifier = new QSocketNotifier(Rohr[0], QSocketNotifier::Read, this);
+    connect(Notifier, &QSocketNotifier::activated, this, [this] {
+        char Puffer[64];
+        bool Empfangen = false;
+        while (read(Rohr[0], Puffer, sizeof Puffer) > 0) Empfangen = true;
+        if (Empfangen) emit Beenden();
+    });
+    Melder = Notifier;
 
     struct sigaction Neu {};
     Neu.sa_handler = SignalEmpfangen;
@@ -43,11 +51,4 @@ Signalwaechter::~Signalwaechter() {
     close(Rohr[0]);
     close(Rohr[1]);
     Rohr[0] = Rohr[1] = -1;
-}
-
-void Signalwaechter::Lesen() {
-    char Puffer[64];
-    bool Empfangen = false;
-    while (read(Rohr[0], Puffer, sizeof Puffer) > 0) Empfangen = true;
-    if (Empfangen) emit Beenden();
 }

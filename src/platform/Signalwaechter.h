@@ -1,13 +1,13 @@
 #pragma once
-// Logging out of the desktop (SIGHUP, SIGTERM) or Ctrl+C in a terminal (SIGINT)
-// ends the program the way its own "Exit" does, with settings saved. The signal
-// handler only writes one byte into a pipe; the event loop reads it and emits
-// Beenden. One watcher at a time; its destruction restores the former handlers.
+// Logging out of the desktop or Ctrl+C in a terminal ends the program the way
+// its own "Exit" does, with settings saved: the watcher emits Beenden in the
+// event loop's thread. One watcher at a time; its destruction restores the
+// former handlers.
+//   POSIX: SIGHUP, SIGTERM, SIGINT; the handler only writes one byte into a
+//   pipe that the event loop reads.
+//   Windows: the end of the session (QGuiApplication::commitDataRequest) and
+//   the console's Ctrl+C, Ctrl+Break and closing.
 #include <QObject>
-
-#include <csignal>
-
-class QSocketNotifier;
 
 class Signalwaechter : public QObject {
     Q_OBJECT
@@ -21,7 +21,5 @@ signals:
     void Beenden();
 
 private:
-    void Lesen();
-    QSocketNotifier* Melder = nullptr;
-    struct sigaction Vorher[3];
+    QObject* Melder = nullptr;
 };

@@ -11,21 +11,6 @@ namespace {
 
 const std::string Trenner(1, FileTrenner);
 
-// A prefix that names a root: "/" here, a drive such as "C:\" on Windows.
-bool IstWurzel(const std::string& Pfad) {
-#ifdef _WIN32
-    return Pfad.size() < 4 && Pfad.size() >= 2 && Pfad[1] == ':';
-#else
-    return Pfad == Trenner;
-#endif
-}
-
-#ifdef _WIN32
-constexpr std::size_t WurzelLaenge = 3;
-#else
-constexpr std::size_t WurzelLaenge = 1;
-#endif
-
 }  // namespace
 
 bool FileCheckExists(const std::string& Pfad) {
@@ -42,7 +27,7 @@ void FileEraseQuiet(const std::string& Pfad) {
 
 std::string FilePathNoBackslash(const std::string& Pfad) {
     std::string Ergebnis = StrTrim(Pfad);
-    if (Ergebnis.size() > WurzelLaenge && Ergebnis.back() == FileTrenner) Ergebnis.pop_back();
+    if (Ergebnis.size() > SystemWurzelLaenge && Ergebnis.back() == FileTrenner) Ergebnis.pop_back();
     return Ergebnis;
 }
 
@@ -53,7 +38,7 @@ bool FileMakePath(const std::string& Pfad) {
     while (!Rest.empty()) {
         Praefix += StrBefore(Rest, Trenner) + Trenner;
         Rest = StrAfter(Rest, Trenner);
-        if (IstWurzel(Praefix)) continue;
+        if (SystemIstWurzel(Praefix)) continue;
         // Only the last attempt counts: an earlier level may fail for lack of
         // rights and still exist. A file where the directory should be is a
         // failure, not "already there".

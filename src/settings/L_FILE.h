@@ -3,11 +3,9 @@
 // separator ('/' here, '\' on Windows); a root ("/", "C:\") is never created.
 #include <string>
 
-#ifdef _WIN32
-inline constexpr char FileTrenner = '\\';
-#else
-inline constexpr char FileTrenner = '/';
-#endif
+#include "platform/System.h"
+
+inline constexpr char FileTrenner = SystemTrenner;
 
 // True when a regular file is there.
 bool        FileCheckExists(const std::string& Pfad);

@@ -20,6 +20,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/System.h"
 #include "settings/L_FILE.h"
 #include "text/l_str.h"
 
@@ -78,7 +79,12 @@ std::unique_ptr<QSettings> SchluesselOeffnen(uint32_t Root) {
     return Schluessel;
 }
 
-void LeerenSpeicherAnlegen(const QSettings&) {}
+// A read creates the key with its version subkey, as the registry does: a
+// fresh installation is left with an empty store. (Qt itself would leave the
+// program's key without the subkey.)
+void LeerenSpeicherAnlegen(const QSettings& Schluessel) {
+    SystemSchluesselAnlegen(S(Schluessel.fileName()), S(Schluessel.group()));
+}
 
 // Each value of the registry is written on its own and atomically.
 bool Festschreiben(uint32_t Root, const std::vector<const OffenerWert*>& Werte) {
@@ -296,7 +302,8 @@ QVariant WertLesen(const std::string& Name, uint32_t Root) {
 }
 
 // An integer is a number in the registry and decimal text in a settings
-// file; anything else, or a number beyond 32 bits, is not an integer value.
+// file; anything else (a registry string too), or a number beyond 32 bits, is
+// not an integer value.
 int32_t Ganzzahl(const QVariant& Wert) {
     bool Ok = false;
     qlonglong Zahl = 0;
@@ -308,7 +315,7 @@ int32_t Ganzzahl(const QVariant& Wert) {
         Zahl = Wert.toLongLong(&Ok);
         break;
     case QMetaType::QString:
-        Zahl = Wert.toString().toLongLong(&Ok, 10);
+        if (SystemSpeicherZahlAlsText) Zahl = Wert.toString().toLongLong(&Ok, 10);
         break;
     default:
         break;

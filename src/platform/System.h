@@ -1,0 +1,41 @@
+#pragma once
+// What differs between the operating systems, behind one interface for the
+// code outside platform/.
+#include <cstddef>
+#include <ctime>
+#include <string>
+
+// The separator of paths, and the length of the root a path starts at: "/"
+// here, a drive such as "C:\" on Windows.
+#ifdef _WIN32
+inline constexpr char SystemTrenner = '\\';
+inline constexpr std::size_t SystemWurzelLaenge = 3;
+#else
+inline constexpr char SystemTrenner = '/';
+inline constexpr std::size_t SystemWurzelLaenge = 1;
+#endif
+
+// Whether the native settings store keeps integers as decimal text (a settings
+// file) or as numbers of their own type (the registry's double words).
+#ifdef _WIN32
+inline constexpr bool SystemSpeicherZahlAlsText = false;
+#else
+inline constexpr bool SystemSpeicherZahlAlsText = true;
+#endif
+
+// True for a path prefix ending in the separator that names a root.
+bool SystemIstWurzel(const std::string& Praefix);
+
+// The local civil time at Zeitpunkt.
+std::tm SystemOrtszeit(std::time_t Zeitpunkt);
+
+// On Windows creates the registry key that QSettings names its store by
+// (fileName(), "\HKEY_CURRENT_USER\Software\...") with the subkey Gruppe, where
+// it is missing. Elsewhere the native store is a file that the settings store
+// makes itself: nothing to do.
+void SystemSchluesselAnlegen(const std::string& Speicher, const std::string& Gruppe);
+
+// Before the application object of a program that never shows a window: a
+// platform plugin that needs no display. On Windows the native one, which
+// opens nothing unless asked and alone finds the system's fonts.
+void SystemFensterlos();

@@ -1,0 +1,232 @@
+// The settings store on Windows: the real registry key of the current user and
+// the mirror files at the root of the current drive. Both are the machine's own,
+// so these tests run only in a wine prefix (made for the test run) and work on
+// the prefix's drive C:, never on the drive that maps the host's file system.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include "settings/Einstell.h"
+#include "settings/L_FILE.h"
+#include "settings/l_regist.h"
+#include "support/EinstellFelder.h"
+
+namespace {
+
+const wchar_t* const Firma = L"Software\\Ostrelin";
+const wchar_t* const Programm = L"Software\\Ostrelin\\Jahrbogen";
+const wchar_t* const Version = L"Software\\Ostrelin\\Jahrbogen\\1.0";
+
+bool SchluesselDa(const wchar_t* Pfad) {
+    HKEY Offen;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, Pfad, 0, KEY_READ, &Offen) != ERROR_SUCCESS) return false;
+    RegCloseKey(Offen);
+    return true;
+}
+
+struct RegWert {
+    DWORD Typ = REG_NONE;
+    std::vector<BYTE> Daten;
+};
+
+// The value under the program's key; REG_NONE when it is not there.
+RegWert Lesen(const std::wstring& Name) {
+    RegWert Wert;
+    DWORD Groesse = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, Version, Name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &Wert.Typ, nullptr,
+                     &Groesse) != ERROR_SUCCESS)
+        return RegWert{};
+    Wert.Daten.resize(Groesse);
+    RegGetValueW(HKEY_CURRENT_USER, Version, Name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &Wert.Typ, Wert.Daten.data(),
+                 &Groesse);
+    return Wert;
+}
+
+DWORD Dword(const RegWert& Wert) {
+    DWORD Zahl = 0;
+    if (Wert.Daten.size() == sizeof Zahl) memcpy(&Zahl, Wert.Daten.data(), sizeof Zahl);
+    return Zahl;
+}
+
+std::wstring Text(const RegWert& Wert) {
+    std::wstring Ergebnis(reinterpret_cast<const wchar_t*>(Wert.Daten.data()), Wert.Daten.size() / sizeof(wchar_t));
+    while (!Ergebnis.empty() && Ergebnis.back() == L'\0') Ergebnis.pop_back();
+    return Ergebnis;
+}
+
+void Setzen(const std::wstring& Name, DWORD Typ, const void* Daten, DWORD Groesse) {
+    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, Version, Name.c_str(), Typ, Daten, Groesse), ERROR_SUCCESS);
+}
+
+class Registry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!SchluesselDa(L"Software\\Wine"))
+            GTEST_SKIP() << "uses the current user's registry and drive: only in a wine prefix of its own";
+        ASSERT_TRUE(Temp.isValid());
+        Vorher = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(Temp.path()));
+        Laufwerk = QDir::currentPath().left(2);
+        ASSERT_EQ(Laufwerk, "C:") << "the prefix's own drive";
+        Aufraeumen();
+        StoreZuruecksetzen();
+    }
+
+    void TearDown() override {
+        if (Vorher.isEmpty()) return;
+        StoreZuruecksetzen();
+        Aufraeumen();
+        QDir::setCurrent(Vorher);
+    }
+
+    void Aufraeumen() {
+        RegDeleteTreeW(HKEY_CURRENT_USER, Firma);
+        RegDeleteKeyW(HKEY_CURRENT_USER, Firma);
+        QDir(Laufwerk + "/HKEY_CURRENT_USER").removeRecursively();
+    }
+
+    // The mirror file of a value: "\HKEY_CURRENT_USER\Software\Ostrelin\Jahrbogen\10\<Name>.txt"
+    // on the current drive.
+    QString SpiegelDatei(const QString& Name) const {
+        return Laufwerk + "/HKEY_CURRENT_USER/Software/Ostrelin/Jahrbogen/10/" + Name + ".txt";
+    }
+
+    void DateiSchreiben(const QString& Datei, const QByteArray& Inhalt) {
+        QDir().mkpath(QFileInfo(Datei).absolutePath());
+        QFile Aus(Datei);
+        ASSERT_TRUE(Aus.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        Aus.write(Inhalt);
+    }
+
+    static QByteArray DateiLesen(const QString& Datei) {
+        QFile Ein(Datei);
+        if (!Ein.open(QIODevice::ReadOnly)) return "<fehlt>";
+        return Ein.readAll();
+    }
+
+    QTemporaryDir Temp;
+    QString Vorher;
+    QString Laufwerk;
+};
+
+}  // namespace
+
+TEST_F(Registry, ErsterLesezugriffLegtDenSchluesselDerVersionAn) {
+    ProgrammKennungSetzen();
+    ASSERT_FALSE(SchluesselDa(Programm));
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), StoreNichtGefunden);
+    EXPECT_TRUE(SchluesselDa(Version));
+    EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "");
+    EXPECT_EQ(Lesen(L"Zoom").Typ, static_cast<DWORD>(REG_NONE)) << "a read writes no value";
+}
+
+TEST_F(Registry, NurLesenLegtKeinenSchluesselDerVersionAn) {
+    ProgrammKennungSetzen();
+    StoreNurLesen();
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), StoreNichtGefunden);
+    EXPECT_FALSE(SchluesselDa(Version));
+    StoreWriteInt("Zoom", HKEY_CURRENT_USER, 3);
+    EXPECT_TRUE(StoreSchreibfehler());
+    EXPECT_FALSE(SchluesselDa(Version));
+}
+
+TEST_F(Registry, GanzzahlenSindDoppelwoerterUndTexteZeichenketten) {
+    ProgrammKennungSetzen();
+    struct Case { const char* Name; int32_t Wert; };
+    const Case cases[] = {{"Zoom", 3}, {"Jahr", 2031}, {"Laenge", -1234567}, {"Region", -2147483647 - 1},
+                          {"Ort", 2147483646}, {"MarkSonntage", 0}};
+    for (const auto& c : cases) {
+        StoreWriteInt(c.Name, HKEY_CURRENT_USER, c.Wert);
+        const RegWert Wert = Lesen(std::wstring(c.Name, c.Name + strlen(c.Name)));
+        EXPECT_EQ(Wert.Typ, static_cast<DWORD>(REG_DWORD)) << c.Name;
+        EXPECT_EQ(Dword(Wert), static_cast<DWORD>(c.Wert)) << c.Name;
+        EXPECT_EQ(StoreReadInt(c.Name, HKEY_CURRENT_USER), c.Wert) << c.Name;
+    }
+    StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, "Nürnberg, \"Süd\"");
+    const RegWert Wert = Lesen(L"Flugbuch_Gelaende");
+    EXPECT_EQ(Wert.Typ, static_cast<DWORD>(REG_SZ));
+    EXPECT_EQ(Text(Wert), L"N\u00fcrnberg, \"S\u00fcd\"");
+    EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "Nürnberg, \"Süd\"");
+    EXPECT_FALSE(StoreSchreibfehler());
+    EXPECT_FALSE(QFileInfo::exists(Laufwerk + "/HKEY_CURRENT_USER")) << "registry mode writes no files";
+}
+
+TEST_F(Registry, WertDesAnderenTypsGiltAlsNichtGefunden) {
+    ProgrammKennungSetzen();
+    StoreReadInt("Zoom", HKEY_CURRENT_USER);
+    const wchar_t Sieben[] = L"7";
+    const DWORD Zwei = 2;
+    const BYTE Binaer[4] = {1, 0, 0, 0};
+    Setzen(L"Zoom", REG_SZ, Sieben, sizeof Sieben);
+    Setzen(L"Jahr", REG_BINARY, Binaer, sizeof Binaer);
+    Setzen(L"Flugbuch_Gelaende", REG_DWORD, &Zwei, sizeof Zwei);
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), StoreNichtGefunden);
+    EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), StoreNichtGefunden);
+    EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "");
+}
+
+TEST_F(Registry, SpiegeldateiAufDemLaufwerkGiltWennDerWertFehlt) {
+    ProgrammKennungSetzen();
+    DateiSchreiben(SpiegelDatei("Jahr"), "2031\r\n");
+    DateiSchreiben(SpiegelDatei("Flugbuch_Gelaende"), "Wasserkuppe\r\n");
+    EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), 2031);
+    EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "Wasserkuppe");
+    StoreWriteInt("Jahr", HKEY_CURRENT_USER, 1999);
+    StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, "Nürnberg");
+    EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), 1999);
+    EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "Nürnberg");
+    EXPECT_EQ(DateiLesen(SpiegelDatei("Jahr")), "2031\r\n") << "registry mode leaves the files alone";
+}
+
+TEST_F(Registry, TextdateiModusSchreibtUnterDieLaufwerkswurzel) {
+    // Before an identity is set: the mirror of the current-user root, with its empty names.
+    const QString Datei = Laufwerk + "/HKEY_CURRENT_USER/Software/Zoom.txt";
+    StoreWriteInt("Zoom", HKEY_CURRENT_USER, 42);
+    EXPECT_EQ(DateiLesen(Datei), "42\r\n");
+    StoreWriteInt("Zoom", HKEY_CURRENT_USER, -7);
+    EXPECT_EQ(DateiLesen(Datei), "-7\r\n");
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), -7);
+    EXPECT_FALSE(StoreSchreibfehler());
+    EXPECT_FALSE(SchluesselDa(Programm)) << "text-file mode leaves the registry alone";
+}
+
+TEST_F(Registry, EinstellungenUeberstehenSpeichernUndLaden) {
+    ProgrammKennungSetzen();
+    EinstellTyp Gespeichert{};
+    EinstellVorgabe(Gespeichert);
+    Gespeichert.Jahr = 2031;
+    Gespeichert.Region = 9;
+    Gespeichert.MarkSonntage = !Gespeichert.MarkSonntage;
+    EinstellSpeichern(Gespeichert);
+    EXPECT_FALSE(StoreSchreibfehler());
+    EinstellTyp Geladen{};
+    EinstellVorgabe(Geladen);
+    EinstellLaden(Geladen);
+    EXPECT_EQ(Felder(Geladen), Felder(Gespeichert));
+    EXPECT_EQ(Dword(Lesen(L"Jahr")), 2031u);
+    EXPECT_EQ(Lesen(L"MarkSonntage").Typ, static_cast<DWORD>(REG_DWORD));
+}
+
+TEST(DateiWindows, PfadeMitLaufwerkUndRueckstrich) {
+    struct Case { std::string Pfad; std::string Ergebnis; };
+    const Case cases[] = {{"C:\\", "C:\\"}, {" C:\\\t", "C:\\"}, {"C:\\A\\", "C:\\A"}, {"\\A\\B\\", "\\A\\B"},
+                          {"C:\\A", "C:\\A"}, {"\\", "\\"}};
+    for (const auto& c : cases) EXPECT_EQ(FilePathNoBackslash(c.Pfad), c.Ergebnis) << c.Pfad;
+}
+
+TEST_F(Registry, FileMakePathLegtJedeEbeneAnAberNieDasLaufwerk) {
+    const std::string Wurzel = QDir::toNativeSeparators(Temp.path()).toStdString();
+    EXPECT_TRUE(FileMakePath(Wurzel + "\\A\\B\\"));
+    EXPECT_TRUE(QFileInfo(Temp.path() + "/A/B").isDir());
+    EXPECT_TRUE(FileMakePath(Wurzel + "\\A\\B\\")) << "already there";
+    EXPECT_TRUE(FileMakePath("C:\\"));
+}
