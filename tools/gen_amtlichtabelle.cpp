@@ -36,7 +36,7 @@ int Uhrzeit(const ZeitTyp& Zeit) { return Zeit.Stunde * 100 + Zeit.Minute; }
 int main(int argc, char** argv) {
     FILE* Aus = stdout;
     if (argc > 1) {
-        Aus = std::fopen(argv[1], "w");
+        Aus = std::fopen(argv[1], "wb");  // LF line ends on every system, as committed
         if (!Aus) Abbruch(std::string("cannot write ") + argv[1]);
     }
     std::fprintf(Aus,

@@ -2,7 +2,8 @@
 # the zip and the installer. Sourced by ./jb with ROOT set; runs in ROOT.
 
 WIN_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine nsis ninja-build cmake dpkg-dev googletest
-              zip unzip imagemagick fonts-liberation2 xvfb xauth openbox x11-utils poppler-utils)
+              zip unzip imagemagick qt6-translations-l10n fonts-liberation2
+              xvfb xauth openbox x11-utils xdotool poppler-utils)
 
 WIN_TRIPLET=x86_64-w64-mingw32
 WIN_TOOLCHAIN=$ROOT/packaging/windows/mingw-w64.cmake
@@ -83,4 +84,70 @@ win_qt() {
   cmake --install "$work/build" > "$work/install.log" 2>&1
   mv "$prefix.tmp" "$prefix"
   rm -rf "$work"
+}
+
+# GoogleTest from Debian's sources, built with the cross compiler.
+win_gtest() {
+  local dir=$ROOT/build/windows/googletest
+  WIN_GTEST=$dir/install/lib/cmake/GTest
+  [ -f "$WIN_GTEST/GTestConfig.cmake" ] && return 0
+  cmake -S /usr/src/googletest -B "$dir/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$WIN_TOOLCHAIN" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$dir/install" >/dev/null
+  cmake --build "$dir/build" --parallel "$(win_jobs)" >/dev/null
+  cmake --install "$dir/build" >/dev/null
+}
+
+win_version() { sed -n 's/^project(Jahrbogen VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt"; }
+
+# The programs and the Windows tests, cross-built; the install folder stripped.
+win_build() {
+  local out=$ROOT/build/windows version
+  version=$(win_version)
+  # The icon comes from the native gen_icon.
+  cmake -S "$ROOT" -B "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release -DJAHRBOGEN_TESTS=OFF \
+    -DJAHRBOGEN_BENCH=OFF >/dev/null
+  cmake --build "$ROOT/build/release" --target jahrbogen_icons jahrbogen-export -j "$(jobs)" >/dev/null
+  cmake -S "$ROOT" -B "$out/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$WIN_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WIN_TOOLCHAIN" \
+    -DCMAKE_BUILD_TYPE=Release -DJAHRBOGEN_WERROR=ON -DJAHRBOGEN_BENCH=OFF -DJAHRBOGEN_TESTS=ON \
+    -DGTest_DIR="$WIN_GTEST" -DJAHRBOGEN_ICON_PNGS="$ROOT/build/release/packaging/icons" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$ROOT/tests/windows/wine_lauf.sh" >/dev/null
+  cmake --build "$out/build" --parallel "$(win_jobs)" 2>&1 | win_progress "Jahrbogen for Windows" "$out/build.log" || {
+    grep -E 'error|FAILED' "$out/build.log" >&2; echo "jb: the Windows build failed; see $out/build.log" >&2; return 1; }
+  WIN_STAGE=$out/Jahrbogen-$version
+  rm -rf "$WIN_STAGE"
+  cmake --install "$out/build" --prefix "$WIN_STAGE" >/dev/null
+  find "$WIN_STAGE" \( -name '*.exe' -o -name '*.dll' \) -exec $WIN_TRIPLET-strip {} +
+}
+
+# The zip and the installer of the install folder.
+win_package() {
+  local out=$ROOT/build/windows version rel
+  version=$(win_version)
+  WIN_ZIP=$out/Jahrbogen-$version-win64.zip
+  WIN_SETUP=$out/Jahrbogen-$version-setup.exe
+  rm -f "$WIN_ZIP" "$WIN_SETUP"
+  (cd "$out" && zip -qr -9 "$WIN_ZIP" "Jahrbogen-$version")
+  # The uninstaller removes exactly what was installed, deepest first.
+  {
+    (cd "$WIN_STAGE" && find . -type f | sed 's|^\./||') | while read -r rel; do
+      printf 'Delete "$INSTDIR\\%s"\n' "${rel//\//\\}"
+    done
+    (cd "$WIN_STAGE" && find . -mindepth 1 -type d | sort -r | sed 's|^\./||') | while read -r rel; do
+      printf 'RMDir "$INSTDIR\\%s"\n' "${rel//\//\\}"
+    done
+  } > "$out/dateien.nsh"
+  makensis -V2 -DVERSION="$version" -DQUELLE="$WIN_STAGE" -DDATEIEN="$out/dateien.nsh" \
+    -DAUSGABE="$WIN_SETUP" -DICON="$out/build/packaging/windows/jahrbogen.ico" \
+    "$ROOT/packaging/windows/jahrbogen.nsi" >/dev/null
+  echo "jb: $(du -sh "$WIN_STAGE" | cut -f1) in $(find "$WIN_STAGE" -type f | wc -l) files;" \
+       "zip $(du -h "$WIN_ZIP" | cut -f1), installer $(du -h "$WIN_SETUP" | cut -f1)"
+}
+
+win_all() {
+  win_qt
+  win_gtest
+  win_build
+  win_package
 }

@@ -3,7 +3,10 @@
 // the committed table, line by line.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,8 +20,9 @@ inline std::string DateiLesen(const std::string& Pfad) {
 
 inline void NeuErzeugenUndVergleichen(const std::string& Generator, const std::string& Tabelle) {
     const std::string Ziel = std::string(JAHRBOGEN_BINARY_DIR) + "/" + Tabelle + ".neu";
-    const std::string Befehl = "\"" + Generator + "\" \"" + Ziel + "\"";
-    ASSERT_EQ(std::system(Befehl.c_str()), 0) << Befehl;
+    // Without a shell, whose quoting differs between the systems.
+    ASSERT_EQ(QProcess::execute(QString::fromStdString(Generator), QStringList{QString::fromStdString(Ziel)}), 0)
+        << Generator << " " << Ziel;
     const std::string Neu = DateiLesen(Ziel);
     const std::string Alt = DateiLesen(std::string(JAHRBOGEN_SOURCE_DIR) + "/src/astro/" + Tabelle);
     ASSERT_FALSE(Alt.empty());

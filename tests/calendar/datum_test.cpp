@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "calendar/L_CALEND.h"
+#include "platform/System.h"
 #include "support/KalenderAusgabe.h"
 #include "platform/checked.h"
 
@@ -113,8 +114,7 @@ TEST(Datum, TodayIsTheLocalDate) {
         const std::time_t Vorher = std::time(nullptr);
         DatumTyp Heute{};
         HeuteDatum(Heute);
-        std::tm Lokal{};
-        localtime_r(&Vorher, &Lokal);
+        const std::tm Lokal = SystemOrtszeit(Vorher);
         const DatumTyp Erwartet{static_cast<uint8_t>(Lokal.tm_mday),
                                 static_cast<uint8_t>(Lokal.tm_mon + 1),
                                 static_cast<uint16_t>(Lokal.tm_year + 1900)};

@@ -10,11 +10,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include <windows.h>
-
+#include "Registry.h"
 #include "settings/Einstell.h"
 #include "settings/L_FILE.h"
 #include "settings/l_regist.h"
@@ -26,51 +26,17 @@ const wchar_t* const Firma = L"Software\\Ostrelin";
 const wchar_t* const Programm = L"Software\\Ostrelin\\Jahrbogen";
 const wchar_t* const Version = L"Software\\Ostrelin\\Jahrbogen\\1.0";
 
-bool SchluesselDa(const wchar_t* Pfad) {
-    HKEY Offen;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, Pfad, 0, KEY_READ, &Offen) != ERROR_SUCCESS) return false;
-    RegCloseKey(Offen);
-    return true;
+std::vector<unsigned char> Bytes(const void* Daten, std::size_t Groesse) {
+    const auto* Anfang = static_cast<const unsigned char*>(Daten);
+    return std::vector<unsigned char>(Anfang, Anfang + Groesse);
 }
 
-struct RegWert {
-    DWORD Typ = REG_NONE;
-    std::vector<BYTE> Daten;
-};
-
-// The value under the program's key; REG_NONE when it is not there.
-RegWert Lesen(const std::wstring& Name) {
-    RegWert Wert;
-    DWORD Groesse = 0;
-    if (RegGetValueW(HKEY_CURRENT_USER, Version, Name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &Wert.Typ, nullptr,
-                     &Groesse) != ERROR_SUCCESS)
-        return RegWert{};
-    Wert.Daten.resize(Groesse);
-    RegGetValueW(HKEY_CURRENT_USER, Version, Name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &Wert.Typ, Wert.Daten.data(),
-                 &Groesse);
-    return Wert;
-}
-
-DWORD Dword(const RegWert& Wert) {
-    DWORD Zahl = 0;
-    if (Wert.Daten.size() == sizeof Zahl) memcpy(&Zahl, Wert.Daten.data(), sizeof Zahl);
-    return Zahl;
-}
-
-std::wstring Text(const RegWert& Wert) {
-    std::wstring Ergebnis(reinterpret_cast<const wchar_t*>(Wert.Daten.data()), Wert.Daten.size() / sizeof(wchar_t));
-    while (!Ergebnis.empty() && Ergebnis.back() == L'\0') Ergebnis.pop_back();
-    return Ergebnis;
-}
-
-void Setzen(const std::wstring& Name, DWORD Typ, const void* Daten, DWORD Groesse) {
-    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, Version, Name.c_str(), Typ, Daten, Groesse), ERROR_SUCCESS);
-}
+RegWert Lesen(const std::wstring& Name) { return RegLesen(Version, Name); }
 
 class Registry : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!SchluesselDa(L"Software\\Wine"))
+        if (!RegSchluesselDa(L"Software\\Wine"))
             GTEST_SKIP() << "uses the current user's registry and drive: only in a wine prefix of its own";
         ASSERT_TRUE(Temp.isValid());
         Vorher = QDir::currentPath();
@@ -89,8 +55,7 @@ protected:
     }
 
     void Aufraeumen() {
-        RegDeleteTreeW(HKEY_CURRENT_USER, Firma);
-        RegDeleteKeyW(HKEY_CURRENT_USER, Firma);
+        RegSchluesselLoeschen(Firma);
         QDir(Laufwerk + "/HKEY_CURRENT_USER").removeRecursively();
     }
 
@@ -122,21 +87,21 @@ protected:
 
 TEST_F(Registry, ErsterLesezugriffLegtDenSchluesselDerVersionAn) {
     ProgrammKennungSetzen();
-    ASSERT_FALSE(SchluesselDa(Programm));
+    ASSERT_FALSE(RegSchluesselDa(Programm));
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), StoreNichtGefunden);
-    EXPECT_TRUE(SchluesselDa(Version));
+    EXPECT_TRUE(RegSchluesselDa(Version));
     EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "");
-    EXPECT_EQ(Lesen(L"Zoom").Typ, static_cast<DWORD>(REG_NONE)) << "a read writes no value";
+    EXPECT_EQ(Lesen(L"Zoom").Typ, RegTyp::Keiner) << "a read writes no value";
 }
 
 TEST_F(Registry, NurLesenLegtKeinenSchluesselDerVersionAn) {
     ProgrammKennungSetzen();
     StoreNurLesen();
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), StoreNichtGefunden);
-    EXPECT_FALSE(SchluesselDa(Version));
+    EXPECT_FALSE(RegSchluesselDa(Version));
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, 3);
     EXPECT_TRUE(StoreSchreibfehler());
-    EXPECT_FALSE(SchluesselDa(Version));
+    EXPECT_FALSE(RegSchluesselDa(Version));
 }
 
 TEST_F(Registry, GanzzahlenSindDoppelwoerterUndTexteZeichenketten) {
@@ -147,14 +112,14 @@ TEST_F(Registry, GanzzahlenSindDoppelwoerterUndTexteZeichenketten) {
     for (const auto& c : cases) {
         StoreWriteInt(c.Name, HKEY_CURRENT_USER, c.Wert);
         const RegWert Wert = Lesen(std::wstring(c.Name, c.Name + strlen(c.Name)));
-        EXPECT_EQ(Wert.Typ, static_cast<DWORD>(REG_DWORD)) << c.Name;
-        EXPECT_EQ(Dword(Wert), static_cast<DWORD>(c.Wert)) << c.Name;
+        EXPECT_EQ(Wert.Typ, RegTyp::Doppelwort) << c.Name;
+        EXPECT_EQ(Wert.Doppelwort(), static_cast<uint32_t>(c.Wert)) << c.Name;
         EXPECT_EQ(StoreReadInt(c.Name, HKEY_CURRENT_USER), c.Wert) << c.Name;
     }
     StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, "Nürnberg, \"Süd\"");
     const RegWert Wert = Lesen(L"Flugbuch_Gelaende");
-    EXPECT_EQ(Wert.Typ, static_cast<DWORD>(REG_SZ));
-    EXPECT_EQ(Text(Wert), L"N\u00fcrnberg, \"S\u00fcd\"");
+    EXPECT_EQ(Wert.Typ, RegTyp::Zeichenkette);
+    EXPECT_EQ(Wert.Zeichenkette(), L"N\u00fcrnberg, \"S\u00fcd\"");
     EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "Nürnberg, \"Süd\"");
     EXPECT_FALSE(StoreSchreibfehler());
     EXPECT_FALSE(QFileInfo::exists(Laufwerk + "/HKEY_CURRENT_USER")) << "registry mode writes no files";
@@ -164,11 +129,11 @@ TEST_F(Registry, WertDesAnderenTypsGiltAlsNichtGefunden) {
     ProgrammKennungSetzen();
     StoreReadInt("Zoom", HKEY_CURRENT_USER);
     const wchar_t Sieben[] = L"7";
-    const DWORD Zwei = 2;
-    const BYTE Binaer[4] = {1, 0, 0, 0};
-    Setzen(L"Zoom", REG_SZ, Sieben, sizeof Sieben);
-    Setzen(L"Jahr", REG_BINARY, Binaer, sizeof Binaer);
-    Setzen(L"Flugbuch_Gelaende", REG_DWORD, &Zwei, sizeof Zwei);
+    const uint32_t Zwei = 2;
+    const unsigned char Binaer[4] = {1, 0, 0, 0};
+    ASSERT_TRUE(RegSetzen(Version, L"Zoom", RegTyp::Zeichenkette, Bytes(Sieben, sizeof Sieben)));
+    ASSERT_TRUE(RegSetzen(Version, L"Jahr", RegTyp::Binaer, Bytes(Binaer, sizeof Binaer)));
+    ASSERT_TRUE(RegSetzen(Version, L"Flugbuch_Gelaende", RegTyp::Doppelwort, Bytes(&Zwei, sizeof Zwei)));
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), StoreNichtGefunden);
     EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), StoreNichtGefunden);
     EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "");
@@ -196,7 +161,7 @@ TEST_F(Registry, TextdateiModusSchreibtUnterDieLaufwerkswurzel) {
     EXPECT_EQ(DateiLesen(Datei), "-7\r\n");
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), -7);
     EXPECT_FALSE(StoreSchreibfehler());
-    EXPECT_FALSE(SchluesselDa(Programm)) << "text-file mode leaves the registry alone";
+    EXPECT_FALSE(RegSchluesselDa(Programm)) << "text-file mode leaves the registry alone";
 }
 
 TEST_F(Registry, EinstellungenUeberstehenSpeichernUndLaden) {
@@ -212,8 +177,8 @@ TEST_F(Registry, EinstellungenUeberstehenSpeichernUndLaden) {
     EinstellVorgabe(Geladen);
     EinstellLaden(Geladen);
     EXPECT_EQ(Felder(Geladen), Felder(Gespeichert));
-    EXPECT_EQ(Dword(Lesen(L"Jahr")), 2031u);
-    EXPECT_EQ(Lesen(L"MarkSonntage").Typ, static_cast<DWORD>(REG_DWORD));
+    EXPECT_EQ(Lesen(L"Jahr").Doppelwort(), 2031u);
+    EXPECT_EQ(Lesen(L"MarkSonntage").Typ, RegTyp::Doppelwort);
 }
 
 TEST(DateiWindows, PfadeMitLaufwerkUndRueckstrich) {

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# The Windows tests under wine, in a prefix of their own on an Xvfb display of
+# their own with openbox (without a window manager wine's menus do not react):
+#   1. the cross-built test programs through CTest (wine_lauf.sh as emulator),
+#   2. the installer, silently; the installed export writes a year sheet, the
+#      days as CSV (byte for byte the native build's) and as iCalendar, and a
+#      file with a non-ASCII name,
+#   3. the installed program opens maximized with its title, and ends through the
+#      end of the session and through Datei > Exit with its settings saved,
+#   4. the uninstaller removes the program and keeps the settings.
+# Usage: windows_tests.sh <cross build folder> <setup.exe> <native build folder>
+# Ends only what it started; the screenshot stays in <cross build folder>/..
+set -euo pipefail
+BUILD=$1
+SETUP=$2
+NATIVE=$3
+OUT=$(dirname "$BUILD")
+WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver64
+
+T=$(mktemp -d /tmp/jahrbogen-wine.XXXXXX)
+export WINEPREFIX=$T/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+PIDS=()
+aufraeumen() {
+  # The wineserver of this prefix, with every Windows process in it.
+  [ -d "$WINEPREFIX" ] && "$WINESERVER" -k 2>/dev/null || true
+  local i
+  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$T"
+}
+trap aufraeumen EXIT
+
+schritt() { printf 'jb: windows: %s\n' "$*"; }
+fehler() { echo "jb: windows: FAILED: $*" >&2; exit 1; }
+sekunden() { date +%s.%N; }
+dauer() { awk -v a="$1" -v b="$(sekunden)" 'BEGIN { printf "%.1f s", b - a }'; }
+
+# A display of its own: Xvfb names the first free one.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3> "$T/display" 2>/dev/null &
+PIDS+=($!)
+for _ in $(seq 100); do [ -s "$T/display" ] && break; sleep 0.1; done
+[ -s "$T/display" ] || fehler "Xvfb did not start"
+export DISPLAY=:$(cat "$T/display")
+openbox --sm-disable >/dev/null 2>&1 &
+PIDS+=($!)
+
+start=$(sekunden)
+# One server for the prefix's life, the many short test programs included.
+mkdir -p "$WINEPREFIX"
+"$WINESERVER" -p
+"$WINE" wineboot --init >/dev/null 2>&1
+# Wine takes no fonts from fontconfig by their aliases: Arial and Courier New
+# are the metric-compatible Liberation faces.
+"$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans' /f >/dev/null
+"$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /t REG_SZ /d 'Liberation Mono' /f >/dev/null
+schritt "prefix made in $(dauer "$start")"
+
+# 1. The test programs.
+start=$(sekunden)
+ctest --test-dir "$BUILD" --output-on-failure -j 8 > "$T/ctest.log" 2>&1 || {
+  cat "$T/ctest.log"; fehler "test programs under wine"; }
+schritt "$(grep -E 'tests passed' "$T/ctest.log") under wine in $(dauer "$start")"
+
+# 2. The installer and the export.
+start=$(sekunden)
+"$WINE" "$SETUP" /S
+INST="$WINEPREFIX/drive_c/Program Files/Jahrbogen"
+LINK="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Jahrbogen.lnk"
+[ -f "$INST/jahrbogen.exe" ] && [ -f "$INST/jahrbogen-export.exe" ] || fehler "the installer installed no programs"
+[ -f "$LINK" ] || fehler "no Start-menu entry"
+schritt "installed silently in $(dauer "$start")"
+
+EXPORT='C:\Program Files\Jahrbogen\jahrbogen-export.exe'
+AUS=$WINEPREFIX/drive_c/ausgabe
+mkdir -p "$AUS"
+"$WINE" "$EXPORT" jahresblatt --jahr 2026 --region Bayern -o 'C:\ausgabe\jahresblatt.pdf'
+[ "$(pdfinfo "$AUS/jahresblatt.pdf" | awk '/^Pages:/ { print $2 }')" = 1 ] || fehler "the year sheet is not one page"
+pdfinfo "$AUS/jahresblatt.pdf" | awk '/^Page size:/ { exit !($3 > $5) }' || fehler "the year sheet is not landscape"
+pdftotext "$AUS/jahresblatt.pdf" "$T/jahresblatt.txt"
+for monat in Januar Februar März April Mai Juni Juli August September Oktober November Dezember; do
+  grep -q "$monat 2026" "$T/jahresblatt.txt" || fehler "$monat is not on the year sheet"
+done
+pdftoppm -r 50 -png -singlefile "$AUS/jahresblatt.pdf" "$OUT/jahresblatt-wine"
+
+"$WINE" "$EXPORT" tage --jahr 2026 --region Bayern -o 'C:\ausgabe\tage.csv'
+HOME=$T/linux XDG_CONFIG_HOME=$T/linux/.config QT_QPA_PLATFORM=offscreen \
+  "$NATIVE/src/export/jahrbogen-export" tage --jahr 2026 --region Bayern -o "$T/tage-linux.csv"
+cmp "$AUS/tage.csv" "$T/tage-linux.csv" || fehler "the CSV differs from the native build's"
+"$WINE" "$EXPORT" tage --jahr 2026 --region Bayern -o 'C:\ausgabe\tage.ics'
+head -1 "$AUS/tage.ics" | grep -q '^BEGIN:VCALENDAR' && grep -q '^END:VCALENDAR' "$AUS/tage.ics" \
+  && [ "$(grep -c '^BEGIN:VEVENT' "$AUS/tage.ics")" -gt 50 ] || fehler "the iCalendar file is not complete"
+"$WINE" "$EXPORT" tage --jahr 2026 --region Bayern -o 'C:\ausgabe\Nürnberg.csv'
+cmp "$AUS/Nürnberg.csv" "$AUS/tage.csv" || fehler "a non-ASCII file name did not arrive intact"
+schritt "the export wrote the year sheet, CSV (as the native build's), iCalendar, a non-ASCII name"
+
+# 3. The window.
+PROGRAMM='C:\Program Files\Jahrbogen\jahrbogen.exe'
+TITEL='Jahrbogen 1.5  (Autor: Ostrelin)'
+SCHLUESSEL='HKCU\Software\Ostrelin\Jahrbogen\1.0'
+
+# fenster_oeffnen: starts the program on an empty store; sets PROGRAMM_PID, FENSTER
+fenster_oeffnen() {
+  "$WINE" reg delete 'HKCU\Software\Ostrelin' /f >/dev/null 2>&1 || true
+  "$WINE" "$PROGRAMM" >/dev/null 2>&1 &
+  PROGRAMM_PID=$!
+  PIDS+=("$PROGRAMM_PID")
+  FENSTER=
+  for _ in $(seq 120); do
+    FENSTER=$(xdotool search --onlyvisible --name '^Jahrbogen 1\.5  \(Autor: Ostrelin\)$' 2>/dev/null | head -1) || true
+    [ -n "$FENSTER" ] && break
+    sleep 0.5
+  done
+  [ -n "$FENSTER" ] || fehler "no window titled \"$TITEL\""
+  sleep 2
+}
+
+# beendet_mit_einstellungen <how>: the program ends within 30 s, the store holds its values.
+beendet_mit_einstellungen() {
+  local _
+  for _ in $(seq 60); do kill -0 "$PROGRAMM_PID" 2>/dev/null || break; sleep 0.5; done
+  kill -0 "$PROGRAMM_PID" 2>/dev/null && fehler "the program did not end through $1"
+  wait "$PROGRAMM_PID" 2>/dev/null || true
+  "$WINE" reg query "$SCHLUESSEL" > "$T/reg.txt" 2>/dev/null || fehler "no settings key after $1"
+  for wert in Jahr Zoom Region MarkSonntage; do
+    grep -Eq "^ +$wert +REG_DWORD +0x" "$T/reg.txt" || { cat "$T/reg.txt"; fehler "$wert not saved after $1"; }
+  done
+  schritt "ended through $1 with its settings saved"
+}
+
+start=$(sekunden)
+fenster_oeffnen
+xprop -id "$FENSTER" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT \
+  && xprop -id "$FENSTER" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fehler "the window is not maximized"
+import -window root "$OUT/jahrbogen-wine.png"
+schritt "the window opened maximized in $(dauer "$start"); screenshot $OUT/jahrbogen-wine.png"
+"$WINE" wineboot --end-session >/dev/null 2>&1 || true
+beendet_mit_einstellungen "the end of the session"
+
+fenster_oeffnen
+# Datei is the menu bar's first item, Exit its last.
+xdotool mousemove --window "$FENSTER" 25 12 click 1
+sleep 1
+xdotool key Up Return
+beendet_mit_einstellungen "Datei > Exit"
+
+# 4. The uninstaller.
+start=$(sekunden)
+"$WINE" 'C:\Program Files\Jahrbogen\uninstall.exe' /S
+# It runs on from a copy of itself: wait until the folder is gone.
+for _ in $(seq 120); do [ -e "$INST" ] || break; sleep 0.5; done
+[ -e "$INST" ] && { find "$INST"; fehler "the uninstaller left the program's folder"; }
+[ -e "$LINK" ] && fehler "the uninstaller left the Start-menu entry"
+"$WINE" reg query "$SCHLUESSEL" /v Jahr >/dev/null 2>&1 || fehler "the uninstaller removed the settings"
+schritt "uninstalled in $(dauer "$start"), the settings kept"
+schritt "all Windows tests passed"
