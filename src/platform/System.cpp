@@ -1,5 +1,6 @@
 #include "platform/System.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #ifdef _WIN32
