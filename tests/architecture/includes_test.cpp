@@ -84,6 +84,8 @@ std::set<std::string> Fensterdateien() {
         if (r.rfind("..", 0) == 0) continue;  // generated files of the build
         f.insert(r);
         f.insert(fs::path(r).replace_extension(".h").string());
+        // The Windows side of a file, which this build does not compile, goes with it.
+        f.insert(fs::path(r).replace_extension("").string() + "_windows.cpp");
     }
     return f;
 }
