@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 TPreviewForm* PreviewForm = nullptr;
 
@@ -41,10 +42,15 @@ TVorschauBild::TVorschauBild(QWidget* Parent) : QWidget(Parent) {
 }
 
 QImage& TVorschauBild::Oberflaeche(int32_t Breite, int32_t Hoehe) {
-    const int32_t b = std::max({Breite, MindestBreite, Bild.isNull() ? 0 : Bild.width()});
-    const int32_t h = std::max({Hoehe, MindestHoehe, Bild.isNull() ? 0 : Bild.height()});
-    if (Bild.isNull() || b != Bild.width() || h != Bild.height()) {
-        QImage Neu(b, h, QImage::Format_RGB32);
+    // The surface has the screen's pixels: on a dense screen the sheet is drawn
+    // with as many more of them, at the same size in the window.
+    const qreal Dichte = devicePixelRatioF();
+    const QSize Bisher = Bild.isNull() ? QSize(0, 0) : Bild.deviceIndependentSize().toSize();
+    const int32_t b = std::max({Breite, MindestBreite, Bisher.width()});
+    const int32_t h = std::max({Hoehe, MindestHoehe, Bisher.height()});
+    if (Bild.isNull() || QSize(b, h) != Bisher || Bild.devicePixelRatio() != Dichte) {
+        QImage Neu(static_cast<int>(std::ceil(b * Dichte)), static_cast<int>(std::ceil(h * Dichte)), QImage::Format_RGB32);
+        Neu.setDevicePixelRatio(Dichte);
         Neu.fill(Qt::white);
         if (!Bild.isNull()) {
             QPainter p(&Neu);
@@ -61,7 +67,9 @@ void TVorschauBild::paintEvent(QPaintEvent* Event) {
         p.fillRect(Event->rect(), Qt::white);
         return;
     }
-    p.drawImage(Event->rect().topLeft(), Bild, Event->rect());
+    const QRectF Ziel = Event->rect();
+    const qreal Dichte = Bild.devicePixelRatio();
+    p.drawImage(Ziel, Bild, QRectF(Ziel.topLeft() * Dichte, Ziel.size() * Dichte));
 }
 
 TPreviewForm::TPreviewForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {

@@ -18,7 +18,8 @@ class QStatusBar;
 
 // The sheet image of the preview: shows the top-left part of its drawing
 // surface, which is as large as the largest sheet drawn on it and at least
-// 3000 x 1500 pixels.
+// 3000 x 1500 (in the window's coordinates; its pixels are the screen's, more
+// of them on a dense screen).
 class TVorschauBild : public QWidget {
     Q_OBJECT
 public:

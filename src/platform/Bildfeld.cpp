@@ -3,16 +3,26 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 Bildfeld::Bildfeld(QWidget* Eltern) : QWidget(Eltern) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void Bildfeld::BildGroesse(int32_t Breite, int32_t Hoehe) {
-    if (Inhalt.width() == Breite && Inhalt.height() == Hoehe) return;
-    Inhalt = QImage(Breite, Hoehe, QImage::Format_RGB32);
+    // One pixel of the picture per pixel of the screen: on a screen of twice the
+    // density the picture has twice the pixels, the same size in the window.
+    const qreal Dichte = devicePixelRatioF();
+    if (Groesse == QSize(Breite, Hoehe) && Inhalt.devicePixelRatio() == Dichte) return;
+    Inhalt = QImage(static_cast<int>(std::ceil(Breite * Dichte)), static_cast<int>(std::ceil(Hoehe * Dichte)),
+                    QImage::Format_RGB32);
+    Inhalt.setDevicePixelRatio(Dichte);
     Inhalt.fill(Qt::white);
+    Groesse = QSize(Breite, Hoehe);
     resize(Breite, Hoehe);
 }
 
 void Bildfeld::paintEvent(QPaintEvent* Ereignis) {
     QPainter p(this);
-    p.drawImage(Ereignis->rect(), Inhalt, Ereignis->rect());
+    const QRectF Ziel = Ereignis->rect();
+    const qreal Dichte = Inhalt.devicePixelRatio();
+    p.drawImage(Ziel, Inhalt, QRectF(Ziel.topLeft() * Dichte, Ziel.size() * Dichte));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // An off-screen picture shown at 1:1 from the widget's top left corner; the
-// widget is always as large as its picture. The owner draws on Bild() and calls
-// update() afterwards.
+// widget is always as large as its picture. The picture has the screen's pixels
+// (its device pixel ratio is the widget's), so that a painter on it works in the
+// widget's coordinates. The owner draws on Bild() and calls update() afterwards.
 #include <QImage>
 #include <QWidget>
 
@@ -11,7 +12,8 @@ class Bildfeld : public QWidget {
 public:
     explicit Bildfeld(QWidget* Eltern = nullptr);
 
-    // Changing the size gives a new, white picture.
+    // Size in the widget's coordinates. Changing it, or a new pixel density of
+    // the screen, gives a new, white picture.
     void BildGroesse(int32_t Breite, int32_t Hoehe);
     QImage& Bild() { return Inhalt; }
     const QImage& Bild() const { return Inhalt; }
@@ -21,4 +23,5 @@ protected:
 
 private:
     QImage Inhalt;
+    QSize Groesse;
 };

@@ -37,6 +37,8 @@ struct Bild {
     int32_t Breite = 0;
     int32_t Hoehe = 0;
     std::vector<uint32_t> Pixel;  // 0xAARRGGBB, row by row; alpha 0 is transparent, 255 opaque
+    // Pixels of the picture per unit of the surface's coordinates (see Pixeldichte).
+    double Dichte = 1.0;
 };
 
 class Canvas {
@@ -69,7 +71,14 @@ public:
     // Reading a pixel is possible on raster surfaces only; elsewhere it reads white.
     virtual Farbe Pixel(int32_t X, int32_t Y) const = 0;
     virtual void SetPixel(int32_t X, int32_t Y, Farbe f) = 0;
-    // Draws the picture with its top-left corner at (X, Y), one pixel per pixel;
-    // transparent pixels leave the surface as it was.
+    // Draws the picture with its top-left corner at (X, Y), b.Dichte of its pixels
+    // per unit; transparent pixels leave the surface as it was.
     virtual void DrawImage(int32_t X, int32_t Y, const Bild& b) = 0;
+
+    // Pixels of the device per unit of the coordinates: 1, or more on a picture
+    // for a dense screen, where the drawing keeps its size and gets the finer pixels.
+    virtual double Pixeldichte() const { return 1.0; }
+    // Width of the thinnest line that shows, in units: 1 on screen and in
+    // pictures, 0.25 pt on paper whatever the printer's resolution.
+    virtual int32_t DuennsteLinie() const { return 1; }
 };

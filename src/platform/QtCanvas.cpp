@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -178,8 +179,12 @@ int32_t QtCanvas::TextWidth(const std::string& Text) {
 int32_t QtCanvas::TextHeight() { return Zellenhoehe; }
 
 Farbe QtCanvas::Pixel(int32_t X, int32_t Y) const {
-    if (!Image || !Image->valid(X, Y)) return FarbeWeiss;
-    const QRgb c = Image->pixel(X, Y);
+    if (!Image) return FarbeWeiss;
+    // On a dense picture: the device pixel at the unit's centre.
+    const double d = Image->devicePixelRatio();
+    const int x = static_cast<int>(std::floor((X + 0.5) * d)), y = static_cast<int>(std::floor((Y + 0.5) * d));
+    if (X < 0 || Y < 0 || !Image->valid(x, y)) return FarbeWeiss;
+    const QRgb c = Image->pixel(x, y);
     return Farbe{static_cast<uint8_t>(qRed(c)), static_cast<uint8_t>(qGreen(c)), static_cast<uint8_t>(qBlue(c))};
 }
 
@@ -188,11 +193,23 @@ void QtCanvas::SetPixel(int32_t X, int32_t Y, Farbe f) { P->fillRect(QRect(X, Y,
 QImage QtBild(const Bild& b) {
     if (b.Breite <= 0 || b.Hoehe <= 0 || b.Pixel.size() < static_cast<size_t>(b.Breite) * static_cast<size_t>(b.Hoehe))
         return QImage();
-    return QImage(reinterpret_cast<const uchar*>(b.Pixel.data()), b.Breite, b.Hoehe, b.Breite * 4,
-                  QImage::Format_ARGB32);
+    QImage q(reinterpret_cast<const uchar*>(b.Pixel.data()), b.Breite, b.Hoehe, b.Breite * 4, QImage::Format_ARGB32);
+    if (b.Dichte > 0) q.setDevicePixelRatio(b.Dichte);
+    return q;
 }
 
 void QtCanvas::DrawImage(int32_t X, int32_t Y, const Bild& b) {
     const QImage Icon = QtBild(b);
     if (!Icon.isNull()) P->drawImage(X, Y, Icon);
+}
+
+double QtCanvas::Pixeldichte() const { return P->device()->devicePixelRatioF(); }
+
+int32_t QtCanvas::DuennsteLinie() const {
+    QPaintDevice* d = P->device();
+    const int Art = d->devType();
+    // A PDF writer of its own counts as paper as well.
+    if (Art != QInternal::Printer && Art != QInternal::UnknownDevice) return 1;
+    // A quarter point: 0.09 mm, still a line on paper and in a viewer at any zoom.
+    return std::max(1, static_cast<int>(std::ceil(std::max(d->logicalDpiX(), d->logicalDpiY()) * 0.25 / 72.0)));
 }

@@ -40,6 +40,8 @@ public:
     Farbe Pixel(int32_t X, int32_t Y) const override;
     void SetPixel(int32_t X, int32_t Y, Farbe f) override;
     void DrawImage(int32_t X, int32_t Y, const Bild& b) override;
+    double Pixeldichte() const override;
+    int32_t DuennsteLinie() const override;
 
     // The font that SetFont chose, for tests and for callers that lay out text themselves.
     const QFont& Font() const { return CurrentFont; }

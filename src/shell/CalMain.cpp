@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -27,6 +28,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -59,6 +61,8 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     MainPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     MainPanel->setAutoFillBackground(true);
     ScrollArea->setWidget(MainPanel);
+    // Ctrl+wheel zooms; the plain wheel scrolls as before.
+    ScrollArea->viewport()->installEventFilter(this);
 
     PrintDialog = new QPrintDialog(&Drucker(), this);
     PrintDialog->setOption(QAbstractPrintDialog::PrintToFile, true);
@@ -73,19 +77,25 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
         AbgefangenVerbinden(Eintrag, &QAction::triggered, this, Handler);
     };
     MainMenu1 = menuBar();
-    N1 = MainMenu1->addMenu("Datei");
-    FktFlugtagebuch = N1->addAction("Flugtagebuch");
+    // Mnemonics: one letter per menu bar and per menu, none twice.
+    N1 = MainMenu1->addMenu("&Datei");
+    FktFlugtagebuch = N1->addAction("&Flugtagebuch");
     MainMenuSichern = N1->addAction("Jahrbogen.bmp erzeugen");
     MainMenuSichern->setVisible(false);
-    MainMenuDrucken = N1->addAction("Drucken");
-    MainMenuExit = N1->addAction("Exit");
-    N2 = MainMenu1->addMenu("Einstellungen");
-    MainMenuEinstellungen = N2->addAction("Einstellungen");
-    Ansicht1 = MainMenu1->addMenu("Ansicht");
-    MainMenuZoomIn = Ansicht1->addAction("Vergrößern");
-    MainMenuZoomOut = Ansicht1->addAction("Verkleinern");
-    MainMenuZoomNormal = Ansicht1->addAction("Normal (100%)");
-    MainMenuFit = Ansicht1->addAction("Einpassen");
+    MainMenuDrucken = N1->addAction("&Drucken");
+    MainMenuDrucken->setShortcuts(QKeySequence::Print);
+    MainMenuExit = N1->addAction("E&xit");
+    MainMenuExit->setShortcuts(QKeySequence::Quit);
+    N2 = MainMenu1->addMenu("&Einstellungen");
+    MainMenuEinstellungen = N2->addAction("&Einstellungen");
+    Ansicht1 = MainMenu1->addMenu("&Ansicht");
+    MainMenuZoomIn = Ansicht1->addAction("&Vergrößern");
+    MainMenuZoomIn->setShortcuts(QKeySequence::ZoomIn);
+    MainMenuZoomOut = Ansicht1->addAction("Ver&kleinern");
+    MainMenuZoomOut->setShortcuts(QKeySequence::ZoomOut);
+    MainMenuZoomNormal = Ansicht1->addAction("&Normal (100%)");
+    MainMenuZoomNormal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    MainMenuFit = Ansicht1->addAction("&Einpassen");
     Befehl(FktFlugtagebuch, &TMainForm::FktFlugtagebuchClick);
     Befehl(MainMenuSichern, &TMainForm::MainMenuSichernClick);
     Befehl(MainMenuDrucken, &TMainForm::MainMenuDruckenClick);
@@ -245,6 +255,40 @@ void TMainForm::MainMenuFitClick() {
 }
 
 void TMainForm::MainMenuExitClick() { close(); }
+
+bool TMainForm::eventFilter(QObject* Ziel, QEvent* Ereignis) {
+    if (Ziel == ScrollArea->viewport() && Ereignis->type() == QEvent::Wheel) {
+        const auto* Rad = static_cast<QWheelEvent*>(Ereignis);
+        if (Rad->modifiers() & Qt::ControlModifier) {
+            const int Drehung = Rad->angleDelta().y();
+            const QPoint Stelle = Rad->position().toPoint();
+            Abgefangen([this, Drehung, Stelle] { RadZoomen(Drehung, Stelle); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(Ziel, Ereignis);
+}
+
+void TMainForm::RadZoomen(int Drehung, const QPoint& Stelle) {
+    // One notch (120) is one step of the menu; fine-grained wheels add up to one.
+    RadRest += Drehung;
+    while (RadRest >= 120 || RadRest <= -120) {
+        const bool Hinein = RadRest > 0;
+        RadRest += Hinein ? -120 : 120;
+        // The point of the sheet under the pointer stays under it.
+        const QPoint Punkt = MainPanel->mapFrom(ScrollArea->viewport(), Stelle);
+        const QSize Vorher = MainPanel->size();
+        if (Hinein)
+            MainMenuZoomInClick();
+        else
+            MainMenuZoomOutClick();
+        const QSize Nachher = MainPanel->size();
+        if (Nachher == Vorher || Vorher.isEmpty()) continue;
+        const auto Neu = [](int p, int Alt, int Neu_) { return static_cast<int>(static_cast<int64_t>(p) * Neu_ / Alt); };
+        ScrollArea->horizontalScrollBar()->setValue(Neu(Punkt.x(), Vorher.width(), Nachher.width()) - Stelle.x());
+        ScrollArea->verticalScrollBar()->setValue(Neu(Punkt.y(), Vorher.height(), Nachher.height()) - Stelle.y());
+    }
+}
 
 // The settings dialog and the flight diary setup come with their own windows.
 void TMainForm::MainMenuEinstellungenClick() {

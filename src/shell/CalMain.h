@@ -17,6 +17,7 @@ class QFrame;
 class QImage;
 class QMenu;
 class QMenuBar;
+class QPoint;
 class QPrintDialog;
 class QScrollArea;
 class QString;
@@ -73,6 +74,7 @@ public slots:
     void MainMenuFitClick();
 
 protected:
+    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
     void showEvent(QShowEvent* Ereignis) override;
     void closeEvent(QCloseEvent* Ereignis) override;
 
@@ -80,11 +82,14 @@ private:
     void Neuzeichnen();
     void PanelHoeheSetzen(int32_t Hoehe);
     void ScrollPositionWiederherstellen();
+    // Ctrl+wheel at Stelle (in the scroll area's viewport): zoom steps of the menu.
+    void RadZoomen(int Drehung, const QPoint& Stelle);
 
     int32_t Zoom = 950;
     int32_t Faktor = 1000;
     int32_t GelesenVert = StoreNichtGefunden;
     int32_t GelesenHorz = StoreNichtGefunden;
+    int RadRest = 0;  // wheel turn not yet spent on a zoom step
     bool Gezeigt = false;
     bool Zerstoert = false;
 };

@@ -5,6 +5,32 @@
 #include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
+#include <algorithm>
+
+void TagesnummerZeichnen(Canvas& Leinwand, const std::string& Nummer, int32_t Links, int32_t WochentagLinks,
+                         int32_t ZeileOben, int32_t Zeilenhoehe) {
+    // Right-aligned where the widest number ends when it starts at Links, but at
+    // least an eighth of the row before the weekday column. Every number of a
+    // sheet gets the same font, chosen for the widest one.
+    const std::string Breiteste = "00.";
+    const int32_t Ende = std::min(checked_add(Links, Leinwand.TextWidth(Breiteste)),
+                                  checked_sub(WochentagLinks, std::max<int32_t>(1, Zeilenhoehe / 8)));
+    if (Leinwand.TextWidth(Breiteste) <= Ende - Links || Zeilenhoehe <= 1) {
+        Leinwand.TextOut(std::max(Links, Ende - Leinwand.TextWidth(Nummer)), ZeileOben, Nummer);
+        return;
+    }
+    // Too narrow a column (odd aspects, tiny sheets): a smaller font that fits,
+    // its cell ending at the bottom of the row's cell.
+    int32_t Hoehe = Zeilenhoehe;
+    do {
+        --Hoehe;
+        Leinwand.SetFont("Arial", Hoehe, false);
+    } while (Hoehe > 1 && Leinwand.TextWidth(Breiteste) > Ende - Links);
+    const int32_t Oben = checked_add(ZeileOben, Zeilenhoehe - Leinwand.TextHeight());
+    Leinwand.TextOut(std::max(Links, Ende - Leinwand.TextWidth(Nummer)), Oben, Nummer);
+    Leinwand.SetFont("Arial", Zeilenhoehe, false);
+}
+
 bool IstFeiertag(const DatumTyp& Datum, int32_t Regionen) {
     return SondertagSuchen(Datum, Regionen, AktuelleEinstellung.Zeitzone) != 0;
 }
@@ -20,29 +46,33 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
     const int32_t MonatsHoehe = Hoehe / 2;
     const int32_t Zeilenhoehe = MonatsHoehe / 34;
     SonnenProtokollStart();  // the trace holds this sheet's sunsets only
+    // Every line of the grid is at least this wide: one pixel on screen, a quarter
+    // point on paper. A line at x covers x .. x + Strich - 1 (rows likewise), and
+    // the lines at the sheet's right and bottom edge are moved inside it, so that
+    // every box is closed on a surface of exactly Breite x Hoehe.
+    const int32_t Strich = std::max<int32_t>(Leinwand.DuennsteLinie(), 1);
+    const auto Spalte = [&](int32_t x) { return std::max<int32_t>(std::min(x, checked_sub(Breite, Strich)), 0); };
+    const auto Reihe = [&](int32_t y) { return std::max<int32_t>(std::min(y, checked_sub(Hoehe, Strich)), 0); };
 
     Leinwand.SetFont("Arial", Zeilenhoehe, false);
     Leinwand.SetBrushColor(FarbeWeiss);
     Leinwand.FillRect(0, 0, Breite, Hoehe);
     Leinwand.SetPenColor(FarbeSchwarz);
-    Leinwand.Rectangle(0, 0, Breite, Hoehe);
 
     const uint16_t Jahr = BlattJahr(Einstellung.Jahr);
     for (int32_t Monat = 1; Monat <= 12; ++Monat) {
         const int32_t x0 = checked_mul(MonatsBreite, (Monat - 1) % 6);
         const int32_t x1 = checked_add(x0, MonatsBreite);
         const int32_t y0 = checked_mul(MonatsHoehe, (Monat - 1) / 6);
-        const int32_t y1 = checked_add(y0, MonatsHoehe);
 
-        Leinwand.SetPenColor(FarbeSchwarz);
-        Leinwand.Rectangle(x0, y0, checked_add(x1, 1), checked_add(y1, 1));
         const std::string Kopf = Monatsnamen[Monat] + "  " + CnvIntToStr(Einstellung.Jahr);
         Leinwand.TextOut(x0 + ((x1 - x0) - Leinwand.TextWidth(Kopf)) / 2, checked_add(y0, 2), Kopf);
 
         const int32_t NummerLinks = x0 + checked_mul(MonatsBreite, 1) / 100;
         const int32_t WochentagLinks = x0 + checked_mul(MonatsBreite, 9) / 100;
         const int32_t InhaltLinks = x0 + checked_mul(MonatsBreite, 17) / 100;
-        const int32_t InhaltRechts = x0 + checked_mul(MonatsBreite, 100) / 100;
+        // The content ends where the box's right border begins.
+        const int32_t InhaltRechts = std::max(InhaltLinks, std::min(x0 + checked_mul(MonatsBreite, 100) / 100, Spalte(x1)));
 
         for (int32_t Tag = 1;; ++Tag) {
             const DatumTyp Datum{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat), Jahr};
@@ -57,14 +87,32 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
                 Leinwand.FillRect(InhaltLinks, ZeileOben, InhaltRechts, ZeileUnten);
             }
             Leinwand.SetBrushColor(FarbeWeiss);
-            Leinwand.TextOut(NummerLinks, ZeileOben, CnvIntToStr(Tag) + ".");
+            TagesnummerZeichnen(Leinwand, CnvIntToStr(Tag) + ".", NummerLinks, WochentagLinks, ZeileOben, Zeilenhoehe);
             Leinwand.TextOut(WochentagLinks, ZeileOben, Wochentagsnamen[checked_index(Wochentag, 8)].substr(0, 2));
             TageszeileFuellen(Leinwand, Datum, Wochentag, ZeileOben, InhaltLinks, InhaltRechts, Zeilenhoehe, Einstellung,
                               Symbole);
 
+            // The row line is the line's last rows, over the content drawn above it.
             Leinwand.SetPenColor(FarbeSchwarz);
+            Leinwand.SetBrushColor(FarbeSchwarz);
+            Leinwand.FillRect(InhaltLinks, std::max(ZeileOben, checked_sub(ZeileUnten, Strich - 1)), InhaltRechts,
+                              checked_add(ZeileUnten, 1));
             Leinwand.SetBrushColor(FarbeWeiss);
-            Leinwand.Line(InhaltLinks, ZeileUnten, InhaltRechts, ZeileUnten);
         }
     }
+
+    // The boxes' borders come last, so that no text or fill of a box lies over
+    // them; neighbouring boxes share theirs, and the outer ones frame the sheet.
+    Leinwand.SetBrushColor(FarbeSchwarz);
+    const int32_t Rechts = checked_add(Spalte(checked_mul(MonatsBreite, 6)), Strich);
+    const int32_t Unten = checked_add(Reihe(checked_mul(MonatsHoehe, 2)), Strich);
+    for (int32_t k = 0; k <= 6; ++k) {
+        const int32_t x = Spalte(checked_mul(MonatsBreite, k));
+        Leinwand.FillRect(x, 0, checked_add(x, Strich), std::min(Unten, Hoehe));
+    }
+    for (int32_t k = 0; k <= 2; ++k) {
+        const int32_t y = Reihe(checked_mul(MonatsHoehe, k));
+        Leinwand.FillRect(0, y, std::min(Rechts, Breite), checked_add(y, Strich));
+    }
+    Leinwand.SetBrushColor(FarbeWeiss);
 }

@@ -41,6 +41,12 @@ struct MondSymbole {
 void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
                          const MondSymbole& Symbole);
 
+// A day number ("10.") in its column from Links, right-aligned so that it ends
+// before the weekday column at WochentagLinks; where the column is too narrow
+// for the sheet's font, in a smaller one. Leaves the sheet's font set.
+void TagesnummerZeichnen(Canvas& Leinwand, const std::string& Nummer, int32_t Links, int32_t WochentagLinks,
+                         int32_t ZeileOben, int32_t Zeilenhoehe);
+
 // The holiday test of the marking: a special day of the table for one of the
 // regions of the mask on that date (mask 0: any region), searched in the time
 // zone of AktuelleEinstellung.

@@ -18,8 +18,8 @@ inline const MondSymbole& TestSymbole() {
     return s;
 }
 
-// The image is one pixel wider and higher than the sheet: the month boxes of the
-// last column and row draw their right and bottom borders there.
+// The image is one pixel wider and higher than the sheet, in a colour the sheet
+// never uses: nothing may be drawn there.
 inline QImage BlattZeichnen(const EinstellTyp& e, int32_t Breite = 1386, int32_t Hoehe = 950) {
     QImage Bild(Breite + 1, Hoehe + 1, QImage::Format_RGB32);
     Bild.fill(QColor(0, 255, 255));  // a colour the sheet never uses
@@ -47,11 +47,12 @@ inline Farbe Punkt(const QImage& Bild, int x, int y) {
 inline bool Dunkel(Farbe f) { return f.Rot < 110 && f.Gruen < 110 && f.Blau < 110; }
 
 // The 1386 x 950 sheet: month width 231, month height 475, row height 13,
-// content area from 17 % of the month width (39 pixels) to the month's right edge.
+// content area from 17 % of the month width (39 pixels) to the month's right
+// edge; in the last column that edge is the sheet's last column, 1385.
 struct Monatsbox {
     int x0, y0;
     int InhaltLinks() const { return x0 + 39; }
-    int InhaltRechts() const { return x0 + 231; }
+    int InhaltRechts() const { return x0 + 231 < 1386 ? x0 + 231 : 1385; }
     int ZeileOben(int Tag) const { return y0 + 13 * (Tag + 1); }
     int Zeilenlinie(int Tag) const { return ZeileOben(Tag) + 12; }
 };

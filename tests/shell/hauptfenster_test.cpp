@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -20,10 +21,21 @@ namespace {
 
 constexpr int32_t NichtGefunden = 2147483647;
 
+// The captions as the menu shows them, the mnemonic's mark left out.
 std::vector<std::string> Eintraege(const QList<QAction*>& Liste) {
     std::vector<std::string> Texte;
-    for (const QAction* a : Liste) Texte.push_back(a->text().toStdString());
+    for (const QAction* a : Liste) Texte.push_back(QString(a->text()).remove('&').toStdString());
     return Texte;
+}
+
+// The mnemonic letters of the captions, lower case; ' ' for an entry without one.
+std::string Kuerzel(const QList<QAction*>& Liste) {
+    std::string Buchstaben;
+    for (const QAction* a : Liste) {
+        const qsizetype i = a->text().indexOf('&');
+        Buchstaben += i >= 0 ? a->text().at(i + 1).toLower().toLatin1() : ' ';
+    }
+    return Buchstaben;
 }
 
 int32_t Breite(int32_t Hoehe, const TMainForm& f) { return Hoehe * f.Seitenfaktor() / 1000; }
@@ -45,6 +57,23 @@ TEST_F(Hauptfenster, CaptionMenuTimerAndComponentsAreThoseOfTheProgram) {
     EXPECT_EQ(Eintraege(f->Ansicht1->actions()),
               (std::vector<std::string>{"Vergrößern", "Verkleinern", "Normal (100%)", "Einpassen"}));
     EXPECT_EQ(f->N1->actions()[1], f->MainMenuSichern);
+
+    // Mnemonics: none twice in the menu bar or in one menu; the hidden command has none.
+    EXPECT_EQ(Kuerzel(f->MainMenu1->actions()), "dea");
+    EXPECT_EQ(Kuerzel(f->N1->actions()), "f dx");
+    EXPECT_EQ(Kuerzel(f->N2->actions()), "e");
+    EXPECT_EQ(Kuerzel(f->Ansicht1->actions()), "vkne");
+    // The platform's standard shortcuts; the hidden command and the dialogs have none.
+    struct Taste { QAction* Befehl; QKeySequence Soll; };
+    const Taste Tasten[] = {
+        {f->MainMenuDrucken, QKeySequence(QKeySequence::Print)},  {f->MainMenuExit, QKeySequence(QKeySequence::Quit)},
+        {f->MainMenuZoomIn, QKeySequence(QKeySequence::ZoomIn)},  {f->MainMenuZoomOut, QKeySequence(QKeySequence::ZoomOut)},
+        {f->MainMenuZoomNormal, QKeySequence(Qt::CTRL | Qt::Key_0)}, {f->MainMenuSichern, QKeySequence()},
+        {f->FktFlugtagebuch, QKeySequence()}, {f->MainMenuEinstellungen, QKeySequence()}, {f->MainMenuFit, QKeySequence()},
+    };
+    for (const Taste& t : Tasten) EXPECT_EQ(t.Befehl->shortcut(), t.Soll) << t.Befehl->text().toStdString();
+    EXPECT_EQ(f->MainMenuDrucken->shortcut(), QKeySequence("Ctrl+P"));
+    EXPECT_EQ(f->MainMenuZoomIn->shortcut(), QKeySequence("Ctrl++"));
     EXPECT_FALSE(f->MainMenuSichern->isVisible()) << "the bitmap export is not offered";
     EXPECT_TRUE(f->MainMenuDrucken->isVisible());
 

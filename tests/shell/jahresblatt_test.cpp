@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -36,21 +37,32 @@ int Tage(int Monat, int Jahr) {
 
 }  // namespace
 
-TEST(Jahresblatt, MonthBoxesShareTheirBorders) {
+TEST(Jahresblatt, MonthBoxesShareTheirBordersAndCloseInsideTheSheet) {
     const QImage b = BlattZeichnen(NurRaster(2024));
-    // Every pixel is drawn, the right and bottom borders of the last boxes included.
+    // Nothing is drawn outside the 1386 x 950 surface, and all of it is drawn.
     for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) ASSERT_NE(Punkt(b, x, y), (Farbe{0, 255, 255})) << x << "," << y;
-    // The border lines of the boxes: columns 0, 231, ... 1155 and 1386, rows 0, 475 and 950,
-    // each one pixel wide.
-    for (int x : {0, 231, 462, 693, 924, 1155, 1386}) {
-        for (int y = 0; y <= 950; ++y) ASSERT_EQ(Punkt(b, x, y), FarbeSchwarz) << x << "," << y;
+        for (int x = 0; x < b.width(); ++x)
+            ASSERT_EQ(Punkt(b, x, y) == (Farbe{0, 255, 255}), x == 1386 || y == 950) << x << "," << y;
+    // The border lines of the boxes: columns 0, 231, ... 1155 and, as the sheet's last
+    // column, 1385; rows 0, 475 and 949; each one pixel wide.
+    for (int x : {0, 231, 462, 693, 924, 1155, 1385}) {
+        for (int y = 0; y < 950; ++y) ASSERT_EQ(Punkt(b, x, y), FarbeSchwarz) << x << "," << y;
     }
-    for (int y : {0, 475, 950}) EXPECT_TRUE(ZeileIstSchwarz(b, y, 0, 1387)) << y;
+    for (int y : {0, 475, 949}) EXPECT_TRUE(ZeileIstSchwarz(b, y, 0, 1386)) << y;
     // Beside a shared border lies the white inside of both boxes (row 460 is an empty row);
-    // the frame of the sheet lies under the boxes' insides.
-    for (int x : {230, 232, 461, 463, 1154, 1156, 1385})
-        for (int y : {17, 460, 474, 476, 935, 949}) EXPECT_EQ(Punkt(b, x, y), FarbeWeiss) << x << "," << y;
+    // the right and bottom edges are single lines.
+    for (int x : {230, 232, 461, 463, 1154, 1156, 1384})
+        for (int y : {17, 460, 474, 476, 935, 948}) EXPECT_EQ(Punkt(b, x, y), FarbeWeiss) << x << "," << y;
+
+    // Whatever the width, every box is closed on the surface and its right edge is one line.
+    for (int Breite : {1386, 1387, 1390, 1391, 1811}) {
+        const QImage c = BlattZeichnen(NurRaster(2024), Breite, 950);
+        const int Rechts = std::min(6 * (Breite / 6), Breite - 1);
+        for (int y = 0; y < 950; ++y) ASSERT_EQ(Punkt(c, Rechts, y), FarbeSchwarz) << Breite << ": " << y;
+        for (int x = Rechts + 1; x < Breite; ++x)
+            for (int y : {1, 200, 700, 948}) ASSERT_EQ(Punkt(c, x, y), FarbeWeiss) << Breite << ": " << x << "," << y;
+        for (int x = 0; x <= Rechts; ++x) ASSERT_EQ(Punkt(c, x, 949), FarbeSchwarz) << Breite << ": " << x;
+    }
 }
 
 TEST(Jahresblatt, HeadersAndDayTextsStandInTheirRows) {
@@ -61,9 +73,9 @@ TEST(Jahresblatt, HeadersAndDayTextsStandInTheirRows) {
         EXPECT_TRUE(HatSchwarz(b, m.x0 + 40, m.y0 + 2, m.x0 + 115, m.y0 + 15)) << Monat;
         EXPECT_TRUE(HatSchwarz(b, m.x0 + 116, m.y0 + 2, m.x0 + 191, m.y0 + 15)) << Monat;
         EXPECT_FALSE(HatSchwarz(b, m.x0 + 1, m.y0 + 1, m.x0 + 30, m.y0 + 26)) << Monat;
-        EXPECT_FALSE(HatSchwarz(b, m.x0 + 201, m.y0 + 1, m.x0 + 231, m.y0 + 26)) << Monat;
+        EXPECT_FALSE(HatSchwarz(b, m.x0 + 201, m.y0 + 1, m.InhaltRechts(), m.y0 + 26)) << Monat;
         // Row 1 stays empty.
-        EXPECT_TRUE(FlaecheIst(b, m.x0 + 1, m.y0 + 15, m.x0 + 231, m.y0 + 26, FarbeWeiss)) << Monat;
+        EXPECT_TRUE(FlaecheIst(b, m.x0 + 1, m.y0 + 15, m.InhaltRechts(), m.y0 + 26, FarbeWeiss)) << Monat;
         for (int Tag = 1; Tag <= Tage(Monat, 2024); ++Tag) {
             const int y = m.ZeileOben(Tag);
             // Day number from 1 % (x0 + 2), weekday from 9 % (x0 + 20).
@@ -91,12 +103,13 @@ TEST(Jahresblatt, RowLinesRunUnderTheContentAreaOfExistingDaysOnly) {
                     EXPECT_FALSE(HatSchwarz(b, m.x0 + 1, y, m.InhaltLinks(), y + 1))
                         << c.Jahr << "-" << Monat << "-" << Tag;
                 } else {
-                    EXPECT_TRUE(FlaecheIst(b, m.x0 + 1, m.ZeileOben(Tag), m.x0 + 231, y + 1, FarbeWeiss))
+                    EXPECT_TRUE(FlaecheIst(b, m.x0 + 1, m.ZeileOben(Tag), m.InhaltRechts(), y + 1, FarbeWeiss))
                         << c.Jahr << "-" << Monat << "-" << Tag;
                 }
             }
             // Row 33 below day 31 stays empty.
-            EXPECT_TRUE(FlaecheIst(b, m.x0 + 1, m.y0 + 33 * 13, m.x0 + 231, m.y0 + 475, FarbeWeiss)) << Monat;
+            EXPECT_TRUE(FlaecheIst(b, m.x0 + 1, m.y0 + 33 * 13, m.InhaltRechts(), std::min(m.y0 + 475, 949), FarbeWeiss))
+                << Monat;
         }
     }
 }
@@ -138,7 +151,7 @@ TEST(Jahresblatt, OctoberOf1582LeavesTenEmptyRows) {
             EXPECT_TRUE(ZeileIstSchwarz(b, y + 12, m.InhaltLinks(), m.InhaltRechts())) << c.Jahr << "-" << c.Monat << "-" << c.Tag;
             EXPECT_TRUE(HatSchwarz(b, m.x0 + 2, y, m.InhaltLinks(), y + 12)) << c.Jahr << "-" << c.Monat << "-" << c.Tag;
         } else {
-            EXPECT_TRUE(FlaecheIst(b, m.x0 + 1, y, m.x0 + 231, y + 13, FarbeWeiss)) << c.Jahr << "-" << c.Monat << "-" << c.Tag;
+            EXPECT_TRUE(FlaecheIst(b, m.x0 + 1, y, m.InhaltRechts(), y + 13, FarbeWeiss)) << c.Jahr << "-" << c.Monat << "-" << c.Tag;
         }
     }
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 namespace {
@@ -237,7 +239,8 @@ TEST(TageszeileBlatt, TheMoonIconFillsTheSquareAtTheRightEndOnPhaseDays) {
     for (const Case& c : cases) {
         const QImage b = BlattZeichnen(e, c.Breite, c.Hoehe);
         const int32_t mb = c.Breite / 6, r = c.Hoehe / 2 / 34;
-        const int x0 = mb * ((c.Monat - 1) % 6) + mb, y0 = (c.Hoehe / 2) * ((c.Monat - 1) / 6) + (c.Tag + 1) * r;
+        // The content area of the last column ends before the sheet's last column.
+        const int x0 = std::min(mb * ((c.Monat - 1) % 6) + mb, c.Breite - 1), y0 = (c.Hoehe / 2) * ((c.Monat - 1) / 6) + (c.Tag + 1) * r;
         const Farbe Grund = Punkt(b, x0 - r - 2, y0 + 1);
         const MondSymbol& s = TestSymbole().Phase(c.Phase);
         const int o = 209 / (2 * r);
