@@ -120,21 +120,39 @@ void QtCanvas::Rectangle(int32_t Left, int32_t Top, int32_t Right, int32_t Botto
 void QtCanvas::Line(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
     const QColor c = Qt_(Pen);
     const int32_t Lo = PenW / 2;  // a thick line is centred on its path
-    if (Y1 == Y2) {
-        const int32_t a = std::min(X1, X2), b = std::max(X1, X2);
-        // The end point is left out: X2 when drawing to the right, X2 itself stays out leftwards too.
-        const int32_t From = X1 <= X2 ? a : a + 1, To = X1 <= X2 ? b : b + 1;
-        if (To > From) P->fillRect(QRect(From, Y1 - Lo, To - From, PenW), c);
-    } else if (X1 == X2) {
-        const int32_t a = std::min(Y1, Y2), b = std::max(Y1, Y2);
-        const int32_t From = Y1 <= Y2 ? a : a + 1, To = Y1 <= Y2 ? b : b + 1;
-        if (To > From) P->fillRect(QRect(X1 - Lo, From, PenW, To - From), c);
-    } else {
+    const bool Waagrecht = Y1 == Y2, Senkrecht = X1 == X2 && !Waagrecht;
+    if (Waagrecht || Senkrecht) {
+        const int32_t a = Waagrecht ? X1 : Y1, b = Waagrecht ? X2 : Y2;
+        // The end point is left out: b when drawing forwards, a itself stays in backwards too.
+        const int32_t From = a <= b ? a : b + 1, To = a <= b ? b : a + 1;
+        if (To <= From) return;
+        const int32_t Quer = (Waagrecht ? Y1 : X1) - Lo;
+        if (!AufPapier()) {
+            P->fillRect(Waagrecht ? QRect(From, Quer, To - From, PenW) : QRect(Quer, From, PenW, To - From), c);
+            return;
+        }
+        // On paper a stroke of the same band: viewers show a stroke at least one of
+        // their pixels wide at any zoom, where a thin fill may vanish between pixels.
         P->save();
         P->setPen(QPen(c, PenW, Qt::SolidLine, Qt::FlatCap));
-        P->drawLine(X1, Y1, X2, Y2);
+        const qreal q = Quer + PenW / 2.0;
+        if (Waagrecht)
+            P->drawLine(QPointF(From, q), QPointF(To, q));
+        else
+            P->drawLine(QPointF(q, From), QPointF(q, To));
         P->restore();
+        return;
     }
+    P->save();
+    P->setPen(QPen(c, PenW, Qt::SolidLine, Qt::FlatCap));
+    P->drawLine(X1, Y1, X2, Y2);
+    P->restore();
+}
+
+bool QtCanvas::AufPapier() const {
+    // A PDF writer of its own counts as paper as well.
+    const int Art = P->device()->devType();
+    return Art == QInternal::Printer || Art == QInternal::UnknownDevice;
 }
 
 void QtCanvas::TextOut(int32_t X, int32_t Y, const std::string& Text) {
@@ -206,10 +224,8 @@ void QtCanvas::DrawImage(int32_t X, int32_t Y, const Bild& b) {
 double QtCanvas::Pixeldichte() const { return P->device()->devicePixelRatioF(); }
 
 int32_t QtCanvas::DuennsteLinie() const {
-    QPaintDevice* d = P->device();
-    const int Art = d->devType();
-    // A PDF writer of its own counts as paper as well.
-    if (Art != QInternal::Printer && Art != QInternal::UnknownDevice) return 1;
+    if (!AufPapier()) return 1;
+    const QPaintDevice* d = P->device();
     // A quarter point: 0.09 mm, still a line on paper and in a viewer at any zoom.
     return std::max(1, static_cast<int>(std::ceil(std::max(d->logicalDpiX(), d->logicalDpiY()) * 0.25 / 72.0)));
 }

@@ -47,6 +47,8 @@ public:
     const QFont& Font() const { return CurrentFont; }
 
 private:
+    // A printer or a PDF file, not a picture or the screen.
+    bool AufPapier() const;
     struct Zeichen {
         quint32 Glyphe;
         qreal Vorschub;

@@ -6,6 +6,7 @@
 #include "text/l_str.h"
 
 #include <algorithm>
+#include <vector>
 
 void TagesnummerZeichnen(Canvas& Leinwand, const std::string& Nummer, int32_t Links, int32_t WochentagLinks,
                          int32_t ZeileOben, int32_t Zeilenhoehe) {
@@ -58,7 +59,14 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
     Leinwand.SetBrushColor(FarbeWeiss);
     Leinwand.FillRect(0, 0, Breite, Hoehe);
     Leinwand.SetPenColor(FarbeSchwarz);
+    const int32_t PenVorher = Leinwand.PenWidth();
+    Leinwand.SetPenWidth(Strich);
 
+    struct Zeilenlinie {
+        int32_t Links, Rechts, y;
+    };
+    std::vector<Zeilenlinie> Zeilenlinien;
+    Zeilenlinien.reserve(372);
     const uint16_t Jahr = BlattJahr(Einstellung.Jahr);
     for (int32_t Monat = 1; Monat <= 12; ++Monat) {
         const int32_t x0 = checked_mul(MonatsBreite, (Monat - 1) % 6);
@@ -92,27 +100,27 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
             TageszeileFuellen(Leinwand, Datum, Wochentag, ZeileOben, InhaltLinks, InhaltRechts, Zeilenhoehe, Einstellung,
                               Symbole);
 
-            // The row line is the line's last rows, over the content drawn above it.
-            Leinwand.SetPenColor(FarbeSchwarz);
-            Leinwand.SetBrushColor(FarbeSchwarz);
-            Leinwand.FillRect(InhaltLinks, std::max(ZeileOben, checked_sub(ZeileUnten, Strich - 1)), InhaltRechts,
-                              checked_add(ZeileUnten, 1));
+            // The row line is the line's last rows, over its content; drawn last (a
+            // viewer that rounds the next row's fill to its pixels could cover it).
             Leinwand.SetBrushColor(FarbeWeiss);
+            Zeilenlinien.push_back({InhaltLinks, InhaltRechts, checked_add(checked_sub(ZeileUnten, Strich - 1), Strich / 2)});
         }
     }
 
+    Leinwand.SetPenColor(FarbeSchwarz);
+    Leinwand.SetBrushColor(FarbeWeiss);
+    for (const Zeilenlinie& z : Zeilenlinien) Leinwand.Line(z.Links, z.y, z.Rechts, z.y);
     // The boxes' borders come last, so that no text or fill of a box lies over
     // them; neighbouring boxes share theirs, and the outer ones frame the sheet.
-    Leinwand.SetBrushColor(FarbeSchwarz);
-    const int32_t Rechts = checked_add(Spalte(checked_mul(MonatsBreite, 6)), Strich);
-    const int32_t Unten = checked_add(Reihe(checked_mul(MonatsHoehe, 2)), Strich);
+    const int32_t Rechts = std::min(checked_add(Spalte(checked_mul(MonatsBreite, 6)), Strich), Breite);
+    const int32_t Unten = std::min(checked_add(Reihe(checked_mul(MonatsHoehe, 2)), Strich), Hoehe);
     for (int32_t k = 0; k <= 6; ++k) {
-        const int32_t x = Spalte(checked_mul(MonatsBreite, k));
-        Leinwand.FillRect(x, 0, checked_add(x, Strich), std::min(Unten, Hoehe));
+        const int32_t x = checked_add(Spalte(checked_mul(MonatsBreite, k)), Strich / 2);
+        Leinwand.Line(x, 0, x, Unten);
     }
     for (int32_t k = 0; k <= 2; ++k) {
-        const int32_t y = Reihe(checked_mul(MonatsHoehe, k));
-        Leinwand.FillRect(0, y, std::min(Rechts, Breite), checked_add(y, Strich));
+        const int32_t y = checked_add(Reihe(checked_mul(MonatsHoehe, k)), Strich / 2);
+        Leinwand.Line(0, y, Rechts, y);
     }
-    Leinwand.SetBrushColor(FarbeWeiss);
+    Leinwand.SetPenWidth(PenVorher);
 }

@@ -9,7 +9,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +43,34 @@ QRect Bedruckt(const QImage& Bild) {
         for (int x = 0; x < Bild.width(); ++x)
             if ((Bild.pixel(x, y) & 0xffffff) != 0xffffff) r |= QRect(x, y, 1, 1);
     return r;
+}
+
+// The width in points of every stroke on the pages of a PDF as Qt writes it: each
+// page's content stream, compressed, starts with its scale to points ("s 0 0 -s
+// x y cm"); a line "n w ..." sets the width that the next "S" strokes with.
+std::vector<double> Strichbreiten(const QString& Pdf) {
+    QFile Datei(Pdf);
+    if (!Datei.open(QIODevice::ReadOnly)) return {};
+    const QByteArray Inhalt = Datei.readAll();
+    std::vector<double> Breiten;
+    static const QRegularExpression Strom("stream\\r?\\n(.*?)\\r?\\nendstream",
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression Strichbreite("^([0-9.]+) w\\b");
+    static const QRegularExpression Massstab("^([-0-9.]+) 0 0 -?[0-9.]+ [-0-9.]+ [-0-9.]+ cm$");
+    for (auto it = Strom.globalMatch(QString::fromLatin1(Inhalt)); it.hasNext();) {
+        const QByteArray Roh = it.next().captured(1).toLatin1();
+        QByteArray Laenge(4, 0);
+        for (int i = 0; i < 4; ++i) Laenge[i] = static_cast<char>((Roh.size() * 20) >> (24 - 8 * i));
+        const QByteArray Text = qUncompress(Laenge + Roh);
+        double Skala = 0, Breite = 0;
+        for (const QByteArray& Zeile : Text.split('\n')) {
+            const auto m = Massstab.match(QString::fromLatin1(Zeile));
+            if (m.hasMatch() && Skala == 0) Skala = std::abs(m.captured(1).toDouble());
+            if (const auto w = Strichbreite.match(QString::fromLatin1(Zeile)); w.hasMatch()) Breite = w.captured(1).toDouble();
+            if (Zeile == "S" && Skala > 0) Breiten.push_back(Breite * Skala);
+        }
+    }
+    return Breiten;
 }
 
 }  // namespace
@@ -84,6 +115,72 @@ TEST_F(Drucken, OneLandscapePageWithTheSheetAtPageSizeLessTheStrips) {
     EXPECT_LE(std::abs(Gefunden.top() - Erwartet.top()), 1);
     EXPECT_LE(std::abs(Gefunden.right() - Erwartet.right()), 1);
     EXPECT_LE(std::abs(Gefunden.bottom() - Erwartet.bottom()), 1);
+}
+
+// Every line of the grid shows along its whole length in a viewer, on white,
+// silver and season colours alike, at a coarse and a fine rendering: a quarter
+// point at the least, drawn over every fill and text of its box.
+TEST_F(Drucken, EveryGridLineShowsAlongItsWholeLengthAt100And300Dpi) {
+    auto f = StartenUndZeigen();
+    AktuelleEinstellung.Jahr = 2024;
+    AktuelleEinstellung.MarkSamstage = AktuelleEinstellung.MarkSonntage = AktuelleEinstellung.MarkFeiertage = true;
+    JahresblattDrucken(AktuelleEinstellung, f->MondBilder);
+    const double Aufloesung = Drucker().resolution();
+    const int32_t W = DruckerSeitenBreite() - 40, H = DruckerSeitenHoehe() - 10;
+    const int32_t MB = W / 6, MH = H / 2, rh = MH / 34;
+    const int32_t Strich = static_cast<int32_t>(std::ceil(Aufloesung * 0.25 / 72));
+    ASSERT_GE(Strich * 72.0 / Aufloesung, 0.25);
+    const QPointF Ecke = Drucker().pageRect(QPrinter::DevicePixel).topLeft();
+
+    for (const int Dpi : {100, 300}) {
+        SCOPED_TRACE(Dpi);
+        const QImage Bild = Seite(Pdf(), Dpi).convertToFormat(QImage::Format_Grayscale8);
+        ASSERT_FALSE(Bild.isNull());
+        const double k = Dpi / Aufloesung;
+        const auto Grau = [&](double x, double y) {
+            return qGray(Bild.pixel(std::clamp(int(x), 0, Bild.width() - 1), std::clamp(int(y), 0, Bild.height() - 1)));
+        };
+        // A line of device pixels a..a+Strich-1 across, from b0 to b1 along: at every
+        // rendered pixel along it, the darkest pixel across it is clearly darker than
+        // the paper beside it.
+        int Geprueft = 0;
+        const auto Linie = [&](bool Waagrecht, int32_t a, int32_t b0, int32_t b1, const char* Was) {
+            const double Mitte = (a + Strich / 2.0) * k, Rand = 3.0 * std::max(1.0, k * rh / 12);
+            for (double b = b0 * k + 2; b < b1 * k - 2; b += 1) {
+                int Dunkel = 255, Hell = 0;
+                for (double d = -1; d <= 1; d += 1) {
+                    const double q = Mitte + d + (Waagrecht ? Ecke.y() : Ecke.x()) * k;
+                    const double l = b + (Waagrecht ? Ecke.x() : Ecke.y()) * k;
+                    Dunkel = std::min(Dunkel, Waagrecht ? Grau(l, q) : Grau(q, l));
+                }
+                for (double d : {-Rand, Rand}) {
+                    const double q = Mitte + d + (Waagrecht ? Ecke.y() : Ecke.x()) * k;
+                    const double l = b + (Waagrecht ? Ecke.x() : Ecke.y()) * k;
+                    Hell = std::max(Hell, Waagrecht ? Grau(l, q) : Grau(q, l));
+                }
+                if (Hell < 150) continue;  // where another line crosses
+                ++Geprueft;
+                if (Dunkel > Hell - 35) {
+                    ADD_FAILURE() << Was << " at " << a << ", " << b / k << ": " << Dunkel << " beside " << Hell;
+                    return;
+                }
+            }
+        };
+        for (int i = 0; i <= 6; ++i) Linie(false, std::min(i * MB, W - Strich), 0, std::min(2 * MH, H), "box border");
+        for (int j = 0; j <= 2; ++j) Linie(true, std::min(j * MH, H - Strich), 0, std::min(6 * MB, W), "box border");
+        for (int Monat = 1; Monat <= 12; ++Monat) {
+            const int32_t x0 = MB * ((Monat - 1) % 6), y0 = MH * ((Monat - 1) / 6);
+            const int32_t Tage = TageImMonat(DatumTyp{1, static_cast<uint8_t>(Monat), 2024});
+            for (int Tag = 1; Tag <= Tage; ++Tag)
+                Linie(true, y0 + (Tag + 1) * rh + rh - Strich, x0 + MB * 17 / 100, x0 + MB, "row line");
+        }
+        EXPECT_GT(Geprueft, 366 * 100 * Dpi / 100);
+    }
+
+    // Every line is stroked a quarter point wide at least.
+    const std::vector<double> Breiten = Strichbreiten(Pdf());
+    EXPECT_GE(Breiten.size(), 366u + 10u);
+    for (const double b : Breiten) ASSERT_GE(b, 0.25);
 }
 
 TEST_F(Drucken, PageTextHoldsTheMonthsAndDaysOfTheYear) {
