@@ -6,6 +6,12 @@
 #ifdef _WIN32
 #include <windows.h>
 #include <QString>
+#else
+#include <sys/types.h>
+
+#include <cerrno>
+#include <csignal>
+#include <limits>
 #endif
 
 bool SystemIstWurzel(const std::string& Praefix) {
@@ -57,5 +63,19 @@ void SystemSchluesselAnlegen(const std::string& Speicher, const std::string& Gru
 void SystemFensterlos() {
 #ifndef _WIN32
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+}
+
+ProzessStand SystemProzessStand(int64_t Pid) {
+#ifdef _WIN32
+    (void)Pid;
+    return ProzessStand::Unbekannt;
+#else
+    // 0 and negative ids would ask about whole process groups.
+    if (Pid <= 0 || Pid > std::numeric_limits<pid_t>::max()) return ProzessStand::Unbekannt;
+    if (kill(static_cast<pid_t>(Pid), 0) == 0) return ProzessStand::Laeuft;
+    if (errno == ESRCH) return ProzessStand::Beendet;
+    // EPERM: it runs, under another user.
+    return errno == EPERM ? ProzessStand::Laeuft : ProzessStand::Unbekannt;
 #endif
 }

@@ -2,6 +2,7 @@
 // What differs between the operating systems, behind one interface for the
 // code outside platform/.
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <string>
 
@@ -39,3 +40,9 @@ void SystemSchluesselAnlegen(const std::string& Speicher, const std::string& Gru
 // platform plugin that needs no display. On Windows the native one, which
 // opens nothing unless asked and alone finds the system's fonts.
 void SystemFensterlos();
+
+// Whether the process of an id still runs, for files that carry their writer's
+// process id in their name. Unbekannt where the system cannot tell, or for an
+// id no process can have.
+enum class ProzessStand { Laeuft, Beendet, Unbekannt };
+ProzessStand SystemProzessStand(int64_t Pid);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <chrono>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -218,6 +220,36 @@ bool Einschreiben(const QString& Ziel, bool Vorhanden, const QString& Neu, const
     return true;
 }
 
+// A save killed on its way leaves its files beside the settings: the two
+// names below with its process id and number, and Qt's lock and temporary file
+// of the first one. They are removed once their process has ended; where the
+// system cannot tell, once they are an hour old. Only regular files are
+// removed, links are not followed.
+void Aufraeumen(const QString& Ziel) {
+    const QFileInfo Info(Ziel);
+    const QRegularExpression Hilfsdatei(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(Info.fileName()) +
+        QStringLiteral("\\.([0-9]{1,18})-[0-9]{1,10}\\.(neu|pruef|neu\\.lock|neu\\.[A-Za-z0-9]{6})")));
+    const auto Grenze = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    std::error_code Fehler;
+    for (fs::directory_iterator Eintrag(FsPfad(Info.absolutePath()), Fehler), Ende; !Fehler && Eintrag != Ende;
+         Eintrag.increment(Fehler)) {
+        const QRegularExpressionMatch Treffer =
+            Hilfsdatei.match(QString::fromStdString(Eintrag->path().filename().string()));
+        if (!Treffer.hasMatch()) continue;
+        std::error_code Egal;
+        if (Eintrag->symlink_status(Egal).type() != fs::file_type::regular) continue;
+        const ProzessStand Stand = SystemProzessStand(Treffer.captured(1).toLongLong());
+        if (Stand == ProzessStand::Laeuft) continue;
+        if (Stand == ProzessStand::Unbekannt) {
+            const fs::file_time_type Zeit = fs::last_write_time(Eintrag->path(), Egal);
+            if (Egal || Zeit > Grenze) continue;
+        }
+        // unlink(): a name swapped for a folder meanwhile stays.
+        QFile::remove(QString::fromStdString(Eintrag->path().string()));
+    }
+}
+
 QByteArray Inhalt(const QString& Datei) {
     QFile Ein(Datei);
     return Ein.open(QIODevice::ReadOnly) ? Ein.readAll() : QByteArray();
@@ -240,14 +272,20 @@ bool DateiFestschreiben(const QString& Datei, const QString& Gruppe, const std::
     // Other instances of the program take the same lock for their writes.
     QLockFile Sperre(Ziel + QStringLiteral(".lock"));
     Sperre.tryLock(10000);
+    Aufraeumen(Ziel);
 
     const QString Name = QStringLiteral("%1.%2-%3").arg(Ziel).arg(QCoreApplication::applicationPid()).arg(++Zaehler);
     const QString Neu = Name + QStringLiteral(".neu"), Pruef = Name + QStringLiteral(".pruef");
-    const auto Fehlschlag = [&] {
+    const auto Entfernen = [&] {
         QFile::remove(Neu);
         QFile::remove(Pruef);
+    };
+    const auto Fehlschlag = [&] {
+        Entfernen();
         return false;
     };
+    // Only an ended process of the same id can have left files of these names.
+    Entfernen();
     const QDateTime AltZeit = Vorhanden ? QFileInfo(Ziel).lastModified() : QDateTime();
     QByteArray Erwartet;
     if (!Einschreiben(Ziel, Vorhanden, Neu, Gruppe, Werte, Erwartet) || !QFile::rename(Neu, Pruef)) return Fehlschlag();

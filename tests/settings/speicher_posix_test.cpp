@@ -8,11 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "SpeicherUmgebung.h"
 #include "settings/Einstell.h"
 #include "settings/l_regist.h"
+#include "support/KeinProzess.h"
 #include "support/KleineScheibe.h"
 
 namespace fs = std::filesystem;
@@ -188,4 +190,69 @@ TEST_F(DateiSpeicher, OhneLeserechtWirdDieDateiGemeldetUndNichtUeberschrieben) {
     EXPECT_TRUE(StoreSchreibfehler());
     ASSERT_EQ(chmod(Datei.c_str(), 0600), 0);
     EXPECT_EQ(DateiLesen(Datei), "[1.0]\nJahr=2031\n");
+}
+
+TEST_F(DateiSpeicher, EinSpeichernRaeumtDieHilfsdateienBeendeterProzesseAuf) {
+    const std::string Ordner = Pfad("config/Ostrelin");
+    DateiSchreiben(KonfigDatei().toStdString(), "[1.0]\nJahr=2031\n");
+    DateiSchreiben(Pfad("ziel"), "bleibt");
+    const std::string Tot = std::to_string(KeinProzess()), Ich = std::to_string(getpid());
+    // An id beyond any process's: the system cannot tell, the file's age decides.
+    const std::string Unbekannt = "99999999999";
+    enum Art { Datei, AlteDatei, Verzeichnis, Verweis };
+    struct Case { std::string Name; Art Anlage; bool Bleibt; };
+    const Case cases[] = {
+        {"Jahrbogen.conf." + Tot + "-1.neu", Datei, false},
+        {"Jahrbogen.conf." + Tot + "-12.pruef", Datei, false},
+        {"Jahrbogen.conf." + Tot + "-3.neu.lock", Datei, false},
+        {"Jahrbogen.conf." + Tot + "-3.neu.aB3xYz", Datei, false},
+        // Numbers this save does not take for its own files.
+        {"Jahrbogen.conf." + Ich + "-900001.neu", AlteDatei, true},
+        {"Jahrbogen.conf." + Ich + "-900002.pruef", Datei, true},
+        {"Jahrbogen.conf." + Unbekannt + "-1.neu", Datei, true},
+        {"Jahrbogen.conf." + Unbekannt + "-2.neu", AlteDatei, false},
+        {"Jahrbogen.conf." + Tot + "-4.neu", Verzeichnis, true},
+        {"Jahrbogen.conf." + Tot + "-5.pruef", Verweis, true},
+        {"Jahrbogen.conf." + Tot + ".neu", Datei, true},
+        {"Jahrbogen.conf." + Tot + "-1.neu~", Datei, true},
+        {"Jahrbogen.conf." + Tot + "-1.neu.alt", Datei, true},
+        {"Jahrbogen.conf." + Tot + "-1.neu.aB3xYz.lock", Datei, true},
+        {"Jahrbogen.conf.x" + Tot + "-1.neu", Datei, true},
+        {"Andere.conf." + Tot + "-1.neu", Datei, true},
+        {"Jahrbogen.conf.neu", Datei, true},
+    };
+    for (const auto& c : cases) {
+        const std::string Name = Ordner + "/" + c.Name;
+        switch (c.Anlage) {
+        case Datei: DateiSchreiben(Name, "x"); break;
+        case AlteDatei:
+            DateiSchreiben(Name, "x");
+            fs::last_write_time(Name, fs::file_time_type::clock::now() - std::chrono::hours(2));
+            break;
+        case Verzeichnis: fs::create_directory(Name); break;
+        case Verweis: fs::create_symlink(Pfad("ziel"), Name); break;
+        }
+    }
+
+    StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2040);
+    EXPECT_FALSE(StoreSchreibfehler());
+    EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), 2040);
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs::exists(fs::symlink_status(Ordner + "/" + c.Name)), c.Bleibt) << c.Name;
+    }
+    EXPECT_EQ(DateiLesen(Pfad("ziel")), "bleibt");
+}
+
+// A process of the same id before this one left its files: the save takes
+// their names over.
+TEST_F(DateiSpeicher, HilfsdateienMitDerEigenenProzessnummerHindernDasSpeichernNicht) {
+    const std::string Stamm = Pfad("config/Ostrelin/Jahrbogen.conf.") + std::to_string(getpid());
+    DateiSchreiben(KonfigDatei().toStdString(), "[1.0]\nJahr=2031\n");
+    for (int Nummer = 1; Nummer <= 64; ++Nummer) {
+        DateiSchreiben(Stamm + "-" + std::to_string(Nummer) + ".neu", "x");
+        DateiSchreiben(Stamm + "-" + std::to_string(Nummer) + ".pruef", "x");
+    }
+    StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2040);
+    EXPECT_FALSE(StoreSchreibfehler());
+    EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), 2040);
 }
