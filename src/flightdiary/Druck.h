@@ -88,11 +88,22 @@ bool             SeiteGehe(FlugbuchDataTyp& Job, int32_t Nummer);
 // square root of 2, truncated.
 int32_t          SeitenBreite(int32_t Seitenhoehe);
 
-// Lengths of a sheet in device units, from the page height and the job.
+// Lengths of a sheet in device units (pixels of the canvas), from the page
+// height and the job; positions count from the page's top-left corner, the
+// page taken as 20 cm wide and 29 cm high. The print area moves with the margins
+// (and on double-sided sheets: odd ones by 1.2 times the left margin, even ones
+// 0.1 cm lower and without it).
 struct BlattMasseTyp {
-    int32_t H, P;         // page height and width
-    int32_t L, T, R, B;   // print area
-    int32_t r, c, h, w;   // row unit, column unit, half row, line width
+    int32_t H;  // page height
+    int32_t P;  // page width: SeitenBreite(H)
+    int32_t L;  // left edge of the print area: left margin + 0.5 cm
+    int32_t T;  // top edge of the print area: top margin + 0.5 cm
+    int32_t R;  // right edge of the print area: P less (1.5 cm - left margin)
+    int32_t B;  // bottom edge of the print area: H less (1.5 cm - top margin)
+    int32_t r;  // row unit: (B - T) / 67, the height of a text row
+    int32_t c;  // column unit: (R - L) / 79, the width of a character column
+    int32_t h;  // half a row unit: r / 2
+    int32_t w;  // line width of frames and rules: (R - L) / 400, at least 1
 };
 BlattMasseTyp    BlattMasse(const FlugbuchDataTyp& Job, int32_t Seitenhoehe);
 

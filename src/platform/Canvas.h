@@ -37,7 +37,7 @@ struct Bild {
     int32_t Breite = 0;
     int32_t Hoehe = 0;
     std::vector<uint32_t> Pixel;  // 0xAARRGGBB, row by row; alpha 0 is transparent, 255 opaque
-    // Pixels of the picture per unit of the surface's coordinates (see Pixeldichte).
+    // Pixels of the picture per unit of the surface's coordinates (see PixelRatio).
     double Dichte = 1.0;
 };
 
@@ -77,8 +77,8 @@ public:
 
     // Pixels of the device per unit of the coordinates: 1, or more on a picture
     // for a dense screen, where the drawing keeps its size and gets the finer pixels.
-    virtual double Pixeldichte() const { return 1.0; }
+    virtual double PixelRatio() const { return 1.0; }
     // Width of the thinnest line that shows, in units: 1 on screen and in
     // pictures, 0.25 pt on paper whatever the printer's resolution.
-    virtual int32_t DuennsteLinie() const { return 1; }
+    virtual int32_t ThinnestLine() const { return 1; }
 };

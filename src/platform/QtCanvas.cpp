@@ -72,31 +72,31 @@ void QtCanvas::SetFont(const std::string& Name, int32_t Height, bool Bold) {
     CurrentFont = f;
     P->setFont(CurrentFont);
     const QFontMetrics m = P->fontMetrics();
-    Oberlaenge = m.ascent();
-    Zellenhoehe = m.height();
-    Zeichensatz.clear();
-    Roh = Image ? QRawFont::fromFont(CurrentFont) : QRawFont();
+    Ascent = m.ascent();
+    CellHeight = m.height();
+    GlyphCache.clear();
+    Raw = Image ? QRawFont::fromFont(CurrentFont) : QRawFont();
 }
 
-bool QtCanvas::Glyphen(const QString& Text, QVector<quint32>& Glyphe, QVector<QPointF>& Position, qreal& Breite) {
-    Breite = 0;
-    if (!Roh.isValid()) return false;
-    Glyphe.reserve(Text.size());
-    Position.reserve(Text.size());
+bool QtCanvas::LayOut(const QString& Text, QVector<quint32>& Glyphs, QVector<QPointF>& Positions, qreal& Width) {
+    Width = 0;
+    if (!Raw.isValid()) return false;
+    Glyphs.reserve(Text.size());
+    Positions.reserve(Text.size());
     for (const QChar c : Text) {
         if (c.isSurrogate()) return false;
-        auto it = Zeichensatz.find(c.unicode());
-        if (it == Zeichensatz.end()) {
+        auto it = GlyphCache.find(c.unicode());
+        if (it == GlyphCache.end()) {
             quint32 g = 0;
             int n = 1;
-            if (!Roh.glyphIndexesForChars(&c, 1, &g, &n) || n != 1 || g == 0) return false;
+            if (!Raw.glyphIndexesForChars(&c, 1, &g, &n) || n != 1 || g == 0) return false;
             QPointF v;
-            if (!Roh.advancesForGlyphIndexes(&g, &v, 1)) return false;
-            it = Zeichensatz.emplace(c.unicode(), Zeichen{g, v.x()}).first;
+            if (!Raw.advancesForGlyphIndexes(&g, &v, 1)) return false;
+            it = GlyphCache.emplace(c.unicode(), CachedGlyph{g, v.x()}).first;
         }
-        Glyphe.push_back(it->second.Glyphe);
-        Position.push_back(QPointF(Breite, 0));
-        Breite += it->second.Vorschub;
+        Glyphs.push_back(it->second.Index);
+        Positions.push_back(QPointF(Width, 0));
+        Width += it->second.Advance;
     }
     return true;
 }
@@ -127,7 +127,7 @@ void QtCanvas::Line(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
         const int32_t From = a <= b ? a : b + 1, To = a <= b ? b : a + 1;
         if (To <= From) return;
         const int32_t Quer = (Waagrecht ? Y1 : X1) - Lo;
-        if (!AufPapier()) {
+        if (!OnPaper()) {
             P->fillRect(Waagrecht ? QRect(From, Quer, To - From, PenW) : QRect(Quer, From, PenW, To - From), c);
             return;
         }
@@ -149,7 +149,7 @@ void QtCanvas::Line(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
     P->restore();
 }
 
-bool QtCanvas::AufPapier() const {
+bool QtCanvas::OnPaper() const {
     // A PDF writer of its own counts as paper as well.
     const int Art = P->device()->devType();
     return Art == QInternal::Printer || Art == QInternal::UnknownDevice;
@@ -157,23 +157,23 @@ bool QtCanvas::AufPapier() const {
 
 void QtCanvas::TextOut(int32_t X, int32_t Y, const std::string& Text) {
     const QString s = QText(Text);
-    QVector<quint32> Glyphe;
-    QVector<QPointF> Position;
-    qreal Breite = 0;
-    if (Glyphen(s, Glyphe, Position, Breite)) {
-        P->fillRect(QRect(X, Y, qRound(Breite), Zellenhoehe), Qt_(Brush));
-        if (Glyphe.isEmpty()) return;
-        QGlyphRun Lauf;
-        Lauf.setRawFont(Roh);
-        Lauf.setGlyphIndexes(Glyphe);
-        Lauf.setPositions(Position);
+    QVector<quint32> Glyphs;
+    QVector<QPointF> Positions;
+    qreal Width = 0;
+    if (LayOut(s, Glyphs, Positions, Width)) {
+        P->fillRect(QRect(X, Y, qRound(Width), CellHeight), Qt_(Brush));
+        if (Glyphs.isEmpty()) return;
+        QGlyphRun Run;
+        Run.setRawFont(Raw);
+        Run.setGlyphIndexes(Glyphs);
+        Run.setPositions(Positions);
         P->setPen(Qt_(FarbeSchwarz));
-        P->drawGlyphRun(QPointF(X, Y + Oberlaenge), Lauf);
+        P->drawGlyphRun(QPointF(X, Y + Ascent), Run);
         return;
     }
-    P->fillRect(QRect(X, Y, P->fontMetrics().horizontalAdvance(s), Zellenhoehe), Qt_(Brush));
+    P->fillRect(QRect(X, Y, P->fontMetrics().horizontalAdvance(s), CellHeight), Qt_(Brush));
     P->setPen(Qt_(FarbeSchwarz));
-    P->drawText(X, Y + Oberlaenge, s);
+    P->drawText(X, Y + Ascent, s);
 }
 
 void QtCanvas::TextRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom,
@@ -187,14 +187,14 @@ void QtCanvas::TextRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom
 
 int32_t QtCanvas::TextWidth(const std::string& Text) {
     const QString s = QText(Text);
-    QVector<quint32> Glyphe;
-    QVector<QPointF> Position;
-    qreal Breite = 0;
-    if (Glyphen(s, Glyphe, Position, Breite)) return qRound(Breite);
+    QVector<quint32> Glyphs;
+    QVector<QPointF> Positions;
+    qreal Width = 0;
+    if (LayOut(s, Glyphs, Positions, Width)) return qRound(Width);
     return P->fontMetrics().horizontalAdvance(s);
 }
 
-int32_t QtCanvas::TextHeight() { return Zellenhoehe; }
+int32_t QtCanvas::TextHeight() { return CellHeight; }
 
 Farbe QtCanvas::Pixel(int32_t X, int32_t Y) const {
     if (!Image) return FarbeWeiss;
@@ -221,10 +221,10 @@ void QtCanvas::DrawImage(int32_t X, int32_t Y, const Bild& b) {
     if (!Icon.isNull()) P->drawImage(X, Y, Icon);
 }
 
-double QtCanvas::Pixeldichte() const { return P->device()->devicePixelRatioF(); }
+double QtCanvas::PixelRatio() const { return P->device()->devicePixelRatioF(); }
 
-int32_t QtCanvas::DuennsteLinie() const {
-    if (!AufPapier()) return 1;
+int32_t QtCanvas::ThinnestLine() const {
+    if (!OnPaper()) return 1;
     const QPaintDevice* d = P->device();
     // A quarter point: 0.09 mm, still a line on paper and in a viewer at any zoom.
     return std::max(1, static_cast<int>(std::ceil(std::max(d->logicalDpiX(), d->logicalDpiY()) * 0.25 / 72.0)));

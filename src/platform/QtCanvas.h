@@ -40,22 +40,22 @@ public:
     Farbe Pixel(int32_t X, int32_t Y) const override;
     void SetPixel(int32_t X, int32_t Y, Farbe f) override;
     void DrawImage(int32_t X, int32_t Y, const Bild& b) override;
-    double Pixeldichte() const override;
-    int32_t DuennsteLinie() const override;
+    double PixelRatio() const override;
+    int32_t ThinnestLine() const override;
 
     // The font that SetFont chose, for tests and for callers that lay out text themselves.
     const QFont& Font() const { return CurrentFont; }
 
 private:
     // A printer or a PDF file, not a picture or the screen.
-    bool AufPapier() const;
-    struct Zeichen {
-        quint32 Glyphe;
-        qreal Vorschub;
+    bool OnPaper() const;
+    struct CachedGlyph {
+        quint32 Index;
+        qreal Advance;
     };
     // The glyphs and advances of a text in the current font; false when the font
     // lacks one of its characters (another font then stands in through Qt's layout).
-    bool Glyphen(const QString& Text, QVector<quint32>& Glyphe, QVector<QPointF>& Position, qreal& Breite);
+    bool LayOut(const QString& Text, QVector<quint32>& Glyphs, QVector<QPointF>& Positions, qreal& Width);
 
     QImage* Image = nullptr;  // raster target, when painting on an image
     QPainter OwnPainter;      // used with an image
@@ -64,11 +64,11 @@ private:
     int32_t PenW = 1;
     Farbe Brush = FarbeWeiss;
     QFont CurrentFont;
-    int32_t Oberlaenge = 0;  // ascent of CurrentFont
-    int32_t Zellenhoehe = 0;
+    int32_t Ascent = 0;  // ascent of CurrentFont
+    int32_t CellHeight = 0;
     // On an image, texts are laid out from the font's own glyphs and advances
     // (kerning is off, so these widths are the layout's widths), which is several
     // times faster than a full text layout per call.
-    QRawFont Roh;
-    std::unordered_map<char16_t, Zeichen> Zeichensatz;
+    QRawFont Raw;
+    std::unordered_map<char16_t, CachedGlyph> GlyphCache;
 };
