@@ -34,7 +34,7 @@ void EndeSpeichern(benchmark::State& state) {
     Anwendung();
     QTemporaryDir Temp;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Temp.path());
-    StoreZuruecksetzen();
+    StoreReset();
     ProgrammKennungSetzen();
     const QString Datei = Temp.path() + "/Ostrelin/Jahrbogen.conf";
     QDir().mkpath(Temp.path() + "/Ostrelin");
@@ -50,16 +50,16 @@ void EndeSpeichern(benchmark::State& state) {
         ++E.Jahr;
         state.ResumeTiming();
 
-        StoreSchreibfehlerLoeschen();
-        StoreStapelBeginnen();
+        StoreClearWriteFailed();
+        StoreBeginBatch();
         StoreWriteInt("VertScrollBar", HKEY_CURRENT_USER, Zoom);
         StoreWriteInt("HorzScrollBar", HKEY_CURRENT_USER, Zoom);
         StoreWriteInt("Zoom", HKEY_CURRENT_USER, Zoom);
         EinstellSpeichern(E);
-        StoreStapelSchreiben();
-        if (StoreSchreibfehler()) state.SkipWithError("not saved");
+        StoreEndBatch();
+        if (StoreWriteFailed()) state.SkipWithError("not saved");
     }
-    StoreZuruecksetzen();
+    StoreReset();
 }
 BENCHMARK(EndeSpeichern)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
 

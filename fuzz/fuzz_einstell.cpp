@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
                      static_cast<qint64>(Groesse));
     }
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Ordner);
-    StoreZuruecksetzen();
+    StoreReset();
     StoreSetMirrorRoot((Ordner + "/mirror").toStdString());
     ProgrammKennungSetzen();
 
@@ -50,10 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
     FlugbuchDataTyp Job;
     FlugbuchVorgabe(Job);
     FlugbuchLaden(Job);
-    StoreSchreibfehlerLoeschen();
+    StoreClearWriteFailed();
     EinstellSpeichern(Geladen);
     FlugbuchSpeichern(Job);
-    if (!StoreSchreibfehler()) {
+    if (!StoreWriteFailed()) {
         EinstellTyp Wieder{};
         EinstellVorgabe(Wieder);
         EinstellLaden(Wieder);
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
         FlugbuchLaden(JobWieder);
         FUZZ_PRUEFEN(Felder(JobWieder) == Felder(Job));
     }
-    StoreZuruecksetzen();
+    StoreReset();
     QDir(Ordner).removeRecursively();
     return 0;
 }

@@ -67,10 +67,10 @@ int main(int argc, char** argv) {
     // The user's settings, read as the program reads them at start; nothing is
     // ever written back.
     ProgrammKennungSetzen();
-    StoreNurLesen();
+    StoreSetReadOnly();
     EinstellVorgabe(AktuelleEinstellung);
     EinstellLaden(AktuelleEinstellung);
-    if (const std::string Grund = StoreLesefehler(); !Grund.empty())
+    if (const std::string Grund = StoreReadError(); !Grund.empty())
         std::cerr << Programm << ": Die Einstellungen konnten nicht gelesen werden: " << Grund
                   << "; es gelten die Vorgaben\n";
     BlattOptionenAnwenden(Aufruf.Blatt, AktuelleEinstellung);

@@ -254,10 +254,10 @@ void TFlugbuchSetupForm::DruckButtonClick() {
     Job.DoppelWochenende = WochenendeDoppelCheckBox->isChecked();
     Job.DatenDrucken = AusfuellenRadioButton->isChecked();
     Job.TabelleDrucken = VorlageRadioButton->isChecked();
-    StoreSchreibfehlerLoeschen();
+    StoreClearWriteFailed();
     FlugbuchSpeichern(Job);
     // The print goes on with the job as it is; only the next run would miss it.
-    if (StoreSchreibfehler())
+    if (StoreWriteFailed())
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("Die Einstellungen des Flugtagebuchs konnten nicht gespeichert werden."));
     hide();

@@ -17,12 +17,12 @@ void Schreiben(const char* Name, bool Wert) { Schreiben(Name, int32_t{Wert ? 1 :
 template <typename T>
 void Lesen(const char* Name, T& Feld) {
     const int32_t v = Lesen(Name);
-    if (v != StoreNichtGefunden && v >= 0 && v <= std::numeric_limits<T>::max()) Feld = static_cast<T>(v);
+    if (v != StoreNotFound && v >= 0 && v <= std::numeric_limits<T>::max()) Feld = static_cast<T>(v);
 }
 
 void RandLesen(const char* Name, double& Rand) {
     const int32_t v = Lesen(Name);
-    if (v != StoreNichtGefunden) Rand = v / 1000.0;
+    if (v != StoreNotFound) Rand = v / 1000.0;
 }
 
 int32_t Tausendstel(double Rand) { return checked_cast<int32_t>(Rand * 1000 + 0.5); }
@@ -30,7 +30,7 @@ int32_t Tausendstel(double Rand) { return checked_cast<int32_t>(Rand * 1000 + 0.
 }  // namespace
 
 void FlugbuchLaden(FlugbuchDataTyp& Job) {
-    if (Lesen("Flugbuch_DatumDrucken") == StoreNichtGefunden) return;
+    if (Lesen("Flugbuch_DatumDrucken") == StoreNotFound) return;
     Job.DatumDrucken = Lesen("Flugbuch_DatumDrucken") == 1;
     Job.DatenDrucken = Lesen("Flugbuch_DatenDrucken") == 1;
     Job.TabelleDrucken = Lesen("Flugbuch_TabelleDrucken") == 1;
@@ -50,7 +50,7 @@ void FlugbuchLaden(FlugbuchDataTyp& Job) {
 
 void FlugbuchSpeichern(const FlugbuchDataTyp& Job) {
     const int32_t Links = Tausendstel(Job.LinkerRand), Oben = Tausendstel(Job.ObererRand);
-    StoreStapelBeginnen();
+    StoreBeginBatch();
     Schreiben("Flugbuch_DoppelWochenende", Job.DoppelWochenende);
     Schreiben("Flugbuch_Doppelseitig", Job.Doppelseitig);
     Schreiben("Flugbuch_DatumDrucken", Job.DatumDrucken);
@@ -65,5 +65,5 @@ void FlugbuchSpeichern(const FlugbuchDataTyp& Job) {
     Schreiben("Flugbuch_Rueckwaerts", Job.Rueckwaerts);
     Schreiben("Flugbuch_LinkerRand", Links);
     Schreiben("Flugbuch_ObererRand", Oben);
-    StoreStapelSchreiben();
+    StoreEndBatch();
 }

@@ -19,7 +19,7 @@ L_REGIST_ProgramIdentifierType ProgrammKennung;
 // takes seconds per redraw).
 void ZahlLaden(const char* Name, int32_t& Feld, int32_t Kleinster = INT32_MIN, int32_t Groesster = INT32_MAX) {
     const int32_t Wert = StoreReadInt(Name, HKEY_CURRENT_USER);
-    if (Wert != StoreNichtGefunden && Wert >= Kleinster && Wert <= Groesster) Feld = Wert;
+    if (Wert != StoreNotFound && Wert >= Kleinster && Wert <= Groesster) Feld = Wert;
 }
 
 void SchalterLaden(const char* Name, bool& Feld) {
@@ -97,8 +97,8 @@ void EinstellLaden(EinstellTyp& Einstellung) {
 
 void EinstellSpeichern(const EinstellTyp& Einstellung) {
     const bool AstroGenauSchreiben =
-        Einstellung.AstroGenau != 0 || StoreReadInt("AstroGenau", HKEY_CURRENT_USER) != StoreNichtGefunden;
-    StoreStapelBeginnen();
+        Einstellung.AstroGenau != 0 || StoreReadInt("AstroGenau", HKEY_CURRENT_USER) != StoreNotFound;
+    StoreBeginBatch();
     StoreWriteInt("Region", HKEY_CURRENT_USER, Einstellung.Region);
     StoreWriteInt("Ort", HKEY_CURRENT_USER, Einstellung.Ort);
     StoreWriteInt("Laenge", HKEY_CURRENT_USER, Einstellung.Laenge);
@@ -114,7 +114,7 @@ void EinstellSpeichern(const EinstellTyp& Einstellung) {
     StoreWriteInt("Jahr", HKEY_CURRENT_USER, Einstellung.Jahr);
     // A store that never had it stays as the program without the exact mode writes it.
     if (AstroGenauSchreiben) StoreWriteInt("AstroGenau", HKEY_CURRENT_USER, Einstellung.AstroGenau);
-    StoreStapelSchreiben();
+    StoreEndBatch();
 }
 
 namespace {

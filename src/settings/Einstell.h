@@ -57,7 +57,7 @@ void   ProgrammKennungSetzen();
 void   EinstellLaden(EinstellTyp& Einstellung);
 // Writes the thirteen stored fields (NeuZeichnen is never stored), and
 // AstroGenau when it is on or was stored before;
-// StoreSchreibfehler (l_regist) tells afterwards whether a write failed.
+// StoreWriteFailed (l_regist) tells afterwards whether a write failed.
 void   EinstellSpeichern(const EinstellTyp& Einstellung);
 
 // ---- The regions and places of the settings dialog's lists ----------------

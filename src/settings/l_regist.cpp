@@ -359,7 +359,7 @@ int32_t Ganzzahl(const QVariant& Wert) {
         break;
     }
     if (!Ok || Zahl < std::numeric_limits<int32_t>::min() || Zahl > std::numeric_limits<int32_t>::max()) {
-        return StoreNichtGefunden;
+        return StoreNotFound;
     }
     return static_cast<int32_t>(Zahl);
 }
@@ -466,7 +466,7 @@ void StoreSetIdentity(const L_REGIST_ProgramIdentifierType& Kennung) {
 
 int32_t StoreReadInt(const std::string& Name, uint32_t Root) {
     const int32_t Ergebnis = Ganzzahl(WertLesen(Name, Root));
-    if (StoreUseRegistry && Ergebnis != StoreNichtGefunden) return Ergebnis;
+    if (StoreUseRegistry && Ergebnis != StoreNotFound) return Ergebnis;
     std::string Zeile;
     if (!ErsteZeile(SpiegelDatei(Name, Root), Zeile)) return Ergebnis;
     return CnvStrToInt(Zeile);
@@ -511,27 +511,27 @@ std::string StoreRootKeyName(uint32_t Root) {
     }
 }
 
-bool StoreSchreibfehler() {
+bool StoreWriteFailed() {
     return Schreibfehler;
 }
 
-void StoreSchreibfehlerLoeschen() {
+void StoreClearWriteFailed() {
     Schreibfehler = false;
 }
 
-std::string StoreLesefehler() {
+std::string StoreReadError() {
     return Lesefehler;
 }
 
-void StoreStapelBeginnen() {
+void StoreBeginBatch() {
     ++StapelTiefe;
 }
 
-void StoreStapelSchreiben() {
+void StoreEndBatch() {
     if (StapelTiefe > 0 && --StapelTiefe == 0) AllesFestschreiben();
 }
 
-void StoreNurLesen() {
+void StoreSetReadOnly() {
     NurLesen = true;
 }
 
@@ -539,7 +539,7 @@ void StoreSetMirrorRoot(const std::string& Wurzel) {
     MirrorRoot = Wurzel;
 }
 
-void StoreZuruecksetzen() {
+void StoreReset() {
     StoreIdentity = L_REGIST_ProgramIdentifierType{};
     StoreUseRegistry = false;
     MirrorRoot = Trenner;

@@ -36,7 +36,7 @@ void        StoreSetIdentity(const L_REGIST_ProgramIdentifierType& Kennung);
 
 // What StoreReadInt gives for a value that is not there (or no whole 32-bit
 // number); it can therefore never be stored and read back.
-constexpr int32_t StoreNichtGefunden = 2147483647;
+constexpr int32_t StoreNotFound = 2147483647;
 
 int32_t     StoreReadInt(const std::string& Name, uint32_t Root);
 void        StoreWriteInt(const std::string& Name, uint32_t Root, int32_t Wert);
@@ -48,35 +48,35 @@ void        StoreWriteStr(const std::string& Name, uint32_t Root, const std::str
 std::string StoreRootKeyName(uint32_t Root);
 
 // True when a write has not reached the store (or its file) since the start
-// of the run or since StoreSchreibfehlerLoeschen, so that a caller clears it,
+// of the run or since StoreClearWriteFailed, so that a caller clears it,
 // writes its batch and then asks. In registry mode a write that fails leaves
 // what was stored before: a settings file is only ever replaced, in one step,
 // by a complete new one, and only a regular file (or a link to one, which
 // stays a link) is written at all.
-bool        StoreSchreibfehler();
-void        StoreSchreibfehlerLoeschen();
+bool        StoreWriteFailed();
+void        StoreClearWriteFailed();
 
 // Why the store could not be read at the last read: its file is no regular
 // file (a named pipe, a directory, a link to neither) or cannot be opened.
 // Such a store reads as empty and is never written. Empty when it was read
 // or is not there yet.
-std::string StoreLesefehler();
+std::string StoreReadError();
 
-// A batch of writes: from StoreStapelBeginnen to the matching
-// StoreStapelSchreiben every write is held back, and the outermost end writes
+// A batch of writes: from StoreBeginBatch to the matching
+// StoreEndBatch every write is held back, and the outermost end writes
 // them all at once (values the store already holds are left alone). Reads in
 // between see the held values. Batches nest.
-void        StoreStapelBeginnen();
-void        StoreStapelSchreiben();
+void        StoreBeginBatch();
+void        StoreEndBatch();
 
 // Read-only use, for tools beside the program that take the user's settings
 // without ever changing them: reads create no key, and every write is refused
-// (and reported by StoreSchreibfehler). StoreZuruecksetzen ends it.
-void        StoreNurLesen();
+// (and reported by StoreWriteFailed). StoreReset ends it.
+void        StoreSetReadOnly();
 
 // For tests only; the program never calls these.
 // The directory the text-file mirror starts at (the filesystem root until then).
 void        StoreSetMirrorRoot(const std::string& Wurzel);
 // Back to the state at program start: text-file mode, empty identity, the
 // mirror at the filesystem root, no write failure, no batch.
-void        StoreZuruecksetzen();
+void        StoreReset();

@@ -136,7 +136,7 @@ void TMainForm::FormCreate() {
     GelesenVert = StoreReadInt("VertScrollBar", HKEY_CURRENT_USER);
     GelesenHorz = StoreReadInt("HorzScrollBar", HKEY_CURRENT_USER);
     // Told as soon as the window is up, not only when the save fails at the end.
-    if (const std::string Grund = StoreLesefehler(); !Grund.empty()) {
+    if (const std::string Grund = StoreReadError(); !Grund.empty()) {
         QTimer::singleShot(0, this, [this, Grund] {
             QMessageBox::warning(this, "Jahrbogen",
                                  QString::fromStdString("Die Einstellungen konnten nicht gelesen werden: " + Grund +
@@ -155,7 +155,7 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::ScrollPositionWiederherstellen() {
-    if (GelesenVert == StoreNichtGefunden || GelesenHorz == StoreNichtGefunden) return;
+    if (GelesenVert == StoreNotFound || GelesenHorz == StoreNotFound) return;
     // The bar shows when there is something to scroll; at this moment it is not drawn yet.
     const QScrollBar* Senkrecht = ScrollArea->verticalScrollBar();
     if (Senkrecht->maximum() <= Senkrecht->minimum()) return;
@@ -168,14 +168,14 @@ void TMainForm::FormDestroy() {
     Zerstoert = true;
     RefreshTimer->stop();
     SonnenProtokollFreigeben();
-    StoreSchreibfehlerLoeschen();
-    StoreStapelBeginnen();
+    StoreClearWriteFailed();
+    StoreBeginBatch();
     StoreWriteInt("VertScrollBar", HKEY_CURRENT_USER, ScrollArea->verticalScrollBar()->value());
     StoreWriteInt("HorzScrollBar", HKEY_CURRENT_USER, ScrollArea->horizontalScrollBar()->value());
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, Zoom);
     EinstellSpeichern(AktuelleEinstellung);
-    StoreStapelSchreiben();
-    if (StoreSchreibfehler())
+    StoreEndBatch();
+    if (StoreWriteFailed())
         QMessageBox::warning(nullptr, "Jahrbogen",
                              "Die Einstellungen konnten nicht gespeichert werden. "
                              "Änderungen dieser Sitzung gehen beim Beenden verloren.");

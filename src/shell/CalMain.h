@@ -87,8 +87,8 @@ private:
 
     int32_t Zoom = 950;
     int32_t Faktor = 1000;
-    int32_t GelesenVert = StoreNichtGefunden;
-    int32_t GelesenHorz = StoreNichtGefunden;
+    int32_t GelesenVert = StoreNotFound;
+    int32_t GelesenHorz = StoreNotFound;
     int RadRest = 0;  // wheel turn not yet spent on a zoom step
     bool Gezeigt = false;
     bool Zerstoert = false;

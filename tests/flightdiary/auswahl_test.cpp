@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override {
         Form.reset();
-        StoreZuruecksetzen();
+        StoreReset();
         FlugbuchTest::TearDown();
     }
 
@@ -43,7 +43,7 @@ protected:
     void SpeicherLeeren() {
         const QString Ort = Temp.path() + "/" + QString::number(++Speicher);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Ort + "/config");
-        StoreZuruecksetzen();
+        StoreReset();
         StoreSetMirrorRoot((Ort + "/mirror").toStdString());
         ProgrammKennungSetzen();
     }

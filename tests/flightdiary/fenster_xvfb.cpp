@@ -113,7 +113,7 @@ TEST_F(FlugbuchFenster, PreviewShowsSheetOneAndPagesThroughTheSheets) {
     FlugbuchSetupForm = nullptr;
     Vorschau.reset();
     Dialog.reset();
-    StoreZuruecksetzen();
+    StoreReset();
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ protected:
         FlugbuchTest::SetUp();
         ASSERT_TRUE(Temp.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Temp.path() + "/config");
-        StoreZuruecksetzen();
+        StoreReset();
         StoreSetMirrorRoot((Temp.path() + "/mirror").toStdString());
         // The print dialog offers the file it finds on the printer when it is made.
         Datei = Temp.path() + "/flugtagebuch.pdf";
@@ -51,7 +51,7 @@ protected:
         Vorschau.reset();
         Setup.reset();
         Haupt.reset();
-        StoreZuruecksetzen();
+        StoreReset();
         FlugbuchTest::TearDown();
     }
 

@@ -97,7 +97,7 @@ TEST_F(EinstellSpeicher, SpeichernUndLadenGibtDenselbenSatz) {
         EinstellLaden(Geladen);
         EXPECT_EQ(Felder(Geladen), Felder(Gespeichert)) << "Jahr " << Gespeichert.Jahr;
     }
-    EXPECT_FALSE(StoreSchreibfehler());
+    EXPECT_FALSE(StoreWriteFailed());
 }
 
 TEST_F(EinstellSpeicher, SpeichernSchreibtDreizehnGanzzahlenUndNieNeuZeichnen) {

@@ -20,11 +20,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Temp.isValid());
         KonfigurationNach(Temp.path() + "/config");
-        StoreZuruecksetzen();
+        StoreReset();
         StoreSetMirrorRoot(Spiegel());
     }
 
-    void TearDown() override { StoreZuruecksetzen(); }
+    void TearDown() override { StoreReset(); }
 
     // The user's configuration directory (XDG_CONFIG_HOME).
     static void KonfigurationNach(const QString& Verzeichnis) {

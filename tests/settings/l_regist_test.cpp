@@ -44,7 +44,7 @@ TEST_F(Speicher, WerteLiegenImNativenSpeicherUnterDerVersion) {
     EXPECT_EQ(Datei.value("1.0/Zoom").toString(), "-42");
     EXPECT_EQ(Datei.value("1.0/Flugbuch_Gelaende").toString(), QString::fromUtf8("Nürnberg, \"Süd\""));
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Spiegel()))) << "registry mode writes no files";
-    EXPECT_FALSE(StoreSchreibfehler());
+    EXPECT_FALSE(StoreWriteFailed());
 }
 
 TEST_F(Speicher, GanzzahlAusDerDateiNurWennSieImSpeicherFehlt) {
@@ -123,14 +123,14 @@ TEST_F(Speicher, LocalMachineIstDerSystemweiteSpeicher) {
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_LOCAL_MACHINE), 3);
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), NichtGefunden);
     EXPECT_EQ(QSettings(Temp.path() + "/system/Ostrelin/Jahrbogen.conf", QSettings::IniFormat).value("1.0/Zoom"), "3");
-    EXPECT_FALSE(StoreSchreibfehler());
+    EXPECT_FALSE(StoreWriteFailed());
 }
 
 TEST_F(Speicher, AndereWurzelnNehmenNichtsAnUndLesenNurIhreDateien) {
     for (const uint32_t Root : {uint32_t(HKEY_CLASSES_ROOT), uint32_t(HKEY_USERS), uint32_t(HKEY_DYN_DATA), 0u}) {
-        StoreSchreibfehlerLoeschen();
+        StoreClearWriteFailed();
         StoreWriteInt("Zoom", Root, 3);
-        EXPECT_TRUE(StoreSchreibfehler()) << std::hex << Root;
+        EXPECT_TRUE(StoreWriteFailed()) << std::hex << Root;
         EXPECT_EQ(StoreReadInt("Zoom", Root), NichtGefunden);
     }
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Spiegel())));
@@ -151,14 +151,14 @@ TEST_F(TextdateiSpeicher, SchreibtEineZeileMitCrLfUndErsetztSie) {
     EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "Nürnberg");
 
     EXPECT_FALSE(QFileInfo::exists(Temp.path() + "/config")) << "text-file mode leaves the native store alone";
-    EXPECT_FALSE(StoreSchreibfehler());
+    EXPECT_FALSE(StoreWriteFailed());
 }
 
 TEST_F(TextdateiSpeicher, VerzeichnisDasNichtAngelegtWerdenKannMeldetDenFehler) {
     DateiSchreiben(Pfad("datei"), "x");
     StoreSetMirrorRoot(Pfad("datei"));
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, 42);
-    EXPECT_TRUE(StoreSchreibfehler());
+    EXPECT_TRUE(StoreWriteFailed());
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), NichtGefunden);
 }
 
@@ -199,7 +199,7 @@ TEST_F(Speicher, UnbrauchbareWerteGeltenAlsNichtGefundenDerRestWirdGelesen) {
     // Saving over such a file works and is not taken for a failure.
     E.Region = RegionBE;
     EinstellSpeichern(E);
-    EXPECT_FALSE(StoreSchreibfehler());
+    EXPECT_FALSE(StoreWriteFailed());
     EinstellTyp Geladen = Vorgabe;
     EinstellLaden(Geladen);
     EXPECT_EQ(Geladen.Region, RegionBE);
@@ -231,22 +231,22 @@ TEST_F(Speicher, UnlesbarerSpeicherLiestNichtsUndMeldetDenSchreibfehler) {
     QDir().mkpath(QString::fromStdString(Pfad("verzeichnis/Ostrelin/Jahrbogen.conf/1.0")));
     for (const auto& c : cases) {
         KonfigurationNach(QString::fromStdString(Pfad(c.Konfiguration)));
-        StoreSchreibfehlerLoeschen();
+        StoreClearWriteFailed();
         EinstellTyp Vorgabe{};
         EinstellVorgabe(Vorgabe);
         EinstellTyp E = Vorgabe;
         E.Region = RegionHH;
         EinstellSpeichern(E);
-        EXPECT_TRUE(StoreSchreibfehler()) << c.Fall;
+        EXPECT_TRUE(StoreWriteFailed()) << c.Fall;
         EinstellTyp Geladen = Vorgabe;
         EinstellLaden(Geladen);
         EXPECT_EQ(Geladen.Region, Vorgabe.Region) << c.Fall;
     }
     // A later batch that goes through starts without the old failure.
     KonfigurationNach(Temp.path() + "/config");
-    StoreSchreibfehlerLoeschen();
+    StoreClearWriteFailed();
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, 1);
-    EXPECT_FALSE(StoreSchreibfehler());
+    EXPECT_FALSE(StoreWriteFailed());
 }
 
 TEST_F(Speicher, UnbrauchbareSpiegeldateienBrechenNichts) {
@@ -268,14 +268,14 @@ TEST_F(Speicher, UnbrauchbareSpiegeldateienBrechenNichts) {
 // ---- Read-only use ---------------------------------------------------------
 
 TEST_F(Speicher, NurLesenLegtNichtsAnUndNimmtKeinenWertAn) {
-    StoreNurLesen();
+    StoreSetReadOnly();
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), NichtGefunden);
     EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "");
     EXPECT_FALSE(QFileInfo::exists(KonfigDatei())) << "a read-only read creates no key";
 
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, 42);
     StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, "ROZUVIVI");
-    EXPECT_TRUE(StoreSchreibfehler());
+    EXPECT_TRUE(StoreWriteFailed());
     EXPECT_FALSE(QFileInfo::exists(KonfigDatei()));
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), NichtGefunden);
 }
@@ -284,7 +284,7 @@ TEST_F(Speicher, NurLesenLiestSpeicherUndSpiegelWieSonst) {
     StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2031);
     DateiSchreiben(SpiegelDatei("Region"), "8\r\n");
     const QByteArray Vorher = DateiLesen(KonfigDatei().toStdString());
-    StoreNurLesen();
+    StoreSetReadOnly();
     EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), 2031);
     EXPECT_EQ(StoreReadInt("Region", HKEY_CURRENT_USER), 8);
     StoreWriteInt("Jahr", HKEY_CURRENT_USER, 1999);
@@ -293,9 +293,9 @@ TEST_F(Speicher, NurLesenLiestSpeicherUndSpiegelWieSonst) {
 }
 
 TEST_F(TextdateiSpeicher, NurLesenSchreibtAuchKeineSpiegeldatei) {
-    StoreNurLesen();
+    StoreSetReadOnly();
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, 42);
-    EXPECT_TRUE(StoreSchreibfehler());
+    EXPECT_TRUE(StoreWriteFailed());
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Spiegel())));
 }
 
@@ -304,18 +304,18 @@ TEST_F(TextdateiSpeicher, NurLesenSchreibtAuchKeineSpiegeldatei) {
 TEST_F(Speicher, EinStapelSchreibtAmEndeAufEinmalUndLiestSeineWerteVorher) {
     StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2031);
     const QByteArray Vorher = DateiLesen(KonfigDatei().toStdString());
-    StoreStapelBeginnen();
+    StoreBeginBatch();
     StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2032);
-    StoreStapelBeginnen();
+    StoreBeginBatch();
     StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, "ROZUVIVI");
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, 5);
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, 6);
-    StoreStapelSchreiben();
+    StoreEndBatch();
     EXPECT_EQ(DateiLesen(KonfigDatei().toStdString()), Vorher) << "an inner end writes nothing";
     EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), 2032);
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), 6);
-    StoreStapelSchreiben();
-    EXPECT_FALSE(StoreSchreibfehler());
+    StoreEndBatch();
+    EXPECT_FALSE(StoreWriteFailed());
     QSettings Datei(KonfigDatei(), QSettings::IniFormat);
     EXPECT_EQ(Datei.value("1.0/Jahr").toString(), "2032");
     EXPECT_EQ(Datei.value("1.0/Zoom").toString(), "6");
@@ -329,7 +329,7 @@ TEST_F(Speicher, WasDerSpeicherSchonHatWirdNichtNeuGeschrieben) {
     StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2031);
     StoreWriteInt("Region", HKEY_CURRENT_USER, 8);
     StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, "ROZUVIVI");
-    EXPECT_FALSE(StoreSchreibfehler());
+    EXPECT_FALSE(StoreWriteFailed());
     EXPECT_EQ(DateiLesen(KonfigDatei().toStdString()), Inhalt);
     StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2032);
     EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), 2032);
@@ -349,12 +349,12 @@ TEST_F(Speicher, SpeichernUeberBeliebigenInhaltGelingt) {
             Inhalt += Stuecke[(Zufall >> 16) % std::size(Stuecke)];
         }
         DateiSchreiben(KonfigDatei().toStdString(), Inhalt);
-        StoreSchreibfehlerLoeschen();
+        StoreClearWriteFailed();
         EinstellTyp E{};
         EinstellVorgabe(E);
         E.Jahr = 2000 + Datei;
         EinstellSpeichern(E);
-        EXPECT_FALSE(StoreSchreibfehler()) << Inhalt.toPercentEncoding().toStdString();
+        EXPECT_FALSE(StoreWriteFailed()) << Inhalt.toPercentEncoding().toStdString();
         EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), 2000 + Datei);
         EXPECT_EQ(QDir(Temp.path() + "/config/Ostrelin").entryList(QDir::Files | QDir::Hidden),
                   QStringList{"Jahrbogen.conf"});

@@ -44,12 +44,12 @@ protected:
         Laufwerk = QDir::currentPath().left(2);
         ASSERT_EQ(Laufwerk, "C:") << "the prefix's own drive";
         Aufraeumen();
-        StoreZuruecksetzen();
+        StoreReset();
     }
 
     void TearDown() override {
         if (Vorher.isEmpty()) return;
-        StoreZuruecksetzen();
+        StoreReset();
         Aufraeumen();
         QDir::setCurrent(Vorher);
     }
@@ -88,7 +88,7 @@ protected:
 TEST_F(Registry, ErsterLesezugriffLegtDenSchluesselDerVersionAn) {
     ProgrammKennungSetzen();
     ASSERT_FALSE(RegSchluesselDa(Programm));
-    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), StoreNichtGefunden);
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), StoreNotFound);
     EXPECT_TRUE(RegSchluesselDa(Version));
     EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "");
     EXPECT_EQ(Lesen(L"Zoom").Typ, RegTyp::Keiner) << "a read writes no value";
@@ -96,11 +96,11 @@ TEST_F(Registry, ErsterLesezugriffLegtDenSchluesselDerVersionAn) {
 
 TEST_F(Registry, NurLesenLegtKeinenSchluesselDerVersionAn) {
     ProgrammKennungSetzen();
-    StoreNurLesen();
-    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), StoreNichtGefunden);
+    StoreSetReadOnly();
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), StoreNotFound);
     EXPECT_FALSE(RegSchluesselDa(Version));
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, 3);
-    EXPECT_TRUE(StoreSchreibfehler());
+    EXPECT_TRUE(StoreWriteFailed());
     EXPECT_FALSE(RegSchluesselDa(Version));
 }
 
@@ -121,7 +121,7 @@ TEST_F(Registry, GanzzahlenSindDoppelwoerterUndTexteZeichenketten) {
     EXPECT_EQ(Wert.Typ, RegTyp::Zeichenkette);
     EXPECT_EQ(Wert.Zeichenkette(), L"N\u00fcrnberg, \"S\u00fcd\"");
     EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "Nürnberg, \"Süd\"");
-    EXPECT_FALSE(StoreSchreibfehler());
+    EXPECT_FALSE(StoreWriteFailed());
     EXPECT_FALSE(QFileInfo::exists(Laufwerk + "/HKEY_CURRENT_USER")) << "registry mode writes no files";
 }
 
@@ -134,8 +134,8 @@ TEST_F(Registry, WertDesAnderenTypsGiltAlsNichtGefunden) {
     ASSERT_TRUE(RegSetzen(Version, L"Zoom", RegTyp::Zeichenkette, Bytes(Sieben, sizeof Sieben)));
     ASSERT_TRUE(RegSetzen(Version, L"Jahr", RegTyp::Binaer, Bytes(Binaer, sizeof Binaer)));
     ASSERT_TRUE(RegSetzen(Version, L"Flugbuch_Gelaende", RegTyp::Doppelwort, Bytes(&Zwei, sizeof Zwei)));
-    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), StoreNichtGefunden);
-    EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), StoreNichtGefunden);
+    EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), StoreNotFound);
+    EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), StoreNotFound);
     EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "");
 }
 
@@ -160,7 +160,7 @@ TEST_F(Registry, TextdateiModusSchreibtUnterDieLaufwerkswurzel) {
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, -7);
     EXPECT_EQ(DateiLesen(Datei), "-7\r\n");
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), -7);
-    EXPECT_FALSE(StoreSchreibfehler());
+    EXPECT_FALSE(StoreWriteFailed());
     EXPECT_FALSE(RegSchluesselDa(Programm)) << "text-file mode leaves the registry alone";
 }
 
@@ -172,7 +172,7 @@ TEST_F(Registry, EinstellungenUeberstehenSpeichernUndLaden) {
     Gespeichert.Region = 9;
     Gespeichert.MarkSonntage = !Gespeichert.MarkSonntage;
     EinstellSpeichern(Gespeichert);
-    EXPECT_FALSE(StoreSchreibfehler());
+    EXPECT_FALSE(StoreWriteFailed());
     EinstellTyp Geladen{};
     EinstellVorgabe(Geladen);
     EinstellLaden(Geladen);

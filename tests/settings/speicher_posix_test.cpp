@@ -36,13 +36,13 @@ protected:
 
     // What the main window does at the end: its three keys and the record, in one batch.
     static void SpeichernWieAmEnde(const EinstellTyp& E, int32_t Zoom) {
-        StoreSchreibfehlerLoeschen();
-        StoreStapelBeginnen();
+        StoreClearWriteFailed();
+        StoreBeginBatch();
         StoreWriteInt("VertScrollBar", HKEY_CURRENT_USER, 10);
         StoreWriteInt("HorzScrollBar", HKEY_CURRENT_USER, 20);
         StoreWriteInt("Zoom", HKEY_CURRENT_USER, Zoom);
         EinstellSpeichern(E);
-        StoreStapelSchreiben();
+        StoreEndBatch();
     }
 
     static QStringList Eintraege(const QString& Verzeichnis) {
@@ -88,7 +88,7 @@ TEST_F(DateiSpeicher, AufVollerPlatteBleibtDieAlteDateiUndDerFehlerWirdGemeldet)
         E.Region = 64;
         E.Jahr = 2040;
         SpeichernWieAmEnde(E, 1200);
-        EXPECT_TRUE(StoreSchreibfehler()) << c.Fall;
+        EXPECT_TRUE(StoreWriteFailed()) << c.Fall;
         EXPECT_EQ(DateiLesen(Datei.toStdString()), Inhalt) << c.Fall;
         EXPECT_EQ(Eintraege(QFileInfo(Datei).absolutePath()), QStringList{"Jahrbogen.conf"}) << c.Fall;
         EinstellTyp Geladen = Vorgabe();
@@ -98,7 +98,7 @@ TEST_F(DateiSpeicher, AufVollerPlatteBleibtDieAlteDateiUndDerFehlerWirdGemeldet)
         // With room again the same save goes through and keeps every other key.
         Scheibe.Leeren();
         SpeichernWieAmEnde(E, 1200);
-        EXPECT_FALSE(StoreSchreibfehler()) << c.Fall;
+        EXPECT_FALSE(StoreWriteFailed()) << c.Fall;
         QSettings Gelesen(Datei, QSettings::IniFormat);
         EXPECT_EQ(Gelesen.value("1.0/Jahr").toString(), "2040") << c.Fall;
         EXPECT_EQ(Gelesen.value("1.0/Zoom").toString(), "1200") << c.Fall;
@@ -107,7 +107,7 @@ TEST_F(DateiSpeicher, AufVollerPlatteBleibtDieAlteDateiUndDerFehlerWirdGemeldet)
             << c.Fall;
         EXPECT_EQ(Gelesen.value("Andere/Name").toString(), QString::fromUtf8("Nürnberg")) << c.Fall;
         EXPECT_EQ(Eintraege(QFileInfo(Datei).absolutePath()), QStringList{"Jahrbogen.conf"}) << c.Fall;
-        StoreZuruecksetzen();
+        StoreReset();
         ProgrammKennungSetzen();
     }
 }
@@ -144,14 +144,14 @@ TEST_F(DateiSpeicher, NurEineGewoehnlicheDateiWirdGelesenUndGeschrieben) {
         EinstellTyp E = Vorgabe();
         EinstellLaden(E);
         EXPECT_EQ(E.Jahr, c.Brauchbar ? 2031 : Vorgabe().Jahr) << c.Fall;
-        EXPECT_EQ(StoreLesefehler().empty(), c.Brauchbar) << c.Fall << ": " << StoreLesefehler();
+        EXPECT_EQ(StoreReadError().empty(), c.Brauchbar) << c.Fall << ": " << StoreReadError();
         if (!c.Brauchbar) {
-            EXPECT_NE(StoreLesefehler().find(Datei), std::string::npos) << StoreLesefehler();
+            EXPECT_NE(StoreReadError().find(Datei), std::string::npos) << StoreReadError();
         }
 
         E.Jahr = 2040;
         SpeichernWieAmEnde(E, 1200);
-        EXPECT_EQ(StoreSchreibfehler(), !c.Brauchbar) << c.Fall;
+        EXPECT_EQ(StoreWriteFailed(), !c.Brauchbar) << c.Fall;
         EXPECT_EQ(fs::symlink_status(Datei).type(), DateiArt) << c.Fall;
         EXPECT_EQ(fs::symlink_status(Ziel).type(), ZielArt) << c.Fall;
         EXPECT_EQ(Eintraege(Ordner), QStringList{"Jahrbogen.conf"}) << c.Fall;
@@ -171,9 +171,9 @@ TEST_F(DateiSpeicher, NurLesenMeldetDieUnlesbareDateiUndHaengtNicht) {
     const QString Ordner = Temp.path() + "/config/Ostrelin";
     QDir().mkpath(Ordner);
     ASSERT_EQ(mkfifo((Ordner + "/Jahrbogen.conf").toStdString().c_str(), 0600), 0);
-    StoreNurLesen();
-    EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), StoreNichtGefunden);
-    EXPECT_NE(StoreLesefehler().find("keine gewöhnliche Datei"), std::string::npos) << StoreLesefehler();
+    StoreSetReadOnly();
+    EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), StoreNotFound);
+    EXPECT_NE(StoreReadError().find("keine gewöhnliche Datei"), std::string::npos) << StoreReadError();
 }
 
 TEST_F(DateiSpeicher, OhneLeserechtWirdDieDateiGemeldetUndNichtUeberschrieben) {
@@ -184,10 +184,10 @@ TEST_F(DateiSpeicher, OhneLeserechtWirdDieDateiGemeldetUndNichtUeberschrieben) {
     EinstellTyp E = Vorgabe();
     EinstellLaden(E);
     EXPECT_EQ(E.Jahr, Vorgabe().Jahr);
-    EXPECT_EQ(StoreLesefehler(), Datei + " kann nicht gelesen werden");
+    EXPECT_EQ(StoreReadError(), Datei + " kann nicht gelesen werden");
     E.Jahr = 2040;
     SpeichernWieAmEnde(E, 1200);
-    EXPECT_TRUE(StoreSchreibfehler());
+    EXPECT_TRUE(StoreWriteFailed());
     ASSERT_EQ(chmod(Datei.c_str(), 0600), 0);
     EXPECT_EQ(DateiLesen(Datei), "[1.0]\nJahr=2031\n");
 }
@@ -235,7 +235,7 @@ TEST_F(DateiSpeicher, EinSpeichernRaeumtDieHilfsdateienBeendeterProzesseAuf) {
     }
 
     StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2040);
-    EXPECT_FALSE(StoreSchreibfehler());
+    EXPECT_FALSE(StoreWriteFailed());
     EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), 2040);
     for (const auto& c : cases) {
         EXPECT_EQ(fs::exists(fs::symlink_status(Ordner + "/" + c.Name)), c.Bleibt) << c.Name;
@@ -253,6 +253,6 @@ TEST_F(DateiSpeicher, HilfsdateienMitDerEigenenProzessnummerHindernDasSpeichernN
         DateiSchreiben(Stamm + "-" + std::to_string(Nummer) + ".pruef", "x");
     }
     StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2040);
-    EXPECT_FALSE(StoreSchreibfehler());
+    EXPECT_FALSE(StoreWriteFailed());
     EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), 2040);
 }
