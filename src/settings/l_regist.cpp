@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/System.h"
+#include "platform/QtText.h"
 #include "settings/L_FILE.h"
 #include "text/l_str.h"
 
@@ -46,15 +47,6 @@ struct OffenerWert {
 int32_t StapelTiefe = 0;
 std::vector<OffenerWert> Offen;
 
-QString Q(const std::string& Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-
-std::string S(const QString& Text) {
-    const QByteArray Bytes = Text.toUtf8();
-    return std::string(Bytes.constData(), static_cast<std::size_t>(Bytes.size()));
-}
-
 bool Bereich(uint32_t Root, QSettings::Scope& Ergebnis) {
     if (Root == HKEY_CURRENT_USER) {
         Ergebnis = QSettings::UserScope;
@@ -73,11 +65,11 @@ std::unique_ptr<QSettings> SchluesselOeffnen(uint32_t Root) {
     QSettings::Scope Scope;
     if (!Bereich(Root, Scope)) return nullptr;
     Lesefehler.clear();
-    auto Schluessel = std::make_unique<QSettings>(QSettings::NativeFormat, Scope, Q(StoreIdentity.CompanyName),
-                                                  Q(StoreIdentity.ProgramName));
+    auto Schluessel = std::make_unique<QSettings>(QSettings::NativeFormat, Scope, QText(StoreIdentity.CompanyName),
+                                                  QText(StoreIdentity.ProgramName));
     // Only this one key counts: no organisation-wide or system-wide values.
     Schluessel->setFallbacksEnabled(false);
-    Schluessel->beginGroup(Q(StoreIdentity.VersionText));
+    Schluessel->beginGroup(QText(StoreIdentity.VersionText));
     return Schluessel;
 }
 
@@ -85,7 +77,7 @@ std::unique_ptr<QSettings> SchluesselOeffnen(uint32_t Root) {
 // fresh installation is left with an empty store. (Qt itself would leave the
 // program's key without the subkey.)
 void LeerenSpeicherAnlegen(const QSettings& Schluessel) {
-    SystemSchluesselAnlegen(S(Schluessel.fileName()), S(Schluessel.group()));
+    SystemSchluesselAnlegen(StdText(Schluessel.fileName()), StdText(Schluessel.group()));
 }
 
 // Each value of the registry is written on its own and atomically.
@@ -114,7 +106,7 @@ fs::path FsPfad(const QString& Pfad) {
 QString DateiName(QSettings::Scope Scope) {
     const QSettings Probe(QSettings::NativeFormat, Scope, QStringLiteral(".jahrbogen-pfad"), QStringLiteral("x"));
     const QString Basis = QFileInfo(QFileInfo(Probe.fileName()).absolutePath()).absolutePath();
-    return Basis + QLatin1Char('/') + Q(StoreIdentity.CompanyName) + QLatin1Char('/') + Q(StoreIdentity.ProgramName) +
+    return Basis + QLatin1Char('/') + QText(StoreIdentity.CompanyName) + QLatin1Char('/') + QText(StoreIdentity.ProgramName) +
            QStringLiteral(".conf");
 }
 
@@ -124,15 +116,15 @@ std::string Unbrauchbar(const QString& Datei) {
     std::error_code Fehler;
     const fs::file_status Eintrag = fs::symlink_status(FsPfad(Datei), Fehler);
     if (Eintrag.type() == fs::file_type::not_found) return "";
-    if (Fehler) return S(Datei) + " ist nicht erreichbar";
+    if (Fehler) return StdText(Datei) + " ist nicht erreichbar";
     if (Eintrag.type() == fs::file_type::regular) return "";
     if (Eintrag.type() == fs::file_type::symlink) {
         const fs::file_status Ziel = fs::status(FsPfad(Datei), Fehler);
         if (Ziel.type() == fs::file_type::regular) return "";
-        if (Ziel.type() == fs::file_type::not_found) return S(Datei) + " verweist auf keine vorhandene Datei";
-        return S(Datei) + " verweist auf keine gewöhnliche Datei";
+        if (Ziel.type() == fs::file_type::not_found) return StdText(Datei) + " verweist auf keine vorhandene Datei";
+        return StdText(Datei) + " verweist auf keine gewöhnliche Datei";
     }
-    return S(Datei) + " ist keine gewöhnliche Datei";
+    return StdText(Datei) + " ist keine gewöhnliche Datei";
 }
 
 std::unique_ptr<QSettings> SchluesselOeffnen(uint32_t Root) {
@@ -143,10 +135,10 @@ std::unique_ptr<QSettings> SchluesselOeffnen(uint32_t Root) {
     if (!Lesefehler.empty()) return nullptr;
     auto Schluessel = std::make_unique<QSettings>(Datei, QSettings::NativeFormat);
     if (Schluessel->status() == QSettings::AccessError) {
-        Lesefehler = S(Datei) + " kann nicht gelesen werden";
+        Lesefehler = StdText(Datei) + " kann nicht gelesen werden";
         return nullptr;
     }
-    Schluessel->beginGroup(Q(StoreIdentity.VersionText));
+    Schluessel->beginGroup(QText(StoreIdentity.VersionText));
     return Schluessel;
 }
 
@@ -318,7 +310,7 @@ bool DateiFestschreiben(const QString& Datei, const QString& Gruppe, const std::
 bool Festschreiben(uint32_t Root, const std::vector<const OffenerWert*>& Werte) {
     QSettings::Scope Scope;
     if (!Bereich(Root, Scope)) return false;
-    return DateiFestschreiben(DateiName(Scope), Q(StoreIdentity.VersionText), Werte);
+    return DateiFestschreiben(DateiName(Scope), QText(StoreIdentity.VersionText), Werte);
 }
 
 #endif
@@ -331,10 +323,10 @@ const OffenerWert* Ausstehend(const QString& Name, uint32_t Root) {
 }
 
 QVariant WertLesen(const std::string& Name, uint32_t Root) {
-    if (const OffenerWert* w = Ausstehend(Q(Name), Root)) return w->Wert;
+    if (const OffenerWert* w = Ausstehend(QText(Name), Root)) return w->Wert;
     const auto Schluessel = SchluesselOeffnen(Root);
     if (!Schluessel) return {};
-    QVariant Wert = Schluessel->value(Q(Name));
+    QVariant Wert = Schluessel->value(QText(Name));
     if (!Wert.isValid() && !NurLesen) LeerenSpeicherAnlegen(*Schluessel);
     return Wert;
 }
@@ -408,7 +400,7 @@ void WertSchreiben(const std::string& Name, uint32_t Root, const QVariant& Wert)
         Schreibfehler = true;
         return;
     }
-    Offen.push_back({Root, Q(Name), DateiWert(Wert)});
+    Offen.push_back({Root, QText(Name), DateiWert(Wert)});
     if (StapelTiefe == 0) AllesFestschreiben();
 }
 
@@ -482,7 +474,7 @@ void StoreWriteInt(const std::string& Name, uint32_t Root, int32_t Wert) {
 
 std::string StoreReadStr(const std::string& Name, uint32_t Root) {
     const QVariant Wert = WertLesen(Name, Root);
-    std::string Ergebnis = Wert.typeId() == QMetaType::QString ? S(Wert.toString()) : std::string();
+    std::string Ergebnis = Wert.typeId() == QMetaType::QString ? StdText(Wert.toString()) : std::string();
     if (!StoreUseRegistry || Ergebnis.empty()) {
         std::string Zeile;
         if (ErsteZeile(SpiegelDatei(Name, Root), Zeile)) Ergebnis = Zeile;
@@ -492,7 +484,7 @@ std::string StoreReadStr(const std::string& Name, uint32_t Root) {
 
 void StoreWriteStr(const std::string& Name, uint32_t Root, const std::string& Text) {
     if (StoreUseRegistry) {
-        WertSchreiben(Name, Root, QVariant(Q(Text)));
+        WertSchreiben(Name, Root, QVariant(QText(Text)));
     } else {
         DateiSchreiben(Name, Root, Text);
     }
