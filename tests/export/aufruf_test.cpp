@@ -23,7 +23,7 @@ std::string Fehler(const Argumente& a) {
 
 }  // namespace
 
-TEST(AufrufLesen, JederFehlerIstEineZeileDieDasProblemNennt) {
+TEST(AufrufLesen, EveryErrorIsOneLineNamingTheProblem) {
     struct Case {
         Argumente a;
         const char* Enthaelt;
@@ -86,7 +86,7 @@ TEST(AufrufLesen, JederFehlerIstEineZeileDieDasProblemNennt) {
     }
 }
 
-TEST(AufrufLesen, HilfeUndVersionBrauchenSonstNichts) {
+TEST(AufrufLesen, HelpAndVersionNeedNothingElse) {
     EXPECT_EQ(AufrufLesen({"--help"}).Befehl, ExportBefehl::Hilfe);
     EXPECT_EQ(AufrufLesen({"-h"}).Befehl, ExportBefehl::Hilfe);
     EXPECT_EQ(AufrufLesen({"jahresblatt", "--help"}).Befehl, ExportBefehl::Hilfe);
@@ -94,7 +94,7 @@ TEST(AufrufLesen, HilfeUndVersionBrauchenSonstNichts) {
     EXPECT_NE(VersionText().find("jahrbogen-export 1."), std::string::npos);
 }
 
-TEST(AufrufLesen, DieHilfeNenntJedeOption) {
+TEST(AufrufLesen, TheHelpNamesEveryOption) {
     const std::string Hilfe = HilfeText();
     for (const char* Option :
          {"jahresblatt", "flugtagebuch", "tage", "--jahr", "--region", "--ort", "--breitengrad", "--laengengrad",
@@ -106,7 +106,7 @@ TEST(AufrufLesen, DieHilfeNenntJedeOption) {
     }
 }
 
-TEST(AufrufLesen, RegionenNachNameSchreibweiseOderNummer) {
+TEST(AufrufLesen, RegionsByNameSpellingOrNumber) {
     struct Case {
         const char* Text;
         int32_t Maske;
@@ -123,7 +123,7 @@ TEST(AufrufLesen, RegionenNachNameSchreibweiseOderNummer) {
     }
 }
 
-TEST(AufrufLesen, OrteSetzenDieKoordinatenDieDerDialogSpeichert) {
+TEST(AufrufLesen, PlacesSetTheCoordinatesTheDialogStores) {
     struct Case {
         Argumente a;
         int32_t Ort, Breite, Laenge;
@@ -152,7 +152,7 @@ TEST(AufrufLesen, OrteSetzenDieKoordinatenDieDerDialogSpeichert) {
     }
 }
 
-TEST(AufrufLesen, NurGenannteEinstellungenAendernDenDatensatz) {
+TEST(AufrufLesen, OnlyTheNamedSettingsChangeTheRecord) {
     EinstellTyp Vorher{};
     EinstellVorgabe(Vorher);
     Vorher.MarkSamstage = true;  // as stored by the user
@@ -183,7 +183,7 @@ TEST(AufrufLesen, NurGenannteEinstellungenAendernDenDatensatz) {
     EXPECT_EQ(a.PixelHoehe, 950);
 }
 
-TEST(AufrufLesen, GenauGiltFuerJedenBefehl) {
+TEST(AufrufLesen, ExactModeHoldsForEveryCommand) {
     struct Case { Argumente a; int32_t AstroGenau; };
     const Case cases[] = {
         {{"jahresblatt", "--genau", "-o", "a.pdf"}, 1},
@@ -202,7 +202,7 @@ TEST(AufrufLesen, GenauGiltFuerJedenBefehl) {
     }
 }
 
-TEST(AufrufLesen, FlugtagebuchOptionen) {
+TEST(AufrufLesen, FlightDiaryOptions) {
     const AufrufTyp a = AufrufLesen({"flugtagebuch", "--von", "1.4.2024", "--bis", "31.10.2024", "--gelaende",
                                      "Vivuzezadava", "--rueckwaerts", "--blattnummern", "--doppelte-wochenenden",
                                      "--doppelseitig", "--umfang", "ausfuellen", "--rand-links", "0,75",

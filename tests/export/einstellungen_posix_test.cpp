@@ -8,7 +8,7 @@
 
 using ExportSpeicher = ProzessTest;
 
-TEST_F(ExportSpeicher, EinePipeAlsEinstellungsdateiGibtEineZeileUndDieVorgaben) {
+TEST_F(ExportSpeicher, ANamedPipeAsSettingsFileGivesOneLineAndTheDefaults) {
     const QString Datei = Pfad("config/Ostrelin/Jahrbogen.conf");
     QDir().mkpath(QFileInfo(Datei).absolutePath());
     ASSERT_EQ(mkfifo(QFile::encodeName(Datei).constData(), 0600), 0);

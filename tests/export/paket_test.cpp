@@ -64,7 +64,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Paket, InstallationLegtProgrammeStarteintragUndSymbolAb) {
+TEST_F(Paket, InstallationPutsProgramsDesktopEntryAndIconInPlace) {
     const QString Ziel = Pfad("usr");
     const Lauf e = Ausfuehren(CMAKE_PROGRAMM, {"--install", JAHRBOGEN_BINARY_DIR, "--prefix", Ziel});
     ASSERT_EQ(e.Code, 0) << e.Fehler.toStdString();
@@ -112,7 +112,7 @@ TEST_F(Paket, InstallationLegtProgrammeStarteintragUndSymbolAb) {
     FensterprogrammStartet(Ziel + "/bin/jahrbogen");
 }
 
-TEST_F(Paket, InstallierterExportBrauchtKeineFensterbibliothek) {
+TEST_F(Paket, TheInstalledExportLoadsNoWidgetLibrary) {
     const QString Ziel = Pfad("usr");
     const Lauf e = Ausfuehren(CMAKE_PROGRAMM, {"--install", JAHRBOGEN_BINARY_DIR, "--prefix", Ziel});
     ASSERT_EQ(e.Code, 0) << e.Fehler.toStdString();
@@ -125,7 +125,7 @@ TEST_F(Paket, InstallierterExportBrauchtKeineFensterbibliothek) {
     EXPECT_TRUE(Ausfuehren("ldd", {Ziel + "/bin/jahrbogen"}).Aus.contains("libQt6Widgets"));
 }
 
-TEST_F(Paket, DebianPaketNenntSeineAbhaengigkeitenUndSeineProgrammeLaufen) {
+TEST_F(Paket, DebianPackageNamesItsDependenciesAndItsProgramsRun) {
     const Lauf Bau = Ausfuehren(CPACK_PROGRAMM, {"--config", QString(JAHRBOGEN_BINARY_DIR) + "/CPackConfig.cmake",
                                                      "-B", Pfad("paket")});
     ASSERT_EQ(Bau.Code, 0) << Bau.Aus.toStdString() << Bau.Fehler.toStdString();

@@ -101,7 +101,7 @@ int64_t Unterschiede(const QImage& a, const QImage& b) {
 
 }  // namespace
 
-TEST_F(Programm, BildIstPixelgleichMitDemFensterbild) {
+TEST_F(Programm, PictureIsPixelIdenticalToTheWindowsImage) {
     struct Case {
         QStringList Argumente;
         EinstellTyp e;
@@ -149,7 +149,7 @@ TEST_F(Programm, BildIstPixelgleichMitDemFensterbild) {
     }
 }
 
-TEST_F(Programm, OhneOptionenGeltenDieGespeichertenEinstellungenDannDieVorgaben) {
+TEST_F(Programm, WithoutOptionsTheStoredSettingsHoldThenTheDefaults) {
     const Lauf Leer = Starten({"jahresblatt", "--pixel", "1200x800", "-o", "vorgabe.png"});
     ASSERT_EQ(Leer.Code, 0) << Leer.Fehler.toStdString();
     EXPECT_EQ(Unterschiede(QImage(Pfad("vorgabe.png")), Fensterbild(Vorgaben(), 1200, 800)), 0);
@@ -169,13 +169,13 @@ TEST_F(Programm, OhneOptionenGeltenDieGespeichertenEinstellungenDannDieVorgaben)
     EXPECT_EQ(Unterschiede(QImage(Pfad("beides.png")), Fensterbild(Gespeichert, 1200, 800)), 0);
 }
 
-TEST_F(Programm, PngOhneGroesseIstA4QuerMit300Dpi) {
+TEST_F(Programm, PngWithoutSizeIsA4LandscapeAt300Dpi) {
     const Lauf l = Starten({"jahresblatt", "--jahr", "2024", "-o", "gross.png"});
     ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
     EXPECT_EQ(QImage(Pfad("gross.png")).size(), QSize(3508, 2480));
 }
 
-TEST_F(Programm, PdfIstEineQuerseiteMitZwoelfMonatskoepfen) {
+TEST_F(Programm, PdfIsOneLandscapePageWithTwelveMonthHeaders) {
     const Lauf l = Starten({"jahresblatt", "--jahr", "2027", "-o", "blatt.pdf"});
     ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
     const QString Info = Werkzeug("pdfinfo", {Pfad("blatt.pdf")});
@@ -191,7 +191,7 @@ TEST_F(Programm, PdfIstEineQuerseiteMitZwoelfMonatskoepfen) {
     EXPECT_LT(QFileInfo(Pfad("blatt.pdf")).size(), 2 * 1024 * 1024);
 }
 
-TEST_F(Programm, FlugtagebuchHatEineSeiteJeBlattDieDatenInReihe) {
+TEST_F(Programm, FlightDiaryHasOnePagePerSheetTheDatesInOrder) {
     struct Case {
         QStringList Argumente;
         bool Rueckwaerts;
@@ -246,7 +246,7 @@ TEST_F(Programm, FlugtagebuchHatEineSeiteJeBlattDieDatenInReihe) {
     EXPECT_TRUE(Werkzeug("pdftotext", {Pfad("vivu.pdf"), "-"}).contains("FLUGTAGEBUCH VIVUZEZADAVA"));
 }
 
-TEST_F(Programm, TageAlsCsvUndIcs) {
+TEST_F(Programm, DaysAsCsvAndIcs) {
     ASSERT_EQ(Starten({"tage", "--jahr", "2024", "--region", "Bayern", "-o", "tage.csv"}).Code, 0);
     QFile Csv(Pfad("tage.csv"));
     ASSERT_TRUE(Csv.open(QIODevice::ReadOnly));
@@ -263,7 +263,7 @@ TEST_F(Programm, TageAlsCsvUndIcs) {
                                 "CATEGORIES:Feiertag"));
 }
 
-TEST_F(Programm, FalscheArgumenteGebenEineZeileUndCode2) {
+TEST_F(Programm, WrongArgumentsGiveOneLineAndCode2) {
     const QList<QStringList> cases = {
         {},
         {"kalender"},
@@ -291,7 +291,7 @@ TEST_F(Programm, FalscheArgumenteGebenEineZeileUndCode2) {
     EXPECT_TRUE(Ort.Fehler.contains("Nürnberg") && Ort.Fehler.contains("Herzogenaurach")) << Ort.Fehler.toStdString();
 }
 
-TEST_F(Programm, NichtSchreibbareDateiGibtEineZeileUndCode1) {
+TEST_F(Programm, AnUnwritableFileGivesOneLineAndCode1) {
     for (const char* Datei : {"/nirgends/blatt.pdf", "/nirgends/blatt.png", "/nirgends/tage.csv"}) {
         const QString Name = Datei;
         const Lauf l = Starten(Name.endsWith(".csv")   ? QStringList{"tage", "--jahr", "2024", "-o", Name}
@@ -303,7 +303,7 @@ TEST_F(Programm, NichtSchreibbareDateiGibtEineZeileUndCode1) {
     }
 }
 
-TEST_F(Programm, HilfeUndVersion) {
+TEST_F(Programm, HelpAndVersion) {
     const Lauf Hilfe = Starten({"--help"});
     EXPECT_EQ(Hilfe.Code, 0);
     EXPECT_TRUE(Hilfe.Aus.contains("--doppelte-wochenenden"));
@@ -312,7 +312,7 @@ TEST_F(Programm, HilfeUndVersion) {
     EXPECT_TRUE(Version.Aus.startsWith("jahrbogen-export 1.")) << Version.Aus.toStdString();
 }
 
-TEST_F(Programm, DerSpeicherWirdNieGeschrieben) {
+TEST_F(Programm, TheStoreIsNeverWritten) {
     const QList<QStringList> Aufrufe = {
         {"jahresblatt", "--pixel", "600x400", "-o", "a.png"},
         {"jahresblatt", "-o", "a.pdf"},
@@ -347,7 +347,7 @@ TEST_F(Programm, DerSpeicherWirdNieGeschrieben) {
     EXPECT_EQ(QFileInfo::exists("/HKEY_CURRENT_USER"), SpiegelDa);
 }
 
-TEST_F(Programm, EinKalenderprogrammLiestDieFeiertageDerRegion) {
+TEST_F(Programm, ACalendarProgramReadsTheHolidaysOfTheRegion) {
     struct Case {
         const char* Region;
         const char* Jahr;
@@ -375,7 +375,7 @@ TEST_F(Programm, EinKalenderprogrammLiestDieFeiertageDerRegion) {
     }
 }
 
-TEST_F(Programm, UnbrauchbarerGespeicherterWertGiltAlsNichtGespeichert) {
+TEST_F(Programm, AnUnusableStoredValueCountsAsNotStored) {
     // A longitude the dialog can never write is read like a missing one: the default place.
     KonfigSchreiben("[1.0]\nLaenge=50000000\n");
     ASSERT_EQ(Starten({"tage", "--jahr", "2024", "-o", "mit.csv"}).Code, 0);
@@ -386,7 +386,7 @@ TEST_F(Programm, UnbrauchbarerGespeicherterWertGiltAlsNichtGespeichert) {
     EXPECT_EQ(Mit.readAll(), Ohne.readAll());
 }
 
-TEST_F(Programm, FlugtagebuchMitUnbrauchbaremGespeichertemTagNimmtDieOptionen) {
+TEST_F(Programm, FlightDiaryWithAnUnusableStoredDayTakesTheOptions) {
     // A day the job cannot hold reads like a missing one; the options replace the rest unchecked.
     KonfigSchreiben("[1.0]\nFlugbuch_DatumDrucken=1\nFlugbuch_DatumVon_Tag=300\nFlugbuch_DatumBis_Monat=-4\n");
     const Lauf l = Starten({"flugtagebuch", "--von", "1.5.2027", "--bis", "3.5.2027", "-o", "f.pdf"});

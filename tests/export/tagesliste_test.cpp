@@ -84,7 +84,7 @@ std::vector<Termin> Termine(const std::string& Ics) {
 
 }  // namespace
 
-TEST(Tagesliste, EineCsvZeileJeTagDesJahres) {
+TEST(Tagesliste, OneCsvLinePerDayOfTheYear) {
     struct Case {
         int32_t Jahr;
         std::size_t Tage;
@@ -106,7 +106,7 @@ TEST(Tagesliste, EineCsvZeileJeTagDesJahres) {
     EXPECT_FALSE(CsvTag(Reform, "15.10.1582").empty());
 }
 
-TEST(Tagesliste, CsvZeigtSonnenzeitenSondertagFeiertagUndMondphase) {
+TEST(Tagesliste, CsvShowsSunTimesSpecialDayHolidayAndMoonPhase) {
     struct Case {
         EinstellTyp e;
         const char* Datum;
@@ -141,7 +141,7 @@ TEST(Tagesliste, CsvZeigtSonnenzeitenSondertagFeiertagUndMondphase) {
     }
 }
 
-TEST(Tagesliste, GenauZeigtDieWahrenMondphasenUndJahreszeiten) {
+TEST(Tagesliste, ExactModeShowsTheTrueMoonPhasesAndSeasons) {
     // The full moon of 27 June 1991, 02:58 UT, which the stepped search puts on
     // 26 June 23:08; the winter solstice of 2024 at 09:20 UT (published moments,
     // U.S. Naval Observatory).
@@ -171,7 +171,7 @@ TEST(Tagesliste, GenauZeigtDieWahrenMondphasenUndJahreszeiten) {
     }
 }
 
-TEST(Tagesliste, IcsZeilenWerdenBei75OktettenGefaltetNieImZeichen) {
+TEST(Tagesliste, IcsLinesAreFoldedAt75OctetsNeverInsideACharacter) {
     const std::string Lang = "SUMMARY:" + std::string(70, 'a') + "äöüßÄÖÜ" + std::string(100, 'b') + "ü";
     const std::string Gefaltet = IcsZeileFalten(Lang);
     std::string Wieder;
@@ -219,7 +219,7 @@ bool GueltigesUtf8(const std::string& Text) {
     return true;
 }
 
-TEST(Tagesliste, IcsFaltetJedeBytefolge) {
+TEST(Tagesliste, IcsFoldsAnyByteSequence) {
     struct Case {
         const char* Name;
         std::string Zeile;
@@ -250,7 +250,7 @@ TEST(Tagesliste, IcsFaltetJedeBytefolge) {
     EXPECT_FALSE(Kalendername.empty());
 }
 
-TEST(Tagesliste, IcsFaltetNieInEinemGueltigenZeichen) {
+TEST(Tagesliste, IcsNeverFoldsInsideAValidCharacter) {
     // Characters of one to four octets at every position of the fold.
     const std::string Zeichen[] = {"a", "\xC3\xBC", "\xE2\x82\xAC", "\xF0\x9F\x8C\x95"};
     for (std::size_t Versatz = 0; Versatz < 8; ++Versatz)
@@ -264,7 +264,7 @@ TEST(Tagesliste, IcsFaltetNieInEinemGueltigenZeichen) {
         }
 }
 
-TEST(Tagesliste, IcsIstEinKalenderMitGanztaegigenTerminen) {
+TEST(Tagesliste, IcsIsACalendarOfAllDayEvents) {
     const std::string Ics = TageAlsIcs(TageDesJahres(Einstellung(2024)), "Jahrbogen 2024, Bayern", "20261221T080000Z");
     for (const std::string& z : Zeilen(Ics, "\r\n")) {
         EXPECT_LE(z.size(), 75u);
@@ -304,7 +304,7 @@ TEST(Tagesliste, IcsIstEinKalenderMitGanztaegigenTerminen) {
     EXPECT_EQ(Ende->Werte.at("SUMMARY"), "Silvester");
 }
 
-TEST(Tagesliste, IcsHaeltDieFeiertageDerRegion) {
+TEST(Tagesliste, IcsHoldsTheHolidaysOfTheRegion) {
     struct Case {
         int32_t Region;
         std::set<std::string> Feiertage;
@@ -329,7 +329,7 @@ TEST(Tagesliste, IcsHaeltDieFeiertageDerRegion) {
     }
 }
 
-TEST(Tagesliste, IcsTexteSindMaskiert) {
+TEST(Tagesliste, IcsTextsAreEscaped) {
     std::vector<TagEintragTyp> Tage(1);
     Tage[0].Datum = DatumTyp{1, 5, 2024};
     Tage[0].Sondertag = "Tag; der, Arbeit\\";

@@ -9,7 +9,7 @@
 
 #include "support/KeinProzess.h"
 
-TEST(SystemProzessStand, LaufendeBeendeteUndUnmoeglicheIds) {
+TEST(SystemProzessStand, RunningEndedAndImpossibleIds) {
     struct Case { const char* Fall; int64_t Pid; ProzessStand Stand; };
     const Case cases[] = {
         {"dieser Prozess", getpid(), ProzessStand::Laeuft},

@@ -32,7 +32,7 @@ protected:
 
 }  // namespace
 
-TEST_F(EinstellUhr, VorgabeFuelltJedesFeldMitSeinemVorgabewert) {
+TEST_F(EinstellUhr, DefaultsFillEveryFieldWithItsDefault) {
     UhrJahr = 2024;
     EinstellTyp E{4, 0, -1, -2, 0, -11, false, true, false, false, true, false, 1582, true, 1};
     EinstellVorgabe(E);
@@ -40,7 +40,7 @@ TEST_F(EinstellUhr, VorgabeFuelltJedesFeldMitSeinemVorgabewert) {
     EXPECT_EQ(Felder(E), Felder(Erwartet));
 }
 
-TEST_F(EinstellUhr, VorgabejahrNimmtZweistelligeUhrjahreAls19xxOder20xx) {
+TEST_F(EinstellUhr, DefaultYearTakesTwoDigitClockYearsAs19xxOr20xx) {
     struct Case { uint16_t Uhr; int32_t Jahr; };
     const Case cases[] = {{99, 1999}, {5, 2005}, {0, 2000}, {1975, 2075}, {1979, 2079},
                           {1980, 1980}, {2024, 2024}, {65535, 65535}};
@@ -50,14 +50,14 @@ TEST_F(EinstellUhr, VorgabejahrNimmtZweistelligeUhrjahreAls19xxOder20xx) {
     }
 }
 
-TEST(Einstell, VorgabejahrIstDasJahrDerSystemuhr) {
+TEST(Einstell, DefaultYearIsTheYearOfTheSystemClock) {
     const std::time_t Jetzt = std::time(nullptr);
     std::tm Ortszeit{};
     localtime_r(&Jetzt, &Ortszeit);
     EXPECT_EQ(Vorgabe().Jahr, Ortszeit.tm_year + 1900);
 }
 
-TEST(Einstell, SonnenHoeheJeRechenmode) {
+TEST(Einstell, SunAltitudePerSunMode) {
     struct Case { int32_t Rechenmode; double Hoehe; };
     const Case cases[] = {{0, 0.0}, {1, -50.0 / 60.0}, {2, -70.0 / 60.0}, {3, -50.0 / 60.0},
                           {7, -50.0 / 60.0}, {-1, -50.0 / 60.0}};
@@ -78,13 +78,13 @@ protected:
     }
 };
 
-TEST_F(EinstellSpeicher, LeererSpeicherGibtDieVorgaben) {
+TEST_F(EinstellSpeicher, AnEmptyStoreGivesTheDefaults) {
     EinstellTyp E = Vorgabe();
     EinstellLaden(E);
     EXPECT_EQ(Felder(E), Felder(Vorgabe()));
 }
 
-TEST_F(EinstellSpeicher, SpeichernUndLadenGibtDenselbenSatz) {
+TEST_F(EinstellSpeicher, SavingAndLoadingGivesTheSameRecord) {
     const EinstellTyp cases[] = {
         Vorgabe(),
         {131072, 0, -1234567, -3300000, 2, -11, false, true, false, false, true, false, 1582, false, 1},
@@ -100,7 +100,7 @@ TEST_F(EinstellSpeicher, SpeichernUndLadenGibtDenselbenSatz) {
     EXPECT_FALSE(StoreWriteFailed());
 }
 
-TEST_F(EinstellSpeicher, SpeichernSchreibtDreizehnGanzzahlenUndNieNeuZeichnen) {
+TEST_F(EinstellSpeicher, SavingWritesThirteenIntegersAndNeverNeuZeichnen) {
     EinstellTyp E = Vorgabe();
     E.NeuZeichnen = true;
     E.MarkSamstage = true;
@@ -124,7 +124,7 @@ TEST_F(EinstellSpeicher, SpeichernSchreibtDreizehnGanzzahlenUndNieNeuZeichnen) {
     }
 }
 
-TEST_F(EinstellSpeicher, AstroGenauWirdErstGespeichertWennEsEinmalAnWar) {
+TEST_F(EinstellSpeicher, AstroGenauIsStoredOnlyOnceItWasOn) {
     EinstellTyp E = Vorgabe();
     EinstellSpeichern(E);
     QSettings Datei(KonfigDatei(), QSettings::IniFormat);
@@ -151,7 +151,7 @@ TEST_F(EinstellSpeicher, AstroGenauWirdErstGespeichertWennEsEinmalAnWar) {
     }
 }
 
-TEST_F(EinstellSpeicher, GespeicherterSchalterGiltNurAls0Oder1) {
+TEST_F(EinstellSpeicher, AStoredSwitchCountsOnlyAs0Or1) {
     struct Case { int32_t Gespeichert; bool Vorher; bool Nachher; };
     const Case cases[] = {{1, false, true}, {0, true, false}, {2, false, false}, {2, true, true},
                           {-1, true, true}, {2147483647, false, false}, {256, false, false}};
@@ -164,7 +164,7 @@ TEST_F(EinstellSpeicher, GespeicherterSchalterGiltNurAls0Oder1) {
     }
 }
 
-TEST_F(EinstellSpeicher, GanzzahlenWerdenUebernommenNurNichtGefundenNicht) {
+TEST_F(EinstellSpeicher, IntegersAreTakenOnlyNotFoundIsNot) {
     struct Case { const char* Name; int32_t EinstellTyp::*Feld; int32_t Gespeichert; };
     const Case cases[] = {{"Jahr", &EinstellTyp::Jahr, 0},         {"Region", &EinstellTyp::Region, -5},
                           {"Region", &EinstellTyp::Region, 99999}, {"Ort", &EinstellTyp::Ort, 77},
@@ -182,7 +182,7 @@ TEST_F(EinstellSpeicher, GanzzahlenWerdenUebernommenNurNichtGefundenNicht) {
 }
 
 // Values the dialog can never write and the sheet cannot be drawn with keep the field's value.
-TEST_F(EinstellSpeicher, UnbrauchbareJahreOrteUndZeitzonenBleibenBeimAltenWert) {
+TEST_F(EinstellSpeicher, UnusableYearsPlacesAndTimeZonesKeepTheOldValue) {
     struct Case { const char* Name; int32_t EinstellTyp::*Feld; int32_t Gespeichert; bool Genommen; };
     const Case cases[] = {
         {"Jahr", &EinstellTyp::Jahr, 9999, true},            {"Jahr", &EinstellTyp::Jahr, 10000, false},

@@ -26,7 +26,7 @@ protected:
 
 }  // namespace
 
-TEST(FilePathNoBackslash, OhneRaenderUndOhneLetztenTrennerAusserBeiDerWurzel) {
+TEST(FilePathNoBackslash, WithoutBlanksAroundAndWithoutTheLastSeparatorExceptAtTheRoot) {
     struct Case { std::string Pfad; std::string Ergebnis; };
     const Case cases[] = {
         {"/", "/"},           {" /\t", "/"},       {"//", "/"},     {"/a/", "/a"},
@@ -36,7 +36,7 @@ TEST(FilePathNoBackslash, OhneRaenderUndOhneLetztenTrennerAusserBeiDerWurzel) {
     for (const auto& c : cases) EXPECT_EQ(FilePathNoBackslash(c.Pfad), c.Ergebnis) << "«" << c.Pfad << "»";
 }
 
-TEST_F(Dateien, FileMakePathLegtJedeEbeneAn) {
+TEST_F(Dateien, FileMakePathMakesEveryLevel) {
     struct Case { std::string Pfad; const char* Tiefste; };
     const Case cases[] = {
         {"A/B/", "A/B"},
@@ -49,14 +49,14 @@ TEST_F(Dateien, FileMakePathLegtJedeEbeneAn) {
     }
 }
 
-TEST_F(Dateien, FileMakePathGelingtWennDerPfadSchonBesteht) {
+TEST_F(Dateien, FileMakePathSucceedsWhenThePathExists) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Pfad("A/B"))));
     EXPECT_TRUE(FileMakePath(Pfad("A/B/")));
     EXPECT_TRUE(FileMakePath(Pfad("A")));
     EXPECT_TRUE(FileMakePath("/"));
 }
 
-TEST_F(Dateien, FileMakePathScheitertWoEineDateiImWegSteht) {
+TEST_F(Dateien, FileMakePathFailsWhereAFileIsInTheWay) {
     DateiAnlegen("datei");
     struct Case { std::string Pfad; };
     const Case cases[] = {{"datei/A/B/"}, {"datei/"}, {"datei"}};
@@ -64,7 +64,7 @@ TEST_F(Dateien, FileMakePathScheitertWoEineDateiImWegSteht) {
     EXPECT_FALSE(IstVerzeichnis("datei"));
 }
 
-TEST_F(Dateien, FileCheckExistsNurFuerDateien) {
+TEST_F(Dateien, FileCheckExistsOnlyForFiles) {
     DateiAnlegen("datei.txt");
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Pfad("ordner.txt"))));
     EXPECT_TRUE(FileCheckExists(Pfad("datei.txt")));
@@ -73,7 +73,7 @@ TEST_F(Dateien, FileCheckExistsNurFuerDateien) {
     EXPECT_FALSE(FileCheckExists(Pfad("datei.txt/unter.txt")));
 }
 
-TEST_F(Dateien, FileEraseQuietLoeschtDateienUndSchweigtSonst) {
+TEST_F(Dateien, FileEraseQuietErasesFilesAndIsSilentOtherwise) {
     DateiAnlegen("datei.txt");
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Pfad("ordner.txt"))));
     FileEraseQuiet(Pfad("datei.txt"));

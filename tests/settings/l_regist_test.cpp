@@ -26,14 +26,14 @@ using TextdateiSpeicher = SpeicherUmgebung;
 
 }  // namespace
 
-TEST_F(Speicher, ErsterLesezugriffLaesstDenLeerenSpeicherZurueck) {
+TEST_F(Speicher, TheFirstReadLeavesTheEmptyStoreBehind) {
     ASSERT_FALSE(QFileInfo::exists(KonfigDatei()));
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), NichtGefunden);
     EXPECT_TRUE(QFileInfo(KonfigDatei()).isFile());
     EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "");
 }
 
-TEST_F(Speicher, WerteLiegenImNativenSpeicherUnterDerVersion) {
+TEST_F(Speicher, ValuesLieInTheNativeStoreUnderTheVersion) {
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, -42);
     StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, "Nürnberg, \"Süd\"");
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), -42);
@@ -47,7 +47,7 @@ TEST_F(Speicher, WerteLiegenImNativenSpeicherUnterDerVersion) {
     EXPECT_FALSE(StoreWriteFailed());
 }
 
-TEST_F(Speicher, GanzzahlAusDerDateiNurWennSieImSpeicherFehlt) {
+TEST_F(Speicher, AnIntegerFromTheFileOnlyWhenTheStoreLacksIt) {
     struct Case { const char* Gespeichert; QByteArray Datei; int32_t Ergebnis; };
     const Case cases[] = {
         {nullptr, "2031\r\n", 2031},
@@ -74,7 +74,7 @@ TEST_F(Speicher, GanzzahlAusDerDateiNurWennSieImSpeicherFehlt) {
     EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), NichtGefunden);
 }
 
-TEST_F(Speicher, TextAusDerDateiWennErImSpeicherFehltOderLeerIst) {
+TEST_F(Speicher, ATextFromTheFileWhenTheStoreLacksItOrItIsEmpty) {
     struct Case { const char* Gespeichert; const char* Datei; std::string Ergebnis; };
     const Case cases[] = {
         {nullptr, "Nürnberg\r\nRest\r\n", "Nürnberg"},
@@ -97,14 +97,14 @@ TEST_F(Speicher, TextAusDerDateiWennErImSpeicherFehltOderLeerIst) {
     }
 }
 
-TEST_F(Speicher, SpiegelverzeichnisHatKeinenPunktUnterhalbDerWurzel) {
+TEST_F(Speicher, TheMirrorDirectoryHasNoDotBelowTheRoot) {
     StoreSetMirrorRoot(Pfad("spie.gel/"));
     StoreSetIdentity({"Jahr.bogen", "Ost.relin", "2.1.3"});
     DateiSchreiben(Pfad("spie.gel/HKEY_USERS/Software/Ostrelin/Jahrbogen/213/Zoom.txt"), "5\r\n");
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_USERS), 5);
 }
 
-TEST(StoreRootKeyName, NenntJedeWurzelUndHkeyNoneFuerAndere) {
+TEST(StoreRootKeyName, NamesEveryRootAndHkeyNoneForOthers) {
     struct Case { uint32_t Root; const char* Name; };
     const Case cases[] = {
         {HKEY_CLASSES_ROOT, "HKEY_CLASSES_ROOT"},     {HKEY_CURRENT_USER, "HKEY_CURRENT_USER"},
@@ -117,7 +117,7 @@ TEST(StoreRootKeyName, NenntJedeWurzelUndHkeyNoneFuerAndere) {
     for (const auto& c : cases) EXPECT_EQ(StoreRootKeyName(c.Root), c.Name) << std::hex << c.Root;
 }
 
-TEST_F(Speicher, LocalMachineIstDerSystemweiteSpeicher) {
+TEST_F(Speicher, LocalMachineIsTheSystemWideStore) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, Temp.path() + "/system");
     StoreWriteInt("Zoom", HKEY_LOCAL_MACHINE, 3);
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_LOCAL_MACHINE), 3);
@@ -126,7 +126,7 @@ TEST_F(Speicher, LocalMachineIstDerSystemweiteSpeicher) {
     EXPECT_FALSE(StoreWriteFailed());
 }
 
-TEST_F(Speicher, AndereWurzelnNehmenNichtsAnUndLesenNurIhreDateien) {
+TEST_F(Speicher, OtherRootsTakeNothingAndReadOnlyTheirFiles) {
     for (const uint32_t Root : {uint32_t(HKEY_CLASSES_ROOT), uint32_t(HKEY_USERS), uint32_t(HKEY_DYN_DATA), 0u}) {
         StoreClearWriteFailed();
         StoreWriteInt("Zoom", Root, 3);
@@ -138,7 +138,7 @@ TEST_F(Speicher, AndereWurzelnNehmenNichtsAnUndLesenNurIhreDateien) {
     EXPECT_EQ(StoreReadInt("Zoom", 0), 8);
 }
 
-TEST_F(TextdateiSpeicher, SchreibtEineZeileMitCrLfUndErsetztSie) {
+TEST_F(TextdateiSpeicher, WritesOneLineWithCrLfAndReplacesIt) {
     const std::string Datei = Spiegel() + "/HKEY_CURRENT_USER/Software/Zoom.txt";
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, 42);
     EXPECT_EQ(DateiLesen(Datei), "42\r\n");
@@ -154,7 +154,7 @@ TEST_F(TextdateiSpeicher, SchreibtEineZeileMitCrLfUndErsetztSie) {
     EXPECT_FALSE(StoreWriteFailed());
 }
 
-TEST_F(TextdateiSpeicher, VerzeichnisDasNichtAngelegtWerdenKannMeldetDenFehler) {
+TEST_F(TextdateiSpeicher, ADirectoryThatCannotBeMadeReportsTheFailure) {
     DateiSchreiben(Pfad("datei"), "x");
     StoreSetMirrorRoot(Pfad("datei"));
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, 42);
@@ -164,7 +164,7 @@ TEST_F(TextdateiSpeicher, VerzeichnisDasNichtAngelegtWerdenKannMeldetDenFehler) 
 
 // ---- Bad input -------------------------------------------------------------
 
-TEST_F(Speicher, UnbrauchbareWerteGeltenAlsNichtGefundenDerRestWirdGelesen) {
+TEST_F(Speicher, UnusableValuesReadAsNotFoundTheRestIsRead) {
     DateiSchreiben(KonfigDatei().toStdString(),
                    "[1.0]\n"
                    "Jahr=2031\n"
@@ -206,7 +206,7 @@ TEST_F(Speicher, UnbrauchbareWerteGeltenAlsNichtGefundenDerRestWirdGelesen) {
     EXPECT_EQ(Geladen.Jahr, 2031);
 }
 
-TEST_F(Speicher, DateiAusLauterMuellGibtDieVorgaben) {
+TEST_F(Speicher, AFileOfGarbageGivesTheDefaults) {
     QByteArray Muell;
     for (int i = 0; i < 4096; ++i) Muell.append(static_cast<char>((i * 131 + 7) % 256));
     DateiSchreiben(KonfigDatei().toStdString(), Muell);
@@ -219,7 +219,7 @@ TEST_F(Speicher, DateiAusLauterMuellGibtDieVorgaben) {
     EXPECT_EQ(E.Laenge, Vorgabe.Laenge);
 }
 
-TEST_F(Speicher, UnlesbarerSpeicherLiestNichtsUndMeldetDenSchreibfehler) {
+TEST_F(Speicher, AnUnreadableStoreReadsNothingAndReportsTheWriteFailure) {
     struct Case { const char* Fall; std::string Konfiguration; };
     const Case cases[] = {
         // The configuration directory cannot be made: a file stands where its parent should be.
@@ -249,7 +249,7 @@ TEST_F(Speicher, UnlesbarerSpeicherLiestNichtsUndMeldetDenSchreibfehler) {
     EXPECT_FALSE(StoreWriteFailed());
 }
 
-TEST_F(Speicher, UnbrauchbareSpiegeldateienBrechenNichts) {
+TEST_F(Speicher, UnusableMirrorFilesBreakNothing) {
     struct Case { const char* Fall; QByteArray Inhalt; int32_t Ergebnis; };
     const Case cases[] = {
         {"zu grosse Zahl", "99999999999999999999\r\n", 999999999},
@@ -267,7 +267,7 @@ TEST_F(Speicher, UnbrauchbareSpiegeldateienBrechenNichts) {
 
 // ---- Read-only use ---------------------------------------------------------
 
-TEST_F(Speicher, NurLesenLegtNichtsAnUndNimmtKeinenWertAn) {
+TEST_F(Speicher, ReadOnlyCreatesNothingAndTakesNoValue) {
     StoreSetReadOnly();
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), NichtGefunden);
     EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "");
@@ -280,7 +280,7 @@ TEST_F(Speicher, NurLesenLegtNichtsAnUndNimmtKeinenWertAn) {
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), NichtGefunden);
 }
 
-TEST_F(Speicher, NurLesenLiestSpeicherUndSpiegelWieSonst) {
+TEST_F(Speicher, ReadOnlyReadsStoreAndMirrorAsAlways) {
     StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2031);
     DateiSchreiben(SpiegelDatei("Region"), "8\r\n");
     const QByteArray Vorher = DateiLesen(KonfigDatei().toStdString());
@@ -292,7 +292,7 @@ TEST_F(Speicher, NurLesenLiestSpeicherUndSpiegelWieSonst) {
     EXPECT_EQ(DateiLesen(SpiegelDatei("Region")), "8\r\n");
 }
 
-TEST_F(TextdateiSpeicher, NurLesenSchreibtAuchKeineSpiegeldatei) {
+TEST_F(TextdateiSpeicher, ReadOnlyWritesNoMirrorFileEither) {
     StoreSetReadOnly();
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, 42);
     EXPECT_TRUE(StoreWriteFailed());
@@ -301,7 +301,7 @@ TEST_F(TextdateiSpeicher, NurLesenSchreibtAuchKeineSpiegeldatei) {
 
 // ---- Batches ---------------------------------------------------------------
 
-TEST_F(Speicher, EinStapelSchreibtAmEndeAufEinmalUndLiestSeineWerteVorher) {
+TEST_F(Speicher, ABatchWritesAtOnceAtItsEndAndReadsItsValuesBefore) {
     StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2031);
     const QByteArray Vorher = DateiLesen(KonfigDatei().toStdString());
     StoreBeginBatch();
@@ -322,7 +322,7 @@ TEST_F(Speicher, EinStapelSchreibtAmEndeAufEinmalUndLiestSeineWerteVorher) {
     EXPECT_EQ(Datei.value("1.0/Flugbuch_Gelaende").toString(), "ROZUVIVI");
 }
 
-TEST_F(Speicher, WasDerSpeicherSchonHatWirdNichtNeuGeschrieben) {
+TEST_F(Speicher, WhatTheStoreAlreadyHoldsIsNotWrittenAgain) {
     // Bytes that are no UTF-8 survive as long as nothing has to be written.
     const QByteArray Inhalt = "[1.0]\nJahr=2031\nRegion = 8\nFlugbuch_Gelaende=ROZUVIVI\n\n[Fremd]\nOrt=N\xfcrnberg\n";
     DateiSchreiben(KonfigDatei().toStdString(), Inhalt);
@@ -336,7 +336,7 @@ TEST_F(Speicher, WasDerSpeicherSchonHatWirdNichtNeuGeschrieben) {
     EXPECT_EQ(StoreReadInt("Region", HKEY_CURRENT_USER), 8);
 }
 
-TEST_F(Speicher, SpeichernUeberBeliebigenInhaltGelingt) {
+TEST_F(Speicher, SavingOverAnyContentSucceeds) {
     // Whatever Qt makes of a file, the file read back must agree with it.
     const QByteArray Stuecke[] = {"[1.0]\n", "[", "]", "=", "\\", "\"", ",", ";", "@", "@Variant(", "@ByteArray(",
                                   "%", "%E4", "\xff", "\xc3\xa4", "\r", "\n", " ", "\t", "Jahr", "1.0/Zoom",

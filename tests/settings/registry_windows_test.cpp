@@ -85,7 +85,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Registry, ErsterLesezugriffLegtDenSchluesselDerVersionAn) {
+TEST_F(Registry, TheFirstReadMakesTheVersionsKey) {
     ProgrammKennungSetzen();
     ASSERT_FALSE(RegSchluesselDa(Programm));
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), StoreNotFound);
@@ -94,7 +94,7 @@ TEST_F(Registry, ErsterLesezugriffLegtDenSchluesselDerVersionAn) {
     EXPECT_EQ(Lesen(L"Zoom").Typ, RegTyp::Keiner) << "a read writes no value";
 }
 
-TEST_F(Registry, NurLesenLegtKeinenSchluesselDerVersionAn) {
+TEST_F(Registry, ReadOnlyMakesNoVersionKey) {
     ProgrammKennungSetzen();
     StoreSetReadOnly();
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), StoreNotFound);
@@ -104,7 +104,7 @@ TEST_F(Registry, NurLesenLegtKeinenSchluesselDerVersionAn) {
     EXPECT_FALSE(RegSchluesselDa(Version));
 }
 
-TEST_F(Registry, GanzzahlenSindDoppelwoerterUndTexteZeichenketten) {
+TEST_F(Registry, IntegersAreDwordsAndTextsStrings) {
     ProgrammKennungSetzen();
     struct Case { const char* Name; int32_t Wert; };
     const Case cases[] = {{"Zoom", 3}, {"Jahr", 2031}, {"Laenge", -1234567}, {"Region", -2147483647 - 1},
@@ -125,7 +125,7 @@ TEST_F(Registry, GanzzahlenSindDoppelwoerterUndTexteZeichenketten) {
     EXPECT_FALSE(QFileInfo::exists(Laufwerk + "/HKEY_CURRENT_USER")) << "registry mode writes no files";
 }
 
-TEST_F(Registry, WertDesAnderenTypsGiltAlsNichtGefunden) {
+TEST_F(Registry, AValueOfTheOtherTypeReadsAsNotFound) {
     ProgrammKennungSetzen();
     StoreReadInt("Zoom", HKEY_CURRENT_USER);
     const wchar_t Sieben[] = L"7";
@@ -139,7 +139,7 @@ TEST_F(Registry, WertDesAnderenTypsGiltAlsNichtGefunden) {
     EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "");
 }
 
-TEST_F(Registry, SpiegeldateiAufDemLaufwerkGiltWennDerWertFehlt) {
+TEST_F(Registry, TheMirrorFileOnTheDriveHoldsWhenTheValueIsMissing) {
     ProgrammKennungSetzen();
     DateiSchreiben(SpiegelDatei("Jahr"), "2031\r\n");
     DateiSchreiben(SpiegelDatei("Flugbuch_Gelaende"), "Wasserkuppe\r\n");
@@ -152,7 +152,7 @@ TEST_F(Registry, SpiegeldateiAufDemLaufwerkGiltWennDerWertFehlt) {
     EXPECT_EQ(DateiLesen(SpiegelDatei("Jahr")), "2031\r\n") << "registry mode leaves the files alone";
 }
 
-TEST_F(Registry, TextdateiModusSchreibtUnterDieLaufwerkswurzel) {
+TEST_F(Registry, TextFileModeWritesBelowTheDriveRoot) {
     // Before an identity is set: the mirror of the current-user root, with its empty names.
     const QString Datei = Laufwerk + "/HKEY_CURRENT_USER/Software/Zoom.txt";
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, 42);
@@ -164,7 +164,7 @@ TEST_F(Registry, TextdateiModusSchreibtUnterDieLaufwerkswurzel) {
     EXPECT_FALSE(RegSchluesselDa(Programm)) << "text-file mode leaves the registry alone";
 }
 
-TEST_F(Registry, EinstellungenUeberstehenSpeichernUndLaden) {
+TEST_F(Registry, SettingsSurviveSavingAndLoading) {
     ProgrammKennungSetzen();
     EinstellTyp Gespeichert{};
     EinstellVorgabe(Gespeichert);
@@ -181,14 +181,14 @@ TEST_F(Registry, EinstellungenUeberstehenSpeichernUndLaden) {
     EXPECT_EQ(Lesen(L"MarkSonntage").Typ, RegTyp::Doppelwort);
 }
 
-TEST(DateiWindows, PfadeMitLaufwerkUndRueckstrich) {
+TEST(DateiWindows, PathsWithDriveAndBackslash) {
     struct Case { std::string Pfad; std::string Ergebnis; };
     const Case cases[] = {{"C:\\", "C:\\"}, {" C:\\\t", "C:\\"}, {"C:\\A\\", "C:\\A"}, {"\\A\\B\\", "\\A\\B"},
                           {"C:\\A", "C:\\A"}, {"\\", "\\"}};
     for (const auto& c : cases) EXPECT_EQ(FilePathNoBackslash(c.Pfad), c.Ergebnis) << c.Pfad;
 }
 
-TEST_F(Registry, FileMakePathLegtJedeEbeneAnAberNieDasLaufwerk) {
+TEST_F(Registry, FileMakePathMakesEveryLevelButNeverTheDrive) {
     const std::string Wurzel = QDir::toNativeSeparators(Temp.path()).toStdString();
     EXPECT_TRUE(FileMakePath(Wurzel + "\\A\\B\\"));
     EXPECT_TRUE(QFileInfo(Temp.path() + "/A/B").isDir());

@@ -61,7 +61,7 @@ QByteArray GrosseDatei(int Schluessel) {
 
 }  // namespace
 
-TEST_F(DateiSpeicher, AufVollerPlatteBleibtDieAlteDateiUndDerFehlerWirdGemeldet) {
+TEST_F(DateiSpeicher, OnAFullDiskTheOldFileStaysAndTheFailureIsReported) {
     struct Case { const char* Fall; int Schluessel; qint64 Frei; };
     const Case cases[] = {
         // Qt sees the lack of room itself, or (8 and 12 KB) only the file read back shows it.
@@ -112,7 +112,7 @@ TEST_F(DateiSpeicher, AufVollerPlatteBleibtDieAlteDateiUndDerFehlerWirdGemeldet)
     }
 }
 
-TEST_F(DateiSpeicher, NurEineGewoehnlicheDateiWirdGelesenUndGeschrieben) {
+TEST_F(DateiSpeicher, OnlyARegularFileIsReadAndWritten) {
     const QString Ordner = Temp.path() + "/config/Ostrelin";
     const std::string Datei = (Ordner + "/Jahrbogen.conf").toStdString();
     const std::string Ziel = Pfad("ziel");
@@ -167,7 +167,7 @@ TEST_F(DateiSpeicher, NurEineGewoehnlicheDateiWirdGelesenUndGeschrieben) {
     }
 }
 
-TEST_F(DateiSpeicher, NurLesenMeldetDieUnlesbareDateiUndHaengtNicht) {
+TEST_F(DateiSpeicher, ReadOnlyReportsTheUnreadableFileAndDoesNotHang) {
     const QString Ordner = Temp.path() + "/config/Ostrelin";
     QDir().mkpath(Ordner);
     ASSERT_EQ(mkfifo((Ordner + "/Jahrbogen.conf").toStdString().c_str(), 0600), 0);
@@ -176,7 +176,7 @@ TEST_F(DateiSpeicher, NurLesenMeldetDieUnlesbareDateiUndHaengtNicht) {
     EXPECT_NE(StoreReadError().find("keine gewöhnliche Datei"), std::string::npos) << StoreReadError();
 }
 
-TEST_F(DateiSpeicher, OhneLeserechtWirdDieDateiGemeldetUndNichtUeberschrieben) {
+TEST_F(DateiSpeicher, WithoutReadPermissionTheFileIsReportedAndNotOverwritten) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     const std::string Datei = KonfigDatei().toStdString();
     DateiSchreiben(Datei, "[1.0]\nJahr=2031\n");
@@ -192,7 +192,7 @@ TEST_F(DateiSpeicher, OhneLeserechtWirdDieDateiGemeldetUndNichtUeberschrieben) {
     EXPECT_EQ(DateiLesen(Datei), "[1.0]\nJahr=2031\n");
 }
 
-TEST_F(DateiSpeicher, EinSpeichernRaeumtDieHilfsdateienBeendeterProzesseAuf) {
+TEST_F(DateiSpeicher, ASaveClearsTheHelperFilesOfEndedProcesses) {
     const std::string Ordner = Pfad("config/Ostrelin");
     DateiSchreiben(KonfigDatei().toStdString(), "[1.0]\nJahr=2031\n");
     DateiSchreiben(Pfad("ziel"), "bleibt");
@@ -245,7 +245,7 @@ TEST_F(DateiSpeicher, EinSpeichernRaeumtDieHilfsdateienBeendeterProzesseAuf) {
 
 // A process of the same id before this one left its files: the save takes
 // their names over.
-TEST_F(DateiSpeicher, HilfsdateienMitDerEigenenProzessnummerHindernDasSpeichernNicht) {
+TEST_F(DateiSpeicher, HelperFilesWithTheOwnProcessIdDoNotHinderTheSave) {
     const std::string Stamm = Pfad("config/Ostrelin/Jahrbogen.conf.") + std::to_string(getpid());
     DateiSchreiben(KonfigDatei().toStdString(), "[1.0]\nJahr=2031\n");
     for (int Nummer = 1; Nummer <= 64; ++Nummer) {

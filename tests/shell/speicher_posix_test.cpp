@@ -11,7 +11,7 @@
 
 using HauptfensterSpeicher = FensterTest;
 
-TEST_F(HauptfensterSpeicher, EinePipeAlsEinstellungsdateiWirdBeimStartGemeldetUndNieUeberschrieben) {
+TEST_F(HauptfensterSpeicher, ANamedPipeAsSettingsFileIsReportedAtStartAndNeverOverwritten) {
     QDir().mkpath(Temp.path() + "/config/Ostrelin");
     ASSERT_EQ(mkfifo(KonfigDatei().toStdString().c_str(), 0600), 0);
     Meldungen m;
@@ -30,7 +30,7 @@ TEST_F(HauptfensterSpeicher, EinePipeAlsEinstellungsdateiWirdBeimStartGemeldetUn
     EXPECT_TRUE(S_ISFIFO(Info.st_mode));
 }
 
-TEST_F(HauptfensterSpeicher, AufVollerPlatteBleibtDieDateiUndDasEndeMeldetEs) {
+TEST_F(HauptfensterSpeicher, OnAFullDiskTheFileStaysAndTheEndReportsIt) {
     KleineScheibe Scheibe(Temp.path(), 256 * 1024);
     if (!Scheibe.Bereit()) GTEST_SKIP() << Scheibe.Grund;
     KonfigurationNach(Scheibe.Pfad("config"));
