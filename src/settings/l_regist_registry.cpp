@@ -1,0 +1,48 @@
+// The native store on Windows: the registry key, opened by Qt.
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+#include "platform/QtText.h"
+#include "platform/System.h"
+#include "settings/l_regist_speicher.h"
+
+namespace RegistIntern {
+
+// The registry: Qt opens the key, there is no file to look at first.
+std::unique_ptr<QSettings> SchluesselOeffnen(uint32_t Root) {
+    QSettings::Scope Scope;
+    if (!Bereich(Root, Scope)) return nullptr;
+    Lesefehler.clear();
+    auto Schluessel = std::make_unique<QSettings>(QSettings::NativeFormat, Scope, QText(StoreIdentity.CompanyName),
+                                                  QText(StoreIdentity.ProgramName));
+    // Only this one key counts: no organisation-wide or system-wide values.
+    Schluessel->setFallbacksEnabled(false);
+    Schluessel->beginGroup(QText(StoreIdentity.VersionText));
+    return Schluessel;
+}
+
+// A read creates the key with its version subkey, as the registry does: a
+// fresh installation is left with an empty store. (Qt itself would leave the
+// program's key without the subkey.)
+void LeerenSpeicherAnlegen(const QSettings& Schluessel) {
+    SystemSchluesselAnlegen(StdText(Schluessel.fileName()), StdText(Schluessel.group()));
+}
+
+// Each value of the registry is written on its own and atomically.
+bool Festschreiben(uint32_t Root, const std::vector<const OffenerWert*>& Werte) {
+    const auto Schluessel = SchluesselOeffnen(Root);
+    if (!Schluessel) return false;
+    for (const OffenerWert* w : Werte) Schluessel->setValue(w->Name, w->Wert);
+    Schluessel->sync();
+    return Schluessel->status() == QSettings::NoError;
+}
+
+QVariant DateiWert(const QVariant& Wert) {
+    return Wert;
+}
+
+}  // namespace RegistIntern

@@ -1,0 +1,45 @@
+#pragma once
+// Inside the settings store (l_regist): what its two native stores share with
+// it, and what each of them gives it. The registry is the store on Windows
+// (l_regist_registry.cpp), a settings file elsewhere (l_regist_datei.cpp); the
+// build takes the one of its system.
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "settings/l_regist.h"
+
+namespace RegistIntern {
+
+extern L_REGIST_ProgramIdentifierType StoreIdentity;
+// Why the store could not be read at the last opening; empty when it could.
+extern std::string Lesefehler;
+
+// Writes kept back until the outermost batch ends.
+struct OffenerWert {
+    uint32_t Root;
+    QString  Name;
+    QVariant Wert;
+};
+
+// The scope of a root that has a native store; false for the others, or while
+// the identity is not set.
+bool Bereich(uint32_t Root, QSettings::Scope& Ergebnis);
+
+// The program's key under Root, opened afresh, its group the version; nullptr
+// when it cannot be (Lesefehler then says why, if there is something to say).
+std::unique_ptr<QSettings> SchluesselOeffnen(uint32_t Root);
+// A read creates the key, as the registry does: a fresh installation is left
+// with an empty store.
+void LeerenSpeicherAnlegen(const QSettings& Schluessel);
+// Writes the values in one go; false when the store did not take them.
+bool Festschreiben(uint32_t Root, const std::vector<const OffenerWert*>& Werte);
+// The value as this store keeps it.
+QVariant DateiWert(const QVariant& Wert);
+
+}  // namespace RegistIntern
