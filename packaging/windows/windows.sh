@@ -31,14 +31,12 @@ win_qt_prefix() {
 
 # Fetches the qt6-base source the host's Qt was built from, through a private apt
 # directory: the system's lists stay as they are. The archive's address comes from
-# the system's own sources.
+# the system's own sources (jb's debian_archive).
 win_qt_source() {
-  local dir=$1 codename uri version
-  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  uri=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(TARGET_OF)' \
-        | awk -v c="$codename" '$2 == c && $3 == "deb" { print $1; exit }')
+  local dir=$1 codename=bookworm uri version
+  uri=$(debian_archive)
   if [ -z "$uri" ]; then
-    echo "jb: no apt source for $codename found to fetch the Qt source from" >&2
+    echo "jb: no Debian $codename archive in the apt sources to fetch the Qt source from" >&2
     return 1
   fi
   version=$(win_qt_version)
