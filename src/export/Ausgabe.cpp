@@ -92,7 +92,7 @@ void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung) {
     }
     const std::string Name = "Jahrbogen " + CnvIntToStr(Tage.front().Datum.Jahr) + " " + RegionText(Einstellung.Region);
     const std::string Stempel =
-        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toStdString();
+        StdText(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));
     TextSchreiben(Aufruf.Datei, TageAlsIcs(Tage, StrTrim(Name), Stempel));
 }
 

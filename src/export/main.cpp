@@ -14,6 +14,7 @@
 #include "astro/Sonnauf2.h"
 #include "export/Aufruf.h"
 #include "export/Ausgabe.h"
+#include "platform/QtText.h"
 #include "platform/System.h"
 #include "settings/Einstell.h"
 #include "settings/l_regist.h"
@@ -37,7 +38,7 @@ void Fortschritt(int32_t Blatt, int32_t Anzahl) {
 // Qt's notes on its surroundings (no runtime directory and the like) do not
 // concern an export; only its errors reach the user.
 void QtMeldung(QtMsgType Art, const QMessageLogContext&, const QString& Text) {
-    if (Art == QtCriticalMsg || Art == QtFatalMsg) std::cerr << Programm << ": " << Text.toStdString() << "\n";
+    if (Art == QtCriticalMsg || Art == QtFatalMsg) std::cerr << Programm << ": " << StdText(Text) << "\n";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/System.h"
 
+#include "platform/QtText.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -35,7 +37,7 @@ std::tm SystemOrtszeit(std::time_t Zeitpunkt) {
 void SystemSchluesselAnlegen(const std::string& Speicher, const std::string& Gruppe) {
 #ifdef _WIN32
     // "\HKEY_CURRENT_USER\Software\..." (or HKEY_LOCAL_MACHINE): the root, then the path.
-    QString Pfad = QString::fromStdString(Speicher);
+    QString Pfad = QText(Speicher);
     if (Pfad.startsWith('\\')) Pfad.remove(0, 1);
     const qsizetype Ende = Pfad.indexOf('\\');
     if (Ende < 0) return;
@@ -49,7 +51,7 @@ void SystemSchluesselAnlegen(const std::string& Speicher, const std::string& Gru
         return;
     }
     QString Schluessel = Pfad.mid(Ende + 1);
-    if (!Gruppe.empty()) Schluessel += '\\' + QString::fromStdString(Gruppe).replace('/', '\\');
+    if (!Gruppe.empty()) Schluessel += '\\' + QText(Gruppe).replace('/', '\\');
     HKEY Offen = nullptr;
     if (RegCreateKeyExW(Basis, reinterpret_cast<const wchar_t*>(Schluessel.utf16()), 0, nullptr, 0,
                         KEY_READ | KEY_WRITE, nullptr, &Offen, nullptr) == ERROR_SUCCESS)

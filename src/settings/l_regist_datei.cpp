@@ -31,7 +31,7 @@ namespace RegistIntern {
 namespace {
 
 fs::path FsPfad(const QString& Pfad) {
-    return fs::path(Pfad.toStdString());
+    return fs::path(StdText(Pfad));
 }
 
 // The settings file of the root, found without opening it: Qt reads every
@@ -84,7 +84,7 @@ QString LinkZiel(const QString& Datei) {
     fs::path Pfad = FsPfad(QFileInfo(Datei).absoluteFilePath());
     std::error_code Fehler;
     for (int Stufe = 0; Stufe < 40; ++Stufe) {
-        if (!fs::is_symlink(fs::symlink_status(Pfad, Fehler))) return QString::fromStdString(Pfad.string());
+        if (!fs::is_symlink(fs::symlink_status(Pfad, Fehler))) return QText(Pfad.string());
         const fs::path Verweis = fs::read_symlink(Pfad, Fehler);
         if (Fehler) return {};
         Pfad = Verweis.is_absolute() ? Verweis : Pfad.parent_path() / Verweis;
@@ -128,7 +128,7 @@ void Aufraeumen(const QString& Ziel) {
     for (fs::directory_iterator Eintrag(FsPfad(Info.absolutePath()), Fehler), Ende; !Fehler && Eintrag != Ende;
          Eintrag.increment(Fehler)) {
         const QRegularExpressionMatch Treffer =
-            Hilfsdatei.match(QString::fromStdString(Eintrag->path().filename().string()));
+            Hilfsdatei.match(QText(Eintrag->path().filename().string()));
         if (!Treffer.hasMatch()) continue;
         std::error_code Egal;
         if (Eintrag->symlink_status(Egal).type() != fs::file_type::regular) continue;
@@ -139,7 +139,7 @@ void Aufraeumen(const QString& Ziel) {
             if (Egal || Zeit > Grenze) continue;
         }
         // unlink(): a name swapped for a folder meanwhile stays.
-        QFile::remove(QString::fromStdString(Eintrag->path().string()));
+        QFile::remove(QText(Eintrag->path().string()));
     }
 }
 

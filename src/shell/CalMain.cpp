@@ -7,6 +7,7 @@
 #include "platform/Druckdialog.h"
 #include "platform/Drucker.h"
 #include "platform/QtCanvas.h"
+#include "platform/QtText.h"
 #include "platform/checked.h"
 #include "settings/Einstell.h"
 #include "settings/EinstellForm.h"
@@ -139,7 +140,7 @@ void TMainForm::FormCreate() {
     if (const std::string Grund = StoreReadError(); !Grund.empty()) {
         QTimer::singleShot(0, this, [this, Grund] {
             QMessageBox::warning(this, "Jahrbogen",
-                                 QString::fromStdString("Die Einstellungen konnten nicht gelesen werden: " + Grund +
+                                 QText("Die Einstellungen konnten nicht gelesen werden: " + Grund +
                                                         ". Es gelten die Vorgaben, und die Datei wird nicht "
                                                         "überschrieben."));
         });
