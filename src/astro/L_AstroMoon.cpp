@@ -206,3 +206,13 @@ void MondphaseWandern(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzo
     const long double x = Startmoment(Datum, Zeit, Zeitzone);
     DatumAusJulianisch(Wandern(x, Phase) + Zeitzone / 24.0L, PhaseDatum, PhaseZeit);
 }
+
+std::string MondphasenName(int32_t Phase) {
+    switch (Phase) {
+        case 1: return "Neumond";
+        case 2: return "zunehmender Mond";
+        case 3: return "Vollmond";
+        case 4: return "abnehmender Mond";
+        default: return "";
+    }
+}

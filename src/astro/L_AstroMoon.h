@@ -8,6 +8,7 @@
 // averaged with the one a saros (223 lunations) away, so that the moments
 // drift by minutes to hours the further they lie from 2010.
 #include <cstdint>
+#include <string>
 
 #include "calendar/L_CALEND.h"
 
@@ -33,3 +34,7 @@ void MondphaseSuchen(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzon
 // The same search, walking every time from the reference; for comparison.
 void MondphaseWandern(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,
                       DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit);
+
+// The phase's name as the sheets print it: 1 "Neumond", 2 "zunehmender Mond",
+// 3 "Vollmond", 4 "abnehmender Mond"; empty for any other number.
+std::string MondphasenName(int32_t Phase);

@@ -246,6 +246,7 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
         {"--keine-sonntage", {false, Blatt, Schalter(B.MarkSonntage, false)}},
         {"--feiertage", {false, Blatt, Schalter(B.MarkFeiertage, true)}},
         {"--keine-feiertage", {false, Blatt, Schalter(B.MarkFeiertage, false)}},
+        {"--ohne-bom", {false, Tage, [&](const std::string&) { Aufruf.OhneBom = true; }}},
         {"--genau", {false, true, Schalter(B.AstroGenau, true)}},
         {"--nicht-genau", {false, true, Schalter(B.AstroGenau, false)}},
         {"--pixel", {true, Blatt, [&](const std::string& v) {
@@ -422,8 +423,11 @@ tage: eine Zeile (CSV) oder ein ganztägiger Termin (iCalendar) je Tag
   --region, --ort, --breitengrad, --laengengrad, --rechenmode, --zeitzone
                            wie bei jahresblatt
   CSV: jeder Tag mit Sonnenauf- und -untergang, Sondertag, Feiertag der Region
-  und Mondphase mit Uhrzeit. iCalendar: jeder Sondertag (Feiertage der Region
-  in der Kategorie Feiertag) und jede Mondphase mit ihrer Uhrzeit.
+  und Mondphase mit Uhrzeit, UTF-8 mit Byte-Order-Mark (für Tabellenprogramme).
+  iCalendar: jeder Sondertag (Feiertage der Region in der Kategorie Feiertag)
+  und jede Mondphase mit ihrer Uhrzeit.
+  --ohne-bom               CSV ohne Byte-Order-Mark, für Werkzeuge, die ihn
+                           nicht erwarten
 
 Allgemein:
   --genau, --nicht-genau   Mondphasen und Jahreszeiten genau berechnen (wahre

@@ -63,6 +63,7 @@ struct AufrufTyp {
     int32_t             PixelHoehe = 2480;
     BlattOptionenTyp    Blatt;
     FlugbuchOptionenTyp Flugbuch;
+    bool                OhneBom = false;     // CSV without the UTF-8 byte-order mark
 };
 
 // Reads the arguments after the program name; a bad one raises EAufruf.

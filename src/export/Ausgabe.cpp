@@ -87,7 +87,7 @@ void FlugbuchOptionenAnwenden(const FlugbuchOptionenTyp& O, FlugbuchDataTyp& Job
 void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung) {
     const std::vector<TagEintragTyp> Tage = TageDesJahres(Einstellung);
     if (Aufruf.Art == DateiArt::Csv) {
-        TextSchreiben(Aufruf.Datei, TageAlsCsv(Tage));
+        TextSchreiben(Aufruf.Datei, TageAlsCsv(Tage, !Aufruf.OhneBom));
         return;
     }
     const std::string Name = "Jahrbogen " + CnvIntToStr(Tage.front().Datum.Jahr) + " " + RegionText(Einstellung.Region);

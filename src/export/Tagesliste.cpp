@@ -1,5 +1,6 @@
 #include "export/Tagesliste.h"
 
+#include "astro/L_AstroMoon.h"
 #include "settings/Einstell.h"
 #include "settings/Tagesdaten.h"
 #include "text/l_str.h"
@@ -78,18 +79,12 @@ std::vector<TagEintragTyp> TageDesJahres(const EinstellTyp& E) {
     return Tage;
 }
 
-std::string MondphaseName(int32_t Phase) {
-    switch (Phase) {
-    case 1: return "Neumond";
-    case 2: return "Erstes Viertel";
-    case 3: return "Vollmond";
-    case 4: return "Letztes Viertel";
-    default: return "";
-    }
-}
+std::string MondphaseName(int32_t Phase) { return MondphasenName(Phase); }
 
-std::string TageAlsCsv(const std::vector<TagEintragTyp>& Tage) {
-    std::string Text = "Datum;Wochentag;Sonnenaufgang;Sonnenuntergang;Sondertag;Feiertag;Mondphase;Mondphase Uhrzeit\r\n";
+std::string TageAlsCsv(const std::vector<TagEintragTyp>& Tage, bool MitBom) {
+    // The byte-order mark tells spreadsheet programs that the text is UTF-8.
+    std::string Text = MitBom ? "\xEF\xBB\xBF" : "";
+    Text += "Datum;Wochentag;Sonnenaufgang;Sonnenuntergang;Sondertag;Feiertag;Mondphase;Mondphase Uhrzeit\r\n";
     for (const TagEintragTyp& Tag : Tage) {
         Text += Zweistellig(Tag.Datum.Tag) + "." + Zweistellig(Tag.Datum.Monat) + "." +
                 StrPadZeroLeft(CnvIntToStr(Tag.Datum.Jahr), 4) + ";";

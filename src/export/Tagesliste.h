@@ -29,11 +29,12 @@ struct TagEintragTyp {
 // Breite and Laenge, Rechenmode and Zeitzone.
 std::vector<TagEintragTyp> TageDesJahres(const EinstellTyp& Einstellung);
 
-// "Neumond", "Erstes Viertel", "Vollmond", "Letztes Viertel"; empty for 0.
+// "Neumond", "zunehmender Mond", "Vollmond", "abnehmender Mond" as the sheets
+// name them; empty for 0.
 std::string MondphaseName(int32_t Phase);
 
 // A header line and one line per day, fields separated by ";", lines ended by CR LF.
-std::string TageAlsCsv(const std::vector<TagEintragTyp>& Tage);
+std::string TageAlsCsv(const std::vector<TagEintragTyp>& Tage, bool MitBom = true);
 
 // RFC 5545: one all-day event per special day and per moon phase; holidays of
 // the region carry the category "Feiertag". Zeitstempel is the DTSTAMP of every

@@ -1,6 +1,7 @@
 // One sheet of the flight diary: its lengths, its texts and its drawing.
 #include "flightdiary/Druck.h"
 
+#include "astro/L_AstroMoon.h"
 #include "flightdiary/Druck_intern.h"
 #include "platform/checked.h"
 #include "settings/Einstell.h"
@@ -75,11 +76,9 @@ std::string SonneMondText(const SeiteTyp& Seite) {
     std::string s = StrTrim(SondertagName(SondertagSuchen(Seite.SeitenDatum, 0, Zeitzone)));
     if (!s.empty()) s += " - ";
     s += "Sonnenaufgang: " + Text(Seite.Aufgang) + " - " + "Sonnenuntergang: " + Text(Seite.Untergang);
-    static const char* const Namen[5] = {"", " - Neumond: ", " - zunehmender Mond: ", " - Vollmond: ",
-                                         " - abnehmender Mond: "};
     for (int32_t k = 1; k <= 4; ++k) {
         ZeitTyp z{};
-        if (MondphaseAmTag(Seite.SeitenDatum, Zeitzone, k, z)) s += Namen[k] + Text(z);
+        if (MondphaseAmTag(Seite.SeitenDatum, Zeitzone, k, z)) s += " - " + MondphasenName(k) + ": " + Text(z);
     }
     return s;
 }

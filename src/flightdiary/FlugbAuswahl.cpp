@@ -63,6 +63,10 @@ TFlugbuchSetupForm::TFlugbuchSetupForm(QWidget* Parent) : QWidget(Parent, Qt::Wi
 
     AbgefangenVerbinden(DruckButton, &QPushButton::clicked, this, &TFlugbuchSetupForm::DruckButtonClick);
     AbgefangenVerbinden(AbbruchButton, &QPushButton::clicked, this, &TFlugbuchSetupForm::AbbruchButtonClick);
+    TabZumGewaehlten({RozuviviRadioButton, VivuzezadavaRadioButton});
+    TabZumGewaehlten({VorwaertsRadioButton, RueckwaertsRadioButton});
+    TabZumGewaehlten({DatumRadioButton, BalttNummerRadioButton});
+    TabZumGewaehlten({KomplettRadioButton, AusfuellenRadioButton, VorlageRadioButton});
     FormCreate();
 }
 

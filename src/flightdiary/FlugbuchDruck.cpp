@@ -2,8 +2,10 @@
 
 #include "flightdiary/Druck.h"
 #include "platform/Druckdokument.h"
+#include "text/l_str.h"
 
 #include <algorithm>
+#include <cctype>
 
 void FlugbuchDrucken(int32_t Von, int32_t Bis) {
     FlugbuchDataTyp& Job = FlugbuchDaten();
@@ -24,4 +26,15 @@ void FlugbuchDrucken(int32_t Von, int32_t Bis) {
         throw;
     }
     DruckBeenden();
+}
+
+std::string FlugbuchDateiname(const FlugbuchDataTyp& Job) {
+    // Letters and digits of the airfield only, the first one upper case.
+    std::string Gelaende;
+    for (const char c : Job.Gelaende)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            Gelaende += Gelaende.empty() ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                                         : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return "Flugtagebuch-" + (Gelaende.empty() ? std::string() : Gelaende + "-") + CnvIntToStr(Job.DatumVon.Jahr) +
+           ".pdf";
 }

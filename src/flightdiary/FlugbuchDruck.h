@@ -1,6 +1,13 @@
 #pragma once
 // The flight diary on paper or in a PDF file, without a window.
 #include <cstdint>
+#include <string>
+
+struct FlugbuchDataTyp;
+
+// The name of the file a print to a file proposes: "Flugtagebuch-Rozuvivi-2024.pdf"
+// (the airfield as a name, the year of the range).
+std::string FlugbuchDateiname(const FlugbuchDataTyp& Job);
 
 // The job title of the print.
 inline constexpr const char* FlugbuchDruckTitel = "Flugtagebuch";

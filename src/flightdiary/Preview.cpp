@@ -3,6 +3,7 @@
 #include "flightdiary/Druck.h"
 #include "flightdiary/FlugbuchDruck.h"
 #include "platform/Anwendung.h"
+#include "platform/Druckdialog.h"
 #include "platform/Drucker.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtText.h"
@@ -223,7 +224,9 @@ void TPreviewForm::DruckButtonClick() {
     if (!DruckDialog) {
         DruckDialog = new QPrintDialog(&p, this);
         DruckDialog->setOption(QAbstractPrintDialog::PrintToFile, true);
+        DruckdialogEinrichten(*DruckDialog);
     }
+    DruckdateiVorschlagen(*DruckDialog, QText(FlugbuchDateiname(FlugbuchDaten())));
     // The dialog and the printer are shared with the year sheet, which prints one
     // page: it gets both back as they were, without a page range.
     const QAbstractPrintDialog::PrintDialogOptions Optionen = DruckDialog->options();

@@ -2,6 +2,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QEvent>
 #include <QPrintDialog>
 #include <QWindow>
@@ -29,6 +35,21 @@ void UeberAktivemFenster(QPrintDialog& Dialog) {
     Eigenes->setTransientParent(Aktiv->windowHandle());
 }
 
+const char* const Vorschlag = "jahrbogenDateivorschlag";
+const char* const Vorschlaege = "jahrbogenDateivorschlaege";
+
+void DateiVorschlagen(QPrintDialog& Dialog) {
+    const QString Pfad = Dialog.property(Vorschlag).toString();
+    auto* Feld = Dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (Pfad.isEmpty() || !Feld) return;
+    // Qt proposes "print.pdf", or the title of the job, in the home folder.
+    const QString Jetzt = Feld->text();
+    const QString Stamm = QFileInfo(Jetzt).completeBaseName();
+    const bool VonQt = Jetzt.isEmpty() || Stamm == QStringLiteral("print") ||
+                       (Dialog.printer() && Stamm == Dialog.printer()->docName());
+    if (VonQt || Dialog.property(Vorschlaege).toStringList().contains(Jetzt)) Feld->setText(Pfad);
+}
+
 class Auffrischer : public QObject {
 public:
     using QObject::QObject;
@@ -40,6 +61,7 @@ protected:
             auto& Dialog = *static_cast<QPrintDialog*>(Ziel);
             VomDruckerLesen(Dialog);
             UeberAktivemFenster(Dialog);
+            DateiVorschlagen(Dialog);
         }
         return false;
     }
@@ -48,3 +70,13 @@ protected:
 }  // namespace
 
 void DruckdialogEinrichten(QPrintDialog& Dialog) { Dialog.installEventFilter(new Auffrischer(&Dialog)); }
+
+void DruckdateiVorschlagen(QPrintDialog& Dialog, const QString& Name) {
+    const QString Dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString Ordner = !Dokumente.isEmpty() && QDir(Dokumente).exists() ? Dokumente : QDir::homePath();
+    const QString Pfad = QDir(Ordner).filePath(Name);
+    QStringList Frueher = Dialog.property(Vorschlaege).toStringList();
+    Frueher.append(Pfad);
+    Dialog.setProperty(Vorschlaege, Frueher);
+    Dialog.setProperty(Vorschlag, Pfad);
+}

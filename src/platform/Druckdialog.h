@@ -4,5 +4,12 @@
 // printer holds at that moment (the orientation the command has just set, the
 // paper), and the dialog comes up over the window that is active then.
 class QPrintDialog;
+class QString;
 
 void DruckdialogEinrichten(QPrintDialog& Dialog);
+
+// The file the dialog proposes from its next showing on, when the user prints to
+// a file: Name in the user's documents folder (the home folder while there is
+// none). It replaces Qt's own proposal and earlier ones of this function, not a
+// name the user typed or the program set on the printer.
+void DruckdateiVorschlagen(QPrintDialog& Dialog, const QString& Name);

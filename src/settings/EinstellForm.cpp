@@ -126,6 +126,8 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
     Anordnen();
     resize(516, 283);
     HandlerVerbinden();
+    TabZumGewaehlten({KeineZeitenRadioButton, SonnenAufUnterZeitenRadioButton, DuesenZeitenRadioButton});
+    TabZumGewaehlten({BuergerlichRadioButton, AstronomischRadioButton, AmtlichRadioButton, NautischRadioButton});
 }
 
 void TEinstellForm::JahrbogenTypBauen() {
@@ -301,6 +303,9 @@ void TEinstellForm::Platzieren() {
 void TEinstellForm::FormShow() {
     Platzieren();
     EinstellAnzeigen(AktuelleEinstellung);
+    // Every showing starts at the year, its text selected for typing over.
+    JahrEdit->setFocus(Qt::TabFocusReason);
+    JahrEdit->selectAll();
 }
 
 void TEinstellForm::EinstellAnzeigen(const EinstellTyp& Einstellung) {

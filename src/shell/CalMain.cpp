@@ -311,6 +311,7 @@ void TMainForm::FktFlugtagebuchClick() {
 
 void TMainForm::MainMenuDruckenClick() {
     Drucker().setPageOrientation(QPageLayout::Landscape);
+    DruckdateiVorschlagen(*PrintDialog, QString("Jahrbogen-%1.pdf").arg(AktuelleEinstellung.Jahr));
     if (PrintDialog->exec() != QDialog::Accepted) return;
     JahresblattDrucken(AktuelleEinstellung, MondBilder);
 }

@@ -71,6 +71,12 @@ Farbe JahreszeitFarbe(int32_t Jahreszeit);
 // its transparent pixels get alpha 0. Empty for r < 1.
 Bild MondBild(const MondSymbol& Symbol, int32_t r);
 
+// Text as it fits into Breite units in the canvas's current font: whole, or cut
+// after a whole character and ended with "…" (blanks before the mark dropped);
+// only "…", or empty, when not even one character fits. For a day line's text
+// that must end where the moon icon or another entry begins.
+std::string TextGekuerzt(Canvas& Leinwand, const std::string& Text, int32_t Breite);
+
 // Fills the content area (InhaltLinks..InhaltRechts - 1, ZeileOben..ZeileOben +
 // Zeilenhoehe - 2) of one day line: background, text and the moon icon at its
 // right end. Changes the brush colour.

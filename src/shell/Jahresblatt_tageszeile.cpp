@@ -4,6 +4,9 @@
 #include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr ZeitTyp Mitternacht{0, 0, 0};
@@ -67,6 +70,23 @@ std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const Einst
     return " " + Text + " ";
 }
 
+std::string TextGekuerzt(Canvas& Leinwand, const std::string& Text, int32_t Breite) {
+    if (Leinwand.TextWidth(Text) <= Breite) return Text;
+    static const std::string Ellipse = "\u2026";
+    std::string Teil = Text;
+    while (!Teil.empty()) {
+        // One character less (never inside a UTF-8 sequence), and no blank before the mark.
+        std::size_t Ende = Teil.size() - 1;
+        while (Ende > 0 && (static_cast<unsigned char>(Teil[Ende]) & 0xC0) == 0x80) --Ende;
+        Teil.erase(Ende);
+        const std::size_t Letztes = Teil.find_last_not_of(' ');
+        const std::string Kern = Letztes == std::string::npos ? std::string() : Teil.substr(0, Letztes + 1);
+        if (Kern.empty()) break;
+        if (Leinwand.TextWidth(Kern + Ellipse) <= Breite) return Kern + Ellipse;
+    }
+    return Leinwand.TextWidth(Ellipse) <= Breite ? Ellipse : std::string();
+}
+
 void TageszeileFuellen(Canvas& Leinwand, const DatumTyp& Datum, int32_t Wochentag, int32_t ZeileOben,
                        int32_t InhaltLinks, int32_t InhaltRechts, int32_t Zeilenhoehe, const EinstellTyp& Einstellung,
                        const MondSymbole& Symbole) {
@@ -77,13 +97,28 @@ void TageszeileFuellen(Canvas& Leinwand, const DatumTyp& Datum, int32_t Wochenta
                                ? FarbeSilber
                                : JahreszeitFarbe(Jahreszeit(Tagesende, Datum, Einstellung.Zeitzone)));
     const int32_t Unten = checked_add(ZeileOben, Zeilenhoehe - 1);
+    // No text runs under the moon icon: one that would ends in "…" a little before it.
+    const bool MitSymbol = Phase > 0 && Zeilenhoehe >= 1;
+    const int32_t TextEnde =
+        MitSymbol ? checked_sub(InhaltRechts, checked_add(Zeilenhoehe, std::max<int32_t>(1, Zeilenhoehe / 8)))
+                  : InhaltRechts;
     if (Einstellung.SonnenAufUnterGang || Einstellung.DuesenStartEnde) {
         Leinwand.FillRect(InhaltLinks, ZeileOben, InhaltRechts, Unten);
-        Leinwand.TextRect(InhaltLinks, ZeileOben, InhaltRechts, Unten, InhaltLinks, ZeileOben, Text);
+        Leinwand.TextRect(InhaltLinks, ZeileOben, InhaltRechts, Unten, InhaltLinks, ZeileOben,
+                          TextGekuerzt(Leinwand, Text, TextEnde - InhaltLinks));
     } else if (!StrTrim(Text).empty()) {
-        const int32_t x = InhaltLinks + (checked_sub(InhaltRechts, InhaltLinks) - Leinwand.TextWidth(Text)) / 2;
-        Leinwand.TextOut(x, ZeileOben, Text);
+        // Centred in the area; cut so that its right half ends before the icon.
+        const int32_t Mitte = InhaltLinks + checked_sub(InhaltRechts, InhaltLinks) / 2;
+        const std::string Zeile = TextGekuerzt(Leinwand, Text, checked_mul(std::max(TextEnde - Mitte, 0), 2));
+        const int32_t x = InhaltLinks + (checked_sub(InhaltRechts, InhaltLinks) - Leinwand.TextWidth(Zeile)) / 2;
+        if (!Zeile.empty()) Leinwand.TextOut(x, ZeileOben, Zeile);
     }
-    if (Phase > 0 && Zeilenhoehe >= 1)
-        Leinwand.DrawImage(checked_sub(InhaltRechts, Zeilenhoehe), ZeileOben, MondBild(Symbole.Phase(Phase), Zeilenhoehe));
+    if (MitSymbol) {
+        // On a dense screen the icon is sampled with the screen's pixels.
+        const int32_t Pixel = std::max<int32_t>(
+            Zeilenhoehe, static_cast<int32_t>(std::lround(Zeilenhoehe * Leinwand.PixelRatio())));
+        Bild Symbol = MondBild(Symbole.Phase(Phase), Pixel);
+        Symbol.Dichte = static_cast<double>(Pixel) / Zeilenhoehe;
+        Leinwand.DrawImage(checked_sub(InhaltRechts, Zeilenhoehe), ZeileOben, Symbol);
+    }
 }

@@ -375,6 +375,37 @@ TEST_F(Programm, ACalendarProgramReadsTheHolidaysOfTheRegion) {
     }
 }
 
+// A spreadsheet sees UTF-8 by the byte-order mark; python's csv reads the file
+// with "utf-8-sig" as a spreadsheet does. --ohne-bom leaves the mark out.
+TEST_F(Programm, CsvStartsWithTheByteOrderMarkUnlessOhneBom) {
+    struct Case {
+        QStringList Optionen;
+        bool Bom;
+    };
+    for (const Case& c : {Case{{}, true}, Case{{"--ohne-bom"}, false}}) {
+        ASSERT_EQ(Starten(QStringList{"tage", "--jahr", "2024", "--region", "Bayern"} + c.Optionen + QStringList{"-o", "tage.csv"})
+                      .Code,
+                  0);
+        QFile Csv(Pfad("tage.csv"));
+        ASSERT_TRUE(Csv.open(QIODevice::ReadOnly));
+        const QByteArray Inhalt = Csv.readAll();
+        EXPECT_EQ(Inhalt.startsWith("\xEF\xBB\xBF" "Datum;"), c.Bom);
+        EXPECT_EQ(Inhalt.startsWith("Datum;"), !c.Bom);
+        QProcess Leser;
+        Leser.start("/usr/bin/python3",
+                    {"-c",
+                     "import csv, sys\n"
+                     "z = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline=''), delimiter=';'))\n"
+                     "print(z[0][0], len(z), [r[4] for r in z if r[0] == '06.01.2024'][0], sep='|')\n",
+                     Pfad("tage.csv")});
+        ASSERT_TRUE(Leser.waitForFinished(60000));
+        EXPECT_EQ(Leser.exitCode(), 0) << Leser.readAllStandardError().toStdString();
+        EXPECT_EQ(QString::fromUtf8(Leser.readAllStandardOutput()).trimmed(), QString::fromUtf8("Datum|367|Hl. drei Könige"));
+    }
+    // The option is the CSV's: the year sheet does not take it.
+    EXPECT_EQ(Starten({"jahresblatt", "--ohne-bom", "-o", "a.pdf"}).Code, 2);
+}
+
 TEST_F(Programm, AnUnusableStoredValueCountsAsNotStored) {
     // A longitude the dialog can never write is read like a missing one: the default place.
     KonfigSchreiben("[1.0]\nLaenge=50000000\n");

@@ -93,10 +93,16 @@ TEST(Tagesliste, OneCsvLinePerDayOfTheYear) {
     for (const Case& c : cases) {
         const std::vector<std::string> z = Zeilen(TageAlsCsv(TageDesJahres(Einstellung(c.Jahr))), "\r\n");
         ASSERT_FALSE(z.empty());
-        EXPECT_EQ(z[0], "Datum;Wochentag;Sonnenaufgang;Sonnenuntergang;Sondertag;Feiertag;Mondphase;Mondphase Uhrzeit");
+        // The byte-order mark first, for spreadsheet programs.
+        EXPECT_EQ(z[0], "\xEF\xBB\xBF" "Datum;Wochentag;Sonnenaufgang;Sonnenuntergang;Sondertag;Feiertag;Mondphase;"
+                        "Mondphase Uhrzeit");
         EXPECT_EQ(z.size() - 1, c.Tage) << c.Jahr;
         for (std::size_t i = 1; i < z.size(); ++i) EXPECT_EQ(Felder(z[i]).size(), 8u) << z[i];
     }
+    // Without the mark the text is the same but for its first three bytes.
+    const std::string Mit = TageAlsCsv(TageDesJahres(Einstellung(2024)));
+    EXPECT_EQ(TageAlsCsv(TageDesJahres(Einstellung(2024)), false), Mit.substr(3));
+    EXPECT_EQ(TageAlsCsv(TageDesJahres(Einstellung(2024)), false).rfind("Datum;", 0), 0u);
     // Jahr 24 is read as 2024, as the sheet reads it; 1582 leaves out 5 to 14 October.
     const std::string Kurz = TageAlsCsv(TageDesJahres(Einstellung(24)));
     EXPECT_FALSE(CsvTag(Kurz, "29.02.2024").empty());
@@ -124,6 +130,9 @@ TEST(Tagesliste, CsvShowsSunTimesSpecialDayHolidayAndMoonPhase) {
         {Einstellung(2024), "25.01.2024", {"25.01.2024", "Donnerstag", "*", "*", "", "", "Vollmond", "18:53"}},
         {Einstellung(2024), "11.01.2024", {"11.01.2024", "Donnerstag", "*", "*", "", "", "Neumond", "12:56"}},
         {Einstellung(2024), "22.06.2024", {"22.06.2024", "Samstag", "*", "*", "", "", "Vollmond", "03:08"}},
+        // The quarters named as the flight diary's sheet names them.
+        {Einstellung(2024), "18.01.2024", {"18.01.2024", "Donnerstag", "*", "*", "", "", "zunehmender Mond", "04:52"}},
+        {Einstellung(2024), "04.01.2024", {"04.01.2024", "Donnerstag", "*", "*", "", "", "abnehmender Mond", "04:30"}},
         {Einstellung(2024), "15.08.2024", {"15.08.2024", "Donnerstag", "*", "*", "Mariä Himmelfahrt", "", "", ""}},
         {Einstellung(2024, 4), "15.08.2024", {"15.08.2024", "Donnerstag", "*", "*", "Mariä Himmelfahrt",
                                               "Mariä Himmelfahrt", "", ""}},

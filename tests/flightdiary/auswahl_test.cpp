@@ -10,6 +10,7 @@
 #include "settings/l_regist.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
+#include <algorithm>
 
 namespace {
 
@@ -420,6 +423,39 @@ TEST_F(AuswahlTest, PrintShowsThePreviewAndDestroyingReleasesThePages) {
     PreviewForm = nullptr;
     Form.reset();
     EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 0);
+}
+
+TEST_F(AuswahlTest, TabIntoARadioGroupLandsOnItsCheckedButton) {
+    Oeffnen();
+    TFlugbuchSetupForm& f = *Form;
+    f.VivuzezadavaRadioButton->click();
+    f.RueckwaertsRadioButton->click();
+    f.AusfuellenRadioButton->click();
+    struct Case {
+        std::vector<QRadioButton*> Gruppe;
+        QRadioButton* Gewaehlt;
+    };
+    const Case cases[] = {
+        {{f.RozuviviRadioButton, f.VivuzezadavaRadioButton}, f.VivuzezadavaRadioButton},
+        {{f.VorwaertsRadioButton, f.RueckwaertsRadioButton}, f.RueckwaertsRadioButton},
+        {{f.DatumRadioButton, f.BalttNummerRadioButton}, f.DatumRadioButton},
+        {{f.KomplettRadioButton, f.AusfuellenRadioButton, f.VorlageRadioButton}, f.AusfuellenRadioButton},
+    };
+    for (const Case& c : cases)
+        for (QRadioButton* k : c.Gruppe)
+            EXPECT_EQ((k->focusPolicy() & Qt::TabFocus) != 0, k == c.Gewaehlt) << k->text().toStdString();
+    // Walking the dialog with Tab from the airfield passes each group once, on its checked button.
+    QApplication::setActiveWindow(&f);
+    f.VivuzezadavaRadioButton->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> Besucht;
+    for (int i = 0; i < 30 && (Besucht.empty() || QApplication::focusWidget() != Besucht.front()); ++i) {
+        Besucht.push_back(QApplication::focusWidget());
+        QKeyEvent Tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &Tab);
+    }
+    for (const Case& c : cases)
+        for (QRadioButton* k : c.Gruppe)
+            EXPECT_EQ(std::count(Besucht.begin(), Besucht.end(), k), k == c.Gewaehlt ? 1 : 0) << k->text().toStdString();
 }
 
 }  // namespace

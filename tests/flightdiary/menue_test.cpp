@@ -10,6 +10,8 @@
 #include "shell/CalMain.h"
 
 #include <QAction>
+#include <QStandardPaths>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -107,6 +109,41 @@ TEST_F(MenueTest, FromTheMenuToThePrintedFile) {
 
     Vorschau->OkButton->click();
     EXPECT_FALSE(Vorschau->isVisible());
+}
+
+TEST_F(MenueTest, ToAFileThePrintDialogProposesTheDiarysNameInTheDocumentsFolder) {
+    const QString Dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(Dokumente);
+    // As on a fresh start: Qt's own proposal in the field.
+    auto* Feld = Haupt->PrintDialog->findChild<QLineEdit*>("filename");
+    ASSERT_TRUE(Feld);
+    Feld->setText(QDir::homePath() + "/print.pdf");
+    struct Case {
+        QRadioButton* TFlugbuchSetupForm::*Gelaende;
+        const char* Jahr;
+        QString Vorschlag;
+    };
+    const Case cases[] = {
+        {&TFlugbuchSetupForm::RozuviviRadioButton, "2024", Dokumente + "/Flugtagebuch-Rozuvivi-2024.pdf"},
+        {&TFlugbuchSetupForm::VivuzezadavaRadioButton, "2025", Dokumente + "/Flugtagebuch-Vivuzezadava-2025.pdf"},
+    };
+    for (const Case& c : cases) {
+        Haupt->FktFlugtagebuch->trigger();
+        (Setup.get()->*c.Gelaende)->click();
+        Setup->JahrEdit->setText(c.Jahr);
+        Setup->TagVonEdit->setText("1");
+        Setup->TagBisEdit->setText("3");
+        Setup->DruckButton->click();
+        ASSERT_TRUE(Vorschau->isVisible());
+        QString Gezeigt;
+        QTimer::singleShot(0, [&] {
+            Gezeigt = Feld->text();
+            Haupt->PrintDialog->reject();
+        });
+        Vorschau->DruckButton->click();
+        EXPECT_EQ(Gezeigt, c.Vorschlag);
+        Vorschau->OkButton->click();
+    }
 }
 
 }  // namespace

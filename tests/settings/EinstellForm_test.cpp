@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 #include <cstring>
@@ -596,6 +599,59 @@ TEST(CnvPositionGradMinSecToGrad, AddsMinutesAndSeconds) {
     };
     for (const Case& c : Cases)
         EXPECT_DOUBLE_EQ(TEinstellForm::CnvPositionGradMinSecToGrad(c.Grad, c.Min, c.Sec), c.Ergebnis);
+}
+
+TEST_F(EinstellFormTest, EachShowingStartsAtTheYearAndTabLandsOnTheCheckedButton) {
+    AktuelleEinstellung.SonnenAufUnterGang = true;
+    AktuelleEinstellung.Rechenmode = 2;  // nautisch
+    AktuelleEinstellung.Ort = 0;         // the coordinates can be typed
+    Oeffnen();
+    EXPECT_EQ(QApplication::focusWidget(), Form->JahrEdit);
+    EXPECT_EQ(Form->JahrEdit->selectedText(), Form->JahrEdit->text());
+    // Tab from the year lands on the checked calendar type, not on the first button.
+    QTest::keyClick(Form->JahrEdit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form->SonnenAufUnterZeitenRadioButton);
+    // From the longitude into the sun modes: the checked one.
+    Form->LaengeEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Form->LaengeEdit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form->NautischRadioButton);
+    // The next Tab leaves the group.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(qobject_cast<QRadioButton*>(QApplication::focusWidget())) << "left the group";
+    Klicken(Form->AbbruchBitBtn);
+
+    // The next showing starts at the year again, wherever the focus was.
+    Oeffnen();
+    Form->LaengeEdit->setFocus();
+    Form->hide();
+    AktuelleEinstellung.Rechenmode = 1;
+    Oeffnen();
+    EXPECT_EQ(QApplication::focusWidget(), Form->JahrEdit);
+    Form->LaengeEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Form->LaengeEdit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form->AmtlichRadioButton);
+}
+
+TEST_F(EinstellFormTest, TheTimeZoneListShowsEveryEntryWholeAndTheClosedBoxZoneAndShortName) {
+    Oeffnen();
+    QComboBox* Box = Form->ZeitZoneComboBox;
+    const QFontMetrics Schrift = Box->fontMetrics();
+    // Closed: room for "UTC - 10   AHT" beside the arrow.
+    QStyleOptionComboBox Art;
+    Art.initFrom(Box);
+    const QRect Feld = Box->style()->subControlRect(QStyle::CC_ComboBox, &Art, QStyle::SC_ComboBoxEditField, Box);
+    EXPECT_GE(Feld.width(), Schrift.horizontalAdvance("UTC - 10   AHT"));
+    // Open: every entry as wide as its text.
+    Box->showPopup();
+    QAbstractItemView* Liste = Box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Liste->window()));
+    for (int i = 0; i < Box->count(); ++i) {
+        const QModelIndex Index = Liste->model()->index(i, 0);
+        EXPECT_GE(Liste->viewport()->width(), Schrift.horizontalAdvance(Box->itemText(i)) + 8) << S(Box->itemText(i));
+        EXPECT_GE(Liste->visualRect(Index).width(), Schrift.horizontalAdvance(Box->itemText(i)) + 8)
+            << S(Box->itemText(i));
+    }
+    Box->hidePopup();
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QStandardPaths>
+#include <QLineEdit>
+#include <QDir>
 #include <QWindow>
 #include <QPrintDialog>
 #include <QProcess>
@@ -280,4 +283,41 @@ TEST_F(Drucken, TheDialogBelongsToTheWindowThatIsActiveWhenItIsShown) {
     });
     f->PrintDialog->exec();
     EXPECT_EQ(Ueber, Anderes.windowHandle());
+}
+
+// Printing to a file, the dialog proposes Jahrbogen-<Jahr>.pdf in the documents
+// folder (the home folder while there is none); each showing with the year of
+// the sheet, but a name the user typed stays.
+TEST_F(Drucken, ToAFileTheDialogProposesTheSheetsNameInTheDocumentsFolder) {
+    Drucker().setOutputFileName({});
+    auto f = StartenUndZeigen();
+    auto* Feld = f->PrintDialog->findChild<QLineEdit*>("filename");
+    ASSERT_TRUE(Feld);
+    const QString Dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    struct Case {
+        int32_t Jahr;
+        bool OrdnerDa;
+        QString Getippt;  // typed into the field before the showing
+        QString Vorschlag;
+    };
+    const Case cases[] = {
+        {2024, false, {}, QDir::homePath() + "/Jahrbogen-2024.pdf"},
+        {2025, true, {}, Dokumente + "/Jahrbogen-2025.pdf"},
+        {2026, true, {}, Dokumente + "/Jahrbogen-2026.pdf"},
+        {2027, true, "/tmp/meiner.pdf", "/tmp/meiner.pdf"},
+    };
+    QDir(Dokumente).removeRecursively();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Jahr);
+        if (c.OrdnerDa) QDir().mkpath(Dokumente);
+        if (!c.Getippt.isEmpty()) Feld->setText(c.Getippt);
+        AktuelleEinstellung.Jahr = c.Jahr;
+        QString Gezeigt;
+        QTimer::singleShot(0, f->PrintDialog, [&] {
+            Gezeigt = Feld->text();
+            f->PrintDialog->reject();
+        });
+        f->MainMenuDrucken->trigger();
+        EXPECT_EQ(Gezeigt, c.Vorschlag);
+    }
 }

@@ -1,9 +1,11 @@
 #include "Blatt.h"
 
 #include "calendar/L_CALEND.h"
+#include "text/l_str.h"
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <algorithm>
 
 #include <string>
@@ -294,6 +296,89 @@ TEST(TageszeileBlatt, NoPureBlueReachesTheSheet) {
             const QRgb* Zeile = reinterpret_cast<const QRgb*>(b.constScanLine(y));
             for (int x = 0; x < b.width(); ++x)
                 ASSERT_NE(Zeile[x] & 0xFFFFFFu, 0x0000FFu) << c.Breite << "x" << c.Hoehe << " at " << x << "," << y;
+        }
+    }
+}
+
+TEST(Tageszeile, TextGekuerztEndsWithAnEllipsisWithinTheWidth) {
+    QImage Bild(400, 40, QImage::Format_RGB32);
+    QtCanvas c(Bild);
+    c.SetFont("Arial", 13, false);
+    const std::string Lang = " 8:11-16:25 Mariä Himmelfahrt ";
+    const int32_t Ganz = c.TextWidth(Lang);
+    struct Case {
+        int32_t Breite;
+        bool Gekuerzt;
+    };
+    for (const Case k : {Case{Ganz, false}, Case{Ganz + 50, false}, Case{Ganz - 1, true}, Case{Ganz / 2, true},
+                         Case{c.TextWidth(" 8:11-16:25 Mari\u00e4\u2026"), true}, Case{c.TextWidth(" 8\u2026"), true}}) {
+        const std::string t = TextGekuerzt(c, Lang, k.Breite);
+        SCOPED_TRACE(k.Breite);
+        EXPECT_LE(c.TextWidth(t), k.Breite);
+        if (!k.Gekuerzt) {
+            EXPECT_EQ(t, Lang);
+            continue;
+        }
+        ASSERT_GE(t.size(), 4u);
+        EXPECT_EQ(t.substr(t.size() - 3), "\u2026");
+        const std::string Vorn = t.substr(0, t.size() - 3);
+        EXPECT_EQ(Lang.compare(0, Vorn.size(), Vorn), 0) << "a beginning of the text: " << t;
+        EXPECT_NE(Vorn.back(), ' ') << "no blank before the mark";
+        EXPECT_TRUE(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())).isValidUtf16()) << t;
+        // One more character would not fit.
+        const std::size_t Naechstes = Lang.find_first_not_of(' ', Vorn.size());
+        if (Naechstes != std::string::npos) {
+            std::size_t Ende = Naechstes + 1;
+            while (Ende < Lang.size() && (static_cast<unsigned char>(Lang[Ende]) & 0xC0) == 0x80) ++Ende;
+            EXPECT_GT(c.TextWidth(Lang.substr(0, Ende) + "\u2026"), k.Breite);
+        }
+    }
+    // "Mariä" cut after the ä keeps both of its bytes.
+    EXPECT_EQ(TextGekuerzt(c, Lang, c.TextWidth(" 8:11-16:25 Mari\u00e4\u2026")), " 8:11-16:25 Mari\u00e4\u2026");
+    EXPECT_EQ(TextGekuerzt(c, Lang, c.TextWidth("\u2026")), "\u2026");
+    EXPECT_EQ(TextGekuerzt(c, Lang, 0), "");
+}
+
+// No text touches or runs under another in a day line, at the window's zooms
+// and at the print size: between day number and weekday lies a column of
+// paper, and a text ends before the moon icon (cut with "…" where it would not).
+TEST(TageszeileBlatt, NoTextTouchesTheWeekdayOrRunsUnderTheMoonIcon) {
+    struct Case {
+        int32_t Breite, Hoehe;
+    };
+    const Case cases[] = {{1267, 950}, {1386, 950}, {1807, 950}, {1014, 760}, {2148, 1641}, {6774, 4750}};
+    for (const int Jahr : {2024, 2026}) {
+        EinstellTyp e = Einstellung(Art::Sonne, true);
+        e.Jahr = Jahr;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(Jahr) + " " + std::to_string(c.Breite) + "x" + std::to_string(c.Hoehe));
+            const QImage b = BlattZeichnen(e, c.Breite, c.Hoehe);
+            const int mb = c.Breite / 6, mh = c.Hoehe / 2, r = mh / 34;
+            int MitSymbol = 0;
+            for (int Monat = 1; Monat <= 12; ++Monat) {
+                const int x0 = mb * ((Monat - 1) % 6), y0 = mh * ((Monat - 1) / 6);
+                const int WochentagLinks = x0 + mb * 9 / 100, Rechts = std::min(x0 + mb, c.Breite - 1);
+                for (int Tag = 1; Tag <= TageImMonat(D(1, Monat, Jahr)); ++Tag) {
+                    const int y = y0 + (Tag + 1) * r;
+                    // The text rows of the line: not its row line.
+                    const auto Leer = [&](int x) {
+                        for (int yy = y; yy < y + r - 1; ++yy)
+                            if (Punkt(b, x, yy) != FarbeWeiss) return false;
+                        return true;
+                    };
+                    ASSERT_TRUE(Leer(WochentagLinks - 1)) << Tag << "." << Monat << ": the number touches the weekday";
+                    int32_t Phase = 0;
+                    const std::string Text = TageszeileText(D(Tag, Monat, Jahr), Wochentag(D(Tag, Monat, Jahr)), e, Phase);
+                    if (Phase == 0) continue;
+                    // Nothing dark of the text in the columns just before the icon.
+                    const int Symbol = Rechts - r;
+                    for (int x = Symbol - std::max(1, r / 8); x < Symbol; ++x)
+                        for (int yy = y; yy < y + r - 1; ++yy)
+                            ASSERT_FALSE(Dunkel(Punkt(b, x, yy))) << Tag << "." << Monat << " at " << x << "," << yy;
+                    MitSymbol += !StrTrim(Text).empty();
+                }
+            }
+            EXPECT_GT(MitSymbol, 40);
         }
     }
 }
