@@ -1,4 +1,5 @@
 #include "Fenster.h"
+#include "PdfSeiten.h"
 
 #include "platform/Drucker.h"
 
@@ -18,35 +19,6 @@
 #include <vector>
 
 namespace {
-
-// Output of a poppler tool; a failure fails the test.
-QString Werkzeug(const QString& Programm, const QStringList& Argumente) {
-    QProcess p;
-    p.start(Programm, Argumente);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        ADD_FAILURE() << Programm.toStdString() << ": " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The page rendered at Dpi dots per inch.
-QImage Seite(const QString& Pdf, int Dpi) {
-    const QString Stamm = Pdf + ".seite";
-    Werkzeug("pdftoppm", {"-r", QString::number(Dpi), "-png", "-singlefile", Pdf, Stamm});
-    const QImage Bild(Stamm + ".png");
-    QFile::remove(Stamm + ".png");
-    return Bild.convertToFormat(QImage::Format_RGB32);
-}
-
-// Smallest rectangle around everything that is not white.
-QRect Bedruckt(const QImage& Bild) {
-    QRect r;
-    for (int y = 0; y < Bild.height(); ++y)
-        for (int x = 0; x < Bild.width(); ++x)
-            if ((Bild.pixel(x, y) & 0xffffff) != 0xffffff) r |= QRect(x, y, 1, 1);
-    return r;
-}
 
 // The width in points of every stroke on the pages of a PDF as Qt writes it: each
 // page's content stream, compressed, starts with its scale to points ("s 0 0 -s

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "../settings/SpeicherUmgebung.h"
+#include "PdfSeiten.h"
 
 #include "flightdiary/Druck.h"
 #include "flightdiary/FlugbAuswahl.h"
@@ -44,6 +45,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -210,40 +212,15 @@ public:
 
 const auto* const Umgebung_ = ::testing::AddGlobalTestEnvironment(new Druckserverumgebung);
 
-QString Werkzeug(const QString& Programm, const QStringList& Argumente) {
-    QProcess p;
-    p.start(Programm, Argumente);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 int Seitenzahl(const QString& Pdf) {
     const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(Werkzeug("pdfinfo", {Pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-// Page K of the PDF at Dpi, and the smallest rectangle around what is printed on it.
-QImage Seite(const QString& Pdf, int K, int Dpi) {
-    const QString Stamm = Pdf + ".seite";
-    Werkzeug("pdftoppm", {"-r", QString::number(Dpi), "-f", QString::number(K), "-l", QString::number(K), "-png",
-                          "-singlefile", Pdf, Stamm});
-    QImage Bild(Stamm + ".png");
-    QFile::remove(Stamm + ".png");
-    return Bild.convertToFormat(QImage::Format_RGB32);
-}
-
-QRect Bedruckt(const QImage& Bild) {
-    QRect r;
-    for (int y = 0; y < Bild.height(); ++y)
-        for (int x = 0; x < Bild.width(); ++x)
-            if (qGray(Bild.pixel(x, y)) < 250) r |= QRect(x, y, 1, 1);
-    return r;
-}
-
 // The whole sheet is on the page: a margin of paper on every side, and the
 // printed part as wide and high as a sheet of that shape can be.
 ::testing::AssertionResult GanzAufDerSeite(const QImage& Bild, double Seitenverhaeltnis) {
-    const QRect r = Bedruckt(Bild);
+    const QRect r = Bedruckt(Bild, 250);
     if (r.isEmpty()) return ::testing::AssertionFailure() << "empty page";
     if (r.left() < 2 || r.top() < 2 || r.right() > Bild.width() - 3 || r.bottom() > Bild.height() - 3)
         return ::testing::AssertionFailure() << "printed up to the paper's edge: " << r.x() << "," << r.y() << " "
@@ -292,6 +269,19 @@ protected:
         });
     }
 
+    // Runs the print command with the dialog accepted (sheets Von to Bis, or
+    // all); what the printer made and the document the scheduler received.
+    void Drucken(const std::function<void()>& Befehl, int Von, int Bis, QString& Pdf, QString& Auftrag) {
+        const QStringList Vorher = Server->Ausgaben(), AuftraegeVorher = Server->Auftraege();
+        DialogAnnehmen(Von, Bis);
+        Befehl();
+        ASSERT_TRUE(Gefragt) << "no print dialog";
+        Pdf = Server->NeueAusgabe(Vorher);
+        ASSERT_FALSE(Pdf.isEmpty()) << "no job came out of the printer";
+        Auftrag = Server->NeuerAuftrag(AuftraegeVorher);
+        ASSERT_FALSE(Auftrag.isEmpty()) << "the scheduler kept no document";
+    }
+
     std::unique_ptr<TMainForm> Haupt;
     bool Gefragt = false;
 };
@@ -305,20 +295,15 @@ TEST_F(Druckserver_, ThePrinterIsOnlyTheTestsOwn) {
 
 TEST_F(Druckserver_, TheYearSheetComesOutAsOneWholePage) {
     AktuelleEinstellung.Jahr = 2024;
-    const QStringList Vorher = Server->Ausgaben(), AuftraegeVorher = Server->Auftraege();
-    DialogAnnehmen();
-    Haupt->MainMenuDrucken->trigger();
-    ASSERT_TRUE(Gefragt);
-    const QString Pdf = Server->NeueAusgabe(Vorher);
-    ASSERT_FALSE(Pdf.isEmpty()) << "no job came out of the printer";
-    const QString Auftrag = Server->NeuerAuftrag(AuftraegeVorher);
-    ASSERT_FALSE(Auftrag.isEmpty()) << "the scheduler kept no document";
+    QString Pdf, Auftrag;
+    Drucken([this] { Haupt->MainMenuDrucken->trigger(); }, 0, 0, Pdf, Auftrag);
+    if (HasFatalFailure()) return;
 
     // What the printer made: one page, the job's title.
     EXPECT_EQ(Seitenzahl(Pdf), 1);
     EXPECT_TRUE(Werkzeug("pdfinfo", {Pdf}).contains(QRegularExpression("Title:\\s+\\(?Jahrbogen")));
     // Landscape on the printer's portrait paper: turned, whole, with paper around it.
-    const QImage Bild = Seite(Pdf, 1, 50);
+    const QImage Bild = Seite(Pdf, 50);
     ASSERT_FALSE(Bild.isNull());
     const double Blatt = 6.0 * ((DruckerSeitenBreite() - 40) / 6) / (2 * ((DruckerSeitenHoehe() - 10) / 2));
     EXPECT_TRUE(GanzAufDerSeite(Bild, Bild.width() < Bild.height() ? 1 / Blatt : Blatt));
@@ -349,23 +334,18 @@ TEST_F(Druckserver_, ARangeOfDiarySheetsComesOutOnePagePerSheet) {
     ASSERT_TRUE(Vorschau.isVisible());
     ASSERT_EQ(SeitenAnzahl(FlugbuchDaten()), 10);
 
-    const QStringList Vorher = Server->Ausgaben(), AuftraegeVorher = Server->Auftraege();
-    DialogAnnehmen(3, 5);
-    Vorschau.DruckButton->click();
-    ASSERT_TRUE(Gefragt);
-    const QString Pdf = Server->NeueAusgabe(Vorher);
-    ASSERT_FALSE(Pdf.isEmpty()) << "no job came out of the printer";
-    const QString Auftrag = Server->NeuerAuftrag(AuftraegeVorher);
-    ASSERT_FALSE(Auftrag.isEmpty()) << "the scheduler kept no document";
+    QString Pdf, Auftrag;
+    Drucken([&Vorschau] { Vorschau.DruckButton->click(); }, 3, 5, Pdf, Auftrag);
+    if (HasFatalFailure()) return;
 
     // Three upright pages, each sheet whole on its page.
     ASSERT_EQ(Seitenzahl(Pdf), 3);
     EXPECT_TRUE(Werkzeug("pdfinfo", {Pdf}).contains(QRegularExpression("Title:\\s+\\(?Flugtagebuch")));
     for (int i = 1; i <= 3; ++i) {
-        const QImage Bild = Seite(Pdf, i, 50);
+        const QImage Bild = Seite(Pdf, 50, i);
         ASSERT_FALSE(Bild.isNull());
         EXPECT_GT(Bild.height(), Bild.width()) << i << ": portrait";
-        const QRect r = Bedruckt(Bild);
+        const QRect r = Bedruckt(Bild, 250);
         EXPECT_TRUE(r.left() >= 2 && r.top() >= 2 && r.right() <= Bild.width() - 3 && r.bottom() <= Bild.height() - 3)
             << i << ": printed up to the paper's edge";
         EXPECT_GT(r.height(), Bild.height() * 0.85) << i;
