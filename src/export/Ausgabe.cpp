@@ -67,9 +67,7 @@ void FlugbuchOptionenAnwenden(const FlugbuchOptionenTyp& O, FlugbuchDataTyp& Job
     Job.DatumVon = O.Von;
     Job.DatumBis = O.Bis;
     // The airfield as the setup dialog hands it to the print: one of its two names.
-    Job.Gelaende = O.Gelaende ? *O.Gelaende
-                   : StrUpper(Job.Gelaende).find("ROZUVIVI") != std::string::npos ? "ROZUVIVI"
-                                                                                  : "VIVUZEZADAVA";
+    Job.Gelaende = O.Gelaende ? *O.Gelaende : GelaendeName(Job.Gelaende);
     if (O.Rueckwaerts) Job.Rueckwaerts = *O.Rueckwaerts;
     if (O.Blattnummern) Job.DatumDrucken = !*O.Blattnummern;
     if (O.DoppelWochenende) Job.DoppelWochenende = *O.DoppelWochenende;

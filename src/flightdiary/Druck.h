@@ -65,6 +65,9 @@ FlugbuchDataTyp& FlugbuchDaten();
 void             FlugbuchVorgabe(FlugbuchDataTyp& Job);
 // The coordinates of the airfield named in Job.Gelaende.
 void             GelaendeKoordinatenSetzen(FlugbuchDataTyp& Job);
+// The airfield of a stored name as the setup dialog shows it and hands it to
+// the print: "ROZUVIVI" when the name holds it (in any case), else "VIVUZEZADAVA".
+std::string      GelaendeName(const std::string& Gelaende);
 
 // ---- Page list ------------------------------------------------------------
 

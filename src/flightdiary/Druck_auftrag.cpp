@@ -22,6 +22,10 @@ void GelaendeKoordinatenSetzen(FlugbuchDataTyp& Job) {
     Job.GelaendeLaenge = Gelaende.Laenge;
 }
 
+std::string GelaendeName(const std::string& Gelaende) {
+    return StrUpper(Gelaende).find("ROZUVIVI") != std::string::npos ? "ROZUVIVI" : "VIVUZEZADAVA";
+}
+
 void FlugbuchVorgabe(FlugbuchDataTyp& Job) {
     Job.Seiten.clear();
     Job.AktSeite = 1;

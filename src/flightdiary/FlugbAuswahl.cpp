@@ -218,7 +218,7 @@ void TFlugbuchSetupForm::FormShow() {
     Job.AktSeite = 1;
     FlugbuchLaden(Job);
 
-    const bool Rozuvivi = StrUpper(Job.Gelaende).find("ROZUVIVI") != std::string::npos;
+    const bool Rozuvivi = GelaendeName(Job.Gelaende) == "ROZUVIVI";
     KnopfSetzen(RozuviviRadioButton, Rozuvivi);
     KnopfSetzen(VivuzezadavaRadioButton, !Rozuvivi);
     KnopfSetzen(VorwaertsRadioButton, !Job.Rueckwaerts);

@@ -359,6 +359,16 @@ TEST_F(SeitenTest, AirfieldNameSetsTheCoordinatesAtEveryAccess) {
     }
 }
 
+TEST_F(SeitenTest, TheDialogsAirfieldIsRozuviviWhereverTheNameHoldsIt) {
+    struct Case { const char* Gelaende; const char* Name; };
+    const Case cases[] = {
+        {"ROZUVIVI", "ROZUVIVI"}, {"rozuvivi", "ROZUVIVI"}, {"ROZUVIVI-Ost", "ROZUVIVI"},
+        {"Alt-Rozuvivi", "ROZUVIVI"}, {"VIVUZEZADAVA", "VIVUZEZADAVA"}, {"", "VIVUZEZADAVA"},
+        {"Rozu vivi", "VIVUZEZADAVA"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GelaendeName(c.Gelaende), c.Name) << c.Gelaende;
+}
+
 TEST_F(SeitenTest, DefaultsOfTheJob) {
     FlugbuchDataTyp j;
     j.Seiten.resize(3);
