@@ -103,9 +103,16 @@ void TageszeileFuellen(Canvas& Leinwand, const DatumTyp& Datum, int32_t Wochenta
         MitSymbol ? checked_sub(InhaltRechts, checked_add(Zeilenhoehe, std::max<int32_t>(1, Zeilenhoehe / 8)))
                   : InhaltRechts;
     if (Einstellung.SonnenAufUnterGang || Einstellung.DuesenStartEnde) {
+        // A moon phase time that would not end before the icon (a wide font, a
+        // narrow sheet) moves left over its blanks before anything is cut.
+        std::string Zeile = Text;
+        for (std::size_t Luecke = Zeile.find("  "); Luecke != std::string::npos &&
+                                                    Leinwand.TextWidth(Zeile) > TextEnde - InhaltLinks;
+             Luecke = Zeile.find("  "))
+            Zeile.erase(Luecke, 1);
         Leinwand.FillRect(InhaltLinks, ZeileOben, InhaltRechts, Unten);
         Leinwand.TextRect(InhaltLinks, ZeileOben, InhaltRechts, Unten, InhaltLinks, ZeileOben,
-                          TextGekuerzt(Leinwand, Text, TextEnde - InhaltLinks));
+                          TextGekuerzt(Leinwand, Zeile, TextEnde - InhaltLinks));
     } else if (!StrTrim(Text).empty()) {
         // Centred in the area; cut so that its right half ends before the icon.
         const int32_t Mitte = InhaltLinks + checked_sub(InhaltRechts, InhaltLinks) / 2;

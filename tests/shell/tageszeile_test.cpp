@@ -382,3 +382,41 @@ TEST(TageszeileBlatt, NoTextTouchesTheWeekdayOrRunsUnderTheMoonIcon) {
         }
     }
 }
+
+namespace {
+
+// Notes the texts a day line hands to the canvas.
+class MerkendeLeinwand : public QtCanvas {
+public:
+    using QtCanvas::QtCanvas;
+    void TextRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t X, int32_t Y,
+                  const std::string& Text) override {
+        Texte.push_back(Text);
+        QtCanvas::TextRect(Left, Top, Right, Bottom, X, Y, Text);
+    }
+    std::vector<std::string> Texte;
+};
+
+}  // namespace
+
+TEST(TageszeileBlatt, AMoonPhaseTimeMovesLeftBeforeTheIconRatherThanBeingCut) {
+    // 4 January 2024, last quarter at 4:30: the times, the blanks and the phase time.
+    const EinstellTyp e = Einstellung(Art::Sonne, true);
+    const DatumTyp Tag = D(4, 1, 2024);
+    QImage Bild(400, 20, QImage::Format_RGB32);
+    struct Case {
+        int32_t Breite;
+        bool Ganz;  // the whole time shown
+    };
+    for (const Case c : {Case{230, true}, Case{150, true}, Case{120, true}, Case{60, false}}) {
+        Bild.fill(Qt::white);
+        MerkendeLeinwand l(Bild);
+        l.SetFont("Arial", 13, false);
+        TageszeileFuellen(l, Tag, Wochentag(Tag), 0, 0, c.Breite, 13, e, TestSymbole());
+        ASSERT_EQ(l.Texte.size(), 1u) << c.Breite;
+        const std::string& t = l.Texte[0];
+        EXPECT_LE(l.TextWidth(t), c.Breite - 13 - 1) << c.Breite << ": " << t;
+        EXPECT_EQ(t.find("4:30") != std::string::npos, c.Ganz) << c.Breite << ": " << t;
+        EXPECT_EQ(t.rfind(" 8:", 0), 0u) << t;
+    }
+}
