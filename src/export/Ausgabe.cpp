@@ -1,13 +1,12 @@
 #include "export/Ausgabe.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QString>
 
 #include <stdexcept>
@@ -21,6 +20,7 @@
 #include "platform/Druckdokument.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtText.h"
+#include "platform/Zwischendatei.h"
 #include "settings/Einstell.h"
 #include "shell/Jahresblatt.h"
 #include "shell/JahresblattDruck.h"
@@ -28,37 +28,30 @@
 
 namespace {
 
-[[noreturn]] void NichtGeschrieben(const std::string& Datei) {
-    throw std::runtime_error("die Datei \"" + Datei + "\" konnte nicht geschrieben werden");
-}
-
 void TextSchreiben(const std::string& Datei, const std::string& Inhalt) {
-    QSaveFile Aus(QText(Datei));
-    if (!Aus.open(QIODevice::WriteOnly) ||
-        Aus.write(Inhalt.data(), static_cast<qint64>(Inhalt.size())) != static_cast<qint64>(Inhalt.size()) ||
-        !Aus.commit()) {
-        NichtGeschrieben(Datei);
-    }
-}
-
-void PdfPruefen(const std::string& Datei) {
-    const QFileInfo Ziel(QText(Datei));
-    if (!Ziel.absoluteDir().exists() || (Ziel.exists() ? !Ziel.isWritable() : !QFileInfo(Ziel.absolutePath()).isWritable()))
-        NichtGeschrieben(Datei);
+    DateiSchreiben(QText(Datei), QByteArray(Inhalt.data(), static_cast<qsizetype>(Inhalt.size())));
 }
 
 // A PDF file of A4 pages, the printer document's target while this lives: the
-// print code draws on it as on the printer.
+// print code draws on it as on the printer. It is written beside the file and
+// replaces it when the document is closed complete.
 class PdfZiel {
 public:
     PdfZiel(const std::string& Datei, QPageLayout::Orientation Lage)
-        : Schreiber((PdfPruefen(Datei), QText(Datei))),
-          Umleitung({&Schreiber, [this](const std::string& Titel) { Schreiber.setTitle(QText(Titel)); }, nullptr}) {
+        : Ablage(QText(Datei)),
+          Schreiber(&Ablage.Geraet()),
+          Umleitung({&Schreiber, [this](const std::string& Titel) { Schreiber.setTitle(QText(Titel)); }, nullptr,
+                     nullptr,
+                     [this](bool Abgebrochen) {
+                         if (!Abgebrochen) Ablage.Uebernehmen(PdfVollstaendig);
+                     },
+                     [this] { Ablage.Aufgeben(); }}) {
         Schreiber.setPageSize(QPageSize(QPageSize::A4));
         Schreiber.setPageOrientation(Lage);
     }
 
 private:
+    Zwischendatei Ablage;
     QPdfWriter Schreiber;
     DruckUmleitung Umleitung;
 };
@@ -111,8 +104,11 @@ void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellun
         BitmapSchreiben(Bild, QText(Aufruf.Datei));
         return;
     }
-    QSaveFile Aus(QText(Aufruf.Datei));
-    if (!Aus.open(QIODevice::WriteOnly) || !Bild.save(&Aus, "PNG") || !Aus.commit()) NichtGeschrieben(Aufruf.Datei);
+    QByteArray Png;
+    QBuffer Puffer(&Png);
+    if (!Puffer.open(QIODevice::WriteOnly) || !Bild.save(&Puffer, "PNG"))
+        throw EDateifehler(QText(Aufruf.Datei), QStringLiteral("das Bild lässt sich nicht als PNG darstellen"));
+    DateiSchreiben(QText(Aufruf.Datei), Png);
 }
 
 int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const std::function<void(int32_t, int32_t)>& Fortschritt) {

@@ -14,6 +14,8 @@ namespace {
 struct Dokument {
     QPainter Painter;
     std::unique_ptr<QtCanvas> Leinwand;
+    bool Abgebrochen = false;
+    QPagedPaintDevice* Eigenes = nullptr;  // the device the target chose for this document
 };
 
 Dokument& Offen() {
@@ -34,7 +36,7 @@ DruckzielTyp& Umgeleitet() {
 const DruckzielTyp& Ziel() { return Umgeleitet().Geraet ? Umgeleitet() : Standard(); }
 
 QPagedPaintDevice& Geraet() {
-    QPagedPaintDevice* g = Ziel().Geraet;
+    QPagedPaintDevice* g = Offen().Eigenes ? Offen().Eigenes : Ziel().Geraet;
     if (!g) throw std::runtime_error("Der Drucker konnte nicht geöffnet werden.");
     return *g;
 }
@@ -46,17 +48,37 @@ void DruckerAnmelden(DruckzielTyp Ziel) { Standard() = std::move(Ziel); }
 DruckUmleitung::DruckUmleitung(DruckzielTyp Ziel) : Vorher(std::exchange(Umgeleitet(), std::move(Ziel))) {}
 
 DruckUmleitung::~DruckUmleitung() {
-    // A document still open belongs to the target that goes.
-    if (Offen().Leinwand) DruckBeenden();
+    // A document still open belongs to the target that goes; it was left open by
+    // an error, so it is given up.
+    if (Offen().Leinwand) {
+        try {
+            DruckAbbrechen();
+            DruckBeenden();
+        } catch (...) {
+        }
+    }
     Umgeleitet() = std::move(Vorher);
 }
 
 void DruckBeginnen(const std::string& Titel) {
     Dokument& d = Offen();
     if (d.Leinwand) DruckBeenden();
-    QPagedPaintDevice& g = Geraet();
+    Geraet();  // raises when there is no target
     if (Ziel().TitelSetzen) Ziel().TitelSetzen(Titel);
-    if (!d.Painter.begin(&g)) throw std::runtime_error("Der Drucker konnte nicht geöffnet werden.");
+    d.Abgebrochen = false;
+    d.Eigenes = Ziel().Oeffnen ? Ziel().Oeffnen() : nullptr;
+    if (!d.Painter.begin(&Geraet())) {
+        d.Eigenes = nullptr;
+        const DruckzielTyp& z = Ziel();
+        try {
+            if (z.Versagt) z.Versagt();
+        } catch (...) {
+            if (z.Schliessen) z.Schliessen(true);
+            throw;
+        }
+        if (z.Schliessen) z.Schliessen(true);
+        throw std::runtime_error("Der Drucker konnte nicht geöffnet werden.");
+    }
     d.Leinwand = std::make_unique<QtCanvas>(d.Painter);
 }
 
@@ -64,9 +86,13 @@ void DruckBeenden() {
     Dokument& d = Offen();
     d.Leinwand.reset();
     if (d.Painter.isActive()) d.Painter.end();
+    d.Eigenes = nullptr;
+    const bool Abgebrochen = std::exchange(d.Abgebrochen, false);
+    if (Ziel().Schliessen) Ziel().Schliessen(Abgebrochen);
 }
 
 void DruckAbbrechen() {
+    Offen().Abgebrochen = true;
     if (Ziel().Abbrechen) Ziel().Abbrechen();
 }
 
@@ -80,5 +106,8 @@ int32_t DruckerSeitenBreite() { return Geraet().width(); }
 int32_t DruckerSeitenHoehe() { return Geraet().height(); }
 
 void DruckNeueSeite() {
-    if (!Geraet().newPage()) throw std::runtime_error("Der Drucker konnte keine neue Seite beginnen.");
+    if (!Geraet().newPage()) {
+        if (Ziel().Versagt) Ziel().Versagt();
+        throw std::runtime_error("Der Drucker konnte keine neue Seite beginnen.");
+    }
 }

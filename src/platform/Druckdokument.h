@@ -12,11 +12,20 @@
 class QPagedPaintDevice;
 
 // Where a document goes: the device, how it takes the job title, and how a
-// document given up half-way is dropped (nothing to do when empty).
+// document given up half-way is dropped (nothing to do when empty). A target
+// that writes a file makes it ready before each document (Oeffnen, which may
+// name another device for this one document) and, when the document is closed,
+// puts the file in place or, after Abbrechen, drops it (Schliessen, told
+// whether the document was given up); either may raise.
+// When the device fails to open or to begin a page, Versagt may raise the
+// target's own account of it (a file that cannot be written).
 struct DruckzielTyp {
     QPagedPaintDevice* Geraet = nullptr;
     std::function<void(const std::string&)> TitelSetzen;
     std::function<void()> Abbrechen;
+    std::function<QPagedPaintDevice*()> Oeffnen;
+    std::function<void(bool Abgebrochen)> Schliessen;
+    std::function<void()> Versagt;
 };
 
 // The program's printer, the target when no other is set.
@@ -40,7 +49,8 @@ private:
 // be opened (or none) raises std::runtime_error (shown by the top-level error
 // handler).
 void    DruckBeginnen(const std::string& Titel);
-// Closes the document, which sends the job to the printer (or writes the file).
+// Closes the document, which sends the job to the printer (or writes the file;
+// one that cannot be written raises EDateifehler, platform/Zwischendatei.h).
 void    DruckBeenden();
 // Drops the document being made (before DruckBeenden), where the target can.
 void    DruckAbbrechen();

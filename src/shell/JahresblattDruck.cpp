@@ -1,26 +1,33 @@
 #include "shell/JahresblattDruck.h"
 
 #include "platform/Druckdokument.h"
-#include "platform/QtText.h"
+#include "platform/Zwischendatei.h"
 #include "platform/checked.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 
 #include <stdexcept>
 
 void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole) {
     DruckBeginnen("Jahrbogen");
-    struct Abschluss {
-        ~Abschluss() { DruckBeenden(); }
-    } Abschluss;
-    JahresblattZeichnen(DruckerLeinwand(), checked_sub(DruckerSeitenBreite(), 40),
-                        checked_sub(DruckerSeitenHoehe(), 10), Einstellung, Symbole);
+    try {
+        JahresblattZeichnen(DruckerLeinwand(), checked_sub(DruckerSeitenBreite(), 40),
+                            checked_sub(DruckerSeitenHoehe(), 10), Einstellung, Symbole);
+    } catch (...) {
+        DruckAbbrechen();
+        DruckBeenden();
+        throw;
+    }
+    DruckBeenden();
 }
 
 void BitmapSchreiben(const QImage& Bild, const QString& Name) {
-    QSaveFile Datei(Name);
-    if (!Datei.open(QIODevice::WriteOnly) || !Bild.save(&Datei, "BMP") || !Datei.commit())
-        throw std::runtime_error("Die Datei \"" + StdText(Name) + "\" konnte nicht geschrieben werden.");
+    QByteArray Bytes;
+    QBuffer Puffer(&Bytes);
+    if (!Puffer.open(QIODevice::WriteOnly) || !Bild.save(&Puffer, "BMP"))
+        throw EDateifehler(Name, QStringLiteral("das Bild lässt sich nicht als BMP darstellen"));
+    DateiSchreiben(Name, Bytes);
 }

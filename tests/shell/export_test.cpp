@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 class Export : public FensterTest {
@@ -67,7 +69,8 @@ TEST_F(Export, AFileThatCannotBeWrittenIsReportedAndTheProgramGoesOn) {
     Meldungen m;
     f->MainMenuSichern->trigger();
     ASSERT_EQ(m.Texte.size(), 1u);
-    EXPECT_EQ(m.Texte[0], "Die Datei \"Jahrbogen.bmp\" konnte nicht geschrieben werden.");
+    EXPECT_EQ(m.Texte[0], "Die Datei \"Jahrbogen.bmp\" konnte nicht geschrieben werden: " +
+                              QString::fromLocal8Bit(std::strerror(EISDIR)).toStdString() + ".");
     f->MainMenuZoomIn->trigger();
     EXPECT_EQ(f->MainPanel->height(), 1140);
 }

@@ -1,0 +1,144 @@
+// Files written beside their target and put in place only when complete.
+#include "platform/Zwischendatei.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace {
+
+QByteArray Lesen(const QString& Pfad) {
+    QFile f(Pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+}
+
+void Anlegen(const QString& Pfad, const QByteArray& Inhalt) {
+    QFile f(Pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(Inhalt), Inhalt.size());
+}
+
+// A PDF document of one page as Qt writes it.
+QByteArray EinPdf() {
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char Name[] = "platform_tests";
+        static char* argv[] = {Name, nullptr};
+        static QGuiApplication Anwendung(argc, argv);
+    }
+    QTemporaryDir Ordner;
+    const QString Pfad = Ordner.path() + "/a.pdf";
+    {
+        QPdfWriter w(Pfad);
+        QPainter p(&w);
+        p.drawText(100, 100, "Jahrbogen");
+    }
+    return Lesen(Pfad);
+}
+
+class ZwischendateiTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Temp.isValid()); }
+    QString Pfad(const QString& Name) const { return Temp.path() + "/" + Name; }
+    // Names in the folder, hidden ones included.
+    QStringList Inhalt() const {
+        return QDir(Temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                           QDir::Name);
+    }
+    QTemporaryDir Temp;
+};
+
+TEST_F(ZwischendateiTest, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) {
+    DateiSchreiben(Pfad("neu.csv"), "eins");
+    EXPECT_EQ(Lesen(Pfad("neu.csv")), "eins");
+
+    Anlegen(Pfad("alt.csv"), "vorher, und länger als danach");
+    const QFile::Permissions Rechte = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(Pfad("alt.csv"), Rechte));
+    DateiSchreiben(Pfad("alt.csv"), "danach");
+    EXPECT_EQ(Lesen(Pfad("alt.csv")), "danach");
+    EXPECT_EQ(QFileInfo(Pfad("alt.csv")).permissions() & ~(QFile::ReadUser | QFile::WriteUser), Rechte);
+
+    DateiSchreiben(Pfad("leer.ics"), QByteArray());
+    EXPECT_EQ(QFileInfo(Pfad("leer.ics")).size(), 0);
+    EXPECT_EQ(Inhalt(), (QStringList{"alt.csv", "leer.ics", "neu.csv"})) << "no temporary file stays";
+}
+
+TEST_F(ZwischendateiTest, ATargetThatCannotBeWrittenIsNamedWithTheReasonAndLeftAlone) {
+    ASSERT_TRUE(QDir(Temp.path()).mkdir("ordner"));
+    struct Case {
+        QString Ziel;
+        std::string Grund;
+    };
+    const Case cases[] = {
+        {Pfad("ordner"), std::strerror(EISDIR)},
+        {Pfad("fehlt/x.pdf"), std::strerror(ENOENT)},
+        {QString(), std::strerror(ENOENT)},
+    };
+    for (const auto& c : cases) {
+        try {
+            DateiSchreiben(c.Ziel, "x");
+            ADD_FAILURE() << c.Ziel.toStdString() << " was written";
+        } catch (const EDateifehler& Fehler) {
+            EXPECT_EQ(Fehler.what(), "Die Datei \"" + c.Ziel.toStdString() + "\" konnte nicht geschrieben werden: " +
+                                         c.Grund + ".");
+        }
+    }
+    EXPECT_TRUE(QFileInfo(Pfad("ordner")).isDir());
+    EXPECT_EQ(Inhalt(), QStringList{"ordner"});
+}
+
+TEST_F(ZwischendateiTest, AnIncompleteFileOfAnotherWriterNeverReplacesTheTarget) {
+    Anlegen(Pfad("blatt.pdf"), "das alte Blatt");
+    const QByteArray Pdf = EinPdf();
+    struct Case {
+        const char* Name;
+        QByteArray Geschrieben;
+        bool Vollstaendig;
+    };
+    const Case cases[] = {
+        {"nothing", "", false},
+        {"cut after the first kilobyte", Pdf.left(1024), false},
+        {"cut before the end mark", Pdf.left(Pdf.size() - 7), false},
+        {"end mark without a table", "%PDF-1.4\n" + QByteArray(100, 'x') + "\n%%EOF\n", false},
+        {"table offset beyond the end", Pdf.left(Pdf.indexOf("startxref")) + "startxref\n999999999\n%%EOF\n", false},
+        {"the whole document", Pdf, true},
+    };
+    for (const auto& c : cases) {
+        Zwischendatei Datei(Pfad("blatt.pdf"));
+        Anlegen(Datei.FuerSchreiber(), c.Geschrieben);
+        if (c.Vollstaendig) {
+            EXPECT_NO_THROW(Datei.Uebernehmen(PdfVollstaendig)) << c.Name;
+            EXPECT_EQ(Lesen(Pfad("blatt.pdf")), Pdf);
+        } else {
+            EXPECT_THROW(Datei.Uebernehmen(PdfVollstaendig), EDateifehler) << c.Name;
+            EXPECT_EQ(Lesen(Pfad("blatt.pdf")), "das alte Blatt") << c.Name;
+        }
+        EXPECT_EQ(Inhalt(), QStringList{"blatt.pdf"}) << c.Name;
+    }
+}
+
+TEST_F(ZwischendateiTest, AJobGivenUpLeavesNothingBehind) {
+    Anlegen(Pfad("f.pdf"), "alt");
+    {
+        Zwischendatei Datei(Pfad("f.pdf"));
+        Datei.Schreiben("halb");
+        EXPECT_EQ(Inhalt().size(), 2);
+    }
+    EXPECT_EQ(Lesen(Pfad("f.pdf")), "alt");
+    EXPECT_EQ(Inhalt(), QStringList{"f.pdf"});
+}
+
+}  // namespace
