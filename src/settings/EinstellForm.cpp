@@ -74,6 +74,15 @@ int GewaehlterEintrag(const QComboBox* Liste) {
     return Liste->findText(Liste->currentText(), Qt::MatchFixedString);
 }
 
+// The place a typed name means: an entry's name ignoring case, with ae, oe, ue
+// and ss for the umlauts and ß ("nuernberg" is Nürnberg); -1 for none.
+int GewaehlterOrt(const QComboBox* Liste) {
+    const std::string Name = StrVergleichsform(Liste->currentText().toStdString());
+    for (int i = 0; i < OrtAnzahl; ++i)
+        if (StrVergleichsform(OrtVorgaben[i].Name) == Name) return i;
+    return -1;
+}
+
 // Shows Text in an editable list, selecting the entry of that name if there is one.
 void FeldTextSetzen(QComboBox* Liste, const std::string& Text) {
     const int i = Liste->findText(QText(Text), Qt::MatchFixedString);
@@ -347,7 +356,7 @@ void TEinstellForm::EinstellAnzeigen(const EinstellTyp& Einstellung) {
 void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
     const int Region = GewaehlterEintrag(RegionComboBox);
     if (Region >= 0) Einstellung.Region = int32_t{1} << Region;
-    const int Ort = GewaehlterEintrag(StandOrtComboBox);
+    const int Ort = GewaehlterOrt(StandOrtComboBox);
     if (Ort >= 0) Einstellung.Ort = Ort;
 
     Einstellung.Laenge = checked_cast<int32_t>(CnvStrToReal(StdText(LaengeEdit->text())) * 100000);
@@ -373,6 +382,15 @@ void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
 }
 
 bool TEinstellForm::EingabenPruefen() {
+    // A typed place that is none of the list would give no coordinates.
+    const QString Ort = StandOrtComboBox->currentText();
+    if (!Ort.trimmed().isEmpty() && GewaehlterOrt(StandOrtComboBox) < 0) {
+        QMessageBox::warning(this, windowTitle(),
+                             "Ort: \"" + Ort + "\" steht nicht in der Liste; bitte einen Ort der Liste wählen.");
+        StandOrtComboBox->setFocus();
+        StandOrtComboBox->lineEdit()->selectAll();
+        return false;
+    }
     struct Pruefung {
         QLineEdit* Feld;
         bool Ganzzahl;
@@ -422,7 +440,7 @@ void TEinstellForm::AbbruchBitBtnClick() { hide(); }
 void TEinstellForm::reject() { AbbruchBitBtnClick(); }
 
 void TEinstellForm::StandOrtComboBoxChange() {
-    const int i = GewaehlterEintrag(StandOrtComboBox);
+    const int i = GewaehlterOrt(StandOrtComboBox);
     LaengeEdit->setEnabled(i == 0);
     BreiteEdit->setEnabled(i == 0);
     double Breite = 0.0;

@@ -153,6 +153,29 @@ std::string StrAfter(const std::string& Text, const std::string& Trenner) {
     return p == std::string::npos ? std::string() : Text.substr(p + Trenner.size(), KopieLaenge);
 }
 
+std::string StrVergleichsform(const std::string& Text) {
+    static const std::pair<const char*, const char*> Umlaute[] = {
+        {"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"Ä", "ae"}, {"Ö", "oe"}, {"Ü", "ue"}, {"ß", "ss"}};
+    std::string Ergebnis;
+    for (std::size_t i = 0; i < Text.size();) {
+        bool Ersetzt = false;
+        for (const auto& [Von, Nach] : Umlaute) {
+            const std::string v = Von;
+            if (Text.compare(i, v.size(), v) == 0) {
+                Ergebnis += Nach;
+                i += v.size();
+                Ersetzt = true;
+                break;
+            }
+        }
+        if (Ersetzt) continue;
+        const char c = Text[i++];
+        if (c == ' ' || c == '-' || c == '(' || c == ')' || c == '_' || c == '.') continue;
+        Ergebnis += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return Ergebnis;
+}
+
 std::string StrNumPrefix(const std::string& Text) {
     const std::string s = StrTrimLeft(Text);
     return s.substr(0, RealLaenge(s));

@@ -9,6 +9,10 @@ std::string StrTrimLeft(const std::string& Text);
 std::string StrTrimRight(const std::string& Text);
 std::string StrTrim(const std::string& Text);
 std::string StrUpper(const std::string& Text);
+// A name as compared with what a user typed: lower case ASCII, umlauts spelled
+// out (ae, oe, ue, ss), blanks, hyphens, dots, underscores and brackets dropped:
+// "Thüringen (katholisch)" and "thueringen-katholisch" are the same name.
+std::string StrVergleichsform(const std::string& Text);
 std::string StrPadLeft(const std::string& Text, uint8_t Breite);
 std::string StrPadRight(const std::string& Text, uint8_t Breite);
 std::string StrPadZeroLeft(const std::string& Text, uint8_t Breite);

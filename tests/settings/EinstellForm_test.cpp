@@ -270,9 +270,47 @@ TEST_F(EinstellFormTest, TypingAPlaceNameChoosesIt) {
     EXPECT_EQ(S(Form->LaengeEdit->text()), " 0.00");
     EXPECT_EQ(S(Form->BreiteEdit->text()), " 0.00");
     EXPECT_FALSE(Form->LaengeEdit->isEnabled());
-    Klicken(Form->OkBitBtn);
-    EXPECT_EQ(AktuelleEinstellung.Ort, 1);  // nothing selected: unchanged
-    EXPECT_EQ(AktuelleEinstellung.Laenge, 0);
+    // OK refuses it: no sheet for 0 N 0 E, nothing changes.
+    const EinstellTyp Vorher = AktuelleEinstellung;
+    EXPECT_EQ(Meldung([&] { Klicken(Form->OkBitBtn); }),
+              "Ort: \"Kein Ort\" steht nicht in der Liste; bitte einen Ort der Liste wählen.");
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(Form->focusWidget(), Form->StandOrtComboBox);
+    EXPECT_EQ(Felder(AktuelleEinstellung), Felder(Vorher));
+}
+
+TEST_F(EinstellFormTest, ATypedPlaceNameIsMatchedIgnoringCaseWithUmlautsSpelledOut) {
+    struct Case {
+        std::string Getippt;
+        const char* Eintrag;
+    };
+    const Case cases[] = {
+        {"Nuernberg", "Nürnberg"},   {"NUERNBERG", "Nürnberg"},       {"nürnberg", "Nürnberg"},
+        {"NÜRNBERG", "Nürnberg"},    {"slagnaes", "Slagnäs"},         {"herzogenaurach", "Herzogenaurach"},
+        {"kassel", "Kassel"},        {"rozuvivi modellflugplatz", "Rozuvivi - Modellflugplatz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Getippt);
+        // What choosing the entry from the list stores ...
+        EinstellVorgabe(AktuelleEinstellung);
+        AktuelleEinstellung.Ort = 2;
+        Oeffnen();
+        Waehlen(Form->StandOrtComboBox, c.Eintrag);
+        Klicken(Form->OkBitBtn);
+        const EinstellTyp Gewaehlt = AktuelleEinstellung;
+        // ... typing its name stores too.
+        EinstellVorgabe(AktuelleEinstellung);
+        AktuelleEinstellung.Ort = 2;
+        Oeffnen();
+        Form->StandOrtComboBox->lineEdit()->selectAll();
+        Tippen(Form->StandOrtComboBox->lineEdit(), c.Getippt);
+        EXPECT_EQ(Meldung([&] { Klicken(Form->OkBitBtn); }), "");
+        EXPECT_FALSE(Form->isVisible());
+        EXPECT_EQ(AktuelleEinstellung.Ort, Gewaehlt.Ort);
+        EXPECT_EQ(AktuelleEinstellung.Laenge, Gewaehlt.Laenge);
+        EXPECT_EQ(AktuelleEinstellung.Breite, Gewaehlt.Breite);
+        EXPECT_NE(AktuelleEinstellung.Laenge, 0);
+    }
 }
 
 TEST_F(EinstellFormTest, PositionseingabeOpensTheEditsAndRewritesThem) {
