@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "flightdiary/Druck.h"
 #include "settings/Einstell.h"
 #include "settings/Tagesdaten.h"
 #include "text/l_str.h"
@@ -15,31 +16,6 @@
 #endif
 
 namespace {
-
-// Lower case ASCII, umlauts spelled out, blanks, hyphens and brackets dropped:
-// "Thüringen (katholisch)" and "thueringen-katholisch" are the same name.
-std::string Vergleichsform(const std::string& Text) {
-    static const std::pair<const char*, const char*> Umlaute[] = {
-        {"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"Ä", "ae"}, {"Ö", "oe"}, {"Ü", "ue"}, {"ß", "ss"}};
-    std::string Ergebnis;
-    for (std::size_t i = 0; i < Text.size();) {
-        bool Ersetzt = false;
-        for (const auto& [Von, Nach] : Umlaute) {
-            const std::string v = Von;
-            if (Text.compare(i, v.size(), v) == 0) {
-                Ergebnis += Nach;
-                i += v.size();
-                Ersetzt = true;
-                break;
-            }
-        }
-        if (Ersetzt) continue;
-        const char c = Text[i++];
-        if (c == ' ' || c == '-' || c == '(' || c == ')' || c == '_' || c == '.') continue;
-        Ergebnis += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return Ergebnis;
-}
 
 bool GanzzahlLesen(const std::string& Text, int64_t& Wert) {
     if (Text.empty() || Text.size() > 12) return false;
@@ -93,7 +69,7 @@ int32_t RegionLesen(const std::string& Text) {
     std::vector<std::string> Namen;
     for (int32_t i = 0; i < RegionAnzahl; ++i) {
         const std::string Name = RegionText(int32_t{1} << i);
-        if (Vergleichsform(Name) == Vergleichsform(Text)) return int32_t{1} << i;
+        if (StrVergleichsform(Name) == StrVergleichsform(Text)) return int32_t{1} << i;
         Namen.push_back(Name);
     }
     throw EAufruf("--region: unbekannte Region \"" + Text + "\"; gültig sind " + Liste(Namen) +
@@ -116,7 +92,7 @@ int32_t OrtLesen(const std::string& Text) {
         const std::string Name = OrtText(i);
         // "Rozuvivi" names "Rozuvivi - Modellflugplatz".
         const std::string Kurz = StrTrim(StrBefore(Name, " - "));
-        if (Vergleichsform(Name) == Vergleichsform(Text) || Vergleichsform(Kurz) == Vergleichsform(Text)) return i;
+        if (StrVergleichsform(Name) == StrVergleichsform(Text) || StrVergleichsform(Kurz) == StrVergleichsform(Text)) return i;
         Namen.push_back(CnvIntToStr(i) + " " + Kurz);
     }
     throw EAufruf("--ort: unbekannter Ort \"" + Text + "\"; gültig sind " + Liste(Namen));
@@ -144,8 +120,11 @@ DatumTyp DatumLesen(const std::string& Option, const std::string& Text) {
 }
 
 DateiArt ArtDerDatei(const std::string& Datei, ExportBefehl Befehl) {
+    // The ending exactly as written, only its case does not count.
     const std::size_t Punkt = Datei.rfind('.');
-    const std::string Endung = Punkt == std::string::npos ? "" : Vergleichsform(Datei.substr(Punkt + 1));
+    std::string Endung = Punkt == std::string::npos ? "" : Datei.substr(Punkt + 1);
+    for (char& c : Endung)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     const std::map<std::string, DateiArt> Arten = {
         {"pdf", DateiArt::Pdf}, {"png", DateiArt::Png}, {"bmp", DateiArt::Bmp},
         {"csv", DateiArt::Csv}, {"ics", DateiArt::Ics}};
@@ -163,6 +142,9 @@ DateiArt ArtDerDatei(const std::string& Datei, ExportBefehl Befehl) {
     if (!Passt) throw EAufruf("-o: \"" + Datei + "\" muss auf " + std::string(Erlaubt) + " enden");
     return Gefunden->second;
 }
+
+// Why a margin has its limit, for the messages.
+const std::string BlattBleibt = ", damit das ganze Blatt auf der Seite bleibt";
 
 const char* BefehlName(ExportBefehl Befehl) {
     switch (Befehl) {
@@ -209,8 +191,17 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
         bool Erlaubt;
         std::function<void(const std::string&)> Anwenden;
     };
-    const auto Schalter = [](std::optional<bool>& Feld, bool Wert) {
-        return [&Feld, Wert](const std::string&) { Feld = Wert; };
+    // A switch gets its own name; the opposite form of one given before is a contradiction.
+    std::map<const std::optional<bool>*, std::string> Geschaltet;
+    const auto Schalter = [&Geschaltet](std::optional<bool>& Feld, bool Wert) {
+        return [&Geschaltet, &Feld, Wert](const std::string& Name) {
+            const auto Vorher = Geschaltet.find(&Feld);
+            if (Vorher != Geschaltet.end() && *Feld != Wert) {
+                throw EAufruf(Vorher->second + " und " + Name + " widersprechen einander");
+            }
+            Geschaltet.emplace(&Feld, Name);
+            Feld = Wert;
+        };
     };
     const std::map<std::string, OptionTyp> Optionen = {
         {"-o", {true, true, [&](const std::string& v) { Aufruf.Datei = v; }}},
@@ -226,12 +217,12 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
         {"--rechenmode", {true, Blatt || Tage, [&](const std::string& v) {
              const std::map<std::string, int32_t> Namen = {
                  {"astronomisch", 0}, {"amtlich", 1}, {"nautisch", 2}, {"buergerlich", 3}};
-             const auto n = Namen.find(Vergleichsform(v));
+             const auto n = Namen.find(StrVergleichsform(v));
              B.Rechenmode = n != Namen.end() ? n->second : Ganzzahl("--rechenmode", v, 0, 3);
          }}},
         {"--zeitzone", {true, Blatt || Tage, [&](const std::string& v) { B.Zeitzone = Ganzzahl("--zeitzone", v, -11, 12); }}},
         {"--kalender", {true, Blatt, [&](const std::string& v) {
-             const std::string k = Vergleichsform(v);
+             const std::string k = StrVergleichsform(v);
              if (k != "sonne" && k != "duesen" && k != "keine") {
                  throw EAufruf("--kalender: \"" + v + "\" gibt es nicht; gültig sind sonne, duesen und keine");
              }
@@ -263,7 +254,7 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
         {"--von", {true, Flug, [&](const std::string& v) { F.Von = DatumLesen("--von", v); VonGegeben = true; }}},
         {"--bis", {true, Flug, [&](const std::string& v) { F.Bis = DatumLesen("--bis", v); BisGegeben = true; }}},
         {"--gelaende", {true, Flug, [&](const std::string& v) {
-             const std::string g = Vergleichsform(v);
+             const std::string g = StrVergleichsform(v);
              if (g != "rozuvivi" && g != "vivuzezadava") {
                  throw EAufruf("--gelaende: \"" + v + "\" gibt es nicht; gültig sind rozuvivi und vivuzezadava");
              }
@@ -274,19 +265,23 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
         {"--blattnummern", {false, Flug, Schalter(F.Blattnummern, true)}},
         {"--datum", {false, Flug, Schalter(F.Blattnummern, false)}},
         {"--doppelte-wochenenden", {false, Flug, Schalter(F.DoppelWochenende, true)}},
+        {"--keine-doppelten-wochenenden", {false, Flug, Schalter(F.DoppelWochenende, false)}},
         {"--doppelseitig", {false, Flug, Schalter(F.Doppelseitig, true)}},
+        {"--einseitig", {false, Flug, Schalter(F.Doppelseitig, false)}},
         {"--umfang", {true, Flug, [&](const std::string& v) {
-             const std::string u = Vergleichsform(v);
+             const std::string u = StrVergleichsform(v);
              if (u == "komplett") F.Umfang = FlugbuchUmfang::Komplett;
              else if (u == "ausfuellen") F.Umfang = FlugbuchUmfang::Ausfuellen;
              else if (u == "vorlage") F.Umfang = FlugbuchUmfang::Vorlage;
              else throw EAufruf("--umfang: \"" + v + "\" gibt es nicht; gültig sind komplett, ausfuellen und vorlage");
          }}},
         {"--rand-links", {true, Flug, [&](const std::string& v) {
-             F.LinkerRand = Dezimalzahl("--rand-links", v, 0, 10, "von 0 bis 10 (cm)");
+             const double Grenze = RandLinksHoechstens(false);
+             F.LinkerRand = Dezimalzahl("--rand-links", v, 0, Grenze, "von " + RandBereichText(Grenze) + BlattBleibt);
          }}},
         {"--rand-oben", {true, Flug, [&](const std::string& v) {
-             F.ObererRand = Dezimalzahl("--rand-oben", v, 0, 10, "von 0 bis 10 (cm)");
+             const double Grenze = RandObenHoechstens(false);
+             F.ObererRand = Dezimalzahl("--rand-oben", v, 0, Grenze, "von " + RandBereichText(Grenze) + BlattBleibt);
          }}},
     };
 
@@ -314,7 +309,7 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
         } else if (!Option->second.MitWert && Wert) {
             throw EAufruf("die Option " + Name + " nimmt keinen Wert");
         }
-        Option->second.Anwenden(Wert.value_or(""));
+        Option->second.Anwenden(Option->second.MitWert ? Wert.value_or("") : Name);
     }
 
     if (Aufruf.Datei.empty()) throw EAufruf("es fehlt die Ausgabedatei: -o DATEI");
@@ -345,6 +340,16 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
         if (!VonGegeben || !BisGegeben) throw EAufruf("es fehlt der Zeitraum: --von T.M.JJJJ --bis T.M.JJJJ");
         if (F.Von.Jahr != F.Bis.Jahr) throw EAufruf("--von und --bis müssen im selben Jahr liegen");
         if (TageZwischen(F.Von, F.Bis) < 0) throw EAufruf("--von liegt nach --bis");
+        if (F.Doppelseitig.value_or(false)) {
+            if (F.LinkerRand && *F.LinkerRand > RandLinksHoechstens(true)) {
+                throw EAufruf("--rand-links: beim doppelseitigen Druck " + RandBereichText(RandLinksHoechstens(true)) +
+                              BlattBleibt);
+            }
+            if (F.ObererRand && *F.ObererRand > RandObenHoechstens(true)) {
+                throw EAufruf("--rand-oben: beim doppelseitigen Druck " + RandBereichText(RandObenHoechstens(true)) +
+                              BlattBleibt);
+            }
+        }
     }
     return Aufruf;
 }
@@ -410,13 +415,17 @@ flugtagebuch: ein A4-Blatt hoch je Flugtag, als mehrseitiges PDF
   --vorwaerts, --rueckwaerts
                            Druckrichtung (rückwärts: Blatt 1 ist der letzte Tag)
   --datum, --blattnummern  Kopf mit dem Datum oder mit der Blattnummer
-  --doppelte-wochenenden   Wochenenden und Feiertage der Saison bekommen ein
-                           zweites Blatt
-  --doppelseitig           für doppelseitigen Druck verschieben
+  --doppelte-wochenenden, --keine-doppelten-wochenenden
+                           Wochenenden und Feiertage der Saison bekommen ein
+                           zweites Blatt oder nicht
+  --doppelseitig, --einseitig
+                           für doppelseitigen Druck verschieben oder nicht
   --umfang U               komplett, ausfuellen (nur die Daten des Tages auf
                            vorgedruckte Blätter) oder vorlage (nur das Formular)
   --rand-links CM, --rand-oben CM
-                           Druckrand in Zentimetern, 0 bis 10
+                           Druckrand in Zentimetern, je 0 bis 1,5 (doppelseitig
+                           links bis 1,25, oben bis 1,4): so bleibt das ganze
+                           Blatt auf der Seite
 
 tage: eine Zeile (CSV) oder ein ganztägiger Termin (iCalendar) je Tag
   --jahr JJJJ              das Jahr (Pflicht; iCalendar ab 1583)
@@ -437,7 +446,9 @@ Allgemein:
   --help                   diese Hilfe
   --version                die Version
 
-Optionen mit Wert gehen auch als --option=WERT. Fehler im Aufruf beenden das
-Programm mit dem Code 2, Fehler beim Schreiben mit dem Code 1.
+Optionen mit Wert gehen auch als --option=WERT. Gegensätzliche Schalter in
+einem Aufruf (etwa --vorwaerts und --rueckwaerts) sind ein Fehler im Aufruf.
+Fehler im Aufruf beenden das Programm mit dem Code 2, Fehler beim Schreiben
+mit dem Code 1.
 )";
 }

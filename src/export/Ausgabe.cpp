@@ -116,6 +116,14 @@ int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const std::function<void(
     FlugbuchVorgabe(Job);
     FlugbuchLaden(Job);
     FlugbuchOptionenAnwenden(Aufruf.Flugbuch, Job);
+    // Margins from the settings may not fit a double-sided print given here.
+    const auto Rand = [&](const char* Name, double Wert, double Grenze) {
+        if (!(Wert >= 0 && Wert <= Grenze))
+            throw std::runtime_error(std::string(Name) + " von " + CnvRealToStr(Wert, 1, 12, 0, 3) + " cm passt nicht: " +
+                                     RandBereichText(Grenze) + ", damit das ganze Blatt auf der Seite bleibt");
+    };
+    Rand("der linke Rand", Job.LinkerRand, RandLinksHoechstens(Job.Doppelseitig));
+    Rand("der obere Rand", Job.ObererRand, RandObenHoechstens(Job.Doppelseitig));
     SeitenErstellen(Job);
     const int32_t Anzahl = SeitenAnzahl(Job);
     if (Anzahl == 0) throw std::runtime_error("der Zeitraum ergibt kein Blatt");

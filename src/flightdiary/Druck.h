@@ -109,6 +109,13 @@ struct BlattMasseTyp {
     int32_t w;  // line width of frames and rules: (R - L) / 400, at least 1
 };
 BlattMasseTyp    BlattMasse(const FlugbuchDataTyp& Job, int32_t Seitenhoehe);
+// The largest left and top margins in centimetres that keep the whole sheet on
+// its page (the margin moves the print area, which keeps its size), for single
+// and for double-sided print.
+double           RandLinksHoechstens(bool Doppelseitig);
+double           RandObenHoechstens(bool Doppelseitig);
+// The range of a margin for messages, with a decimal comma: "0 bis 1,25 cm".
+std::string      RandBereichText(double Hoechstens);
 
 // The text in the top right corner: the date, or "  Nr.: " and three digits.
 std::string      NummerText(const FlugbuchDataTyp& Job, const SeiteTyp& Seite);

@@ -32,6 +32,18 @@ int32_t SeitenBreite(int32_t Seitenhoehe) {
     return checked_cast<int32_t>(Seitenhoehe * std::sqrt(2.0L) / 2.0L);
 }
 
+// The right margin 1.5 - l (double-sided 1.5 - 1.2 l) and the bottom margin
+// 1.5 - t (on the even pages 1.5 - (0.1 + t)) of BlattMasse must not go below 0.
+double RandLinksHoechstens(bool Doppelseitig) { return Doppelseitig ? 1.25 : 1.5; }
+double RandObenHoechstens(bool Doppelseitig) { return Doppelseitig ? 1.4 : 1.5; }
+
+std::string RandBereichText(double Hoechstens) {
+    std::string Zahl = CnvRealToStr(Hoechstens, 1, 12, 0, 2);
+    for (char& c : Zahl)
+        if (c == '.') c = ',';
+    return "0 bis " + Zahl + " cm";
+}
+
 BlattMasseTyp BlattMasse(const FlugbuchDataTyp& Job, int32_t H) {
     BlattMasseTyp m{};
     m.H = H;

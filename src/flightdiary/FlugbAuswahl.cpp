@@ -241,6 +241,27 @@ void TFlugbuchSetupForm::FormShow() {
 }
 
 void TFlugbuchSetupForm::DruckButtonClick() {
+    // A margin that would push the sheet over the page's edge is refused; nothing changes.
+    const bool Doppelseitig = DoppelseitigCheckBox->isChecked();
+    const struct {
+        QLineEdit* Feld;
+        const char* Name;
+        double Hoechstens;
+    } Raender[] = {
+        {LinkerRandEdit, "Linker Rand", RandLinksHoechstens(Doppelseitig)},
+        {ObererRandEdit, "Oberer Rand", RandObenHoechstens(Doppelseitig)},
+    };
+    for (const auto& r : Raender) {
+        const double Wert = CnvStrToReal(Text(r.Feld));
+        if (Wert >= 0 && Wert <= r.Hoechstens) continue;
+        QMessageBox::warning(this, windowTitle(),
+                             QString::fromStdString(std::string(r.Name) + ": bitte " + RandBereichText(r.Hoechstens) +
+                                                    (Doppelseitig ? " (doppelseitiger Druck)" : "") +
+                                                    " eingeben, damit das ganze Blatt auf der Seite bleibt."));
+        r.Feld->setFocus();
+        r.Feld->selectAll();
+        return;
+    }
     FlugbuchDataTyp& Job = FlugbuchDaten();
     Job.Gelaende = RozuviviRadioButton->isChecked() ? "ROZUVIVI" : "VIVUZEZADAVA";
     Job.Rueckwaerts = !VorwaertsRadioButton->isChecked();

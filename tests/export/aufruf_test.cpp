@@ -74,7 +74,27 @@ TEST(AufrufLesen, EveryErrorIsOneLineNamingTheProblem) {
          "rozuvivi und vivuzezadava"},
         {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--umfang", "halb", "-o", "f.pdf"},
          "komplett, ausfuellen und vorlage"},
-        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--rand-links", "-1", "-o", "f.pdf"}, "0 bis 10"},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--rand-links", "-1", "-o", "f.pdf"},
+         "von 0 bis 1,5 cm, damit das ganze Blatt auf der Seite bleibt"},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--rand-links", "10", "--rand-oben", "10", "-o",
+          "f.pdf"},
+         "--rand-links: \"10\" ist keine Zahl von 0 bis 1,5 cm"},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--rand-oben", "1,51", "-o", "f.pdf"},
+         "--rand-oben: \"1,51\" ist keine Zahl von 0 bis 1,5 cm"},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--doppelseitig", "--rand-links", "1,3", "-o",
+          "f.pdf"},
+         "--rand-links: beim doppelseitigen Druck 0 bis 1,25 cm"},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--rand-oben", "1.45", "--doppelseitig", "-o",
+          "f.pdf"},
+         "--rand-oben: beim doppelseitigen Druck 0 bis 1,4 cm"},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--rand-links", "1e9223372036854775807", "-o",
+          "f.pdf"},
+         "--rand-links"},
+        {{"jahresblatt", "-o", "x.p-d-f"}, ".pdf, .png oder .bmp"},
+        {{"jahresblatt", "-o", "x.P_N_G"}, ".pdf, .png oder .bmp"},
+        {{"jahresblatt", "-o", "x.(bmp)"}, ".pdf, .png oder .bmp"},
+        {{"tage", "--jahr", "2024", "-o", "x.c s v"}, ".csv oder .ics"},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "-o", "f.pd.f"}, "auf .pdf enden"},
         {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "-o", "f.png"}, "auf .pdf enden"},
     };
     for (const Case& c : cases) {
@@ -100,7 +120,7 @@ TEST(AufrufLesen, TheHelpNamesEveryOption) {
          {"jahresblatt", "flugtagebuch", "tage", "--jahr", "--region", "--ort", "--breitengrad", "--laengengrad",
           "--rechenmode", "--zeitzone", "--kalender", "--keine-namen", "--samstage", "--keine-sonntage",
           "--keine-feiertage", "--pixel", "--von", "--bis", "--gelaende", "--rueckwaerts", "--blattnummern",
-          "--doppelte-wochenenden", "--doppelseitig", "--umfang", "--rand-links", "--rand-oben", "-o", "--help",
+          "--doppelte-wochenenden", "--keine-doppelten-wochenenden", "--doppelseitig", "--einseitig", "--umfang", "--rand-links", "--rand-oben", "-o", "--help",
           "--version"}) {
         EXPECT_NE(Hilfe.find(Option), std::string::npos) << Option;
     }
@@ -189,7 +209,7 @@ TEST(AufrufLesen, ExactModeHoldsForEveryCommand) {
         {{"jahresblatt", "--genau", "-o", "a.pdf"}, 1},
         {{"tage", "--jahr", "2024", "--genau", "-o", "a.ics"}, 1},
         {{"flugtagebuch", "--von", "1.4.2024", "--bis", "2.4.2024", "--genau", "-o", "f.pdf"}, 1},
-        {{"jahresblatt", "--genau", "--nicht-genau", "-o", "a.pdf"}, 0},
+        {{"jahresblatt", "--nicht-genau", "-o", "a.pdf"}, 0},
         {{"tage", "--jahr", "2024", "--nicht-genau", "-o", "a.csv"}, 0},
         {{"jahresblatt", "-o", "a.pdf"}, -1},
     };
@@ -206,7 +226,7 @@ TEST(AufrufLesen, FlightDiaryOptions) {
     const AufrufTyp a = AufrufLesen({"flugtagebuch", "--von", "1.4.2024", "--bis", "31.10.2024", "--gelaende",
                                      "Vivuzezadava", "--rueckwaerts", "--blattnummern", "--doppelte-wochenenden",
                                      "--doppelseitig", "--umfang", "ausfuellen", "--rand-links", "0,75",
-                                     "--rand-oben", "1.5", "-o", "f.pdf"});
+                                     "--rand-oben", "1.4", "-o", "f.pdf"});
     const FlugbuchOptionenTyp& f = a.Flugbuch;
     EXPECT_EQ(f.Von.Tag, 1);
     EXPECT_EQ(f.Von.Monat, 4);
@@ -220,8 +240,51 @@ TEST(AufrufLesen, FlightDiaryOptions) {
     EXPECT_TRUE(f.Doppelseitig.value_or(false));
     EXPECT_EQ(f.Umfang.value_or(FlugbuchUmfang::Komplett), FlugbuchUmfang::Ausfuellen);
     EXPECT_DOUBLE_EQ(f.LinkerRand.value_or(0), 0.75);
-    EXPECT_DOUBLE_EQ(f.ObererRand.value_or(0), 1.5);
+    EXPECT_DOUBLE_EQ(f.ObererRand.value_or(0), 1.4);
 
     const AufrufTyp b = AufrufLesen({"flugtagebuch", "--von", "1.1.2010", "--bis", "31.3.2010", "-o", "f.pdf"});
     EXPECT_FALSE(b.Flugbuch.Gelaende || b.Flugbuch.Rueckwaerts || b.Flugbuch.Umfang || b.Flugbuch.LinkerRand);
+}
+
+TEST(AufrufLesen, JederSchalterHatSeineGegenformUndBeideZusammenSindEinFehler) {
+    const Argumente Flug = {"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "-o", "f.pdf"};
+    const Argumente Blatt = {"jahresblatt", "-o", "a.pdf"};
+    struct Case {
+        const Argumente* Befehl;
+        const char *Eine, *Andere;
+    };
+    const Case cases[] = {
+        {&Flug, "--vorwaerts", "--rueckwaerts"},
+        {&Flug, "--datum", "--blattnummern"},
+        {&Flug, "--doppelte-wochenenden", "--keine-doppelten-wochenenden"},
+        {&Flug, "--doppelseitig", "--einseitig"},
+        {&Blatt, "--namen", "--keine-namen"},
+        {&Blatt, "--samstage", "--keine-samstage"},
+        {&Blatt, "--sonntage", "--keine-sonntage"},
+        {&Blatt, "--feiertage", "--keine-feiertage"},
+        {&Blatt, "--genau", "--nicht-genau"},
+        {&Flug, "--nicht-genau", "--genau"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [Erst, Dann] : {std::pair{c.Eine, c.Andere}, std::pair{c.Andere, c.Eine}}) {
+            Argumente a = *c.Befehl;
+            a.insert(a.begin() + 1, {Erst, Dann});
+            EXPECT_EQ(Fehler(a), std::string(Erst) + " und " + Dann + " widersprechen einander");
+            // The same form twice says the same thing twice.
+            Argumente b = *c.Befehl;
+            b.insert(b.begin() + 1, {Erst, Erst});
+            EXPECT_NO_THROW(AufrufLesen(b)) << Erst;
+        }
+    }
+    // The new forms switch off what the settings may hold.
+    const AufrufTyp a = AufrufLesen({"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024",
+                                     "--keine-doppelten-wochenenden", "--einseitig", "--rand-links", "1,5",
+                                     "--rand-oben", "1,5", "-o", "F.PDF"});
+    EXPECT_EQ(a.Flugbuch.DoppelWochenende, std::optional<bool>(false));
+    EXPECT_EQ(a.Flugbuch.Doppelseitig, std::optional<bool>(false));
+    EXPECT_EQ(a.Art, DateiArt::Pdf);
+    const AufrufTyp b = AufrufLesen({"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--doppelseitig",
+                                     "--rand-links", "1,25", "--rand-oben", "1,4", "-o", "f.pdf"});
+    EXPECT_DOUBLE_EQ(b.Flugbuch.LinkerRand.value_or(0), 1.25);
+    EXPECT_DOUBLE_EQ(b.Flugbuch.ObererRand.value_or(0), 1.4);
 }

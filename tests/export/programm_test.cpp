@@ -278,6 +278,10 @@ TEST_F(Programm, WrongArgumentsGiveOneLineAndCode2) {
         {"flugtagebuch", "--von", "30.2.2024", "--bis", "1.3.2024", "-o", "a.pdf"},
         {"tage", "-o", "a.csv"},
         {"tage", "--jahr", "2024", "--kalender", "sonne", "-o", "a.csv"},
+        {"flugtagebuch", "--von", "1.5.2024", "--bis", "3.5.2024", "--vorwaerts", "--rueckwaerts", "-o", "a.pdf"},
+        {"flugtagebuch", "--von", "1.5.2024", "--bis", "3.5.2024", "--rand-links", "10", "--rand-oben", "10", "-o",
+         "a.pdf"},
+        {"jahresblatt", "-o", "a.p-d-f"},
     };
     for (const QStringList& a : cases) {
         const Lauf l = Starten(a);

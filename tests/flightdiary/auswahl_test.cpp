@@ -3,6 +3,8 @@
 #include "Flugbuch.h"
 #include "../platform/Meldungen.h"
 
+#include "../platform/Meldungen.h"
+
 #include "flightdiary/FlugbAuswahl.h"
 #include "flightdiary/Preview.h"
 #include "platform/checked.h"
@@ -121,8 +123,8 @@ TEST_F(AuswahlTest, MarginsAreStoredInThousandths) {
     };
     const Case cases[] = {
         {"0,75", 750, "0.75"}, {"0.75", 750, "0.75"}, {"0.0004", 0, "0"},   {"0.0005", 1, "0.001"},
-        {"2", 2000, "2"},      {"0.25", 250, "0.25"}, {"1,2345", 1235, "1.235"}, {"", 0, "0"},
-        {"-0.25", -249, "-0.249"},
+        {"1,5", 1500, "1.5"},  {"0.25", 250, "0.25"}, {"1,2345", 1235, "1.235"}, {"", 0, "0"},
+        {"1", 1000, "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Getippt);
@@ -177,7 +179,7 @@ TEST_F(AuswahlTest, PrintStoresEveryControlAndTheNextShowingReadsItBack) {
     f.MonatBisEdit->setText("9");
     f.WochenendeDoppelCheckBox->click();
     f.DoppelseitigCheckBox->click();
-    f.LinkerRandEdit->setText("1,5");
+    f.LinkerRandEdit->setText("1,25");
     f.ObererRandEdit->setText("0.8");
     f.BalttNummerRadioButton->click();
     f.AusfuellenRadioButton->click();
@@ -192,7 +194,7 @@ TEST_F(AuswahlTest, PrintStoresEveryControlAndTheNextShowingReadsItBack) {
         {"Flugbuch_DatumDrucken", 0},     {"Flugbuch_DatenDrucken", 1},    {"Flugbuch_TabelleDrucken", 0},
         {"Flugbuch_DatumVon_Tag", 15},    {"Flugbuch_DatumVon_Monat", 4},  {"Flugbuch_Datum_Jahr", 2011},
         {"Flugbuch_DatumBis_Tag", 20},    {"Flugbuch_DatumBis_Monat", 9},  {"Flugbuch_Rueckwaerts", 1},
-        {"Flugbuch_LinkerRand", 1500},    {"Flugbuch_ObererRand", 800},    {"Flugbuch_Doppelseitig", 1},
+        {"Flugbuch_LinkerRand", 1250},    {"Flugbuch_ObererRand", 800},    {"Flugbuch_Doppelseitig", 1},
         {"Flugbuch_DoppelWochenende", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(Gelesen(c.Name), c.Wert) << c.Name;
@@ -219,7 +221,7 @@ TEST_F(AuswahlTest, PrintStoresEveryControlAndTheNextShowingReadsItBack) {
     EXPECT_EQ(Text(f.MonatBisEdit), "9");
     EXPECT_TRUE(f.WochenendeDoppelCheckBox->isChecked());
     EXPECT_TRUE(f.DoppelseitigCheckBox->isChecked());
-    EXPECT_EQ(Text(f.LinkerRandEdit), "1.5");
+    EXPECT_EQ(Text(f.LinkerRandEdit), "1.25");
     EXPECT_EQ(Text(f.ObererRandEdit), "0.8");
     EXPECT_TRUE(f.BalttNummerRadioButton->isChecked());
     EXPECT_TRUE(f.AusfuellenRadioButton->isChecked());
@@ -316,10 +318,51 @@ TEST_F(AuswahlTest, TypedNumberOutOfRangeSavesNothingAndKeepsTheDialogOpen) {
 TEST_F(AuswahlTest, MarginTooLargeForThousandthsSavesNothing) {
     Oeffnen();
     Form->ObererRandEdit->setText("3000000");
-    EXPECT_THROW(Form->DruckButtonClick(), ERangeError);
+    Meldungen m;
+    Form->DruckButtonClick();
+    EXPECT_EQ(m.Texte.size(), 1u);
     EXPECT_TRUE(Form->isVisible());
     EXPECT_EQ(Gelesen("Flugbuch_DoppelWochenende"), NichtDa);
     EXPECT_EQ(Gelesen("Flugbuch_DatumDrucken"), NichtDa);
+}
+
+TEST_F(AuswahlTest, AMarginThatPushesTheSheetOffThePageIsRefusedWithItsLimit) {
+    struct Case {
+        bool Doppelseitig;
+        const char *Links, *Oben;
+        QLineEdit* TFlugbuchSetupForm::*Feld;
+        const char* Meldung;
+    };
+    const char* const Danach = " eingeben, damit das ganze Blatt auf der Seite bleibt.";
+    const std::string Links = std::string("Linker Rand: bitte 0 bis 1,5 cm") + Danach;
+    const std::string Oben = std::string("Oberer Rand: bitte 0 bis 1,5 cm") + Danach;
+    const Case cases[] = {
+        {false, "10", "10", &TFlugbuchSetupForm::LinkerRandEdit, Links.c_str()},
+        {false, "2", "0,5", &TFlugbuchSetupForm::LinkerRandEdit, Links.c_str()},
+        {false, "-0.25", "0,5", &TFlugbuchSetupForm::LinkerRandEdit, Links.c_str()},
+        {false, "1e9223372036854775807", "0,5", &TFlugbuchSetupForm::LinkerRandEdit, Links.c_str()},
+        {false, "0,5", "1,51", &TFlugbuchSetupForm::ObererRandEdit, Oben.c_str()},
+        {true, "1,3", "0,5", &TFlugbuchSetupForm::LinkerRandEdit,
+         "Linker Rand: bitte 0 bis 1,25 cm (doppelseitiger Druck) eingeben, damit das ganze Blatt auf der Seite bleibt."},
+        {true, "0,5", "1,45", &TFlugbuchSetupForm::ObererRandEdit,
+         "Oberer Rand: bitte 0 bis 1,4 cm (doppelseitiger Druck) eingeben, damit das ganze Blatt auf der Seite bleibt."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Links) + " / " + c.Oben);
+        Oeffnen();
+        Form->DoppelseitigCheckBox->setChecked(c.Doppelseitig);
+        Form->LinkerRandEdit->setText(c.Links);
+        Form->ObererRandEdit->setText(c.Oben);
+        Meldungen m;
+        Form->DruckButtonClick();
+        ASSERT_EQ(m.Texte.size(), 1u);
+        EXPECT_EQ(m.Texte[0], c.Meldung);
+        EXPECT_TRUE(Form->isVisible());
+        EXPECT_EQ(Form->focusWidget(), (*Form).*c.Feld);
+        EXPECT_EQ(Gelesen("Flugbuch_LinkerRand"), NichtDa);
+        EXPECT_EQ(FlugbuchDaten().LinkerRand, 0.5);
+        Form->hide();
+    }
 }
 
 TEST_F(AuswahlTest, StoredNumberTheJobCannotHoldReadsLikeAMissingOne) {

@@ -71,6 +71,37 @@ TEST_F(BlattTest, LengthsAtPageHeight2900) {
     }
 }
 
+TEST_F(BlattTest, MarginsUpToTheirLimitsKeepTheWholeSheetOnThePage) {
+    // At the limits every sheet of a single- or double-sided print lies on its page.
+    for (bool Doppelseitig : {false, true})
+        for (int32_t AktSeite : {1, 2}) {
+            FlugbuchDataTyp& j = Job();
+            j.Doppelseitig = Doppelseitig;
+            j.AktSeite = AktSeite;
+            j.LinkerRand = RandLinksHoechstens(Doppelseitig);
+            j.ObererRand = RandObenHoechstens(Doppelseitig);
+            const BlattMasseTyp m = BlattMasse(j, 2900);
+            EXPECT_TRUE(m.L >= 0 && m.T >= 0 && m.R <= m.P && m.B <= m.H) << Doppelseitig << " " << AktSeite;
+        }
+    // Just beyond each limit, on the sheet it moves.
+    struct Case {
+        bool Doppelseitig;
+        int32_t AktSeite;
+        bool Links;
+    };
+    for (const Case& c : {Case{false, 1, true}, Case{false, 1, false}, Case{true, 1, true}, Case{true, 2, false}}) {
+        FlugbuchDataTyp& j = Job();
+        j.Doppelseitig = c.Doppelseitig;
+        j.AktSeite = c.AktSeite;
+        j.LinkerRand = c.Links ? RandLinksHoechstens(c.Doppelseitig) + 0.02 : 0.5;
+        j.ObererRand = c.Links ? 0.5 : RandObenHoechstens(c.Doppelseitig) + 0.02;
+        const BlattMasseTyp m = BlattMasse(j, 2900);
+        EXPECT_TRUE(c.Links ? m.R > m.P : m.B > m.H) << c.Doppelseitig << " " << c.AktSeite << " " << c.Links;
+    }
+    EXPECT_EQ(RandBereichText(1.25), "0 bis 1,25 cm");
+    EXPECT_EQ(RandBereichText(1.5), "0 bis 1,5 cm");
+}
+
 TEST_F(BlattTest, NarrowPageDrawsWithLineWidthOne) {
     struct Case {
         int32_t H, P, w;
