@@ -255,7 +255,7 @@ void TFlugbuchSetupForm::DruckButtonClick() {
         const double Wert = CnvStrToReal(Text(r.Feld));
         if (Wert >= 0 && Wert <= r.Hoechstens) continue;
         QMessageBox::warning(this, windowTitle(),
-                             QString::fromStdString(std::string(r.Name) + ": bitte " + RandBereichText(r.Hoechstens) +
+                             QText(std::string(r.Name) + ": bitte " + RandBereichText(r.Hoechstens) +
                                                     (Doppelseitig ? " (doppelseitiger Druck)" : "") +
                                                     " eingeben, damit das ganze Blatt auf der Seite bleibt."));
         r.Feld->setFocus();

@@ -1,5 +1,6 @@
 #include "platform/Zwischendatei.h"
 
+#include "platform/QtText.h"
 #include <QByteArray>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -48,7 +49,7 @@ QString Umbenennen(const QString& Quelle, const QString& Ziel) {
 
 EDateifehler::EDateifehler(const QString& Datei, const QString& Grund)
     : std::runtime_error(
-          QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2.").arg(Datei, Grund).toStdString()) {}
+          StdText(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2.").arg(Datei, Grund))) {}
 
 Zwischendatei::Zwischendatei(const QString& Ziel_) : Ziel(Ziel_) {
     if (Ziel.isEmpty()) throw EDateifehler(Ziel, Systemgrund(ENOENT));

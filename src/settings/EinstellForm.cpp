@@ -77,7 +77,7 @@ int GewaehlterEintrag(const QComboBox* Liste) {
 // The place a typed name means: an entry's name ignoring case, with ae, oe, ue
 // and ss for the umlauts and ß ("nuernberg" is Nürnberg); -1 for none.
 int GewaehlterOrt(const QComboBox* Liste) {
-    const std::string Name = StrVergleichsform(Liste->currentText().toStdString());
+    const std::string Name = StrVergleichsform(StdText(Liste->currentText()));
     for (int i = 0; i < OrtAnzahl; ++i)
         if (StrVergleichsform(OrtVorgaben[i].Name) == Name) return i;
     return -1;
