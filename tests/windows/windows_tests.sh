@@ -58,7 +58,9 @@ schritt "prefix made in $(dauer "$start")"
 
 # 1. The test programs.
 start=$(sekunden)
-ctest --test-dir "$BUILD" --output-on-failure -j 8 > "$T/ctest.log" 2>&1 || {
+# A program that wine fails to start (seen once, on a loaded machine, without a
+# line of output) gets a second start; a failing test fails both.
+ctest --test-dir "$BUILD" --output-on-failure -j 8 --repeat until-pass:2 > "$T/ctest.log" 2>&1 || {
   cat "$T/ctest.log"; fehler "test programs under wine"; }
 schritt "$(grep -E 'tests passed' "$T/ctest.log") under wine in $(dauer "$start")"
 
