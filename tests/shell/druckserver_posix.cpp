@@ -5,11 +5,10 @@
 // through the program's print commands and the print dialog to that printer,
 // and the PDF that cups-pdf writes is checked.
 //
-// cups-pdf reads its settings only from /etc/cups: the printer is an instance of
-// its own ("cups-pdf:/<name>" reads /etc/cups/cups-pdf-<name>.conf), whose file
-// sends the output to the temporary folder and is removed at the end. That and
-// the backend (run as root by the scheduler) need root; elsewhere the test is
-// skipped.
+// cups-pdf reads its settings only from /etc/cups: the scheduler (and with it the
+// backend) runs in a mount namespace of its own, in which a folder of the test is
+// bound over /etc/cups, so the system's /etc/cups stays as it is. That and the
+// backend (run as root by the scheduler) need root; elsewhere the test is skipped.
 #include <gtest/gtest.h>
 
 #include "../settings/SpeicherUmgebung.h"
@@ -27,7 +26,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -58,12 +56,13 @@ class Druckserver {
 public:
     bool Starten(QString& Fehler) {
         if (geteuid() != 0) {
-            Fehler = "needs root (cups-pdf's settings live in /etc/cups, its backend runs as root)";
+            Fehler = "needs root (a mount namespace over /etc/cups for cups-pdf, its backend runs as root)";
             return false;
         }
-        for (const char* Programm : {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/lib/cups/backend/cups-pdf"})
+        for (const char* Programm :
+             {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/lib/cups/backend/cups-pdf", "/usr/bin/unshare"})
             if (!QFile::exists(Programm)) {
-                Fehler = QString("%1 is missing (Debian cups, printer-driver-cups-pdf)").arg(Programm);
+                Fehler = QString("%1 is missing (Debian cups, printer-driver-cups-pdf, util-linux)").arg(Programm);
                 return false;
             }
         if (!Ordner.isValid()) return false;
@@ -72,7 +71,8 @@ public:
                                                  QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                                  QFile::ExeOther);
         const QString d = Ordner.path();
-        for (const char* Teil : {"etc", "spool", "tmp", "cache", "state", "log", "pdf"}) QDir(d).mkpath(Teil);
+        for (const char* Teil : {"etc", "etc-cups", "spool", "tmp", "cache", "state", "log", "pdf", "pdf-spool"})
+            QDir(d).mkpath(Teil);
         for (const char* Teil : {"/tmp", "/pdf"})
             QFile::setPermissions(d + Teil, QFile::Permissions(0x7777));
         Schreiben(d + "/etc/cupsd.conf", QString("Listen %1/cups.sock\n"
@@ -86,20 +86,32 @@ public:
         Schreiben(d + "/etc/cups-files.conf",
                   QString("ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/tmp\nCacheDir %1/cache\n"
                           "StateDir %1/state\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
-                          "PageLog %1/log/page_log\nSystemGroup root\n")
+                          "PageLog %1/log/page_log\nPrintcap %1/printcap\nSystemGroup root\n")
                       .arg(d));
-        // Instances of test runs that ended without tidying up (killed, crashed).
-        for (const QString& Alt : QDir("/etc/cups").entryList({"cups-pdf-jahrbogentest*.conf"}, QDir::Files)) {
-            const QString Nummer = Alt.mid(22, Alt.size() - 22 - 5);
-            if (!QFileInfo::exists("/proc/" + Nummer)) QFile::remove("/etc/cups/" + Alt);
+        // What cups-pdf finds as /etc/cups: output, its spool, Ghostscript's files and
+        // its log in the temporary folder.
+        Schreiben(d + "/etc-cups/cups-pdf.conf",
+                  QString("Out %1/pdf\nAnonDirName %1/pdf\nSpool %1/pdf-spool\nGSTmp %1/tmp\nLog %1/log\n"
+                          "UserUMask 0022\nGrp root\n")
+                      .arg(d));
+        // Mounting is not permitted everywhere root is (containers without CAP_SYS_ADMIN).
+        QProcess Probe;
+        Probe.setProcessChannelMode(QProcess::MergedChannels);
+        Probe.start("/usr/bin/unshare",
+                    {"--mount", "--propagation", "private", "mount", "--bind", d + "/etc-cups", "/etc/cups"});
+        if (!Probe.waitForFinished(10000) || Probe.exitStatus() != QProcess::NormalExit || Probe.exitCode() != 0) {
+            Fehler = "no mount namespace of the test's own (unshare --mount, mount --bind): " +
+                     QString::fromLocal8Bit(Probe.readAll()).trimmed();
+            return false;
         }
-        Instanz = QString("jahrbogentest%1").arg(getpid());
-        InstanzDatei = QString("/etc/cups/cups-pdf-%1.conf").arg(Instanz);
-        Schreiben(InstanzDatei, QString("Out %1/pdf\nAnonDirName %1/pdf\nUserUMask 0022\nGrp root\n").arg(d));
 
         qputenv("CUPS_SERVER", (d + "/cups.sock").toLocal8Bit());
-        Scheduler.setProgram("/usr/sbin/cupsd");
-        Scheduler.setArguments({"-f", "-c", d + "/etc/cupsd.conf", "-s", d + "/etc/cups-files.conf"});
+        // unshare and sh exec into cupsd: the PID started is the scheduler's, which the
+        // end terminates. The namespace goes with its last process.
+        Scheduler.setProgram("/usr/bin/unshare");
+        Scheduler.setArguments({"--mount", "--propagation", "private", "sh", "-c",
+                                "mount --bind \"$1\" /etc/cups && exec /usr/sbin/cupsd -f -c \"$2\" -s \"$3\"",
+                                "sh", d + "/etc-cups", d + "/etc/cupsd.conf", d + "/etc/cups-files.conf"});
         Scheduler.setProcessChannelMode(QProcess::MergedChannels);
         // The scheduler ends with the test program, however that ends.
         Scheduler.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
@@ -117,9 +129,8 @@ public:
             }
             QTest::qWait(100);
         }
-        Befehl("lpadmin", {"-p", Drucker_, "-E", "-v", "cups-pdf:/" + Instanz, "-P",
-                           "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"});
-        if (!Befehl("lpstat", {"-v", Drucker_}).contains("cups-pdf:/" + Instanz)) {
+        Befehl("lpadmin", {"-p", Drucker_, "-E", "-v", "cups-pdf:/", "-P", "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"});
+        if (!Befehl("lpstat", {"-v", Drucker_}).contains("cups-pdf:/")) {
             Fehler = "the printer could not be set up";
             return false;
         }
@@ -131,7 +142,6 @@ public:
             Scheduler.terminate();  // SIGTERM to the scheduler's own PID
             if (!Scheduler.waitForFinished(10000)) Scheduler.kill();
         }
-        if (!InstanzDatei.isEmpty()) QFile::remove(InstanzDatei);
     }
 
     // Runs a CUPS client on this scheduler; its output.
@@ -182,7 +192,6 @@ private:
     }
 
     QTemporaryDir Ordner{QDir::tempPath() + "/jb-cups-XXXXXX"};
-    QString Instanz, InstanzDatei;
     QProcess Scheduler;
 };
 
