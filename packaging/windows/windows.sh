@@ -1,4 +1,4 @@
-# Cross-build for 64-bit Windows: Qt (once, cached), GoogleTest, both programs,
+# Cross-build for 64-bit Windows: Qt (once, cached), GoogleTest, libical, both programs,
 # the zip and the installer. Sourced by ./jb with ROOT set; runs in ROOT.
 
 WIN_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine nsis ninja-build cmake dpkg-dev googletest
@@ -29,24 +29,30 @@ win_qt_prefix() {
   echo "$WIN_CACHE/qt-$(win_qt_version | sed 's/[+~:].*//')-$key"
 }
 
-# Fetches the qt6-base source the host's Qt was built from, through a private apt
-# directory: the system's lists stay as they are. The archive's address comes from
-# the system's own sources (jb's debian_archive).
-win_qt_source() {
-  local dir=$1 codename=bookworm uri version
+# Fetches the Debian source of a package (PACKAGE=VERSION) into DIR/src, through a
+# private apt directory: the system's lists stay as they are. The archive's address
+# comes from the system's own sources (jb's debian_archive). Answers false when not
+# every file came.
+win_source() {
+  local dir=$1 paket=$2 codename=bookworm uri
   uri=$(debian_archive)
   if [ -z "$uri" ]; then
-    echo "jb: no Debian $codename archive in the apt sources to fetch the Qt source from" >&2
+    echo "jb: no Debian $codename archive in the apt sources to fetch $paket from" >&2
     return 1
   fi
-  version=$(win_qt_version)
   mkdir -p "$dir/apt/lists/partial" "$dir/apt/parts" "$dir/src"
   printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\n' "$uri" "$codename" \
-    > "$dir/apt/parts/qt-source.sources"
+    > "$dir/apt/parts/source.sources"
   local opts=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$dir/apt/parts"
               -o "Dir::State::Lists=$dir/apt/lists" -o APT::Sandbox::User=root)
   apt-get "${opts[@]}" update -qq
-  (cd "$dir/src" && apt-get "${opts[@]}" source -qq --download-only "qt6-base=$version")
+  (cd "$dir/src" && apt-get "${opts[@]}" source -qq --download-only "$paket")
+}
+
+# The qt6-base source the host's Qt was built from.
+win_qt_source() {
+  local dir=$1
+  win_source "$dir" "qt6-base=$(win_qt_version)"
   (cd "$dir/src" && dpkg-source -x --no-check qt6-base_*.dsc qtbase >/dev/null)
 }
 
@@ -95,6 +101,34 @@ win_gtest() {
   cmake --install "$dir/build" >/dev/null
 }
 
+# libical as the host has it, from the upstream tarball of its Debian source (the
+# Debian changes only package it), built static with the cross compiler.
+win_ical() {
+  local dir=$ROOT/build/windows/libical version
+  WIN_ICAL=$dir/install
+  [ -f "$WIN_ICAL/lib/pkgconfig/libical.pc" ] && return 0
+  version=$(dpkg-query -W -f='${source:Version}' libical3)
+  rm -rf "$dir"
+  # The upstream tarball is all that is built; a missing Debian part does not matter.
+  win_source "$dir" "libical3=$version" || true
+  local tarball
+  tarball=$(ls "$dir"/src/libical3_*.orig.tar.gz 2>/dev/null | head -n 1)
+  if [ -z "$tarball" ]; then
+    echo "jb: the libical source could not be fetched" >&2
+    return 1
+  fi
+  tar -xzf "$tarball" -C "$dir/src"
+  cmake -S "$dir"/src/libical-* -B "$dir/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$WIN_TOOLCHAIN" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$WIN_ICAL" -DSTATIC_ONLY=ON \
+    -DWITH_CXX_BINDINGS=OFF -DICAL_GLIB=OFF -DICAL_BUILD_DOCS=OFF -DLIBICAL_BUILD_TESTING=OFF \
+    -DGOBJECT_INTROSPECTION=OFF -DUSE_BUILTIN_TZDATA=ON -DCMAKE_DISABLE_FIND_PACKAGE_ICU=ON \
+    -DCMAKE_DISABLE_FIND_PACKAGE_BerkeleyDB=ON > "$dir/configure.log" 2>&1 || {
+    echo "jb: libical configure failed; see $dir/configure.log" >&2; return 1; }
+  cmake --build "$dir/build" --parallel "$(win_jobs)" > "$dir/build.log" 2>&1 || {
+    echo "jb: libical build failed; see $dir/build.log" >&2; return 1; }
+  cmake --install "$dir/build" > "$dir/install.log" 2>&1
+}
+
 win_version() { sed -n 's/^project(Jahrbogen VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt"; }
 
 # The programs and the Windows tests, cross-built; the install folder stripped.
@@ -105,7 +139,8 @@ win_build() {
   cmake -S "$ROOT" -B "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release -DJAHRBOGEN_TESTS=OFF \
     -DJAHRBOGEN_BENCH=OFF >/dev/null
   cmake --build "$ROOT/build/release" --target jahrbogen_icons jahrbogen-export -j "$(jobs)" >/dev/null
-  cmake -S "$ROOT" -B "$out/build" -G Ninja \
+  # pkg-config finds the cross-built libical, and no library of the host.
+  PKG_CONFIG_LIBDIR="$WIN_ICAL/lib/pkgconfig" cmake -S "$ROOT" -B "$out/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$WIN_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WIN_TOOLCHAIN" \
     -DCMAKE_BUILD_TYPE=Release -DJAHRBOGEN_WERROR=ON -DJAHRBOGEN_BENCH=OFF -DJAHRBOGEN_TESTS=ON \
@@ -146,6 +181,7 @@ win_package() {
 win_all() {
   win_qt
   win_gtest
+  win_ical
   win_build
   win_package
 }

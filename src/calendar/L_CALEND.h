@@ -52,6 +52,9 @@ int32_t     Wochentag(const DatumTyp& Datum);
 // Days from Erstes to Zweites (positive when Zweites is later), Gregorian count throughout.
 int32_t     TageZwischen(const DatumTyp& Erstes, const DatumTyp& Zweites);
 void        HeuteDatum(DatumTyp& Datum);
+// The ISO 8601 calendar week (1..53; week 1 holds the year's first Thursday) of a
+// Gregorian date; 0 for a Julian one (up to 4 October 1582), which has none.
+int32_t     KalenderWoche(const DatumTyp& Datum);
 // Extended precision (64-bit mantissa); x.5 is midnight.
 long double JulianischesDatum(const DatumTyp& Datum, const ZeitTyp& Zeit);
 void        DatumAusJulianisch(long double JD, DatumTyp& Datum, ZeitTyp& Zeit);
@@ -168,6 +171,8 @@ uint32_t    SondertagRegionen(int32_t Nummer, int32_t Jahr);
 // The first row that falls on Datum, among the public holidays of the regions in
 // Regionen (0: among all rows); 0 when none does.
 int32_t     SondertagSuchen(const DatumTyp& Datum, int32_t Regionen, int32_t Zeitzone);
+// Every row that falls on Datum, in the table's order; the sheet names the first.
+std::vector<int32_t> SondertageAmTag(const DatumTyp& Datum, int32_t Zeitzone);
 // The row's name, for the season rows followed by the start time held in the season
 // cache («Frühlingsanfang 4:03»); empty outside 1..63.
 std::string SondertagName(int32_t Nummer);

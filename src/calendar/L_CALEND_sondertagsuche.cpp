@@ -31,9 +31,9 @@ DatumTyp Bezugstag(int32_t Art, uint16_t Jahr) {
     }
 }
 
-}  // namespace
-
-int32_t SondertagSuchen(const DatumTyp& Datum, int32_t Regionen, int32_t Zeitzone) {
+// Walks the rows (of the regions in Regionen; 0: all) that fall on Datum until Gefunden says stop.
+template <typename F>
+void SondertageDurchlaufen(const DatumTyp& Datum, int32_t Regionen, int32_t Zeitzone, F Gefunden) {
     // Days from the reference day of each kind 1..5 to Datum, once that kind is reached.
     bool Bekannt[6] = {};
     int32_t Abstand[6] = {};
@@ -42,23 +42,43 @@ int32_t SondertagSuchen(const DatumTyp& Datum, int32_t Regionen, int32_t Zeitzon
         if (Regionen != 0 && (SondertagRegionen(Nummer, Datum.Jahr) & static_cast<uint32_t>(Regionen)) == 0)
             continue;
         const int32_t Art = Zeile.Art;
+        bool Faellt = false;
         if (Art == 0) {
-            if (Datum.Tag == Zeile.Code / 100 && Datum.Monat == Zeile.Code % 100) return Nummer;
+            Faellt = Datum.Tag == Zeile.Code / 100 && Datum.Monat == Zeile.Code % 100;
         } else if (Art >= 1 && Art <= 5) {
             if (!Bekannt[Art]) {
                 Abstand[Art] = TageZwischen(Bezugstag(Art, Datum.Jahr), Datum);
                 Bekannt[Art] = true;
             }
-            if (Abstand[Art] == Zeile.Code) return Nummer;
+            Faellt = Abstand[Art] == Zeile.Code;
         } else if (Art >= 6 && Art <= 9) {
             DatumTyp Beginn;
             ZeitTyp Zeit;
-            if (JahreszeitBeginn(Datum.Jahr, Art - 6, Zeitzone, Beginn, Zeit) &&
-                TageZwischen(Beginn, Datum) == Zeile.Code)
-                return Nummer;
+            Faellt = JahreszeitBeginn(Datum.Jahr, Art - 6, Zeitzone, Beginn, Zeit) &&
+                     TageZwischen(Beginn, Datum) == Zeile.Code;
         }
+        if (Faellt && !Gefunden(Nummer)) return;
     }
-    return 0;
+}
+
+}  // namespace
+
+int32_t SondertagSuchen(const DatumTyp& Datum, int32_t Regionen, int32_t Zeitzone) {
+    int32_t Erste = 0;
+    SondertageDurchlaufen(Datum, Regionen, Zeitzone, [&Erste](int32_t Nummer) {
+        Erste = Nummer;
+        return false;
+    });
+    return Erste;
+}
+
+std::vector<int32_t> SondertageAmTag(const DatumTyp& Datum, int32_t Zeitzone) {
+    std::vector<int32_t> Nummern;
+    SondertageDurchlaufen(Datum, 0, Zeitzone, [&Nummern](int32_t Nummer) {
+        Nummern.push_back(Nummer);
+        return true;
+    });
+    return Nummern;
 }
 
 std::string SondertagName(int32_t Nummer) {

@@ -240,6 +240,13 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
         {"--ohne-bom", {false, Tage, [&](const std::string&) { Aufruf.OhneBom = true; }}},
         {"--genau", {false, true, Schalter(B.AstroGenau, true)}},
         {"--nicht-genau", {false, true, Schalter(B.AstroGenau, false)}},
+        {"--kalenderwochen", {false, Blatt, Schalter(B.Kalenderwochen, true)}},
+        {"--keine-kalenderwochen", {false, Blatt, Schalter(B.Kalenderwochen, false)}},
+        {"--termine", {true, true, [&](const std::string& v) {
+             if (v.empty()) throw EAufruf("--termine: es fehlt der Name der Datei");
+             B.Termine.push_back(v);
+         }}},
+        {"--keine-termine", {false, true, [&](const std::string&) { B.KeineTermine = true; }}},
         {"--pixel", {true, Blatt, [&](const std::string& v) {
              const std::size_t x = v.find_first_of("xX");
              int64_t w = 0, h = 0;
@@ -320,6 +327,9 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
     if (B.Ort && (B.Breite || B.Laenge)) {
         throw EAufruf("--ort und --breitengrad/--laengengrad schließen einander aus");
     }
+    if (B.KeineTermine && !B.Termine.empty()) {
+        throw EAufruf("--termine und --keine-termine schließen einander aus");
+    }
     if (B.Breite.has_value() != B.Laenge.has_value()) {
         throw EAufruf("--breitengrad und --laengengrad gehören zusammen");
     }
@@ -369,6 +379,9 @@ void BlattOptionenAnwenden(const BlattOptionenTyp& O, EinstellTyp& E) {
     if (O.MarkSonntage) E.MarkSonntage = *O.MarkSonntage;
     if (O.MarkFeiertage) E.MarkFeiertage = *O.MarkFeiertage;
     if (O.AstroGenau) E.AstroGenau = *O.AstroGenau ? 1 : 0;
+    if (O.Kalenderwochen) E.Kalenderwochen = *O.Kalenderwochen;
+    if (!O.Termine.empty()) E.TermineDateienZusatz = O.Termine;
+    if (O.KeineTermine) E.TermineAnzeigen = false;
 }
 
 std::string VersionText() {
@@ -405,6 +418,9 @@ jahresblatt: eine A4-Seite quer (PDF, wie gedruckt) oder ein Bild (PNG, BMP)
   --sonntage, --keine-sonntage
   --feiertage, --keine-feiertage
                            Samstage, Sonntage, Feiertage grau hervorheben oder nicht
+  --kalenderwochen, --keine-kalenderwochen
+                           die Kalenderwoche (ISO 8601) an jedem Montag zeigen
+                           oder nicht
   --pixel BREITExHOEHE     Größe eines PNG oder BMP (Vorgabe 3508x2480, A4 quer
                            mit 300 dpi)
 
@@ -431,16 +447,25 @@ tage: eine Zeile (CSV) oder ein ganztägiger Termin (iCalendar) je Tag
   --jahr JJJJ              das Jahr (Pflicht; iCalendar ab 1583)
   --region, --ort, --breitengrad, --laengengrad, --rechenmode, --zeitzone
                            wie bei jahresblatt
-  CSV: jeder Tag mit Sonnenauf- und -untergang, Sondertag, Feiertag der Region
-  und Mondphase mit Uhrzeit, UTF-8 mit Byte-Order-Mark (für Tabellenprogramme).
-  iCalendar: jeder Sondertag (Feiertage der Region in der Kategorie Feiertag)
-  und jede Mondphase mit ihrer Uhrzeit.
+  CSV: jeder Tag mit Sonnenauf- und -untergang, allen Sondertagen (Feiertage
+  der Region zuerst), Feiertag der Region, Mondphase mit Uhrzeit, eigenen
+  Terminen und Kalenderwoche, UTF-8 mit Byte-Order-Mark (für Tabellenprogramme).
+  iCalendar: jeder Sondertag (Feiertage der Region in der Kategorie Feiertag),
+  jeder eigene Termin (Kategorie Eigener Termin) und jede Mondphase mit ihrer
+  Uhrzeit.
   --ohne-bom               CSV ohne Byte-Order-Mark, für Werkzeuge, die ihn
                            nicht erwarten
 
 Allgemein:
   --genau, --nicht-genau   Mondphasen und Jahreszeiten genau berechnen (wahre
                            Zeitpunkte) oder wie vorgegeben fortgeschrieben
+  --termine DATEI          eigene Termine aus einer iCalendar-Datei (.ics) oder
+                           einer Textdatei mit Zeilen "TT.MM. Text" (jedes Jahr)
+                           und "TT.MM.JJJJ Text"; mehrfach möglich, statt der
+                           gespeicherten Dateien. Eine Datei, die nicht gelesen
+                           werden kann, wird gemeldet; die Ausgabe entsteht ohne
+                           sie. Das Flugtagebuch zeigt keine eigenen Termine.
+  --keine-termine          keine eigenen Termine, auch wenn gespeichert
   -o DATEI, --ausgabe DATEI
                            die Ausgabedatei; ihre Endung wählt das Format
   --help                   diese Hilfe

@@ -38,6 +38,9 @@ struct BlattOptionenTyp {
     std::optional<bool>    MarkSonntage;
     std::optional<bool>    MarkFeiertage;
     std::optional<bool>    AstroGenau;
+    std::optional<bool>    Kalenderwochen;
+    std::vector<std::string> Termine;          // own-date files, in the order given
+    bool                   KeineTermine = false;
 };
 
 // The flight diary job's fields named on the command line.

@@ -22,6 +22,7 @@
 #include "platform/QtText.h"
 #include "platform/Zwischendatei.h"
 #include "settings/Einstell.h"
+#include "settings/TerminDateien.h"
 #include "shell/Jahresblatt.h"
 #include "shell/JahresblattDruck.h"
 #include "text/l_str.h"
@@ -76,7 +77,7 @@ void FlugbuchOptionenAnwenden(const FlugbuchOptionenTyp& O, FlugbuchDataTyp& Job
 }  // namespace
 
 void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung) {
-    const std::vector<TagEintragTyp> Tage = TageDesJahres(Einstellung);
+    const std::vector<TagEintragTyp> Tage = TageDesJahres(Einstellung, TermineDerEinstellung(Einstellung));
     if (Aufruf.Art == DateiArt::Csv) {
         TextSchreiben(Aufruf.Datei, TageAlsCsv(Tage, !Aufruf.OhneBom));
         return;

@@ -1,5 +1,11 @@
 #include "export/Tagesliste.h"
 
+#include <libical/ical.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
 #include "astro/L_AstroMoon.h"
 #include "settings/Einstell.h"
 #include "settings/Tagesdaten.h"
@@ -35,25 +41,31 @@ std::string CsvFeld(const std::string& Text) {
     return Feld + "\"";
 }
 
-// TEXT values of RFC 5545, section 3.3.11.
-std::string IcsText(const std::string& Text) {
-    std::string Ergebnis;
-    for (const char c : Text) {
-        switch (c) {
-        case '\\': Ergebnis += "\\\\"; break;
-        case ';': Ergebnis += "\\;"; break;
-        case ',': Ergebnis += "\\,"; break;
-        case '\n': Ergebnis += "\\n"; break;
-        case '\r': break;
-        default: Ergebnis += c;
-        }
-    }
-    return Ergebnis;
+struct IcsFrei {
+    void operator()(icalcomponent* k) const { icalcomponent_free(k); }
+};
+
+// A date as libical's value: its time type stops at the year 3000, the text form does not.
+icalproperty* Datumseigenschaft(icalproperty_kind Art, const std::string& Text) {
+    icalproperty* p = icalproperty_new(Art);
+    icalproperty_set_value(p, icalvalue_new_from_string(Art == ICAL_DTSTAMP_PROPERTY ? ICAL_DATETIME_VALUE : ICAL_DATE_VALUE,
+                                                        Text.c_str()));
+    return p;
+}
+
+// Stable across exports: the same text on the same day gets the same identity.
+std::string Kennung(const std::string& Text) {
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (const char c : Text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    static const char Ziffern[] = "0123456789abcdef";
+    std::string k(8, '0');
+    for (int i = 7; i >= 0; --i, h >>= 4) k[static_cast<std::size_t>(i)] = Ziffern[h & 15u];
+    return k;
 }
 
 }  // namespace
 
-std::vector<TagEintragTyp> TageDesJahres(const EinstellTyp& E) {
+std::vector<TagEintragTyp> TageDesJahres(const EinstellTyp& E, const std::vector<EigenerTerminTyp>& Termine) {
     const uint16_t Jahr = BlattJahr(E.Jahr);
     GenauRechnenSetzen(E.AstroGenau != 0);
     const SonnenOrtTyp Ort = SonnenOrt(E);
@@ -72,6 +84,14 @@ std::vector<TagEintragTyp> TageDesJahres(const EinstellTyp& E) {
             const int32_t Feiertag = SondertagSuchen(Tag.Datum, E.Region, E.Zeitzone);
             Tag.Feiertag = Feiertag != 0;
             Tag.Feiertagsname = SondertagName(Feiertag);
+            for (const int32_t Nummer : SondertageAmTag(Tag.Datum, E.Zeitzone)) {
+                const bool Region = (SondertagRegionen(Nummer, Tag.Datum.Jahr) & static_cast<uint32_t>(E.Region)) != 0;
+                Tag.AlleSondertage.push_back({Nummer, SondertagName(Nummer), Region});
+            }
+            std::stable_partition(Tag.AlleSondertage.begin(), Tag.AlleSondertage.end(),
+                                  [](const SondertagEintragTyp& s) { return s.Feiertag; });
+            Tag.EigeneTermine = TermineAmTag(Termine, Tag.Datum);
+            Tag.Kalenderwoche = KalenderWoche(Tag.Datum);
             Tag.Mondphase = HauptMondphase(Tag.Datum, E.Zeitzone, Tag.MondphaseZeit);
             Tage.push_back(Tag);
         }
@@ -84,76 +104,81 @@ std::string MondphaseName(int32_t Phase) { return MondphasenName(Phase); }
 std::string TageAlsCsv(const std::vector<TagEintragTyp>& Tage, bool MitBom) {
     // The byte-order mark tells spreadsheet programs that the text is UTF-8.
     std::string Text = MitBom ? "\xEF\xBB\xBF" : "";
-    Text += "Datum;Wochentag;Sonnenaufgang;Sonnenuntergang;Sondertag;Feiertag;Mondphase;Mondphase Uhrzeit\r\n";
+    Text += "Datum;Wochentag;Sonnenaufgang;Sonnenuntergang;Sondertag;Feiertag;Mondphase;Mondphase Uhrzeit;"
+            "Eigene Termine;KW\r\n";
     for (const TagEintragTyp& Tag : Tage) {
         Text += Zweistellig(Tag.Datum.Tag) + "." + Zweistellig(Tag.Datum.Monat) + "." +
                 StrPadZeroLeft(CnvIntToStr(Tag.Datum.Jahr), 4) + ";";
         Text += Wochentagsnamen[Tag.Wochentag] + ";";
         Text += (Tag.AufgangGefunden ? Uhrzeit(Tag.Aufgang) : "") + ";";
         Text += (Tag.UntergangGefunden ? Uhrzeit(Tag.Untergang) : "") + ";";
-        Text += CsvFeld(Tag.Sondertag) + ";";
+        std::vector<std::string> Namen;
+        for (const SondertagEintragTyp& s : Tag.AlleSondertage) Namen.push_back(s.Name);
+        Text += CsvFeld(Namen.empty() ? Tag.Sondertag : TexteVerbinden(Namen)) + ";";
         Text += CsvFeld(Tag.Feiertag ? Tag.Feiertagsname : "") + ";";
         Text += MondphaseName(Tag.Mondphase) + ";";
-        Text += (Tag.Mondphase != 0 ? Uhrzeit(Tag.MondphaseZeit) : "") + "\r\n";
+        Text += (Tag.Mondphase != 0 ? Uhrzeit(Tag.MondphaseZeit) : "") + ";";
+        Text += CsvFeld(TexteVerbinden(Tag.EigeneTermine)) + ";";
+        Text += (Tag.Kalenderwoche != 0 ? CnvIntToStr(Tag.Kalenderwoche) : "") + "\r\n";
     }
     return Text;
-}
-
-std::string IcsZeileFalten(const std::string& Zeile) {
-    std::string Ergebnis;
-    std::size_t Anfang = 0;
-    std::size_t Platz = 75;  // octets on the first line; a continuation's blank takes one
-    while (Zeile.size() - Anfang > Platz) {
-        std::size_t Ende = Anfang + Platz;
-        // Never between the bytes of one UTF-8 character: a lead byte at most three
-        // bytes back whose character reaches past the cut moves the cut before it.
-        // Bytes that belong to no character may be cut anywhere.
-        for (std::size_t Zurueck = 1; Zurueck <= 3; ++Zurueck) {
-            const auto Byte = static_cast<unsigned char>(Zeile[Ende - Zurueck]);
-            if ((Byte & 0xC0) == 0x80) continue;
-            const std::size_t Laenge = Byte >= 0xF8 ? 1 : Byte >= 0xF0 ? 4 : Byte >= 0xE0 ? 3 : Byte >= 0xC0 ? 2 : 1;
-            if (Laenge > Zurueck) Ende -= Zurueck;
-            break;
-        }
-        Ergebnis += Zeile.substr(Anfang, Ende - Anfang) + "\r\n ";
-        Anfang = Ende;
-        Platz = 74;
-    }
-    return Ergebnis + Zeile.substr(Anfang) + "\r\n";
 }
 
 std::string TageAlsIcs(const std::vector<TagEintragTyp>& Tage, const std::string& Kalendername,
                        const std::string& Zeitstempel) {
-    std::string Text;
-    const auto Zeile = [&Text](const std::string& Inhalt) { Text += IcsZeileFalten(Inhalt); };
-    const auto Termin = [&](const TagEintragTyp& Tag, const std::string& Art, const std::string& Titel,
-                            bool Feiertag) {
-        Zeile("BEGIN:VEVENT");
-        Zeile("UID:" + IcsDatum(Tag.Datum) + "-" + Art + "@jahrbogen.ostrelin");
-        Zeile("DTSTAMP:" + Zeitstempel);
-        Zeile("DTSTART;VALUE=DATE:" + IcsDatum(Tag.Datum));
-        Zeile("DTEND;VALUE=DATE:" + IcsDatum(FolgeTag(Tag.Datum)));
-        Zeile("SUMMARY:" + IcsText(Titel));
-        Zeile(std::string("CATEGORIES:") + (Feiertag ? "Feiertag" : Art == "mondphase" ? "Mondphase" : "Sondertag"));
-        Zeile("TRANSP:TRANSPARENT");
-        Zeile("END:VEVENT");
+    icalerror_set_errors_are_fatal(0);
+    const std::unique_ptr<icalcomponent, IcsFrei> Kalender(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent* k = Kalender.get();
+    icalcomponent_add_property(k, icalproperty_new_version("2.0"));
+    icalcomponent_add_property(k, icalproperty_new_prodid("-//Ostrelin//Jahrbogen//DE"));
+    icalcomponent_add_property(k, icalproperty_new_calscale("GREGORIAN"));
+    icalcomponent_add_property(k, icalproperty_new_method(ICAL_METHOD_PUBLISH));
+    icalproperty* Name = icalproperty_new_x(GueltigesUtf8(Kalendername).c_str());
+    icalproperty_set_x_name(Name, "X-WR-CALNAME");
+    icalcomponent_add_property(k, Name);
+
+    const auto Termin = [&](const TagEintragTyp& Tag, const std::string& Uid, const std::string& Titel,
+                            const char* Kategorie) {
+        icalcomponent* t = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+        icalcomponent_add_property(t, icalproperty_new_uid((Uid + "@jahrbogen.ostrelin").c_str()));
+        icalcomponent_add_property(t, Datumseigenschaft(ICAL_DTSTAMP_PROPERTY, Zeitstempel));
+        icalcomponent_add_property(t, Datumseigenschaft(ICAL_DTSTART_PROPERTY, IcsDatum(Tag.Datum)));
+        const DatumTyp Folge = FolgeTag(Tag.Datum);
+        // The day after 31 December 9999 has no date of four digits.
+        if (Folge.Jahr <= 9999)
+            icalcomponent_add_property(t, Datumseigenschaft(ICAL_DTEND_PROPERTY, IcsDatum(Folge)));
+        else
+            icalcomponent_add_property(t, icalproperty_new_duration(icaldurationtype_from_int(86400)));
+        icalcomponent_add_property(t, icalproperty_new_summary(GueltigesUtf8(Titel).c_str()));
+        icalcomponent_add_property(t, icalproperty_new_categories(Kategorie));
+        icalcomponent_add_property(t, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+        icalcomponent_add_component(k, t);
     };
-    Zeile("BEGIN:VCALENDAR");
-    Zeile("VERSION:2.0");
-    Zeile("PRODID:-//Ostrelin//Jahrbogen//DE");
-    Zeile("CALSCALE:GREGORIAN");
-    Zeile("METHOD:PUBLISH");
-    Zeile("X-WR-CALNAME:" + IcsText(Kalendername));
     for (const TagEintragTyp& Tag : Tage) {
-        if (Tag.Feiertag) {
-            Termin(Tag, "sondertag", Tag.Feiertagsname, true);
-        } else if (!Tag.Sondertag.empty()) {
-            Termin(Tag, "sondertag", Tag.Sondertag, false);
+        const std::string Datum = IcsDatum(Tag.Datum);
+        std::vector<SondertagEintragTyp> Sondertage = Tag.AlleSondertage;
+        if (Sondertage.empty() && (Tag.Feiertag || !Tag.Sondertag.empty()))
+            Sondertage.push_back({0, Tag.Feiertag ? Tag.Feiertagsname : Tag.Sondertag, Tag.Feiertag});
+        // The first keeps the identity of the one event a date had before every special day was listed.
+        for (std::size_t i = 0; i < Sondertage.size(); ++i) {
+            const SondertagEintragTyp& s = Sondertage[i];
+            Termin(Tag, Datum + "-sondertag" + (i == 0 ? "" : "-" + CnvIntToStr(s.Nummer)), s.Name,
+                   s.Feiertag ? "Feiertag" : "Sondertag");
+        }
+        std::set<std::string> Vergeben;
+        for (const std::string& Text : Tag.EigeneTermine) {
+            std::string Uid = Datum + "-termin-" + Kennung(Text);
+            for (int32_t n = 2; !Vergeben.insert(Uid).second; ++n)
+                Uid = Datum + "-termin-" + Kennung(Text) + "-" + CnvIntToStr(n);
+            Termin(Tag, Uid, Text, "Eigener Termin");
         }
         if (Tag.Mondphase != 0) {
-            Termin(Tag, "mondphase", MondphaseName(Tag.Mondphase) + " " + Uhrzeit(Tag.MondphaseZeit), false);
+            Termin(Tag, Datum + "-mondphase", MondphaseName(Tag.Mondphase) + " " + Uhrzeit(Tag.MondphaseZeit),
+                   "Mondphase");
         }
     }
-    Zeile("END:VCALENDAR");
-    return Text;
+    char* Text = icalcomponent_as_ical_string_r(k);
+    std::string Ergebnis = Text ? Text : "";
+    icalmemory_free_buffer(Text);
+    return Ergebnis;
 }

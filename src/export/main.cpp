@@ -17,6 +17,7 @@
 #include "platform/QtText.h"
 #include "platform/System.h"
 #include "settings/Einstell.h"
+#include "settings/TerminDateien.h"
 #include "settings/l_regist.h"
 
 namespace {
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
         std::cerr << Programm << ": " << Fehler.what() << "\n";
         Ergebnis = 1;
     }
+    // A file of own dates that could not be read leaves the export without them.
+    for (const std::string& Meldung : TerminMeldungenAbholen()) std::cerr << Programm << ": " << Meldung << "\n";
     SonnenProtokollFreigeben();
     return Ergebnis;
 }

@@ -28,8 +28,22 @@ void SchalterLaden(const char* Name, bool& Feld) {
     if (Wert == 0) Feld = false;
 }
 
+// An empty text is a missing one: the field keeps what it had.
+void TextLaden(const char* Name, std::string& Feld) {
+    const std::string Wert = StoreReadStr(Name, HKEY_CURRENT_USER);
+    if (!Wert.empty()) Feld = Wert;
+}
+
 void SchalterSpeichern(const char* Name, bool Feld) {
     StoreWriteInt(Name, HKEY_CURRENT_USER, Feld ? 1 : 0);
+}
+
+void ZusatzSpeichern(const char* Name, const std::string& Feld) {
+    if (!Feld.empty() || !StoreReadStr(Name, HKEY_CURRENT_USER).empty()) StoreWriteStr(Name, HKEY_CURRENT_USER, Feld);
+}
+
+void ZusatzSpeichern(const char* Name, bool Feld) {
+    if (Feld || StoreReadInt(Name, HKEY_CURRENT_USER) != StoreNotFound) SchalterSpeichern(Name, Feld);
 }
 
 }  // namespace
@@ -60,6 +74,21 @@ void EinstellVorgabe(EinstellTyp& Einstellung) {
     Einstellung.Jahr = Jahr;
     Einstellung.NeuZeichnen = false;
     Einstellung.AstroGenau = 0;
+    Einstellung.TermineKalender.clear();
+    Einstellung.TermineListe.clear();
+    Einstellung.TermineAnzeigen = false;
+    Einstellung.Kalenderwochen = false;
+    Einstellung.TermineDateienZusatz.clear();
+}
+
+std::vector<std::string> TerminDateienDerEinstellung(const EinstellTyp& Einstellung) {
+    if (!Einstellung.TermineDateienZusatz.empty()) return Einstellung.TermineDateienZusatz;
+    std::vector<std::string> Dateien;
+    if (!Einstellung.TermineAnzeigen) return Dateien;
+    for (const std::string& Datei : {Einstellung.TermineKalender, Einstellung.TermineListe}) {
+        if (!Datei.empty()) Dateien.push_back(Datei);
+    }
+    return Dateien;
 }
 
 double SonnenHoehe(const EinstellTyp& Einstellung) {
@@ -93,6 +122,10 @@ void EinstellLaden(EinstellTyp& Einstellung) {
     ZahlLaden("Jahr", Einstellung.Jahr, 0, 9999);
     Einstellung.AstroGenau = 0;
     ZahlLaden("AstroGenau", Einstellung.AstroGenau, 0, 1);
+    TextLaden("TermineKalender", Einstellung.TermineKalender);
+    TextLaden("TermineListe", Einstellung.TermineListe);
+    SchalterLaden("TermineAnzeigen", Einstellung.TermineAnzeigen);
+    SchalterLaden("Kalenderwochen", Einstellung.Kalenderwochen);
 }
 
 void EinstellSpeichern(const EinstellTyp& Einstellung) {
@@ -114,6 +147,11 @@ void EinstellSpeichern(const EinstellTyp& Einstellung) {
     StoreWriteInt("Jahr", HKEY_CURRENT_USER, Einstellung.Jahr);
     // A store that never had it stays as the program without the exact mode writes it.
     if (AstroGenauSchreiben) StoreWriteInt("AstroGenau", HKEY_CURRENT_USER, Einstellung.AstroGenau);
+    // Added later: a store that never had them gets them only once they are used.
+    ZusatzSpeichern("TermineKalender", Einstellung.TermineKalender);
+    ZusatzSpeichern("TermineListe", Einstellung.TermineListe);
+    ZusatzSpeichern("TermineAnzeigen", Einstellung.TermineAnzeigen);
+    ZusatzSpeichern("Kalenderwochen", Einstellung.Kalenderwochen);
     StoreEndBatch();
 }
 

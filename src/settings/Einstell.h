@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Region: one of the region bits of calendar/L_CALEND.h, bit i for entry i of
 // the 18 regions (RegionBW 1 Baden-Württemberg, RegionBY 2 Bayern, ...
@@ -32,6 +33,16 @@ struct EinstellTyp {
     // 0: moon phases and season starts as stepped from known moments; 1: their
     // true moments (GenauRechnen). Stored only once it has been switched on.
     int32_t AstroGenau;
+    // The user's own dates: an iCalendar file and a date list (paths; empty for
+    // none), shown on the sheet when TermineAnzeigen.
+    std::string TermineKalender;
+    std::string TermineListe;
+    bool        TermineAnzeigen;
+    // The ISO week on every Monday's line.
+    bool        Kalenderwochen;
+    // Own-date files named for one run only (the export's --termine); they
+    // replace the stored ones. Never stored.
+    std::vector<std::string> TermineDateienZusatz;
 };
 
 // The one program-wide record, read by the main window, the year sheet and
@@ -55,8 +66,13 @@ void   ProgrammKennungSetzen();
 // or a boolean stored as anything but 0 or 1, leaves its field as it was
 // (AstroGenau reads as 0 then).
 void   EinstellLaden(EinstellTyp& Einstellung);
-// Writes the thirteen stored fields (NeuZeichnen is never stored), and
-// AstroGenau when it is on or was stored before;
+// The own-date files the sheet and the exports show: those named for the run,
+// else the stored two when TermineAnzeigen, else none.
+std::vector<std::string> TerminDateienDerEinstellung(const EinstellTyp& Einstellung);
+
+// Writes the thirteen stored fields (NeuZeichnen and the run's files are never
+// stored), and AstroGenau and the four of the own dates and week numbers each
+// when it is set or was stored before;
 // StoreWriteFailed (l_regist) tells afterwards whether a write failed.
 void   EinstellSpeichern(const EinstellTyp& Einstellung);
 

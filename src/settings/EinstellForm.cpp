@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -131,6 +133,7 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
     DarstellungBauen();
     SonnenBauen();
     RegionBauen();
+    TermineBauen();
     ButtonPanelBauen();
     Anordnen();
     resize(516, 283);
@@ -169,10 +172,12 @@ void TEinstellForm::DarstellungBauen() {
     MarkFeierCheckBox = new QCheckBox("Feiertage hervorheben", DarstellungGroupBox);
     MarkSamsCheckBox = new QCheckBox("Samstage hervorheben", DarstellungGroupBox);
     MarkSonnCheckBox = new QCheckBox("Sonntage hervorheben", DarstellungGroupBox);
+    KalenderwochenCheckBox = new QCheckBox("Kalenderwochen anzeigen", DarstellungGroupBox);
     auto* v = new QVBoxLayout(DarstellungGroupBox);
     v->addWidget(MarkFeierCheckBox);
     v->addWidget(MarkSamsCheckBox);
     v->addWidget(MarkSonnCheckBox);
+    v->addWidget(KalenderwochenCheckBox);
     v->setSpacing(3);
 }
 
@@ -231,6 +236,29 @@ void TEinstellForm::RegionBauen() {
     (new QVBoxLayout(RegionGroupBox))->addWidget(RegionComboBox);
 }
 
+void TEinstellForm::TermineBauen() {
+    TermineGroupBox = new QGroupBox("Eigene Termine", this);
+    TermineAnzeigenCheckBox = new QCheckBox("Eigene Termine anzeigen", TermineGroupBox);
+    TermineKalenderLabel = new QLabel("Kalenderdatei (.ics):", TermineGroupBox);
+    TermineKalenderEdit = new QLineEdit(TermineGroupBox);
+    TermineKalenderLabel->setBuddy(TermineKalenderEdit);
+    TermineKalenderButton = new QPushButton("Durchsuchen…", TermineGroupBox);
+    TermineListeLabel = new QLabel("Terminliste (TT.MM. Text):", TermineGroupBox);
+    TermineListeEdit = new QLineEdit(TermineGroupBox);
+    TermineListeLabel->setBuddy(TermineListeEdit);
+    TermineListeButton = new QPushButton("Durchsuchen…", TermineGroupBox);
+    auto* g = new QGridLayout(TermineGroupBox);
+    g->addWidget(TermineAnzeigenCheckBox, 0, 0, 1, 3, Qt::AlignLeft);
+    g->addWidget(TermineKalenderLabel, 1, 0);
+    g->addWidget(TermineKalenderEdit, 1, 1);
+    g->addWidget(TermineKalenderButton, 1, 2);
+    g->addWidget(TermineListeLabel, 2, 0);
+    g->addWidget(TermineListeEdit, 2, 1);
+    g->addWidget(TermineListeButton, 2, 2);
+    g->setColumnStretch(1, 1);
+    g->setVerticalSpacing(3);
+}
+
 void TEinstellForm::ButtonPanelBauen() {
     ButtonPanel = new QWidget(this);
     OkBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", ButtonPanel);
@@ -257,6 +285,7 @@ void TEinstellForm::Anordnen() {
     Spalten->addLayout(Rechts, 1);
     auto* Haupt = new QVBoxLayout(this);
     Haupt->addLayout(Spalten);
+    Haupt->addWidget(TermineGroupBox);
     Haupt->addWidget(ButtonPanel);
 }
 
@@ -281,6 +310,8 @@ void TEinstellForm::HandlerVerbinden() {
     BeiMarkierung(AstronomischRadioButton, &TEinstellForm::AstronomischRadioButtonClick);
     BeiMarkierung(NautischRadioButton, &TEinstellForm::NautischRadioButtonClick);
     BeiMarkierung(BuergerlichRadioButton, &TEinstellForm::BuergerlichRadioButtonClick);
+    connect(TermineKalenderButton, &QPushButton::clicked, this, Handler(&TEinstellForm::TermineKalenderButtonClick));
+    connect(TermineListeButton, &QPushButton::clicked, this, Handler(&TEinstellForm::TermineListeButtonClick));
 }
 
 std::string TEinstellForm::RegionText(int32_t Maske) const { return ::RegionText(Maske); }
@@ -351,6 +382,11 @@ void TEinstellForm::EinstellAnzeigen(const EinstellTyp& Einstellung) {
     AstroGenauCheckBox->setChecked(Einstellung.AstroGenau != 0);
 
     JahrEdit->setText(QText(CnvIntToStr(Einstellung.Jahr)));
+
+    KalenderwochenCheckBox->setChecked(Einstellung.Kalenderwochen);
+    TermineAnzeigenCheckBox->setChecked(Einstellung.TermineAnzeigen);
+    TermineKalenderEdit->setText(QText(Einstellung.TermineKalender));
+    TermineListeEdit->setText(QText(Einstellung.TermineListe));
 }
 
 void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
@@ -378,6 +414,10 @@ void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
     Einstellung.AstroGenau = AstroGenauCheckBox->isChecked() ? 1 : 0;
 
     Einstellung.Jahr = CnvStrToInt(StdText(JahrEdit->text()));
+    Einstellung.Kalenderwochen = KalenderwochenCheckBox->isChecked();
+    Einstellung.TermineAnzeigen = TermineAnzeigenCheckBox->isChecked();
+    Einstellung.TermineKalender = StdText(TermineKalenderEdit->text().trimmed());
+    Einstellung.TermineListe = StdText(TermineListeEdit->text().trimmed());
     Einstellung.NeuZeichnen = true;
 }
 
@@ -465,4 +505,27 @@ void TEinstellForm::AmtlichAbgleichen() {
     // Selected by the program: the coordinate edits keep their text and state.
     if (AmtlichRadioButton->isChecked()) StandOrtComboBox->setCurrentIndex(1);
     StandOrtComboBox->setEnabled(!AmtlichRadioButton->isChecked());
+}
+
+namespace {
+
+// The file dialog opens in the folder of the field's file (or the home folder);
+// a chosen file goes into the field, a cancelled dialog leaves it.
+void DateiWaehlen(QWidget* Eltern, QLineEdit* Feld, const QString& Titel, const QString& Filter) {
+    const QString Jetzt = Feld->text().trimmed();
+    const QString Ordner = Jetzt.isEmpty() ? QString() : QFileInfo(Jetzt).absolutePath();
+    QFileDialog Dialog(Eltern, Titel, Ordner, Filter);
+    Dialog.setFileMode(QFileDialog::ExistingFile);
+    if (Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty())
+        Feld->setText(Dialog.selectedFiles().front());
+}
+
+}  // namespace
+
+void TEinstellForm::TermineKalenderButtonClick() {
+    DateiWaehlen(this, TermineKalenderEdit, "Kalenderdatei wählen", "iCalendar-Dateien (*.ics);;Alle Dateien (*)");
+}
+
+void TEinstellForm::TermineListeButtonClick() {
+    DateiWaehlen(this, TermineListeEdit, "Terminliste wählen", "Textdateien (*.txt);;Alle Dateien (*)");
 }

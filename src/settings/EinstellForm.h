@@ -38,6 +38,7 @@ public:
     QCheckBox* MarkFeierCheckBox;
     QCheckBox* MarkSamsCheckBox;
     QCheckBox* MarkSonnCheckBox;
+    QCheckBox* KalenderwochenCheckBox;
 
     QGroupBox* SonnenGroupBox;
     QComboBox* StandOrtComboBox;
@@ -54,6 +55,15 @@ public:
 
     QGroupBox* RegionGroupBox;
     QComboBox* RegionComboBox;
+
+    QGroupBox* TermineGroupBox;
+    QCheckBox* TermineAnzeigenCheckBox;
+    QLabel* TermineKalenderLabel;
+    QLineEdit* TermineKalenderEdit;
+    QPushButton* TermineKalenderButton;
+    QLabel* TermineListeLabel;
+    QLineEdit* TermineListeEdit;
+    QPushButton* TermineListeButton;
 
     QWidget* ButtonPanel;
     QPushButton* OkBitBtn;
@@ -82,6 +92,9 @@ public slots:
     void NautischRadioButtonClick();
     void BuergerlichRadioButtonClick();
     void AmtlichAbgleichen();
+    // "Durchsuchen…": picks the file in a file dialog, starting where the field points.
+    void TermineKalenderButtonClick();
+    void TermineListeButtonClick();
 
     // Esc and the close box cancel like "Abbrechen".
     void reject() override;
@@ -98,6 +111,7 @@ private:
     void DarstellungBauen();
     void SonnenBauen();
     void RegionBauen();
+    void TermineBauen();
     void ButtonPanelBauen();
     void Anordnen();
     void HandlerVerbinden();

@@ -11,6 +11,7 @@
 #include "platform/checked.h"
 #include "settings/Einstell.h"
 #include "settings/EinstellForm.h"
+#include "settings/TerminDateien.h"
 #include "settings/l_regist.h"
 
 #include <QCloseEvent>
@@ -196,6 +197,9 @@ void TMainForm::closeEvent(QCloseEvent* Ereignis) {
 }
 
 void TMainForm::RefreshTimerTimer() {
+    // A changed file of own dates shows within a second.
+    if (++Takte % 10 == 0 && TerminDateienGeaendert(TerminDateienDerEinstellung(AktuelleEinstellung)))
+        AktuelleEinstellung.NeuZeichnen = true;
     if (!AktuelleEinstellung.NeuZeichnen) return;
     AktuelleEinstellung.NeuZeichnen = false;
     Neuzeichnen();
@@ -219,6 +223,19 @@ void TMainForm::Neuzeichnen() {
         JahresblattZeichnen(Leinwand, Breite, Hoehe, AktuelleEinstellung);
     }
     MainImage->update();
+    TerminMeldungenZeigen();
+}
+
+void TMainForm::TerminMeldungenZeigen() {
+    const std::vector<std::string> Meldungen = TerminMeldungenAbholen();
+    if (Meldungen.empty()) return;
+    std::string Text;
+    for (const std::string& m : Meldungen) Text += (Text.empty() ? "" : "\n") + m;
+    auto* Box = new QMessageBox(QMessageBox::Warning, "Jahrbogen", QText(Text), QMessageBox::Ok, this);
+    Box->setObjectName("TerminMeldung");
+    Box->setAttribute(Qt::WA_DeleteOnClose);
+    Box->setModal(false);
+    Box->show();
 }
 
 void TMainForm::PanelHoeheSetzen(int32_t Hoehe) {
@@ -314,6 +331,7 @@ void TMainForm::MainMenuDruckenClick() {
     DruckdateiVorschlagen(*PrintDialog, QString("Jahrbogen-%1.pdf").arg(AktuelleEinstellung.Jahr));
     if (PrintDialog->exec() != QDialog::Accepted) return;
     JahresblattDrucken(AktuelleEinstellung, MondBilder);
+    TerminMeldungenZeigen();
 }
 
 void TMainForm::MainMenuSichernClick() { BitmapSchreiben(MainImage->Bild(), "Jahrbogen.bmp"); }

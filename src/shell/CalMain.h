@@ -80,6 +80,9 @@ protected:
 
 private:
     void Neuzeichnen();
+    // What could not be read of the own dates' files, told once in a message
+    // box that leaves the window usable.
+    void TerminMeldungenZeigen();
     void PanelHoeheSetzen(int32_t Hoehe);
     void ScrollPositionWiederherstellen();
     // Ctrl+wheel at Stelle (in the scroll area's viewport): zoom steps of the menu.
@@ -89,6 +92,7 @@ private:
     int32_t Faktor = 1000;
     int32_t GelesenVert = StoreNotFound;
     int32_t GelesenHorz = StoreNotFound;
+    int32_t Takte = 0;  // of the refresh timer
     int RadRest = 0;  // wheel turn not yet spent on a zoom step
     bool Gezeigt = false;
     bool Zerstoert = false;

@@ -3,6 +3,7 @@
 #include "astro/Sonnauf2.h"
 #include "settings/Einstell.h"
 #include "settings/Tagesdaten.h"
+#include "settings/TerminDateien.h"
 #include "text/l_str.h"
 
 #include <algorithm>
@@ -68,6 +69,7 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
     std::vector<Zeilenlinie> Zeilenlinien;
     Zeilenlinien.reserve(372);
     const uint16_t Jahr = BlattJahr(Einstellung.Jahr);
+    const std::vector<EigenerTerminTyp> Termine = TermineDerEinstellung(Einstellung);
     for (int32_t Monat = 1; Monat <= 12; ++Monat) {
         const int32_t x0 = checked_mul(MonatsBreite, (Monat - 1) % 6);
         const int32_t x1 = checked_add(x0, MonatsBreite);
@@ -98,7 +100,7 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
             TagesnummerZeichnen(Leinwand, CnvIntToStr(Tag) + ".", NummerLinks, WochentagLinks, ZeileOben, Zeilenhoehe);
             Leinwand.TextOut(WochentagLinks, ZeileOben, Wochentagsnamen[checked_index(Wochentag, 8)].substr(0, 2));
             TageszeileFuellen(Leinwand, Datum, Wochentag, ZeileOben, InhaltLinks, InhaltRechts, Zeilenhoehe, Einstellung,
-                              Symbole);
+                              Symbole, Termine);
 
             // The row line is the line's last rows, over its content; drawn last (a
             // viewer that rounds the next row's fill to its pixels could cover it).

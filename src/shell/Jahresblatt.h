@@ -2,6 +2,7 @@
 // The year sheet: twelve months side by side, one line per day, drawn through a
 // Canvas only, so that the screen image, the bitmap export, the printer page and
 // any tool without windows get the same drawing at different sizes.
+#include "calendar/EigeneTermine.h"
 #include "calendar/L_CALEND.h"
 #include "platform/Canvas.h"
 #include "platform/checked.h"
@@ -36,7 +37,8 @@ struct MondSymbole {
     const MondSymbol& Phase(int32_t Nummer) const;
 };
 
-// Draws the whole sheet of Einstellung.Jahr on a surface of Breite x Hoehe pixels.
+// Draws the whole sheet of Einstellung.Jahr on a surface of Breite x Hoehe pixels,
+// with the own dates of the files Einstellung names (read as TerminDateien reads them).
 // Leaves the canvas with the sheet's font, a black pen and a white brush.
 void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
                          const MondSymbole& Symbole);
@@ -63,6 +65,14 @@ bool TagMarkiert(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Ei
 // phase of the day (1 new moon .. 4 last quarter), 0 for none.
 std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung,
                            int32_t& Phase);
+// The same with the user's own dates of the day where the name stands (before the
+// name of a special day, after a holiday of the region), also when names are off.
+std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung,
+                           int32_t& Phase, const std::vector<std::string>& Termine);
+
+// "KW 1" .. "KW 53" on a Monday when the week numbers are switched on; empty
+// otherwise and in the Julian calendar.
+std::string KalenderwochenText(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung);
 
 // Background of a day line by season (0 spring .. 3 winter); red for no season.
 Farbe JahreszeitFarbe(int32_t Jahreszeit);
@@ -79,7 +89,8 @@ std::string TextGekuerzt(Canvas& Leinwand, const std::string& Text, int32_t Brei
 
 // Fills the content area (InhaltLinks..InhaltRechts - 1, ZeileOben..ZeileOben +
 // Zeilenhoehe - 2) of one day line: background, text and the moon icon at its
-// right end. Changes the brush colour.
+// right end. Changes the brush colour. A week number stands right-aligned
+// before the icon; the text ends with "…" before the week or the icon.
 void TageszeileFuellen(Canvas& Leinwand, const DatumTyp& Datum, int32_t Wochentag, int32_t ZeileOben,
                        int32_t InhaltLinks, int32_t InhaltRechts, int32_t Zeilenhoehe, const EinstellTyp& Einstellung,
-                       const MondSymbole& Symbole);
+                       const MondSymbole& Symbole, const std::vector<EigenerTerminTyp>& Termine = {});

@@ -1,5 +1,6 @@
 #include "shell/Jahresblatt.h"
 
+#include "calendar/EigeneTermine.h"
 #include "settings/Einstell.h"
 #include "settings/Tagesdaten.h"
 #include "text/l_str.h"
@@ -34,12 +35,25 @@ Farbe JahreszeitFarbe(int32_t Jahreszeit) {
 }
 
 std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung, int32_t& Phase) {
+    return TageszeileText(Datum, Wochentag, Einstellung, Phase, {});
+}
+
+std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung, int32_t& Phase,
+                           const std::vector<std::string>& Termine) {
     const EinstellTyp& e = Einstellung;
     GenauRechnenSetzen(e.AstroGenau != 0);  // the season colour of the day follows it too
     ZeitTyp PhaseZeit = Mitternacht;
     Phase = HauptMondphase(Datum, e.Zeitzone, PhaseZeit);
     const SonnenOrtTyp Ort = SonnenOrt(e);
-    const std::string Name = SondertagName(SondertagSuchen(Datum, 0, e.Zeitzone));
+    const int32_t Nummer = SondertagSuchen(Datum, 0, e.Zeitzone);
+    const std::string Sondertag = SondertagName(Nummer);
+    std::string Name = Sondertag;
+    // Own dates stand where the name stands, also when special days are not named.
+    const bool NameZeigen = e.Tagesbezeichungen || !Termine.empty();
+    if (!Termine.empty()) {
+        const bool Feiertag = Nummer != 0 && SondertagSuchen(Datum, e.Region, e.Zeitzone) == Nummer;
+        Name = NameMitTerminen(e.Tagesbezeichungen ? Sondertag : "", Feiertag, Termine);
+    }
 
     std::string Text;
     if (e.SonnenAufUnterGang) {
@@ -49,8 +63,8 @@ std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const Einst
             Text += "-" + Uhrzeit(Zeit);
         else
             Text = OhneSonnenzeit;
-        if (Name.empty() && Phase != 0) Text += std::string(17, ' ') + ZeitText(PhaseZeit);
-        if (e.Tagesbezeichungen) Text += " " + Name;
+        if (Sondertag.empty() && Termine.empty() && Phase != 0) Text += std::string(17, ' ') + ZeitText(PhaseZeit);
+        if (NameZeigen) Text += " " + Name;
     } else if (e.DuesenStartEnde) {
         ZeitTyp Start = Fest("13:00"), Ende = Fest("19:00");
         if (Datum.Monat < 4 || Datum.Monat > 8) {
@@ -63,8 +77,8 @@ std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const Einst
         }
         if (Wochentag == 7 || IstFeiertag(Datum, e.Region)) Start = Fest("15:00");
         Text = StrPadLeft(Uhrzeit(Start), 5) + "-" + Uhrzeit(Ende);
-        if (e.Tagesbezeichungen) Text += " " + Name;
-    } else if (e.Tagesbezeichungen) {
+        if (NameZeigen) Text += " " + Name;
+    } else if (NameZeigen) {
         Text = Name;
     }
     return " " + Text + " ";
@@ -87,11 +101,19 @@ std::string TextGekuerzt(Canvas& Leinwand, const std::string& Text, int32_t Brei
     return Leinwand.TextWidth(Ellipse) <= Breite ? Ellipse : std::string();
 }
 
+std::string KalenderwochenText(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung) {
+    if (!Einstellung.Kalenderwochen || Wochentag != 1) return "";
+    const int32_t Woche = KalenderWoche(Datum);
+    return Woche == 0 ? "" : "KW " + CnvIntToStr(Woche);
+}
+
 void TageszeileFuellen(Canvas& Leinwand, const DatumTyp& Datum, int32_t Wochentag, int32_t ZeileOben,
                        int32_t InhaltLinks, int32_t InhaltRechts, int32_t Zeilenhoehe, const EinstellTyp& Einstellung,
-                       const MondSymbole& Symbole) {
+                       const MondSymbole& Symbole, const std::vector<EigenerTerminTyp>& Termine) {
     int32_t Phase = 0;
-    const std::string Text = TageszeileText(Datum, Wochentag, Einstellung, Phase);
+    const std::vector<std::string> Eigene = TermineAmTag(Termine, Datum);
+    std::string Text = TageszeileText(Datum, Wochentag, Einstellung, Phase, Eigene);
+    const std::string Woche = KalenderwochenText(Datum, Wochentag, Einstellung);
     // The season in which the day ends.
     Leinwand.SetBrushColor(TagMarkiert(Datum, Wochentag, Einstellung)
                                ? FarbeSilber
@@ -99,9 +121,26 @@ void TageszeileFuellen(Canvas& Leinwand, const DatumTyp& Datum, int32_t Wochenta
     const int32_t Unten = checked_add(ZeileOben, Zeilenhoehe - 1);
     // No text runs under the moon icon: one that would ends in "…" a little before it.
     const bool MitSymbol = Phase > 0 && Zeilenhoehe >= 1;
-    const int32_t TextEnde =
+    int32_t TextEnde =
         MitSymbol ? checked_sub(InhaltRechts, checked_add(Zeilenhoehe, std::max<int32_t>(1, Zeilenhoehe / 8)))
                   : InhaltRechts;
+    // The week number stands right-aligned before the icon, a gap from the border and the text.
+    int32_t WocheLinks = TextEnde;
+    if (!Woche.empty()) {
+        const int32_t Abstand = std::max(1, Zeilenhoehe / 4);
+        const int32_t Rechts = MitSymbol ? TextEnde : checked_sub(InhaltRechts, Abstand);
+        WocheLinks = checked_sub(Rechts, Leinwand.TextWidth(Woche));
+        TextEnde = checked_sub(WocheLinks, Abstand);
+        // The moon phase's time moves left into its run of blanks before anything is cut.
+        const int32_t Platz = checked_sub(TextEnde, InhaltLinks);
+        const std::size_t Luecke = Text.find("   ");
+        std::size_t Blanks = 0;
+        while (Luecke != std::string::npos && Luecke + Blanks < Text.size() && Text[Luecke + Blanks] == ' ') ++Blanks;
+        while (Blanks > 2 && Leinwand.TextWidth(Text) > Platz) {
+            Text.erase(Luecke, 1);
+            --Blanks;
+        }
+    }
     if (Einstellung.SonnenAufUnterGang || Einstellung.DuesenStartEnde) {
         // A moon phase time that would not end before the icon (a wide font, a
         // narrow sheet) moves left over its blanks before anything is cut.
@@ -119,6 +158,10 @@ void TageszeileFuellen(Canvas& Leinwand, const DatumTyp& Datum, int32_t Wochenta
         const std::string Zeile = TextGekuerzt(Leinwand, Text, checked_mul(std::max(TextEnde - Mitte, 0), 2));
         const int32_t x = InhaltLinks + (checked_sub(InhaltRechts, InhaltLinks) - Leinwand.TextWidth(Zeile)) / 2;
         if (!Zeile.empty()) Leinwand.TextOut(x, ZeileOben, Zeile);
+    }
+    if (!Woche.empty()) {
+        const int32_t WocheRechts = checked_add(WocheLinks, Leinwand.TextWidth(Woche));
+        Leinwand.TextRect(WocheLinks, ZeileOben, WocheRechts, Unten, WocheLinks, ZeileOben, Woche);
     }
     if (MitSymbol) {
         // On a dense screen the icon is sampled with the screen's pixels.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,7 +122,7 @@ TEST(AufrufLesen, TheHelpNamesEveryOption) {
           "--rechenmode", "--zeitzone", "--kalender", "--keine-namen", "--samstage", "--keine-sonntage",
           "--keine-feiertage", "--pixel", "--von", "--bis", "--gelaende", "--rueckwaerts", "--blattnummern",
           "--doppelte-wochenenden", "--keine-doppelten-wochenenden", "--doppelseitig", "--einseitig", "--umfang", "--rand-links", "--rand-oben", "-o", "--help",
-          "--version"}) {
+          "--version", "--termine", "--keine-termine", "--kalenderwochen", "--keine-kalenderwochen"}) {
         EXPECT_NE(Hilfe.find(Option), std::string::npos) << Option;
     }
 }
@@ -287,4 +288,41 @@ TEST(AufrufLesen, JederSchalterHatSeineGegenformUndBeideZusammenSindEinFehler) {
                                      "--rand-links", "1,25", "--rand-oben", "1,4", "-o", "f.pdf"});
     EXPECT_DOUBLE_EQ(b.Flugbuch.LinkerRand.value_or(0), 1.25);
     EXPECT_DOUBLE_EQ(b.Flugbuch.ObererRand.value_or(0), 1.4);
+}
+
+TEST(AufrufLesen, OwnDatesForEveryCommandWeeksForTheSheet) {
+    struct Case {
+        Argumente a;
+        std::vector<std::string> Termine;
+        std::optional<bool> Wochen;
+    };
+    const Case cases[] = {
+        {{"jahresblatt", "--termine", "a.ics", "--termine=b.txt", "--kalenderwochen", "-o", "x.pdf"}, {"a.ics", "b.txt"}, true},
+        {{"jahresblatt", "--keine-kalenderwochen", "-o", "x.pdf"}, {}, false},
+        {{"tage", "--jahr", "2027", "--termine", "a.ics", "-o", "x.csv"}, {"a.ics"}, std::nullopt},
+        {{"flugtagebuch", "--von", "1.5.2027", "--bis", "2.5.2027", "--termine", "a.txt", "-o", "x.pdf"}, {"a.txt"},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const AufrufTyp r = AufrufLesen(c.a);
+        EXPECT_EQ(r.Blatt.Termine, c.Termine) << c.a[0];
+        EXPECT_EQ(r.Blatt.Kalenderwochen, c.Wochen) << c.a[0];
+    }
+    EXPECT_EQ(Fehler({"tage", "--jahr", "2027", "--kalenderwochen", "-o", "x.csv"}),
+              "die Option --kalenderwochen gibt es bei tage nicht");
+    EXPECT_EQ(Fehler({"tage", "--jahr", "2027", "--termine", "a.ics", "--keine-termine", "-o", "x.csv"}),
+              "--termine und --keine-termine schließen einander aus");
+    EXPECT_EQ(Fehler({"tage", "--jahr", "2027", "--termine=", "-o", "x.csv"}), "--termine: es fehlt der Name der Datei");
+
+    // The files named replace the stored ones for this run; --keine-termine switches the stored ones off.
+    EinstellTyp e{};
+    EinstellVorgabe(e);
+    e.TermineAnzeigen = true;
+    e.TermineListe = "gespeichert.txt";
+    EinstellTyp Mit = e;
+    BlattOptionenAnwenden(AufrufLesen(cases[0].a).Blatt, Mit);
+    EXPECT_EQ(TerminDateienDerEinstellung(Mit), (std::vector<std::string>{"a.ics", "b.txt"}));
+    EXPECT_TRUE(Mit.Kalenderwochen);
+    BlattOptionenAnwenden(AufrufLesen({"tage", "--jahr", "2027", "--keine-termine", "-o", "x.csv"}).Blatt, e);
+    EXPECT_TRUE(TerminDateienDerEinstellung(e).empty());
 }

@@ -23,6 +23,7 @@
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
 #include "shell/Jahresblatt.h"
+#include "support/TerminDaten.h"
 
 namespace {
 
@@ -427,4 +428,108 @@ TEST_F(Programm, FlightDiaryWithAnUnusableStoredDayTakesTheOptions) {
     const Lauf l = Starten({"flugtagebuch", "--von", "1.5.2027", "--bis", "3.5.2027", "-o", "f.pdf"});
     EXPECT_EQ(l.Code, 0) << l.Fehler.toStdString();
     EXPECT_EQ(Seiten(Pfad("f.pdf")), 3);
+}
+
+namespace {
+
+struct IcsLesung {
+    int Code = -1;
+    QStringList Termine;  // «JJJJMMTT|Kategorie|Titel|UID»
+    QString Fehler;
+};
+
+IcsLesung IcsLesen(const QString& Datei) {
+    QProcess Leser;
+    Leser.start("/usr/bin/python3", {JAHRBOGEN_SOURCE_DIR "/tests/export/ics_termine.py", Datei});
+    EXPECT_TRUE(Leser.waitForFinished(120000));
+    return {Leser.exitCode(), QString::fromUtf8(Leser.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+            QString::fromUtf8(Leser.readAllStandardError())};
+}
+
+// The lines of a date without their UIDs and moon phases.
+QStringList Am(const QStringList& Termine, const QString& Datum) {
+    QStringList l;
+    for (const QString& t : Termine) {
+        if (t.startsWith(Datum + "|") && t.section('|', 1, 1) != "Mondphase") l << t.section('|', 1, 2);
+    }
+    return l;
+}
+
+}  // namespace
+
+TEST_F(Programm, OwnDatesFromCalendarAndListInCsvIcsAndSheet) {
+    ASSERT_TRUE(TestDateiSchreiben(Pfad("kalender.ics"), TestKalender));
+    ASSERT_TRUE(TestDateiSchreiben(Pfad("liste.txt"), TestListe));
+    const QStringList Dateien = {"--termine", "kalender.ics", "--termine", "liste.txt"};
+
+    const Lauf Ics = Starten(QStringList{"tage", "--jahr", "2027"} + Dateien + QStringList{"-o", "tage.ics"});
+    ASSERT_EQ(Ics.Code, 0) << Ics.Fehler.toStdString();
+    // The bad line of the list is named once, the rest is used.
+    EXPECT_EQ(Ics.Fehler.count('\n'), 1) << Ics.Fehler.toStdString();
+    EXPECT_TRUE(Ics.Fehler.contains("liste.txt") && Ics.Fehler.contains("Zeile 5")) << Ics.Fehler.toStdString();
+    const IcsLesung l = IcsLesen(Pfad("tage.ics"));
+    ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
+    EXPECT_EQ(Am(l.Termine, "20270314"),
+              (QStringList{"Sondertag|Judika", "Eigener Termin|Opas Geburtstag", "Eigener Termin|Vereinsversammlung"}));
+    EXPECT_EQ(Am(l.Termine, "20270520"), QStringList{"Eigener Termin|Vereinsabend"});
+    EXPECT_EQ(Am(l.Termine, "20270101"), (QStringList{"Feiertag|Neujahr", "Eigener Termin|Neujahrsempfang"}));
+    EXPECT_EQ(Am(l.Termine, "20271003"),
+              (QStringList{"Feiertag|Tag d. Dt. Einheit", "Sondertag|Erntedank", "Eigener Termin|Herbstfliegen"}));
+    EXPECT_EQ(l.Termine.filter("Voriges Jahr").size(), 0);
+    EXPECT_EQ(l.Termine.filter("anderes Jahr").size(), 0);
+
+    const Lauf Csv = Starten(QStringList{"tage", "--jahr", "2027"} + Dateien + QStringList{"-o", "tage.csv"});
+    ASSERT_EQ(Csv.Code, 0);
+    QFile CsvDatei(Pfad("tage.csv"));
+    ASSERT_TRUE(CsvDatei.open(QIODevice::ReadOnly));
+    const QString CsvText = QString::fromUtf8(CsvDatei.readAll());
+    EXPECT_TRUE(CsvText.contains("\r\n14.03.2027;Sonntag;")) << "the day is there";
+    EXPECT_TRUE(CsvText.contains(";Judika;;;;Opas Geburtstag, Vereinsversammlung;10\r\n")) << CsvText.toStdString().substr(0, 300);
+
+    // The sheet as a PDF names them where the special day's name stands.
+    const Lauf Blatt = Starten(QStringList{"jahresblatt", "--jahr", "2027", "--kalenderwochen"} + Dateien +
+                               QStringList{"-o", "blatt.pdf"});
+    ASSERT_EQ(Blatt.Code, 0) << Blatt.Fehler.toStdString();
+    const QString Text = Werkzeug("pdftotext", {Pfad("blatt.pdf"), "-"});
+    // At the print's size the texts of 1 January end with "…" before the next month.
+    for (const char* Teil : {"Opas Geburtstag", "Neujahr, Neujahrs", "Vereinsabend", "KW 1 ", "KW 52"})
+        EXPECT_TRUE(Text.contains(QString::fromUtf8(Teil))) << Teil;
+    EXPECT_FALSE(Text.contains("Voriges Jahr"));
+    // 2027 begins in week 53 of 2026, on a Friday: no Monday of 2027 has it.
+    EXPECT_FALSE(Text.contains("KW 53"));
+}
+
+TEST_F(Programm, AnUnusableDatesFileIsToldAndTheSheetIsWrittenAnyway) {
+    ASSERT_TRUE(TestDateiSchreiben(Pfad("kaputt.ics"), "BEGIN:VCALENDAR\r\nBEGIN:VEV"));
+    const Lauf Ohne = Starten({"jahresblatt", "--jahr", "2027", "--pixel", "700x480", "-o", "ohne.png"});
+    const Lauf l = Starten({"jahresblatt", "--jahr", "2027", "--pixel", "700x480", "--termine", "fehlt.txt",
+                            "--termine", "kaputt.ics", "-o", "mit.png"});
+    ASSERT_EQ(Ohne.Code, 0);
+    ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
+    EXPECT_EQ(l.Fehler.count('\n'), 2) << l.Fehler.toStdString();
+    EXPECT_TRUE(l.Fehler.contains("fehlt.txt“ gibt es nicht")) << l.Fehler.toStdString();
+    EXPECT_TRUE(l.Fehler.contains("kaputt.ics“ ist keine vollständige iCalendar-Datei")) << l.Fehler.toStdString();
+    EXPECT_EQ(QImage(Pfad("mit.png")), QImage(Pfad("ohne.png"))) << "the sheet without the unreadable dates";
+}
+
+TEST_F(Programm, TheIcsHoldsEverySpecialDayOf2027AndIsValidFor9999) {
+    ASSERT_EQ(Starten({"tage", "--jahr", "2027", "-o", "tage.ics"}).Code, 0);
+    const IcsLesung l = IcsLesen(Pfad("tage.ics"));
+    ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
+    EXPECT_EQ(Am(l.Termine, "20270328"), (QStringList{"Sondertag|Ostersonntag", "Sondertag|Sommerzeit Anfang"}));
+    EXPECT_EQ(Am(l.Termine, "20271031"), (QStringList{"Sondertag|Reformationstag", "Sondertag|Sommerzeit Ende"}));
+    EXPECT_EQ(Am(l.Termine, "20271003"), (QStringList{"Feiertag|Tag d. Dt. Einheit", "Sondertag|Erntedank"}));
+    // 63 rows, every one falls once in a year (the season starts and moveable feasts too).
+    EXPECT_EQ(l.Termine.filter(QRegularExpression("\\|(Feiertag|Sondertag)\\|")).size(), 63);
+
+    ASSERT_EQ(Starten({"tage", "--jahr", "2025", "-o", "2025.ics"}).Code, 0);
+    const QStringList Advent = Am(IcsLesen(Pfad("2025.ics")).Termine, "20251221");
+    ASSERT_EQ(Advent.size(), 2);
+    EXPECT_EQ(Advent[0], "Sondertag|4. Advent");
+    EXPECT_TRUE(Advent[1].startsWith("Sondertag|Winteranfang ")) << Advent[1].toStdString();
+
+    ASSERT_EQ(Starten({"tage", "--jahr", "9999", "-o", "9999.ics"}).Code, 0);
+    const IcsLesung Fern = IcsLesen(Pfad("9999.ics"));
+    EXPECT_EQ(Fern.Code, 0) << Fern.Fehler.toStdString();
+    EXPECT_EQ(Am(Fern.Termine, "99991231"), QStringList{"Sondertag|Silvester"});
 }

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
+#include <QString>
+
 #include "settings/Einstell.h"
 
 namespace {
@@ -82,6 +85,8 @@ std::vector<Termin> Termine(const std::string& Ics) {
     return t;
 }
 
+std::vector<Termin> Termine_(const std::string& Ics) { return Termine(Ics); }
+
 }  // namespace
 
 TEST(Tagesliste, OneCsvLinePerDayOfTheYear) {
@@ -95,9 +100,9 @@ TEST(Tagesliste, OneCsvLinePerDayOfTheYear) {
         ASSERT_FALSE(z.empty());
         // The byte-order mark first, for spreadsheet programs.
         EXPECT_EQ(z[0], "\xEF\xBB\xBF" "Datum;Wochentag;Sonnenaufgang;Sonnenuntergang;Sondertag;Feiertag;Mondphase;"
-                        "Mondphase Uhrzeit");
+                        "Mondphase Uhrzeit;Eigene Termine;KW");
         EXPECT_EQ(z.size() - 1, c.Tage) << c.Jahr;
-        for (std::size_t i = 1; i < z.size(); ++i) EXPECT_EQ(Felder(z[i]).size(), 8u) << z[i];
+        for (std::size_t i = 1; i < z.size(); ++i) EXPECT_EQ(Felder(z[i]).size(), 10u) << z[i];
     }
     // Without the mark the text is the same but for its first three bytes.
     const std::string Mit = TageAlsCsv(TageDesJahres(Einstellung(2024)));
@@ -124,21 +129,21 @@ TEST(Tagesliste, CsvShowsSunTimesSpecialDayHolidayAndMoonPhase) {
     Polar.Breite = 6900000;
     Polar.Laenge = 1926000;
     const Case cases[] = {
-        {Einstellung(2024), "01.01.2024", {"01.01.2024", "Montag", "*", "*", "Neujahr", "Neujahr", "", ""}},
-        {Einstellung(2024), "21.06.2024", {"21.06.2024", "Freitag", "05:08", "21:25", "", "", "", ""}},
-        {Einstellung(2024), "21.12.2024", {"21.12.2024", "Samstag", "08:08", "16:18", "Winteranfang 10:13", "", "", ""}},
-        {Einstellung(2024), "25.01.2024", {"25.01.2024", "Donnerstag", "*", "*", "", "", "Vollmond", "18:53"}},
-        {Einstellung(2024), "11.01.2024", {"11.01.2024", "Donnerstag", "*", "*", "", "", "Neumond", "12:56"}},
-        {Einstellung(2024), "22.06.2024", {"22.06.2024", "Samstag", "*", "*", "", "", "Vollmond", "03:08"}},
+        {Einstellung(2024), "01.01.2024", {"01.01.2024", "Montag", "*", "*", "Neujahr", "Neujahr", "", "", "", "1"}},
+        {Einstellung(2024), "21.06.2024", {"21.06.2024", "Freitag", "05:08", "21:25", "", "", "", "", "", "25"}},
+        {Einstellung(2024), "21.12.2024", {"21.12.2024", "Samstag", "08:08", "16:18", "Winteranfang 10:13", "", "", "", "", "51"}},
+        {Einstellung(2024), "25.01.2024", {"25.01.2024", "Donnerstag", "*", "*", "", "", "Vollmond", "18:53", "", "4"}},
+        {Einstellung(2024), "11.01.2024", {"11.01.2024", "Donnerstag", "*", "*", "", "", "Neumond", "12:56", "", "2"}},
+        {Einstellung(2024), "22.06.2024", {"22.06.2024", "Samstag", "*", "*", "", "", "Vollmond", "03:08", "", "25"}},
         // The quarters named as the flight diary's sheet names them.
-        {Einstellung(2024), "18.01.2024", {"18.01.2024", "Donnerstag", "*", "*", "", "", "zunehmender Mond", "04:52"}},
-        {Einstellung(2024), "04.01.2024", {"04.01.2024", "Donnerstag", "*", "*", "", "", "abnehmender Mond", "04:30"}},
-        {Einstellung(2024), "15.08.2024", {"15.08.2024", "Donnerstag", "*", "*", "Mariä Himmelfahrt", "", "", ""}},
+        {Einstellung(2024), "18.01.2024", {"18.01.2024", "Donnerstag", "*", "*", "", "", "zunehmender Mond", "04:52", "", "3"}},
+        {Einstellung(2024), "04.01.2024", {"04.01.2024", "Donnerstag", "*", "*", "", "", "abnehmender Mond", "04:30", "", "1"}},
+        {Einstellung(2024), "15.08.2024", {"15.08.2024", "Donnerstag", "*", "*", "Mariä Himmelfahrt", "", "", "", "", "33"}},
         {Einstellung(2024, 4), "15.08.2024", {"15.08.2024", "Donnerstag", "*", "*", "Mariä Himmelfahrt",
-                                              "Mariä Himmelfahrt", "", ""}},
-        {Amtlich, "01.01.2024", {"01.01.2024", "Montag", "08:21", "16:17", "Neujahr", "Neujahr", "", ""}},
-        {Amtlich, "21.06.2024", {"21.06.2024", "Freitag", "04:59", "21:36", "", "", "", ""}},
-        {Polar, "21.12.2024", {"21.12.2024", "Samstag", "", "", "Winteranfang 10:13", "", "", ""}},
+                                              "Mariä Himmelfahrt", "", "", "", "33"}},
+        {Amtlich, "01.01.2024", {"01.01.2024", "Montag", "08:21", "16:17", "Neujahr", "Neujahr", "", "", "", "1"}},
+        {Amtlich, "21.06.2024", {"21.06.2024", "Freitag", "04:59", "21:36", "", "", "", "", "", "25"}},
+        {Polar, "21.12.2024", {"21.12.2024", "Samstag", "", "", "Winteranfang 10:13", "", "", "", "", "51"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> Zeile = CsvTag(TageAlsCsv(TageDesJahres(c.e)), c.Datum);
@@ -161,12 +166,12 @@ TEST(Tagesliste, ExactModeShowsTheTrueMoonPhasesAndSeasons) {
         std::vector<std::string> Zeile;
     };
     const Case cases[] = {
-        {0, 1991, "26.06.1991", {"26.06.1991", "Mittwoch", "*", "*", "", "", "Vollmond", "23:08"}},
-        {1, 1991, "26.06.1991", {"26.06.1991", "Mittwoch", "*", "*", "", "", "", ""}},
-        {1, 1991, "27.06.1991", {"27.06.1991", "Donnerstag", "*", "*", "*", "", "Vollmond", "04:58"}},
-        {0, 2024, "21.12.2024", {"21.12.2024", "Samstag", "*", "*", "Winteranfang 10:13", "", "", ""}},
-        {1, 2024, "21.12.2024", {"21.12.2024", "Samstag", "*", "*", "Winteranfang 10:20", "", "", ""}},
-        {0, 2024, "21.12.2024", {"21.12.2024", "Samstag", "*", "*", "Winteranfang 10:13", "", "", ""}},
+        {0, 1991, "26.06.1991", {"26.06.1991", "Mittwoch", "*", "*", "", "", "Vollmond", "23:08", "*", "*"}},
+        {1, 1991, "26.06.1991", {"26.06.1991", "Mittwoch", "*", "*", "", "", "", "", "*", "*"}},
+        {1, 1991, "27.06.1991", {"27.06.1991", "Donnerstag", "*", "*", "*", "", "Vollmond", "04:58", "*", "*"}},
+        {0, 2024, "21.12.2024", {"21.12.2024", "Samstag", "*", "*", "Winteranfang 10:13", "", "", "", "*", "*"}},
+        {1, 2024, "21.12.2024", {"21.12.2024", "Samstag", "*", "*", "Winteranfang 10:20", "", "", "", "*", "*"}},
+        {0, 2024, "21.12.2024", {"21.12.2024", "Samstag", "*", "*", "Winteranfang 10:13", "", "", "", "*", "*"}},
     };
     for (const Case& c : cases) {
         EinstellTyp e = Einstellung(c.Jahr);
@@ -180,24 +185,51 @@ TEST(Tagesliste, ExactModeShowsTheTrueMoonPhasesAndSeasons) {
     }
 }
 
-TEST(Tagesliste, IcsLinesAreFoldedAt75OctetsNeverInsideACharacter) {
-    const std::string Lang = "SUMMARY:" + std::string(70, 'a') + "äöüßÄÖÜ" + std::string(100, 'b') + "ü";
-    const std::string Gefaltet = IcsZeileFalten(Lang);
-    std::string Wieder;
-    bool Erste = true;
-    for (const std::string& z : Zeilen(Gefaltet, "\r\n")) {
+// Every physical line of the file at most 75 octets, no continuation starting inside
+// a character, every byte valid UTF-8; the unfolded SUMMARY lines.
+std::vector<std::string> GefalteteTitel(const std::string& Ics) {
+    for (const std::string& z : Zeilen(Ics, "\r\n")) {
         EXPECT_LE(z.size(), 75u) << z;
-        if (!Erste) {
-            ASSERT_EQ(z[0], ' ');
+        if (!z.empty() && z[0] == ' ' && z.size() > 1) {
             EXPECT_NE(static_cast<unsigned char>(z[1]) & 0xC0, 0x80) << "a line starts inside a character";
         }
-        Wieder += Erste ? z : z.substr(1);
-        Erste = false;
     }
-    EXPECT_EQ(Wieder, Lang);
-    EXPECT_EQ(IcsZeileFalten("VERSION:2.0"), "VERSION:2.0\r\n");
-    EXPECT_EQ(IcsZeileFalten(std::string(75, 'x')), std::string(75, 'x') + "\r\n");
-    EXPECT_EQ(IcsZeileFalten(std::string(76, 'x')), std::string(75, 'x') + "\r\n x\r\n");
+    EXPECT_TRUE(QString::fromUtf8(Ics.data(), static_cast<qsizetype>(Ics.size())).toUtf8() ==
+                QByteArray(Ics.data(), static_cast<qsizetype>(Ics.size())))
+        << "not UTF-8";
+    std::vector<std::string> Titel;
+    for (const std::string& z : Entfaltet(Ics)) {
+        if (z.rfind("SUMMARY:", 0) == 0) Titel.push_back(z.substr(8));
+    }
+    return Titel;
+}
+
+TEST(Tagesliste, IcsLinesOfOwnDatesAreFoldedAt75OctetsNeverInsideACharacter) {
+    struct Case {
+        std::string Text;
+        std::string Titel;  // as the unfolded SUMMARY holds it
+    };
+    const std::string Umlaute = std::string(70, 'a') + "äöüßÄÖÜ" + std::string(100, 'b') + "ü";
+    const Case cases[] = {
+        {Umlaute, Umlaute},
+        {std::string(200, 'x'), std::string(200, 'x')},
+        {std::string(300, '\xE2') , ""},  // no UTF-8: each bad byte becomes "?"
+        {std::string(100, '\x80'), ""},
+        {"a\xC3", "a?"},
+        {"€" + std::string(72, 'c') + "€€€", "€" + std::string(72, 'c') + "€€€"},
+    };
+    for (const Case& c : cases) {
+        std::vector<TagEintragTyp> Tage(1);
+        Tage[0].Datum = DatumTyp{1, 5, 2024};
+        Tage[0].EigeneTermine = {c.Text};
+        const std::vector<std::string> Titel = GefalteteTitel(TageAlsIcs(Tage, "x", "20261221T080000Z"));
+        ASSERT_EQ(Titel.size(), 1u);
+        std::string Erwartet = c.Titel;
+        if (Erwartet.empty()) {
+            for (std::size_t i = 0; i < c.Text.size(); ++i) Erwartet += "?";
+        }
+        EXPECT_EQ(Titel[0], Erwartet) << c.Text.size();
+    }
 }
 
 // Physical lines of a folded text, each at most 75 octets, and the text they unfold to.
@@ -216,7 +248,7 @@ std::string Entfalten(const std::string& Gefaltet) {
 }
 
 // True when the text is well-formed UTF-8 (the lengths of lead bytes only).
-bool GueltigesUtf8(const std::string& Text) {
+bool IstUtf8(const std::string& Text) {
     for (std::size_t i = 0; i < Text.size();) {
         const auto b = static_cast<unsigned char>(Text[i]);
         const std::size_t n = b < 0x80 ? 1 : b >= 0xC0 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF8 ? 4 : 0;
@@ -245,9 +277,18 @@ TEST(Tagesliste, IcsFoldsAnyByteSequence) {
              return s;
          }()},
     };
+    // As an own date's text through the whole export: each byte that is no UTF-8
+    // becomes U+FFFD, every line is folded at 75 octets and unfolds to the text.
     for (const auto& c : cases) {
-        const std::string Zeile = "SUMMARY:" + c.Zeile;
-        EXPECT_EQ(Entfalten(IcsZeileFalten(Zeile)), Zeile) << c.Name;
+        std::vector<TagEintragTyp> Tage(1);
+        Tage[0].Datum = DatumTyp{1, 5, 2024};
+        Tage[0].EigeneTermine = {c.Zeile};
+        const std::string Ics = TageAlsIcs(Tage, "x", "20261221T080000Z");
+        const std::string Gefaltet = Ics.substr(Ics.find("SUMMARY:"), Ics.find("\r\nCATEGORIES:") + 2 - Ics.find("SUMMARY:"));
+        std::string Maskiert;
+        for (const char z : GueltigesUtf8(c.Zeile)) Maskiert += z == '\\' || z == ';' || z == ',' ? std::string{'\\', z} : std::string{z};
+        EXPECT_EQ(Entfalten(Gefaltet), "SUMMARY:" + Maskiert) << c.Name;
+        EXPECT_TRUE(IstUtf8(Ics)) << c.Name;
     }
     // The whole calendar too, whatever its name holds.
     const std::string Name(100, '\x80');
@@ -264,12 +305,17 @@ TEST(Tagesliste, IcsNeverFoldsInsideAValidCharacter) {
     const std::string Zeichen[] = {"a", "\xC3\xBC", "\xE2\x82\xAC", "\xF0\x9F\x8C\x95"};
     for (std::size_t Versatz = 0; Versatz < 8; ++Versatz)
         for (const std::string& z : Zeichen) {
-            std::string Zeile = "SUMMARY:" + std::string(Versatz, 'x');
-            while (Zeile.size() < 400) Zeile += z;
-            const std::string Gefaltet = IcsZeileFalten(Zeile);
-            EXPECT_EQ(Entfalten(Gefaltet), Zeile);
+            std::string Text = std::string(Versatz, 'x');
+            while (Text.size() < 400) Text += z;
+            std::vector<TagEintragTyp> Tage(1);
+            Tage[0].Datum = DatumTyp{1, 5, 2024};
+            Tage[0].EigeneTermine = {Text};
+            const std::string Ics = TageAlsIcs(Tage, "x", "20261221T080000Z");
+            const std::string Gefaltet =
+                Ics.substr(Ics.find("SUMMARY:"), Ics.find("\r\nCATEGORIES:") + 2 - Ics.find("SUMMARY:"));
+            EXPECT_EQ(Entfalten(Gefaltet), "SUMMARY:" + Text);
             for (const std::string& Teil : Zeilen(Gefaltet, "\r\n"))
-                EXPECT_TRUE(GueltigesUtf8(Teil)) << Versatz << " " << z.size();
+                EXPECT_TRUE(IstUtf8(Teil)) << Versatz << " " << z.size();
         }
 }
 
@@ -285,7 +331,8 @@ TEST(Tagesliste, IcsIsACalendarOfAllDayEvents) {
     EXPECT_EQ(z.front(), "BEGIN:VCALENDAR");
     EXPECT_EQ(z.back(), "END:VCALENDAR");
     EXPECT_NE(std::find(z.begin(), z.end(), "VERSION:2.0"), z.end());
-    EXPECT_NE(std::find(z.begin(), z.end(), "X-WR-CALNAME:Jahrbogen 2024\\, Bayern"), z.end());
+    // libical leaves "," and ";" of an X- property as they are.
+    EXPECT_NE(std::find(z.begin(), z.end(), "X-WR-CALNAME:Jahrbogen 2024, Bayern"), z.end());
     EXPECT_TRUE(std::any_of(z.begin(), z.end(), [](const std::string& l) { return l.rfind("PRODID:", 0) == 0; }));
 
     const std::vector<Termin> t = Termine(Ics);
@@ -346,4 +393,107 @@ TEST(Tagesliste, IcsTextsAreEscaped) {
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].Werte.at("SUMMARY"), "Tag\\; der\\, Arbeit\\\\");
     EXPECT_EQ(t[0].Werte.at("CATEGORIES"), "Sondertag");
+}
+
+TEST(Tagesliste, CsvNamesEverySpecialDayHolidaysFirstAndTheOwnDates) {
+    std::vector<int32_t> Fehler;
+    const std::vector<EigenerTerminTyp> Termine =
+        TermineAusText("01.01. Neujahrsempfang\n14.03. Versammlung\n14.03. Grillen\n03.10.2027 Herbstfliegen\n", Fehler);
+    ASSERT_TRUE(Fehler.empty());
+    struct Case {
+        int32_t Region;
+        int32_t Jahr;
+        const char* Datum;
+        std::string Sondertage, Feiertag, Eigene;
+    };
+    const Case cases[] = {
+        {2, 2027, "28.03.2027", "Ostersonntag, Sommerzeit Anfang", "", ""},
+        {2, 2027, "31.10.2027", "Reformationstag, Sommerzeit Ende", "", ""},
+        {8192, 2027, "31.10.2027", "Reformationstag, Sommerzeit Ende", "Reformationstag", ""},
+        {2, 2027, "03.10.2027", "Tag d. Dt. Einheit, Erntedank", "Tag d. Dt. Einheit", "Herbstfliegen"},
+        {2, 2027, "01.01.2027", "Neujahr", "Neujahr", "Neujahrsempfang"},
+        {2, 2027, "14.03.2027", "Judika", "", "Versammlung, Grillen"},
+        {2, 2026, "03.10.2026", "Tag d. Dt. Einheit", "Tag d. Dt. Einheit", ""},
+        // Brandenburg keeps Pentecost Sunday as a holiday; in 2008 it fell on Mother's Day
+        {16, 2008, "11.05.2008", "Pfingstsonntag, Muttertag", "Pfingstsonntag", ""},
+        {2, 2008, "11.05.2008", "Muttertag, Pfingstsonntag", "", ""},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> z = CsvTag(TageAlsCsv(TageDesJahres(Einstellung(c.Jahr, c.Region), Termine)), c.Datum);
+        ASSERT_EQ(z.size(), 10u) << c.Datum;
+        EXPECT_EQ(z[4], c.Sondertage) << c.Datum;
+        EXPECT_EQ(z[5], c.Feiertag) << c.Datum;
+        EXPECT_EQ(z[8], c.Eigene) << c.Datum;
+    }
+    // Winteranfang behind the fourth Sunday of Advent, with its time.
+    const std::vector<std::string> Advent = CsvTag(TageAlsCsv(TageDesJahres(Einstellung(2025))), "21.12.2025");
+    ASSERT_EQ(Advent.size(), 10u);
+    EXPECT_EQ(Advent[4].rfind("4. Advent, Winteranfang ", 0), 0u) << Advent[4];
+}
+
+TEST(Tagesliste, CsvKwIsTheIsoWeek) {
+    struct Case { int32_t Jahr; const char* Datum; const char* Woche; };
+    const Case cases[] = {{2025, "29.12.2025", "1"}, {2026, "28.12.2026", "53"}, {2027, "01.01.2027", "53"},
+                          {2027, "04.01.2027", "1"}, {2027, "03.01.2027", "53"}, {1582, "04.10.1582", ""},
+                          {1582, "15.10.1582", "41"}};
+    for (const Case& c : cases) {
+        const std::vector<std::string> z = CsvTag(TageAlsCsv(TageDesJahres(Einstellung(c.Jahr))), c.Datum);
+        ASSERT_EQ(z.size(), 10u) << c.Datum;
+        EXPECT_EQ(z[9], c.Woche) << c.Datum;
+    }
+}
+
+TEST(Tagesliste, IcsHasAnEventPerSpecialDayAndOwnDateWithStableUids) {
+    std::vector<int32_t> Fehler;
+    const std::vector<EigenerTerminTyp> Termine =
+        TermineAusText("01.01. Neujahrsempfang\n14.03. Grillen\n14.03. Grillen\n03.10.2027 Herbst; fliegen, gut\n", Fehler);
+    const auto Export = [&](const char* Stempel) {
+        return Termine_(TageAlsIcs(TageDesJahres(Einstellung(2027), Termine), "Jahrbogen 2027 Bayern", Stempel));
+    };
+    const std::vector<Termin> t = Export("20261221T080000Z");
+    std::map<std::string, std::vector<std::string>> Am;  // date -> "CATEGORIES:SUMMARY"
+    std::set<std::string> Uids;
+    for (const Termin& e : t) {
+        EXPECT_TRUE(Uids.insert(e.Werte.at("UID")).second) << e.Werte.at("UID");
+        Am[e.Werte.at("DTSTART;VALUE=DATE")].push_back(e.Werte.at("CATEGORIES") + ":" + e.Werte.at("SUMMARY"));
+    }
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Am["20270328"], (V{"Sondertag:Ostersonntag", "Sondertag:Sommerzeit Anfang"}));
+    EXPECT_EQ(Am["20271031"], (V{"Sondertag:Reformationstag", "Sondertag:Sommerzeit Ende"}));
+    EXPECT_EQ(Am["20271003"], (V{"Feiertag:Tag d. Dt. Einheit", "Sondertag:Erntedank",
+                                 "Eigener Termin:Herbst\\; fliegen\\, gut"}));
+    EXPECT_EQ(Am["20270101"], (V{"Feiertag:Neujahr", "Eigener Termin:Neujahrsempfang"}));
+    EXPECT_EQ(Am["20270314"], (V{"Sondertag:Judika", "Eigener Termin:Grillen", "Eigener Termin:Grillen"}));
+    // Every special day of every date is there.
+    std::size_t Sondertage = 0;
+    for (const TagEintragTyp& Tag : TageDesJahres(Einstellung(2027))) Sondertage += Tag.AlleSondertage.size();
+    std::size_t Ereignisse = 0;
+    for (const Termin& e : t) Ereignisse += e.Werte.at("CATEGORIES") == "Feiertag" || e.Werte.at("CATEGORIES") == "Sondertag";
+    EXPECT_EQ(Ereignisse, Sondertage);
+    EXPECT_GE(Sondertage, 63u);
+
+    // The same UIDs from the next export; the one event a date had before keeps its old UID.
+    std::set<std::string> Wieder;
+    for (const Termin& e : Export("20270101T120000Z")) Wieder.insert(e.Werte.at("UID"));
+    EXPECT_EQ(Wieder, Uids);
+    EXPECT_TRUE(Uids.count("20270328-sondertag@jahrbogen.ostrelin"));
+    EXPECT_TRUE(Uids.count("20270101-sondertag@jahrbogen.ostrelin"));
+}
+
+TEST(Tagesliste, TheLastEventOf9999EndsValidly) {
+    const std::vector<Termin> t = Termine_(TageAlsIcs(TageDesJahres(Einstellung(9999)), "x", "20261221T080000Z"));
+    ASSERT_FALSE(t.empty());
+    bool Silvester = false;
+    for (const Termin& e : t) {
+        const std::string& Beginn = e.Werte.at("DTSTART;VALUE=DATE");
+        EXPECT_EQ(Beginn.substr(0, 4), "9999");
+        if (Beginn == "99991231") {
+            Silvester = true;
+            EXPECT_EQ(e.Werte.count("DTEND;VALUE=DATE"), 0u);
+            EXPECT_EQ(e.Werte.at("DURATION"), "P1D");
+        } else {
+            EXPECT_EQ(e.Werte.at("DTEND;VALUE=DATE").size(), 8u);
+        }
+    }
+    EXPECT_TRUE(Silvester);
 }

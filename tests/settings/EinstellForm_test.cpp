@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -168,6 +171,13 @@ TEST_F(EinstellFormTest, CaptionsAreTheProgramsTexts) {
         {Form->NautischRadioButton, "nautisch"},
         {Form->ZeitzoneLabel, "Zeitzone:"},
         {Form->RegionGroupBox, "Feiertagsregion"},
+        {Form->KalenderwochenCheckBox, "Kalenderwochen anzeigen"},
+        {Form->TermineGroupBox, "Eigene Termine"},
+        {Form->TermineAnzeigenCheckBox, "Eigene Termine anzeigen"},
+        {Form->TermineKalenderLabel, "Kalenderdatei (.ics):"},
+        {Form->TermineKalenderButton, "Durchsuchen…"},
+        {Form->TermineListeLabel, "Terminliste (TT.MM. Text):"},
+        {Form->TermineListeButton, "Durchsuchen…"},
         {Form->OkBitBtn, "OK"},
         {Form->AbbruchBitBtn, "Abbrechen"},
     };
@@ -693,3 +703,61 @@ TEST_F(EinstellFormTest, TheTimeZoneListShowsEveryEntryWholeAndTheClosedBoxZoneA
 }
 
 }  // namespace
+
+TEST_F(EinstellFormTest, OwnDatesAndWeeksGoThereAndBack) {
+    // Off and empty for a record without them.
+    Oeffnen();
+    EXPECT_FALSE(Form->TermineAnzeigenCheckBox->isChecked());
+    EXPECT_FALSE(Form->KalenderwochenCheckBox->isChecked());
+    EXPECT_TRUE(Form->TermineKalenderEdit->text().isEmpty());
+    EXPECT_TRUE(Form->TermineListeEdit->text().isEmpty());
+    Form->hide();
+
+    AktuelleEinstellung.TermineKalender = "/home/ä/Kalender.ics";
+    AktuelleEinstellung.TermineAnzeigen = true;
+    Oeffnen();
+    EXPECT_EQ(S(Form->TermineKalenderEdit->text()), "/home/ä/Kalender.ics");
+    EXPECT_TRUE(Form->TermineAnzeigenCheckBox->isChecked());
+    Ersetzen(Form->TermineListeEdit, "  /home/ü/Geburtstage.txt ");
+    Klicken(Form->KalenderwochenCheckBox);
+    Klicken(Form->TermineAnzeigenCheckBox);
+    Klicken(Form->OkBitBtn);
+    EXPECT_EQ(AktuelleEinstellung.TermineListe, "/home/ü/Geburtstage.txt");
+    EXPECT_EQ(AktuelleEinstellung.TermineKalender, "/home/ä/Kalender.ics");
+    EXPECT_TRUE(AktuelleEinstellung.Kalenderwochen);
+    EXPECT_FALSE(AktuelleEinstellung.TermineAnzeigen);
+    EXPECT_TRUE(AktuelleEinstellung.NeuZeichnen);
+}
+
+TEST_F(EinstellFormTest, BrowsePutsTheChosenFileIn) {
+    QTemporaryDir Ordner;
+    ASSERT_TRUE(Ordner.isValid());
+    const QString Datei = Ordner.path() + "/termine.ics";
+    QFile f(Datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    Oeffnen();
+    // The file dialog: answered with the file, or cancelled.
+    for (const bool Waehlen : {true, false}) {
+        Form->TermineKalenderEdit->setText(Waehlen ? "" : "/bleibt.ics");
+        QTimer Waechter;
+        QObject::connect(&Waechter, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<QFileDialog*>(w);
+                if (!d || !d->isVisible()) continue;
+                if (Waehlen) {
+                    // Typed into the name field, as a user may; then "Öffnen".
+                    auto* Name = d->findChild<QLineEdit*>("fileNameEdit");
+                    ASSERT_NE(Name, nullptr);
+                    Name->setText(Datei);
+                    static_cast<QDialog*>(d)->accept();
+                } else {
+                    d->reject();
+                }
+            }
+        });
+        Waechter.start(20);
+        Klicken(Form->TermineKalenderButton);
+        EXPECT_EQ(Form->TermineKalenderEdit->text(), Waehlen ? Datei : "/bleibt.ics");
+    }
+}

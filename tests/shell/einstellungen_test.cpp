@@ -3,10 +3,16 @@
 #include "Fenster.h"
 
 #include "settings/EinstellForm.h"
+#include "settings/TerminDateien.h"
+#include "support/TerminDaten.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -88,6 +94,48 @@ TEST_F(Einstellungen, CancelLeavesTheSheetAsItWas) {
     EXPECT_EQ(AktuelleEinstellung.Jahr, Einstellung.Jahr);
     EXPECT_FALSE(AktuelleEinstellung.NeuZeichnen);
     EXPECT_EQ(Haupt->MainImage->Bild(), Vorher);
+}
+
+// The user switches own dates on with a list that has a bad line: the sheet
+// shows the good lines, the bad one is told once in a box that blocks nothing;
+// a change of the file shows within a second, without touching the dialog.
+TEST_F(Einstellungen, OwnDatesWithAMessageAndReadAgainAfterAChange) {
+    TerminMeldungenAbholen();
+    const QString Liste = Temp.path() + "/liste.txt";
+    ASSERT_TRUE(TestDateiSchreiben(Liste, TestListe));
+    Haupt->MainMenuEinstellungen->trigger();
+    Dialog->TermineListeEdit->setText(Liste);
+    Dialog->TermineAnzeigenCheckBox->setChecked(true);
+    Dialog->KalenderwochenCheckBox->setChecked(true);
+    QTest::mouseClick(Dialog->OkBitBtn, Qt::LeftButton);
+    ASSERT_TRUE(Ticks(1));
+    EXPECT_TRUE(ZeigtDasGanzeBlatt(*Haupt)) << "with the own dates and weeks";
+    const auto Boxen = [this] {
+        QList<QMessageBox*> Sichtbar;
+        for (QMessageBox* b : Haupt->findChildren<QMessageBox*>("TerminMeldung"))
+            if (b->isVisible()) Sichtbar << b;
+        return Sichtbar;
+    };
+    ASSERT_TRUE(Warten([&] { return Boxen().size() == 1; }));
+    EXPECT_TRUE(Boxen()[0]->text().contains("Zeile 5")) << Boxen()[0]->text().toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    Boxen()[0]->accept();
+    ASSERT_TRUE(Warten([&] { return Boxen().isEmpty(); }));
+
+    // Zoom redraws: nothing new to tell.
+    Haupt->MainMenuZoomIn->trigger();
+    ASSERT_TRUE(Ticks(2));
+    EXPECT_TRUE(Boxen().isEmpty());
+
+    const QImage Vorher = Haupt->MainImage->Bild().copy();
+    ASSERT_TRUE(TestDateiSchreiben(Liste, "05.05. Neu dazu\n"));
+    QFile f(Liste);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    f.close();
+    ASSERT_TRUE(Warten([&] { return Haupt->MainImage->Bild() != Vorher; }, 3000));
+    EXPECT_TRUE(ZeigtDasGanzeBlatt(*Haupt));
+    EXPECT_TRUE(Boxen().isEmpty()) << "the new file reads without a fault";
 }
 
 }  // namespace

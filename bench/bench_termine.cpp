@@ -1,0 +1,71 @@
+// Reading own dates: a large date list, a calendar with many yearly events and
+// rules, and the year's texts of every day looked up as the sheet does.
+#include "calendar/EigeneTermine.h"
+#include "settings/TerminDateien.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Liste(int32_t Zeilen) {
+    std::string Text;
+    for (int32_t i = 0; i < Zeilen; ++i)
+        Text += std::to_string(i % 28 + 1) + "." + std::to_string(i % 12 + 1) + ". Geburtstag Nummer " +
+                std::to_string(i) + "\n";
+    return Text;
+}
+
+// Yearly birthdays since 1950 and weekly club evenings since 2000, the way a
+// calendar program exports a long-kept calendar.
+std::string Kalender(int32_t Termine) {
+    std::string Text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//DE\r\n";
+    for (int32_t i = 0; i < Termine; ++i) {
+        const bool Woche = i % 10 == 0;
+        char Beginn[16];
+        std::snprintf(Beginn, sizeof Beginn, "%04d%02d%02d", Woche ? 2000 : 1950, i % 12 + 1, i % 28 + 1);
+        Text += "BEGIN:VEVENT\r\nUID:t" + std::to_string(i) + "@bench\r\nDTSTART;VALUE=DATE:" + Beginn +
+                "\r\nRRULE:FREQ=" + (Woche ? "WEEKLY" : "YEARLY") + "\r\nSUMMARY:Termin " + std::to_string(i) +
+                "\r\nEND:VEVENT\r\n";
+    }
+    return Text + "END:VCALENDAR\r\n";
+}
+
+void ListeLesen(benchmark::State& State) {
+    const std::string Text = Liste(static_cast<int32_t>(State.range(0)));
+    for (auto _ : State) {
+        std::vector<int32_t> Fehler;
+        benchmark::DoNotOptimize(TermineAusText(Text, Fehler));
+    }
+    State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(Text.size()));
+}
+BENCHMARK(ListeLesen)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void KalenderLesen(benchmark::State& State) {
+    const std::string Text = Kalender(static_cast<int32_t>(State.range(0)));
+    for (auto _ : State) {
+        std::string Fehler;
+        benchmark::DoNotOptimize(TermineAusIcs(Text, 2027, 1, Fehler));
+    }
+    State.SetLabel(std::to_string(Text.size() / 1024) + " KiB");
+}
+BENCHMARK(KalenderLesen)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The texts of all 365 days from 2000 dates, as one drawing of the sheet asks for them.
+void TexteDesJahres(benchmark::State& State) {
+    std::vector<int32_t> Fehler;
+    const std::vector<EigenerTerminTyp> Termine = TermineAusText(Liste(2000), Fehler);
+    for (auto _ : State) {
+        std::size_t n = 0;
+        for (uint8_t Monat = 1; Monat <= 12; ++Monat)
+            for (uint8_t Tag = 1; Tag <= 28; ++Tag) n += TermineAmTag(Termine, DatumTyp{Tag, Monat, 2027}).size();
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(TexteDesJahres)->Unit(benchmark::kMillisecond);
+
+}  // namespace

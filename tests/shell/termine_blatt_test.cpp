@@ -1,0 +1,246 @@
+// Own dates and week numbers on the drawn sheet: where they stand, and that no
+// text of a day line touches another or runs under the moon icon.
+#include "Blatt.h"
+
+#include "calendar/L_CALEND.h"
+#include "settings/TerminDateien.h"
+#include "support/TerminDaten.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The texts and pictures a drawing sends, passed on to a real canvas.
+class Aufzeichnung : public Canvas {
+public:
+    struct Text {
+        int32_t X, Y, Rechts;  // Rechts: the clip's right edge, or where the text ends
+        int32_t Ende;          // X + the text's width
+        std::string Inhalt;
+    };
+    struct Symbol { int32_t X, Y, Breite; };
+
+    explicit Aufzeichnung(QImage& Bild) : Ziel(Bild) {}
+    void SetPenColor(Farbe f) override { Ziel.SetPenColor(f); }
+    Farbe PenColor() const override { return Ziel.PenColor(); }
+    void SetPenWidth(int32_t b) override { Ziel.SetPenWidth(b); }
+    int32_t PenWidth() const override { return Ziel.PenWidth(); }
+    void SetBrushColor(Farbe f) override { Ziel.SetBrushColor(f); }
+    Farbe BrushColor() const override { return Ziel.BrushColor(); }
+    void SetFont(const std::string& n, int32_t h, bool b) override { Ziel.SetFont(n, h, b); }
+    void FillRect(int32_t l, int32_t t, int32_t r, int32_t b) override { Ziel.FillRect(l, t, r, b); }
+    void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) override { Ziel.Rectangle(l, t, r, b); }
+    void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override { Ziel.Line(x1, y1, x2, y2); }
+    void TextOut(int32_t x, int32_t y, const std::string& s) override {
+        const int32_t Ende = x + Ziel.TextWidth(s);
+        Texte.push_back({x, y, Ende, Ende, s});
+        Ziel.TextOut(x, y, s);
+    }
+    void TextRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x, int32_t y, const std::string& s) override {
+        Texte.push_back({x, y, r, x + Ziel.TextWidth(s), s});
+        Ziel.TextRect(l, t, r, b, x, y, s);
+    }
+    int32_t TextWidth(const std::string& s) override { return Ziel.TextWidth(s); }
+    int32_t TextHeight() override { return Ziel.TextHeight(); }
+    Farbe Pixel(int32_t x, int32_t y) const override { return Ziel.Pixel(x, y); }
+    void SetPixel(int32_t x, int32_t y, Farbe f) override { Ziel.SetPixel(x, y, f); }
+    void DrawImage(int32_t x, int32_t y, const Bild& b) override {
+        Symbole.push_back({x, y, b.Breite});
+        Ziel.DrawImage(x, y, b);
+    }
+
+    std::vector<Text> Texte;
+    std::vector<Symbol> Symbole;
+
+private:
+    QtCanvas Ziel;
+};
+
+struct Zeile {
+    std::vector<Aufzeichnung::Text> Texte;  // the content area's texts, left to right
+    int32_t Symbol = -1;                    // x of the moon icon
+    int32_t Rand = 0;                       // x of the month box's right border
+};
+
+// The drawing of a 1386 x 950 sheet (or of another size) by row: key Monat * 100 + Tag.
+std::map<int32_t, Zeile> Zeilen(const EinstellTyp& e, int32_t Breite = 1386, int32_t Hoehe = 950) {
+    QImage Bild(Breite + 1, Hoehe + 1, QImage::Format_RGB32);
+    Aufzeichnung a(Bild);
+    JahresblattZeichnen(a, Breite, Hoehe, e, TestSymbole());
+    const int32_t MonatsBreite = Breite / 6, MonatsHoehe = Hoehe / 2, h = MonatsHoehe / 34;
+    std::map<int32_t, Zeile> z;
+    const auto Schluessel = [&](int32_t x, int32_t y) -> int32_t {
+        const int32_t Monat = x / MonatsBreite + 1 + 6 * (y / MonatsHoehe);
+        const int32_t Tag = (y % MonatsHoehe) / h - 1;
+        const bool Inhalt = x % MonatsBreite >= MonatsBreite * 17 / 100;
+        return Inhalt && Tag >= 1 && Tag <= 31 ? Monat * 100 + Tag : -1;
+    };
+    for (const auto& t : a.Texte) {
+        const int32_t k = Schluessel(t.X, t.Y);
+        if (k > 0) {
+            z[k].Texte.push_back(t);
+            z[k].Rand = (t.X / MonatsBreite + 1) * MonatsBreite;
+        }
+    }
+    for (const auto& s : a.Symbole) {
+        const int32_t k = Schluessel(s.X, s.Y);
+        if (k > 0) z[k].Symbol = s.X;
+    }
+    return z;
+}
+
+EinstellTyp Sonne(int32_t Jahr) {
+    EinstellTyp e;
+    EinstellVorgabe(e);
+    e.Jahr = Jahr;
+    e.Rechenmode = 1;
+    return e;
+}
+
+class TermineBlatt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Temp.isValid());
+        ASSERT_TRUE(TestDateiSchreiben(Temp.path() + "/kalender.ics", TestKalender));
+        ASSERT_TRUE(TestDateiSchreiben(Temp.path() + "/liste.txt", TestListe));
+        TerminMeldungenAbholen();
+    }
+    EinstellTyp MitTerminen(int32_t Jahr) const {
+        EinstellTyp e = Sonne(Jahr);
+        e.TermineKalender = (Temp.path() + "/kalender.ics").toStdString();
+        e.TermineListe = (Temp.path() + "/liste.txt").toStdString();
+        e.TermineAnzeigen = true;
+        return e;
+    }
+    QTemporaryDir Temp;
+};
+
+std::string Inhalt(const Zeile& z) {
+    std::string s;
+    for (const auto& t : z.Texte) s += "[" + t.Inhalt + "]";
+    return s;
+}
+
+}  // namespace
+
+TEST_F(TermineBlatt, WeeksStandOnMondaysOnlyNeverInTheJulianPart) {
+    struct Case { int32_t Jahr; int32_t Monat, Tag; const char* Woche; };
+    const Case cases[] = {
+        {2027, 1, 4, "KW 1"}, {2027, 12, 27, "KW 52"}, {2026, 12, 28, "KW 53"}, {2025, 12, 29, "KW 1"},
+        {1582, 10, 18, "KW 42"}, {1582, 10, 1, nullptr}, {1582, 1, 1, nullptr}, {2027, 1, 1, nullptr},
+        {2027, 1, 5, nullptr},
+    };
+    for (const Case& c : cases) {
+        EinstellTyp e = Sonne(c.Jahr);
+        e.Kalenderwochen = true;
+        const std::map<int32_t, Zeile> z = Zeilen(e);
+        const Zeile& r = z.at(c.Monat * 100 + c.Tag);
+        const bool Da = !r.Texte.empty() && r.Texte.back().Inhalt.rfind("KW ", 0) == 0;
+        EXPECT_EQ(Da, c.Woche != nullptr) << c.Jahr << "-" << c.Monat << "-" << c.Tag << " " << Inhalt(r);
+        if (c.Woche && Da) {
+            EXPECT_EQ(r.Texte.back().Inhalt, c.Woche);
+        }
+    }
+    // The whole Julian part of 1582: none; switched off: none anywhere.
+    EinstellTyp e = Sonne(1582);
+    e.Kalenderwochen = true;
+    int32_t Wochen = 0;
+    for (const auto& [k, r] : Zeilen(e)) {
+        for (const auto& t : r.Texte) {
+            if (t.Inhalt.rfind("KW ", 0) == 0) {
+                ++Wochen;
+                EXPECT_GE(k, 1018) << t.Inhalt;
+            }
+        }
+    }
+    EXPECT_EQ(Wochen, 11);  // the Mondays from 18 October to 27 December
+    for (const auto& [k, r] : Zeilen(Sonne(2027))) {
+        for (const auto& t : r.Texte) EXPECT_EQ(t.Inhalt.find("KW "), std::string::npos) << k;
+    }
+}
+
+TEST_F(TermineBlatt, OwnDatesStandWhereTheNameStandsInTheDocumentedOrder) {
+    struct Case { int32_t Monat, Tag; std::string Text; };
+    const Case cases[] = {
+        {3, 14, "Opas Geburtstag, Vereinsversammlung, Judika"},  // own dates before a special day
+        {1, 1, "Neujahr, Neujahrsempfang"},                       // a holiday keeps its place
+        {10, 3, "Tag d. Dt. Einheit, Herbstfliegen"},             // the sheet's one name, Erntedank not
+        {5, 20, "Vereinsabend"},                                  // timed, on a full-moon day: no phase time
+        {6, 1, ""},                                               // another year's event
+    };
+    const EinstellTyp e = MitTerminen(2027);
+    for (const Case& c : cases) {
+        const DatumTyp d{static_cast<uint8_t>(c.Tag), static_cast<uint8_t>(c.Monat), 2027};
+        int32_t Phase = 0;
+        const std::vector<std::string> Texte = TermineAmTag(TermineDerEinstellung(e), d);
+        const std::string Zeile = TageszeileText(d, Wochentag(d), e, Phase, Texte);
+        EXPECT_EQ(Zeile.substr(12), c.Text.empty() ? SondertagName(SondertagSuchen(d, 0, 1)) + " " : c.Text + " ")
+            << Zeile;
+    }
+    // Names switched off: the own dates still stand there, the special day's name not.
+    EinstellTyp Ohne = e;
+    Ohne.Tagesbezeichungen = false;
+    const DatumTyp Judika{14, 3, 2027};
+    int32_t Phase = 0;
+    EXPECT_EQ(TageszeileText(Judika, 7, Ohne, Phase, {"Opas Geburtstag"}), " 6:36-18:16 Opas Geburtstag ");
+    EXPECT_EQ(TageszeileText(Judika, 7, Ohne, Phase), " 6:36-18:16 ");
+
+    // On the drawn sheet, and the bad line of the list is told once.
+    const std::map<int32_t, Zeile> z = Zeilen(e, 2772, 1900);
+    EXPECT_NE(Inhalt(z.at(314)).find("Opas Geburtstag"), std::string::npos) << Inhalt(z.at(314));
+    EXPECT_NE(Inhalt(z.at(520)).find("Vereinsabend"), std::string::npos) << Inhalt(z.at(520));
+    const std::vector<std::string> Meldungen = TerminMeldungenAbholen();
+    ASSERT_EQ(Meldungen.size(), 1u);
+    EXPECT_NE(Meldungen[0].find("Zeile 5"), std::string::npos);
+    Zeilen(e);
+    EXPECT_TRUE(TerminMeldungenAbholen().empty());
+}
+
+TEST_F(TermineBlatt, NoTextTouchesAnotherOrRunsUnderTheMoonIcon) {
+    for (const bool Sonnenzeiten : {true, false}) {
+        for (const auto& [Breite, Hoehe] : {std::pair{1386, 950}, {2772, 1900}, {700, 480}, {3508, 2480}}) {
+            EinstellTyp e = MitTerminen(2027);
+            e.Kalenderwochen = true;
+            e.SonnenAufUnterGang = Sonnenzeiten;
+            const std::map<int32_t, Zeile> z = Zeilen(e, Breite, Hoehe);
+            int32_t Wochen = 0;
+            for (const auto& [k, r] : z) {
+                for (std::size_t i = 0; i < r.Texte.size(); ++i) {
+                    const auto& t = r.Texte[i];
+                    const bool Woche = t.Inhalt.rfind("KW ", 0) == 0;
+                    Wochen += Woche;
+                    if (Woche) {
+                        EXPECT_LT(t.Ende, r.Rand) << Breite << " " << k << ": the week keeps off the border";
+                    }
+                    if (i + 1 < r.Texte.size()) {
+                        EXPECT_LE(t.Ende, r.Texte[i + 1].X) << Breite << " " << k << " " << Inhalt(r);
+                    }
+                    if (r.Symbol >= 0 && (Woche || r.Texte.size() > 1 || t.Inhalt.find("…") != std::string::npos)) {
+                        EXPECT_LE(t.Ende, r.Symbol) << Breite << " " << k << " " << Inhalt(r);
+                    }
+                }
+            }
+            EXPECT_EQ(Wochen, 52) << Breite;
+        }
+    }
+}
+
+TEST_F(TermineBlatt, SwitchedOffTheSheetStaysAsItWas) {
+    EinstellTyp e = MitTerminen(2027);
+    e.TermineAnzeigen = false;
+    EXPECT_EQ(BlattZeichnen(e), BlattZeichnen(Sonne(2027)));
+    // An unreadable file leaves the rest of the sheet: as without it.
+    EinstellTyp Kaputt = Sonne(2027);
+    Kaputt.TermineAnzeigen = true;
+    Kaputt.TermineKalender = (Temp.path() + "/fehlt.ics").toStdString();
+    EXPECT_EQ(BlattZeichnen(Kaputt), BlattZeichnen(Sonne(2027)));
+    const std::vector<std::string> m = TerminMeldungenAbholen();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("fehlt.ics“ gibt es nicht"), std::string::npos) << m[0];
+}
