@@ -112,7 +112,7 @@ void TageszeileFuellen(Canvas& Leinwand, const DatumTyp& Datum, int32_t Wochenta
                        const MondSymbole& Symbole, const std::vector<EigenerTerminTyp>& Termine) {
     int32_t Phase = 0;
     const std::vector<std::string> Eigene = TermineAmTag(Termine, Datum);
-    std::string Text = TageszeileText(Datum, Wochentag, Einstellung, Phase, Eigene);
+    const std::string Text = TageszeileText(Datum, Wochentag, Einstellung, Phase, Eigene);
     const std::string Woche = KalenderwochenText(Datum, Wochentag, Einstellung);
     // The season in which the day ends.
     Leinwand.SetBrushColor(TagMarkiert(Datum, Wochentag, Einstellung)
@@ -131,15 +131,6 @@ void TageszeileFuellen(Canvas& Leinwand, const DatumTyp& Datum, int32_t Wochenta
         const int32_t Rechts = MitSymbol ? TextEnde : checked_sub(InhaltRechts, Abstand);
         WocheLinks = checked_sub(Rechts, Leinwand.TextWidth(Woche));
         TextEnde = checked_sub(WocheLinks, Abstand);
-        // The moon phase's time moves left into its run of blanks before anything is cut.
-        const int32_t Platz = checked_sub(TextEnde, InhaltLinks);
-        const std::size_t Luecke = Text.find("   ");
-        std::size_t Blanks = 0;
-        while (Luecke != std::string::npos && Luecke + Blanks < Text.size() && Text[Luecke + Blanks] == ' ') ++Blanks;
-        while (Blanks > 2 && Leinwand.TextWidth(Text) > Platz) {
-            Text.erase(Luecke, 1);
-            --Blanks;
-        }
     }
     if (Einstellung.SonnenAufUnterGang || Einstellung.DuesenStartEnde) {
         // A moon phase time that would not end before the icon (a wide font, a
