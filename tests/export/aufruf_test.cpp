@@ -265,6 +265,7 @@ TEST(AufrufLesen, JederSchalterHatSeineGegenformUndBeideZusammenSindEinFehler) {
         {&Blatt, "--feiertage", "--keine-feiertage"},
         {&Blatt, "--genau", "--nicht-genau"},
         {&Flug, "--nicht-genau", "--genau"},
+        {&Blatt, "--kalenderwochen", "--keine-kalenderwochen"},
     };
     for (const Case& c : cases) {
         for (const auto& [Erst, Dann] : {std::pair{c.Eine, c.Andere}, std::pair{c.Andere, c.Eine}}) {

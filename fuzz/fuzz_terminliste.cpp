@@ -1,0 +1,30 @@
+// The date list: any bytes give dates that exist, with a non-empty text in
+// valid UTF-8 free of control characters, and the numbers of the bad lines
+// rising within the input's lines.
+#include "Eingabe.h"
+#include "calendar/EigeneTermine.h"
+
+#include <algorithm>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
+    const std::string Inhalt = EingabeText(Daten, Groesse);
+    const int32_t Zeilen = static_cast<int32_t>(std::count(Inhalt.begin(), Inhalt.end(), '\n')) + 1;
+    std::vector<int32_t> Fehlerzeilen;
+    const std::vector<EigenerTerminTyp> Termine = TermineAusText(Inhalt, Fehlerzeilen);
+
+    FUZZ_PRUEFEN(static_cast<int64_t>(Termine.size() + Fehlerzeilen.size()) <= Zeilen);
+    for (size_t i = 0; i < Fehlerzeilen.size(); ++i) {
+        FUZZ_PRUEFEN(Fehlerzeilen[i] >= 1 && Fehlerzeilen[i] <= Zeilen);
+        if (i > 0) FUZZ_PRUEFEN(Fehlerzeilen[i] > Fehlerzeilen[i - 1]);
+    }
+    for (const EigenerTerminTyp& t : Termine) {
+        FUZZ_PRUEFEN(t.Monat >= 1 && t.Monat <= 12);
+        const DatumTyp Monat{1, t.Monat, static_cast<uint16_t>(t.Jahr == 0 ? 2000 : t.Jahr)};
+        FUZZ_PRUEFEN(t.Tag >= 1 && t.Tag <= TageImMonat(Monat));
+        FUZZ_PRUEFEN(!t.Text.empty() && GueltigesUtf8(t.Text) == t.Text);
+        const DatumTyp Tag{t.Tag, t.Monat, static_cast<uint16_t>(t.Jahr == 0 ? 2000 : t.Jahr)};
+        const std::vector<std::string> Texte = TermineAmTag(Termine, Tag);
+        FUZZ_PRUEFEN(std::find(Texte.begin(), Texte.end(), t.Text) != Texte.end());
+    }
+    return 0;
+}
