@@ -42,8 +42,12 @@ void ZusatzSpeichern(const char* Name, const std::string& Feld) {
     if (!Feld.empty() || !StoreReadStr(Name, HKEY_CURRENT_USER).empty()) StoreWriteStr(Name, HKEY_CURRENT_USER, Feld);
 }
 
+void ZusatzSpeichern(const char* Name, int32_t Feld) {
+    if (Feld != 0 || StoreReadInt(Name, HKEY_CURRENT_USER) != StoreNotFound) StoreWriteInt(Name, HKEY_CURRENT_USER, Feld);
+}
+
 void ZusatzSpeichern(const char* Name, bool Feld) {
-    if (Feld || StoreReadInt(Name, HKEY_CURRENT_USER) != StoreNotFound) SchalterSpeichern(Name, Feld);
+    ZusatzSpeichern(Name, int32_t{Feld ? 1 : 0});
 }
 
 }  // namespace
@@ -129,8 +133,6 @@ void EinstellLaden(EinstellTyp& Einstellung) {
 }
 
 void EinstellSpeichern(const EinstellTyp& Einstellung) {
-    const bool AstroGenauSchreiben =
-        Einstellung.AstroGenau != 0 || StoreReadInt("AstroGenau", HKEY_CURRENT_USER) != StoreNotFound;
     StoreBeginBatch();
     StoreWriteInt("Region", HKEY_CURRENT_USER, Einstellung.Region);
     StoreWriteInt("Ort", HKEY_CURRENT_USER, Einstellung.Ort);
@@ -145,9 +147,8 @@ void EinstellSpeichern(const EinstellTyp& Einstellung) {
     SchalterSpeichern("DuesenStartEnde", Einstellung.DuesenStartEnde);
     SchalterSpeichern("Tagesbezeichungen", Einstellung.Tagesbezeichungen);
     StoreWriteInt("Jahr", HKEY_CURRENT_USER, Einstellung.Jahr);
-    // A store that never had it stays as the program without the exact mode writes it.
-    if (AstroGenauSchreiben) StoreWriteInt("AstroGenau", HKEY_CURRENT_USER, Einstellung.AstroGenau);
     // Added later: a store that never had them gets them only once they are used.
+    ZusatzSpeichern("AstroGenau", Einstellung.AstroGenau);
     ZusatzSpeichern("TermineKalender", Einstellung.TermineKalender);
     ZusatzSpeichern("TermineListe", Einstellung.TermineListe);
     ZusatzSpeichern("TermineAnzeigen", Einstellung.TermineAnzeigen);
