@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "astro/L_AstroMoon.h"
 #include "settings/Einstell.h"
@@ -54,6 +55,17 @@ icalproperty* Datumseigenschaft(icalproperty_kind Art, const std::string& Text) 
 }
 
 // Stable across exports: the same text on the same day gets the same identity.
+// libical 3.0 counts the CR of a line's end as one of its 75 octets: a line
+// that reaches it gets its fold between CR and LF ("\r" "\r\n " "\n"), which
+// leaves a bare CR and a bare LF in the file. Dropping that fold gives the line
+// back its end; the texts themselves hold no CR or LF.
+std::string FaltungenZwischenZeilenendeWeg(std::string Text) {
+    const std::string Falsch = "\r\r\n \n";
+    for (std::size_t i = Text.find(Falsch); i != std::string::npos; i = Text.find(Falsch, i + 2))
+        Text.replace(i, Falsch.size(), "\r\n");
+    return Text;
+}
+
 std::string Kennung(const std::string& Text) {
     uint32_t h = 2166136261u;  // FNV-1a
     for (const char c : Text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
@@ -180,5 +192,5 @@ std::string TageAlsIcs(const std::vector<TagEintragTyp>& Tage, const std::string
     char* Text = icalcomponent_as_ical_string_r(k);
     std::string Ergebnis = Text ? Text : "";
     icalmemory_free_buffer(Text);
-    return Ergebnis;
+    return FaltungenZwischenZeilenendeWeg(std::move(Ergebnis));
 }

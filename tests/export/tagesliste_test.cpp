@@ -188,6 +188,14 @@ TEST(Tagesliste, ExactModeShowsTheTrueMoonPhasesAndSeasons) {
 // Every physical line of the file at most 75 octets, no continuation starting inside
 // a character, every byte valid UTF-8; the unfolded SUMMARY lines.
 std::vector<std::string> GefalteteTitel(const std::string& Ics) {
+    for (std::size_t i = 0; i < Ics.size(); ++i) {
+        if (Ics[i] == '\r') {
+            EXPECT_TRUE(i + 1 < Ics.size() && Ics[i + 1] == '\n') << "a bare CR at " << i;
+        }
+        if (Ics[i] == '\n') {
+            EXPECT_TRUE(i > 0 && Ics[i - 1] == '\r') << "a bare LF at " << i;
+        }
+    }
     for (const std::string& z : Zeilen(Ics, "\r\n")) {
         EXPECT_LE(z.size(), 75u) << z;
         if (!z.empty() && z[0] == ' ' && z.size() > 1) {
@@ -213,6 +221,9 @@ TEST(Tagesliste, IcsLinesOfOwnDatesAreFoldedAt75OctetsNeverInsideACharacter) {
     const Case cases[] = {
         {Umlaute, Umlaute},
         {std::string(200, 'x'), std::string(200, 'x')},
+        // Continuation lines that reach the 75th octet with the line's end.
+        {std::string(73, 'x'), std::string(73, 'x')},
+        {std::string(147, 'x'), std::string(147, 'x')},
         {std::string(300, '\xE2') , ""},  // no UTF-8: each bad byte becomes "?"
         {std::string(100, '\x80'), ""},
         {"a\xC3", "a?"},
