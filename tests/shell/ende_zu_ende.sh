@@ -1,9 +1,9 @@
 #!/bin/sh
-# Runs the program in a real window on a virtual X display with a window
-# manager, in a home of its own: waits until the window is maximized and the
-# sheet shows, takes a screenshot, ends the program with SIGTERM as a desktop
-# does at logout and notes how it ended.
-#   ende_zu_ende.sh <program> <output directory>   (run under xvfb-run)
+# Runs the program in a real window on a virtual X display, in a home of its
+# own: waits until the window is maximized and the sheet shows, takes a
+# screenshot, ends the program with SIGTERM as a desktop does at logout and
+# notes how it ended.
+#   ende_zu_ende.sh <program> <output directory>   (run under mit_fenstermanager.sh)
 # Leaves in the output directory: bildschirm.png, zustand (the window's
 # _NET_WM_STATE), status (the program's exit code), ausgabe.txt (its output).
 set -u
@@ -23,10 +23,6 @@ warten() {
     done
 }
 
-openbox >"$aus/openbox.txt" 2>&1 &
-wm=$!
-warten sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || { echo "no window manager" >&2; kill $wm; exit 1; }
-
 HOME=$aus/home XDG_CONFIG_HOME=$aus/home/.config "$programm" >"$aus/ausgabe.txt" 2>&1 &
 pid=$!
 
@@ -41,7 +37,7 @@ hell() {
 }
 if ! warten maximiert || ! warten hell; then
     echo "the window did not show maximized" >&2
-    kill -KILL $pid $wm 2>/dev/null
+    kill -KILL $pid 2>/dev/null
     echo kein-fenster >"$aus/status"
     exit 1
 fi
@@ -51,6 +47,4 @@ import -window root "$aus/bildschirm.png"
 kill -TERM $pid
 wait $pid
 echo $? >"$aus/status"
-kill $wm
-wait $wm 2>/dev/null
 exit 0

@@ -26,7 +26,8 @@ TEST(EndeZuEnde, StartsMaximizedShowsTheSheetAndEndsCleanlyOnSigterm) {
     QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
     Umgebung.insert("LSAN_OPTIONS", JAHRBOGEN_LSAN_OPTIONS);
     p.setProcessEnvironment(Umgebung);
-    p.start("xvfb-run", {"-a", "-n", "199", "-s", "-screen 0 1280x1024x24", JAHRBOGEN_SOURCE_DIR "/tests/shell/ende_zu_ende.sh",
+    p.start("xvfb-run", {"-a", "-n", "199", "-s", JAHRBOGEN_XVFB, JAHRBOGEN_SOURCE_DIR "/tests/shell/mit_fenstermanager.sh",
+                         JAHRBOGEN_SOURCE_DIR "/tests/shell/ende_zu_ende.sh",
                          JAHRBOGEN_BINARY_DIR "/src/shell/jahrbogen", Aus});
     if (!p.waitForFinished(120000)) {
         p.terminate();  // xvfb-run takes its display down

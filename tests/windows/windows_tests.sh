@@ -36,8 +36,9 @@ fehler() { echo "jb: windows: FAILED: $*" >&2; exit 1; }
 sekunden() { date +%s.%N; }
 dauer() { awk -v a="$1" -v b="$(sekunden)" 'BEGIN { printf "%.1f s", b - a }'; }
 
-# A display of its own: Xvfb names the first free one.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3> "$T/display" 2>/dev/null &
+# A display of its own: Xvfb names the first free one. Without -noreset the
+# server resets when its last client leaves and closes one still connecting.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3> "$T/display" 2>/dev/null &
 PIDS+=($!)
 for _ in $(seq 100); do [ -s "$T/display" ] && break; sleep 0.1; done
 [ -s "$T/display" ] || fehler "Xvfb did not start"
