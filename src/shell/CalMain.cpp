@@ -112,6 +112,9 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     resize(1000, 700);
     Abgefangen([this] { FormCreate(); });
     RefreshTimer->start();
+    // Saved as the event loop ends, not only when the window goes: at the end of
+    // the session Windows ends the process as soon as the program has answered.
+    AbgefangenVerbinden(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &TMainForm::FormDestroy);
 }
 
 TMainForm::~TMainForm() {

@@ -1,7 +1,7 @@
 // Start-up: the application object, the main window first (it loads the
 // settings), then the other windows, then the event loop. Every window lives
-// until the program ends; the main window is destroyed last and saves the
-// settings on its way out.
+// until the program ends; the main window saves the settings as the event loop
+// ends and is destroyed last.
 #include "flightdiary/FlugbAuswahl.h"
 #include "flightdiary/Preview.h"
 #include "platform/Anwendung.h"

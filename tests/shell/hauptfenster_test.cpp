@@ -297,6 +297,19 @@ TEST_F(Hauptfenster, ExitEndsTheProgramEvenWithAnotherWindowOpen) {
     EXPECT_EQ(Gespeichert("Zoom"), 950);
 }
 
+// Windows ends the process as soon as the program has answered the end of the
+// session, while the event loop is still ending: by then everything is saved.
+TEST_F(Hauptfenster, TheSettingsAreSavedAsTheEventLoopEndsBeforeAnyWindowIsDestroyed) {
+    auto f = StartenUndZeigen();
+    f->MainMenuZoomIn->trigger();
+    AktuelleEinstellung.Jahr = 2031;
+    QTimer::singleShot(0, f->MainMenuExit, &QAction::trigger);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_NE(f->ZoomHoehe(), 950);
+    EXPECT_EQ(Gespeichert("Zoom"), f->ZoomHoehe());
+    EXPECT_EQ(Gespeichert("Jahr"), 2031);
+}
+
 TEST_F(Hauptfenster, AFailedSaveAtTheEndIsReported) {
     {
         Meldungen m;
