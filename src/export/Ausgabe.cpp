@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QString>
 
 #include <stdexcept>
@@ -18,6 +17,7 @@
 #include "flightdiary/FlugbuchDruck.h"
 #include "flightdiary/FlugbuchSpeicher.h"
 #include "platform/Druckdokument.h"
+#include "platform/PdfDatei.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtText.h"
 #include "platform/Zwischendatei.h"
@@ -34,26 +34,20 @@ void TextSchreiben(const std::string& Datei, const std::string& Inhalt) {
 }
 
 // A PDF file of A4 pages, the printer document's target while this lives: the
-// print code draws on it as on the printer. It is written beside the file and
-// replaces it when the document is closed complete.
+// print code draws on it as on the printer.
 class PdfZiel {
 public:
     PdfZiel(const std::string& Datei, QPageLayout::Orientation Lage)
-        : Ablage(QText(Datei)),
-          Schreiber(&Ablage.Geraet()),
-          Umleitung({&Schreiber, [this](const std::string& Titel) { Schreiber.setTitle(QText(Titel)); }, nullptr,
-                     nullptr,
-                     [this](bool Abgebrochen) {
-                         if (!Abgebrochen) Ablage.Uebernehmen(PdfVollstaendig);
-                     },
-                     [this] { Ablage.Aufgeben(); }}) {
-        Schreiber.setPageSize(QPageSize(QPageSize::A4));
-        Schreiber.setPageOrientation(Lage);
+        : Pdf(QText(Datei)),
+          Umleitung({&Pdf.Schreiber(), [this](const std::string& Titel) { Pdf.Schreiber().setTitle(QText(Titel)); },
+                     nullptr, nullptr, [this](bool Abgebrochen) { Pdf.Schliessen(Abgebrochen); },
+                     [this] { Pdf.Versagt(); }}) {
+        Pdf.Schreiber().setPageSize(QPageSize(QPageSize::A4));
+        Pdf.Schreiber().setPageOrientation(Lage);
     }
 
 private:
-    Zwischendatei Ablage;
-    QPdfWriter Schreiber;
+    PdfDatei Pdf;
     DruckUmleitung Umleitung;
 };
 

@@ -12,20 +12,13 @@ void FlugbuchDrucken(int32_t Von, int32_t Bis) {
     Von = std::max<int32_t>(Von, 1);
     Bis = std::min(Bis, SeitenAnzahl(Job));
     if (Von > Bis) return;
-    DruckBeginnen(FlugbuchDruckTitel);
-    try {
+    DokumentDrucken(FlugbuchDruckTitel, [&] {
         for (int32_t i = Von; i <= Bis; ++i) {
             if (i != Von) DruckNeueSeite();
             SeiteGehe(Job, i);
             BlattZeichnen(DruckerLeinwand(), DruckerSeitenHoehe());
         }
-    } catch (...) {
-        // A sheet that cannot be drawn must not leave a half-printed job behind.
-        DruckAbbrechen();
-        DruckBeenden();
-        throw;
-    }
-    DruckBeenden();
+    });
 }
 
 std::string FlugbuchDateiname(const FlugbuchDataTyp& Job) {

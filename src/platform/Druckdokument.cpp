@@ -41,6 +41,12 @@ QPagedPaintDevice& Geraet() {
     return *g;
 }
 
+// Drops the open document and closes it.
+void Aufgeben() {
+    DruckAbbrechen();
+    DruckBeenden();
+}
+
 }  // namespace
 
 void DruckerAnmelden(DruckzielTyp Ziel) { Standard() = std::move(Ziel); }
@@ -52,8 +58,7 @@ DruckUmleitung::~DruckUmleitung() {
     // an error, so it is given up.
     if (Offen().Leinwand) {
         try {
-            DruckAbbrechen();
-            DruckBeenden();
+            Aufgeben();
         } catch (...) {
         }
     }
@@ -89,6 +94,17 @@ void DruckBeenden() {
     d.Eigenes = nullptr;
     const bool Abgebrochen = std::exchange(d.Abgebrochen, false);
     if (Ziel().Schliessen) Ziel().Schliessen(Abgebrochen);
+}
+
+void DokumentDrucken(const std::string& Titel, const std::function<void()>& Seiten) {
+    DruckBeginnen(Titel);
+    try {
+        Seiten();
+    } catch (...) {
+        Aufgeben();
+        throw;
+    }
+    DruckBeenden();
 }
 
 void DruckAbbrechen() {

@@ -54,6 +54,10 @@ void    DruckBeginnen(const std::string& Titel);
 void    DruckBeenden();
 // Drops the document being made (before DruckBeenden), where the target can.
 void    DruckAbbrechen();
+// One whole document: Seiten draws it between DruckBeginnen and DruckBeenden.
+// When Seiten raises, the document is dropped, so that nothing half-made is
+// printed, and the error goes on.
+void    DokumentDrucken(const std::string& Titel, const std::function<void()>& Seiten);
 // The canvas of the open document, in device pixels of the printable area.
 Canvas& DruckerLeinwand();
 // Width and height of the target's printable area in device pixels.

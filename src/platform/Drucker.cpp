@@ -1,57 +1,44 @@
 #include "platform/Drucker.h"
 
+#include "platform/PdfDatei.h"
 #include "platform/QtText.h"
-#include "platform/Zwischendatei.h"
-
-#include <QPdfWriter>
 
 #include <memory>
 
 namespace {
 
-// Printing to a PDF file: the document goes to a PDF writer of its own, set up
-// as the printer is, on a file beside the one the user chose, which is replaced
-// only by a complete document. (The printer's own PDF engine writes nothing
-// more once a write has failed, so it cannot be used again after a full disk.)
-struct PdfDatei {
-    std::unique_ptr<Zwischendatei> Datei;
-    std::unique_ptr<QPdfWriter> Schreiber;
+// A document printed to a file goes to a PDF file of its own, set up as the printer is.
+std::unique_ptr<PdfDatei> Pdf;
 
-    QPagedPaintDevice* Oeffnen(QPrinter& p) {
-        Schreiber.reset();
-        Datei.reset();
-        if (p.outputFormat() != QPrinter::PdfFormat || p.outputFileName().isEmpty()) return nullptr;
-        Datei = std::make_unique<Zwischendatei>(p.outputFileName());
-        Schreiber = std::make_unique<QPdfWriter>(&Datei->Geraet());
-        Schreiber->setResolution(p.resolution());
-        Schreiber->setPageLayout(p.pageLayout());
-        Schreiber->setTitle(p.docName());
-        Schreiber->setCreator(p.creator());
-        Schreiber->setPdfVersion(p.pdfVersion());
-        return Schreiber.get();
-    }
-    void Schliessen(bool Abgebrochen) {
-        Schreiber.reset();
-        const std::unique_ptr<Zwischendatei> Fertig = std::move(Datei);
-        if (Fertig && !Abgebrochen) Fertig->Uebernehmen(PdfVollstaendig);
-    }
-    void Versagt() {
-        if (Datei) Datei->Aufgeben();
-    }
-};
+QPagedPaintDevice* PdfOeffnen(QPrinter& p) {
+    Pdf.reset();
+    if (p.outputFormat() != QPrinter::PdfFormat || p.outputFileName().isEmpty()) return nullptr;
+    Pdf = std::make_unique<PdfDatei>(p.outputFileName());
+    QPdfWriter& s = Pdf->Schreiber();
+    s.setResolution(p.resolution());
+    s.setPageLayout(p.pageLayout());
+    s.setTitle(p.docName());
+    s.setCreator(p.creator());
+    s.setPdfVersion(p.pdfVersion());
+    return &s;
+}
 
 }  // namespace
 
 QPrinter& Drucker() {
     static QPrinter p(QPrinter::HighResolution);
-    static PdfDatei Pdf;
     static const bool Angemeldet = [] {
         DruckerAnmelden({&p, [](const std::string& Titel) { p.setDocName(QText(Titel)); },
                          [] {
-                             if (!Pdf.Schreiber) p.abort();
+                             if (!Pdf) p.abort();
                          },
-                         [] { return Pdf.Oeffnen(p); },
-                         [](bool Abgebrochen) { Pdf.Schliessen(Abgebrochen); }, [] { Pdf.Versagt(); }});
+                         [] { return PdfOeffnen(p); },
+                         [](bool Abgebrochen) {
+                             if (const std::unique_ptr<PdfDatei> Fertig = std::move(Pdf)) Fertig->Schliessen(Abgebrochen);
+                         },
+                         [] {
+                             if (Pdf) Pdf->Versagt();
+                         }});
         return true;
     }();
     (void)Angemeldet;

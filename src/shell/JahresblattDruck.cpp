@@ -12,16 +12,10 @@
 #include <stdexcept>
 
 void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole) {
-    DruckBeginnen("Jahrbogen");
-    try {
+    DokumentDrucken("Jahrbogen", [&] {
         JahresblattZeichnen(DruckerLeinwand(), checked_sub(DruckerSeitenBreite(), 40),
                             checked_sub(DruckerSeitenHoehe(), 10), Einstellung, Symbole);
-    } catch (...) {
-        DruckAbbrechen();
-        DruckBeenden();
-        throw;
-    }
-    DruckBeenden();
+    });
 }
 
 void BitmapSchreiben(const QImage& Bild, const QString& Name) {
