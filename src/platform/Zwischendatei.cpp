@@ -82,11 +82,6 @@ Zwischendatei::~Zwischendatei() {
     QFile::remove(Temp);
 }
 
-const QString& Zwischendatei::FuerSchreiber() {
-    Datei.close();
-    return Temp;
-}
-
 void Zwischendatei::Schreiben(const QByteArray& Bytes) {
     if (!Datei.isOpen()) Scheitern(Systemgrund(EBADF));
     const qint64 n = Datei.write(Bytes);
@@ -95,12 +90,9 @@ void Zwischendatei::Schreiben(const QByteArray& Bytes) {
 }
 
 void Zwischendatei::Uebernehmen(const std::function<bool(QFile&)>& Vollstaendig) {
-    if (Datei.isOpen()) {
-        // Also what a writer on the device was told and did not pass on.
-        if (!Datei.flush() || Datei.error() != QFileDevice::NoError) Scheitern(GrundDesFehlbestands(Datei.errorString()));
-    } else if (!Datei.open(QIODevice::ReadWrite)) {
-        Scheitern(Datei.errorString());
-    }
+    if (!Datei.isOpen()) Scheitern(Systemgrund(EBADF));
+    // Also what a writer on the device was told and did not pass on.
+    if (!Datei.flush() || Datei.error() != QFileDevice::NoError) Scheitern(GrundDesFehlbestands(Datei.errorString()));
     if (!AufDiePlatte(Datei)) Scheitern(Systemgrund(errno));
     Datei.close();
     if (Datei.error() != QFileDevice::NoError) Scheitern(Datei.errorString());

@@ -39,9 +39,6 @@ public:
     // The temporary file, open for writing, for a writer that writes to a device;
     // the errors the writer does not look at stay recorded in it.
     QFile& Geraet() { return Datei; }
-    // The temporary file's name, for a writer that opens its output by name (the
-    // file is then left to that writer until Uebernehmen).
-    const QString& FuerSchreiber();
     // Appends the bytes; a short or failed write raises EDateifehler.
     void Schreiben(const QByteArray& Bytes);
     // Syncs and closes the file and checks it: no write may have failed, the

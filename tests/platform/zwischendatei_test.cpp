@@ -118,7 +118,7 @@ TEST_F(ZwischendateiTest, AnIncompleteFileOfAnotherWriterNeverReplacesTheTarget)
     };
     for (const auto& c : cases) {
         Zwischendatei Datei(Pfad("blatt.pdf"));
-        Anlegen(Datei.FuerSchreiber(), c.Geschrieben);
+        Datei.Geraet().write(c.Geschrieben);
         if (c.Vollstaendig) {
             EXPECT_NO_THROW(Datei.Uebernehmen(PdfVollstaendig)) << c.Name;
             EXPECT_EQ(Lesen(Pfad("blatt.pdf")), Pdf);
