@@ -1,13 +1,11 @@
 # Cross-build for 64-bit Windows: Qt (once, cached), GoogleTest, libical, both programs,
 # the zip and the installer. Sourced by ./jb with ROOT set; runs in ROOT.
 
-WIN_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine nsis ninja-build cmake dpkg-dev googletest
-              zip unzip imagemagick qt6-translations-l10n fonts-liberation2
-              xvfb xauth openbox x11-utils xdotool poppler-utils)
+# What the Windows build and its tests need beyond jb's PACKAGES.
+WIN_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine nsis ninja-build googletest zip xdotool)
 
 WIN_TRIPLET=x86_64-w64-mingw32
 WIN_TOOLCHAIN=$ROOT/packaging/windows/mingw-w64.cmake
-WIN_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/jahrbogen
 # Only what the two programs use; the Debian source lacks wintab (no tablet events),
 # and without direct2d Qt 6.4 cannot link its PrintSupport DLL.
 WIN_QT_OPTIONS=(-release -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake tests
@@ -26,7 +24,7 @@ win_qt_prefix() {
   local key
   key=$( { win_qt_version; printf '%s\n' "${WIN_QT_OPTIONS[@]}"; cat "$WIN_TOOLCHAIN"; } \
          | sha256sum | cut -c1-12)
-  echo "$WIN_CACHE/qt-$(win_qt_version | sed 's/[+~:].*//')-$key"
+  echo "$JB_CACHE/qt-$(win_qt_version | sed 's/[+~:].*//')-$key"
 }
 
 # Fetches the Debian source of a package (PACKAGE=VERSION) into DIR/src, through a
@@ -72,7 +70,7 @@ win_qt() {
   WIN_QT=$prefix
   [ -f "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ] && return 0
   echo "jb: Qt $(win_qt_version) for Windows is built once into $prefix (minutes)"
-  work=$WIN_CACHE/qt-work
+  work=$JB_CACHE/qt-work
   rm -rf "$work" "$prefix.tmp"
   mkdir -p "$work"
   win_qt_source "$work"
@@ -82,7 +80,6 @@ win_qt() {
      -G Ninja -DCMAKE_TOOLCHAIN_FILE="$WIN_TOOLCHAIN" \
      -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake > "$work/configure.log" 2>&1) || {
     echo "jb: Qt configure failed; see $work/configure.log" >&2; return 1; }
-  set -o pipefail
   cmake --build "$work/build" --parallel "$(win_jobs)" 2>&1 | win_progress "Qt for Windows" "$work/build.log" || {
     echo "jb: Qt build failed; see $work/build.log" >&2; return 1; }
   cmake --install "$work/build" > "$work/install.log" 2>&1

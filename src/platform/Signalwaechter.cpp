@@ -15,6 +15,7 @@ constexpr int Signale[3] = {SIGTERM, SIGHUP, SIGINT};
 // Read end [0], write end [1]; -1 while no watcher lives.
 int Rohr[2] = {-1, -1};
 struct sigaction Vorher[3];
+QSocketNotifier* Melder = nullptr;  // on the read end
 
 extern "C" void SignalEmpfangen(int) {
     const int GesichertesErrno = errno;
@@ -29,14 +30,13 @@ extern "C" void SignalEmpfangen(int) {
 Signalwaechter::Signalwaechter(QObject* Eltern) : QObject(Eltern) {
     if (Rohr[0] != -1) throw std::logic_error("only one signal watcher at a time");
     if (pipe2(Rohr, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("pipe2 failed");
-    auto* Notifier = new QSocketNotifier(Rohr[0], QSocketNotifier::Read, this);
-    connect(Notifier, &QSocketNotifier::activated, this, [this] {
+    Melder = new QSocketNotifier(Rohr[0], QSocketNotifier::Read, this);
+    connect(Melder, &QSocketNotifier::activated, this, [this] {
         char Puffer[64];
         bool Empfangen = false;
         while (read(Rohr[0], Puffer, sizeof Puffer) > 0) Empfangen = true;
         if (Empfangen) emit Beenden();
     });
-    Melder = Notifier;
 
     struct sigaction Neu {};
     Neu.sa_handler = SignalEmpfangen;
@@ -47,7 +47,8 @@ Signalwaechter::Signalwaechter(QObject* Eltern) : QObject(Eltern) {
 
 Signalwaechter::~Signalwaechter() {
     for (int i = 0; i < 3; ++i) sigaction(Signale[i], &Vorher[i], nullptr);
-    delete Melder;
+    delete Melder;  // before its pipe closes
+    Melder = nullptr;
     close(Rohr[0]);
     close(Rohr[1]);
     Rohr[0] = Rohr[1] = -1;

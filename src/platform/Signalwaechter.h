@@ -19,7 +19,4 @@ public:
 
 signals:
     void Beenden();
-
-private:
-    QObject* Melder = nullptr;
 };

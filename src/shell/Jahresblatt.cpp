@@ -52,7 +52,7 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
     // point on paper. A line at x covers x .. x + Strich - 1 (rows likewise), and
     // the lines at the sheet's right and bottom edge are moved inside it, so that
     // every box is closed on a surface of exactly Breite x Hoehe.
-    const int32_t Strich = std::max<int32_t>(Leinwand.ThinnestLine(), 1);
+    const int32_t Strich = Leinwand.ThinnestLine();
     const auto Spalte = [&](int32_t x) { return std::max<int32_t>(std::min(x, checked_sub(Breite, Strich)), 0); };
     const auto Reihe = [&](int32_t y) { return std::max<int32_t>(std::min(y, checked_sub(Hoehe, Strich)), 0); };
 
