@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Windows tests under wine, in a prefix of their own on an Xvfb display of
-# their own with openbox (without a window manager wine's menus do not react):
+# The Windows tests under wine, in a prefix of their own, on the display of
+# tests/shell/mit_fenstermanager.sh under xvfb-run (without a window manager
+# wine's menus do not react):
 #   1. the cross-built test programs through CTest (wine_lauf.sh as emulator),
 #   2. the installer, silently; the installed export writes a year sheet, the
 #      days as CSV (byte for byte the native build's) and as iCalendar, and a
@@ -8,7 +9,8 @@
 #   3. the installed program opens maximized with its title, and ends through the
 #      end of the session and through Datei > Exit with its settings saved,
 #   4. the uninstaller removes the program and keeps the settings.
-# Usage: windows_tests.sh <cross build folder> <setup.exe> <native build folder>
+# Usage: xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" tests/shell/mit_fenstermanager.sh \
+#          windows_tests.sh <cross build folder> <setup.exe> <native build folder>
 # Ends only what it started; the screenshot stays in <cross build folder>/..
 set -euo pipefail
 BUILD=$1
@@ -35,16 +37,6 @@ schritt() { printf 'jb: windows: %s\n' "$*"; }
 fehler() { echo "jb: windows: FAILED: $*" >&2; exit 1; }
 sekunden() { date +%s.%N; }
 dauer() { awk -v a="$1" -v b="$(sekunden)" 'BEGIN { printf "%.1f s", b - a }'; }
-
-# A display of its own: Xvfb names the first free one. Without -noreset the
-# server resets when its last client leaves and closes one still connecting.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3> "$T/display" 2>/dev/null &
-PIDS+=($!)
-for _ in $(seq 100); do [ -s "$T/display" ] && break; sleep 0.1; done
-[ -s "$T/display" ] || fehler "Xvfb did not start"
-export DISPLAY=:$(cat "$T/display")
-openbox --sm-disable >/dev/null 2>&1 &
-PIDS+=($!)
 
 start=$(sekunden)
 # One server for the prefix's life, the many short test programs included.
