@@ -13,6 +13,7 @@
 
 #include "platform/QtText.h"
 #include "settings/Einstell.h"
+#include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
 namespace {
@@ -306,7 +307,5 @@ std::vector<std::string> TerminMeldungenAbholen() {
 std::vector<EigenerTerminTyp> TermineDerEinstellung(const EinstellTyp& Einstellung) {
     const std::vector<std::string> Dateien = TerminDateienDerEinstellung(Einstellung);
     if (Dateien.empty()) return {};
-    DatumTyp Datum{};
-    TextZuDatum(Datum, "1.1." + CnvIntToStr(Einstellung.Jahr));
-    return TermineAusDateien(Dateien, Datum.Jahr, Einstellung.Zeitzone);
+    return TermineAusDateien(Dateien, BlattJahr(Einstellung.Jahr), Einstellung.Zeitzone);
 }

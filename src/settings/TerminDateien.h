@@ -40,7 +40,7 @@ std::vector<EigenerTerminTyp> TermineAusDateien(const std::vector<std::string>& 
 bool TerminDateienGeaendert(const std::vector<std::string>& Dateien);
 
 struct EinstellTyp;
-// TermineAusDateien for the files and the year (read as the sheet reads it) of Einstellung.
+// TermineAusDateien for the files and the sheet's year (BlattJahr) of Einstellung.
 std::vector<EigenerTerminTyp> TermineDerEinstellung(const EinstellTyp& Einstellung);
 
 // The messages not told yet, taken out: whoever shows them tells the user.

@@ -133,7 +133,7 @@ void WertSchreiben(const std::string& Name, uint32_t Root, const QVariant& Wert)
         Schreibfehler = true;
         return;
     }
-    Offen.push_back({Root, QText(Name), DateiWert(Wert)});
+    Offen.push_back({Root, QText(Name), Wert});
     if (StapelTiefe == 0) AllesFestschreiben();
 }
 
@@ -199,7 +199,9 @@ int32_t StoreReadInt(const std::string& Name, uint32_t Root) {
 
 void StoreWriteInt(const std::string& Name, uint32_t Root, int32_t Wert) {
     if (StoreUseRegistry) {
-        WertSchreiben(Name, Root, QVariant(static_cast<int>(Wert)));
+        // As the store keeps it, so that what is in memory equals what a fresh read gives.
+        WertSchreiben(Name, Root,
+                      SystemSpeicherZahlAlsText ? QVariant(QString::number(Wert)) : QVariant(static_cast<int>(Wert)));
     } else {
         DateiSchreiben(Name, Root, CnvIntToStr(Wert));
     }

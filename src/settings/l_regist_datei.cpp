@@ -236,12 +236,6 @@ void LeerenSpeicherAnlegen(const QSettings& Schluessel) {
     if (Leer.open(QIODevice::WriteOnly | QIODevice::NewOnly)) Leer.close();
 }
 
-// In a file an integer is its decimal text; writing it as text keeps what is
-// in memory equal to what a fresh read of the file gives.
-QVariant DateiWert(const QVariant& Wert) {
-    return Wert.typeId() == QMetaType::Int ? QVariant(QString::number(Wert.toInt())) : Wert;
-}
-
 bool Festschreiben(uint32_t Root, const std::vector<const OffenerWert*>& Werte) {
     QSettings::Scope Scope;
     if (!Bereich(Root, Scope)) return false;

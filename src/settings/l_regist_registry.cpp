@@ -41,8 +41,4 @@ bool Festschreiben(uint32_t Root, const std::vector<const OffenerWert*>& Werte) 
     return Schluessel->status() == QSettings::NoError;
 }
 
-QVariant DateiWert(const QVariant& Wert) {
-    return Wert;
-}
-
 }  // namespace RegistIntern

@@ -39,7 +39,5 @@ std::unique_ptr<QSettings> SchluesselOeffnen(uint32_t Root);
 void LeerenSpeicherAnlegen(const QSettings& Schluessel);
 // Writes the values in one go; false when the store did not take them.
 bool Festschreiben(uint32_t Root, const std::vector<const OffenerWert*>& Werte);
-// The value as this store keeps it.
-QVariant DateiWert(const QVariant& Wert);
 
 }  // namespace RegistIntern
