@@ -48,9 +48,7 @@ double Dezimalzahl(const std::string& Option, const std::string& Text, double Mi
 }
 
 // The value the settings dialog stores for a coordinate it shows.
-int32_t Koordinate(double Grad) {
-    return static_cast<int32_t>(CnvStrToReal(CnvRealToStr(Grad, 5, 20, 2, 10)) * 100000);
-}
+int32_t Koordinate(double Grad) { return KoordinateWert(KoordinateText(Grad)); }
 
 std::string Liste(const std::vector<std::string>& Namen) {
     std::string Text;

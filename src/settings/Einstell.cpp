@@ -1,7 +1,9 @@
 #include "settings/Einstell.h"
 
 #include "calendar/L_CALEND.h"
+#include "platform/checked.h"
 #include "settings/l_regist.h"
+#include "text/l_str.h"
 
 #include <cstdint>
 
@@ -193,4 +195,8 @@ std::string RegionText(int32_t Maske) {
 std::string OrtText(int32_t Index) {
     return Index >= 0 && Index < OrtAnzahl ? OrtVorgaben[Index].Name : "";
 }
+
+std::string KoordinateText(double Grad) { return CnvRealToStr(Grad, 5, 20, 2, 10); }
+
+int32_t KoordinateWert(const std::string& Text) { return checked_cast<int32_t>(CnvStrToReal(Text) * 100000); }
 

@@ -97,6 +97,10 @@ constexpr int32_t OrtRozuvivi = 4;
 constexpr int32_t OrtVivuzezadava = 9;
 // The place list's entry; empty outside the list.
 std::string OrtText(int32_t Index);
+// A coordinate in degrees as the settings dialog shows it, and the stored value
+// (EinstellTyp::Laenge, Breite) of such a text; a value beyond int32_t raises.
+std::string KoordinateText(double Grad);
+int32_t     KoordinateWert(const std::string& Text);
 // Grad + Min/60 + Sec/3600.
 constexpr double CnvPositionGradMinSecToGrad(int32_t Grad, int32_t Min, double Sec) {
     return Grad / 1.0 + Min / 60.0 + Sec / 3600.0;

@@ -24,7 +24,6 @@
 #include "platform/Anwendung.h"
 #include "platform/Knoepfe.h"
 #include "platform/QtText.h"
-#include "platform/checked.h"
 #include "text/l_str.h"
 
 TEinstellForm* EinstellForm = nullptr;
@@ -67,8 +66,6 @@ const char* const RegionEintraege[] = {
     "Rheinland - Pfalz", "Saarland", "Sachsen", "Sachsen - Anhalt", "Schleswig - Holstein",
     "Thüringen", "Thüringen (katholisch)",
 };
-
-std::string KoordinateText(double Grad) { return CnvRealToStr(Grad, 5, 20, 2, 10); }
 
 // The entry the field's text names, as the user picked or typed it; -1 when
 // the text is none of the entries.
@@ -395,8 +392,8 @@ void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
     const int Ort = GewaehlterOrt(StandOrtComboBox);
     if (Ort >= 0) Einstellung.Ort = Ort;
 
-    Einstellung.Laenge = checked_cast<int32_t>(CnvStrToReal(StdText(LaengeEdit->text())) * 100000);
-    Einstellung.Breite = checked_cast<int32_t>(CnvStrToReal(StdText(BreiteEdit->text())) * 100000);
+    Einstellung.Laenge = KoordinateWert(StdText(LaengeEdit->text()));
+    Einstellung.Breite = KoordinateWert(StdText(BreiteEdit->text()));
 
     Einstellung.Rechenmode = 0;
     if (AmtlichRadioButton->isChecked()) Einstellung.Rechenmode = 1;
