@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "astro/MondGenau.h"
+#include "calendar/L_CALEND.h"
 
 namespace {
 
@@ -52,10 +52,9 @@ bool SonneGenauEreignis(long double Naeherung, int Richtung, long double Laenge,
     const long double Phi = Breite * Grad;
     long double t = Naeherung;
     for (int Schritt = 0; Schritt < 20; ++Schritt) {
-        const long double Jahr = 2000.0L + (t - 2451544.5L) / 365.2425L;
         long double Alpha = 0.0L;
         long double Delta = 0.0L;
-        SonneScheinbar(t + DeltaTSekunden(Jahr) / 86400.0L, Alpha, Delta);
+        SonneScheinbar(t + DeltaTSekunden(DezimaljahrJD(t)) / 86400.0L, Alpha, Delta);
         const long double c = (std::sin(Hoehe * Grad) - std::sin(Phi) * std::sin(Delta * Grad)) /
                               (std::cos(Phi) * std::cos(Delta * Grad));
         if (c <= -1.0L || c >= 1.0L) return false;

@@ -116,12 +116,7 @@ long double MeeusPhaseJDE(long kGanz, int Phase) {
     return JDE + Summe;
 }
 
-long double MeeusPhaseJD(long k, int Phase) {
-    const long double JDE = MeeusPhaseJDE(k, Phase);
-    // Decimal year of the moment; 1 January 2000 0:00 is JD 2451544.5.
-    const long double Jahr = 2000.0L + (JDE - 2451544.5L) / 365.2425L;
-    return JDE - DeltaTSekunden(Jahr) / 86400.0L;
-}
+long double MeeusPhaseJD(long k, int Phase) { return WeltzeitJD(MeeusPhaseJDE(k, Phase)); }
 
 long MeeusLunation(long double JD, int Phase) {
     const long double k = (JD - 2451550.09766L) / 29.530588861L - 0.25L * (Phase - 1);

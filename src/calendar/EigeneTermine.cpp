@@ -61,7 +61,7 @@ bool ZeileLesen(const std::string& Zeile, EigenerTerminTyp& Termin) {
     const int32_t Tag = Zahl(Zeile, i, 2);
     if (Tag < 0 || i >= Zeile.size() || Zeile[i++] != '.') return false;
     const int32_t Monat = Zahl(Zeile, i, 2);
-    if (Monat < 1 || Monat > 12 || i >= Zeile.size() || Zeile[i++] != '.') return false;
+    if (Monat < 0 || i >= Zeile.size() || Zeile[i++] != '.') return false;
     int32_t Jahr = 0;
     if (i < Zeile.size() && Ziffer(Zeile[i])) {
         const std::size_t Anfang = i;
@@ -72,8 +72,9 @@ bool ZeileLesen(const std::string& Zeile, EigenerTerminTyp& Termin) {
     const std::string Text = OhneRaender(Zeile.substr(i));
     if (Text.empty()) return false;
     // 29 February of every year stands in the leap years.
-    const DatumTyp Datum{1, static_cast<uint8_t>(Monat), static_cast<uint16_t>(Jahr == 0 ? 2000 : Jahr)};
-    if (Tag < 1 || Tag > TageImMonat(Datum)) return false;
+    if (!DatumGueltig({static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat),
+                       static_cast<uint16_t>(Jahr == 0 ? 2000 : Jahr)}))
+        return false;
     Termin = EigenerTerminTyp{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat), static_cast<uint16_t>(Jahr),
                               GueltigesUtf8(Text)};
     return true;

@@ -119,6 +119,10 @@ bool        GenauRechnen();
 // Espenak and Meeus (2006) for -500..2150 and -20 + 32 u^2 (u in centuries from
 // 1820) outside. Uncertain by about 0.8 u^2 seconds far from the present.
 long double DeltaTSekunden(long double Jahr);
+// The decimal year of a Julian Day (1 January 2000 0:00 is JD 2451544.5).
+long double DezimaljahrJD(long double JD);
+// A Julian Day in dynamical time (JDE) in universal time, through Delta T.
+long double WeltzeitJD(long double JDE);
 // The moment of the season's start in Jahr as a Julian Day in universal time:
 // Meeus' equinoxes and solstices (chapter 27, with the periodic terms; within a
 // minute from 1000 to 3000) and Delta T.
@@ -144,7 +148,8 @@ constexpr int32_t RegionST = 1 << 14;            // Sachsen-Anhalt
 constexpr int32_t RegionSH = 1 << 15;            // Schleswig-Holstein
 constexpr int32_t RegionTH = 1 << 16;            // Thüringen
 constexpr int32_t RegionTHKatholisch = 1 << 17;  // Thüringen (katholisch)
-constexpr int32_t RegionAlle = (1 << 18) - 1;
+constexpr int32_t RegionAnzahl = 18;
+constexpr int32_t RegionAlle = (1 << RegionAnzahl) - 1;
 
 // From AbJahr on a row's region mask is Regionen (a change of the holiday law).
 struct RegionenAbTyp {

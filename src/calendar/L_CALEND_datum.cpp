@@ -71,14 +71,13 @@ int32_t TageZwischen(const DatumTyp& Erstes, const DatumTyp& Zweites) {
 
 int32_t KalenderWoche(const DatumTyp& Datum) {
     if (Datumscode(Datum) <= LetzterJulianischerTag) return 0;
-    // Day of the year counted Gregorian throughout, so that the Thursday of a week
-    // in October 1582 or of the first week of 1583 lands on its proleptic date.
-    const auto Tage = [](int32_t Jahr) { return Jahr % 4 == 0 && (Jahr % 100 != 0 || Jahr % 400 == 0) ? 366 : 365; };
-    static constexpr int32_t TageVor[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    // From here on the years count as Gregorian (1581 and 1582 have no leap day
+    // under either rule), so that the Thursday of a week in October 1582 or of
+    // the first week of 1583 lands on its proleptic date.
+    const auto Tage = [](int32_t Jahr) { return IstSchaltjahr(Jahr) ? 366 : 365; };
+    checked_index(Datum.Monat - 1, 12);  // a month beyond the year's raises
     int32_t Jahr = Datum.Jahr;
-    const int32_t Schalttag = Datum.Monat > 2 && Tage(Jahr) == 366 ? 1 : 0;
-    const int32_t Tag = TageVor[checked_index(Datum.Monat - 1, 12)] + Datum.Tag + Schalttag;
-    int32_t Donnerstag = Tag + 4 - Wochentag(Datum);
+    int32_t Donnerstag = TagImJahr(Datum) + 4 - Wochentag(Datum);
     if (Donnerstag < 1) {
         --Jahr;
         Donnerstag += Tage(Jahr);

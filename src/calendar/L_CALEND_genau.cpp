@@ -87,6 +87,10 @@ long double DeltaTSekunden(long double y) {
     return -20.0L + 32.0L * u * u - 0.5628L * (2150.0L - y);
 }
 
+long double DezimaljahrJD(long double JD) { return 2000.0L + (JD - 2451544.5L) / 365.2425L; }
+
+long double WeltzeitJD(long double JDE) { return JDE - DeltaTSekunden(DezimaljahrJD(JDE)) / 86400.0L; }
+
 long double JahreszeitGenauJD(int32_t Jahr, int32_t Jahreszeit) {
     // Mean moments (table 27.A up to year 1000, 27.B from then on), in dynamical time.
     static const long double Vor1000[4][5] = {
@@ -121,7 +125,5 @@ long double JahreszeitGenauJD(int32_t Jahr, int32_t Jahreszeit) {
     const long double Dl = 1.0L + 0.0334L * std::cos(W) + 0.0007L * std::cos(2.0L * W);
     long double S = 0.0L;
     for (const auto& g : Glieder) S += g[0] * std::cos((g[1] + g[2] * T) * Grad);
-    const long double JDE = JDE0 + 0.00001L * S / Dl;
-    const long double Dezimaljahr = 2000.0L + (JDE - 2451544.5L) / 365.2425L;
-    return JDE - DeltaTSekunden(Dezimaljahr) / 86400.0L;
+    return WeltzeitJD(JDE0 + 0.00001L * S / Dl);
 }

@@ -3,6 +3,11 @@
 
 #include "platform/checked.h"
 
+namespace {
+// Where the Reformationstag was a holiday before 2017.
+constexpr int32_t Reformationstag = RegionBB | RegionMV | RegionSN | RegionST | RegionTH | RegionTHKatholisch;
+}  // namespace
+
 // Regionen is the law as it stood before 2017; Gesetze holds the later changes.
 const SondertagTyp Sondertage[SondertagAnzahl + 1] = {
     {0, -1, "", 0, {}},
@@ -17,11 +22,10 @@ const SondertagTyp Sondertage[SondertagAnzahl + 1] = {
      RegionBW | RegionBY | RegionBYKatholisch | RegionHE | RegionNW | RegionRP | RegionSL | RegionTHKatholisch, {}},
     {1508, 0, "Mariä Himmelfahrt", RegionBYKatholisch | RegionSL, {}},
     {310, 0, "Tag d. Dt. Einheit", RegionAlle, {}},
-    {3110, 0, "Reformationstag", RegionBB | RegionMV | RegionSN | RegionST | RegionTH | RegionTHKatholisch,
+    {3110, 0, "Reformationstag", Reformationstag,
      {{2017, RegionAlle},  // 2017: 500 years of the Reformation, once nationwide
       // 2018: laws of Bremen, Hamburg, Niedersachsen, Schleswig-Holstein
-      {2018, RegionBB | RegionMV | RegionSN | RegionST | RegionTH | RegionTHKatholisch |
-             RegionHB | RegionHH | RegionNI | RegionSH}}},
+      {2018, Reformationstag | RegionHB | RegionHH | RegionNI | RegionSH}}},
     {111, 0, "Allerheiligen", RegionBW | RegionBY | RegionBYKatholisch | RegionNW | RegionRP | RegionSL, {}},
     {-11, 2, "Buß- und Bettag", RegionSN, {}},
     {2512, 0, "1. Weihnachtstag", RegionAlle, {}},

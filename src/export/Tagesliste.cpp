@@ -111,7 +111,6 @@ std::vector<TagEintragTyp> TageDesJahres(const EinstellTyp& E, const std::vector
     return Tage;
 }
 
-std::string MondphaseName(int32_t Phase) { return MondphasenName(Phase); }
 
 std::string TageAlsCsv(const std::vector<TagEintragTyp>& Tage, bool MitBom) {
     // The byte-order mark tells spreadsheet programs that the text is UTF-8.
@@ -128,7 +127,7 @@ std::string TageAlsCsv(const std::vector<TagEintragTyp>& Tage, bool MitBom) {
         for (const SondertagEintragTyp& s : Tag.AlleSondertage) Namen.push_back(s.Name);
         Text += CsvFeld(Namen.empty() ? Tag.Sondertag : TexteVerbinden(Namen)) + ";";
         Text += CsvFeld(Tag.Feiertag ? Tag.Feiertagsname : "") + ";";
-        Text += MondphaseName(Tag.Mondphase) + ";";
+        Text += MondphasenName(Tag.Mondphase) + ";";
         Text += (Tag.Mondphase != 0 ? Uhrzeit(Tag.MondphaseZeit) : "") + ";";
         Text += CsvFeld(TexteVerbinden(Tag.EigeneTermine)) + ";";
         Text += (Tag.Kalenderwoche != 0 ? CnvIntToStr(Tag.Kalenderwoche) : "") + "\r\n";
@@ -185,7 +184,7 @@ std::string TageAlsIcs(const std::vector<TagEintragTyp>& Tage, const std::string
             Termin(Tag, Uid, Text, "Eigener Termin");
         }
         if (Tag.Mondphase != 0) {
-            Termin(Tag, Datum + "-mondphase", MondphaseName(Tag.Mondphase) + " " + Uhrzeit(Tag.MondphaseZeit),
+            Termin(Tag, Datum + "-mondphase", MondphasenName(Tag.Mondphase) + " " + Uhrzeit(Tag.MondphaseZeit),
                    "Mondphase");
         }
     }

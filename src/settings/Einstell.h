@@ -78,7 +78,6 @@ void   EinstellSpeichern(const EinstellTyp& Einstellung);
 
 // ---- The regions and places of the settings dialog's lists ----------------
 
-constexpr int32_t RegionAnzahl = 18;
 // Name of the highest of the bits 0..17 set in Maske ("Baden-Württemberg" for
 // bit 0 ... "Thüringen (katholisch)" for bit 17); empty when none is set.
 std::string RegionText(int32_t Maske);
