@@ -1,6 +1,5 @@
 #include "export/Ausgabe.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDateTime>
 #include <QImage>
@@ -95,15 +94,7 @@ void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellun
         QtCanvas Leinwand(Bild);
         JahresblattZeichnen(Leinwand, Aufruf.PixelBreite, Aufruf.PixelHoehe, Einstellung, Symbole);
     }
-    if (Aufruf.Art == DateiArt::Bmp) {
-        BitmapSchreiben(Bild, QText(Aufruf.Datei));
-        return;
-    }
-    QByteArray Png;
-    QBuffer Puffer(&Png);
-    if (!Puffer.open(QIODevice::WriteOnly) || !Bild.save(&Puffer, "PNG"))
-        throw EDateifehler(QText(Aufruf.Datei), QStringLiteral("das Bild lässt sich nicht als PNG darstellen"));
-    DateiSchreiben(QText(Aufruf.Datei), Png);
+    BildSchreiben(Bild, QText(Aufruf.Datei), Aufruf.Art == DateiArt::Bmp ? "BMP" : "PNG");
 }
 
 int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const std::function<void(int32_t, int32_t)>& Fortschritt) {

@@ -18,10 +18,12 @@ void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbo
     });
 }
 
-void BitmapSchreiben(const QImage& Bild, const QString& Name) {
+void BildSchreiben(const QImage& Bild, const QString& Name, const char* Format) {
     QByteArray Bytes;
     QBuffer Puffer(&Bytes);
-    if (!Puffer.open(QIODevice::WriteOnly) || !Bild.save(&Puffer, "BMP"))
-        throw EDateifehler(Name, QStringLiteral("das Bild lässt sich nicht als BMP darstellen"));
+    if (!Puffer.open(QIODevice::WriteOnly) || !Bild.save(&Puffer, Format))
+        throw EDateifehler(Name, QStringLiteral("das Bild lässt sich nicht als %1 darstellen").arg(QLatin1String(Format)));
     DateiSchreiben(Name, Bytes);
 }
+
+void BitmapSchreiben(const QImage& Bild, const QString& Name) { BildSchreiben(Bild, Name, "BMP"); }

@@ -12,6 +12,8 @@ struct EinstellTyp;
 // "Jahrbogen". The screen's zoom plays no part.
 void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole);
 
-// The image as the Windows bitmap file Name (24-bit), replacing a file of that
-// name; the old file stays whole if writing fails.
+// The image as a file Name of the image format Format ("BMP", "PNG"), replacing
+// a file of that name; the old file stays whole if writing fails.
+void BildSchreiben(const QImage& Bild, const QString& Name, const char* Format);
+// The image as the Windows bitmap file Name (24-bit), as BildSchreiben does.
 void BitmapSchreiben(const QImage& Bild, const QString& Name);
