@@ -183,28 +183,28 @@ long double Suchen(long double x, int32_t Phase) {
     return Referenz + Dauer(Doppelsaros - 1, 1, Phase);  // no step back, still one forward
 }
 
-// The local start in universal time, and the zone the result is told in.
-long double Startmoment(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t& Zeitzone) {
-    if (IstSommerzeit(Datum, Zeit)) Zeitzone = checked_add(Zeitzone, 1);
-    return JulianischesDatum(Datum, Zeit) - Zeitzone / 24.0L;
-}
-
 }  // namespace
 
 long double LunationDauer(int32_t Zeile, int32_t gemittelt, int32_t Phase) {
     return Dauer(Zeile, gemittelt, Phase);
 }
 
+void MondphaseMit(long double (*Suche)(long double JD, int32_t Phase), const DatumTyp& Datum, const ZeitTyp& Zeit,
+                  int32_t Zeitzone, int32_t Phase, DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit) {
+    // The zone at the start is the zone of the result.
+    if (IstSommerzeit(Datum, Zeit)) Zeitzone = checked_add(Zeitzone, 1);
+    const long double x = JulianischesDatum(Datum, Zeit) - Zeitzone / 24.0L;
+    DatumAusJulianisch(Suche(x, Phase) + Zeitzone / 24.0L, PhaseDatum, PhaseZeit);
+}
+
 void MondphaseSuchen(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,
                      DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit) {
-    const long double x = Startmoment(Datum, Zeit, Zeitzone);
-    DatumAusJulianisch(Suchen(x, Phase) + Zeitzone / 24.0L, PhaseDatum, PhaseZeit);
+    MondphaseMit(Suchen, Datum, Zeit, Zeitzone, Phase, PhaseDatum, PhaseZeit);
 }
 
 void MondphaseWandern(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,
                       DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit) {
-    const long double x = Startmoment(Datum, Zeit, Zeitzone);
-    DatumAusJulianisch(Wandern(x, Phase) + Zeitzone / 24.0L, PhaseDatum, PhaseZeit);
+    MondphaseMit(Wandern, Datum, Zeit, Zeitzone, Phase, PhaseDatum, PhaseZeit);
 }
 
 std::string MondphasenName(int32_t Phase) {

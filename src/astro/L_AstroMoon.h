@@ -35,6 +35,11 @@ void MondphaseSuchen(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzon
 void MondphaseWandern(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,
                       DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit);
 
+// A search in the frame of MondphaseSuchen: Suche gives the phase moment at or
+// after a moment in universal time (Julian Days); start and result are local.
+void MondphaseMit(long double (*Suche)(long double JD, int32_t Phase), const DatumTyp& Datum, const ZeitTyp& Zeit,
+                  int32_t Zeitzone, int32_t Phase, DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit);
+
 // The phase's name as the sheets print it: 1 "Neumond", 2 "zunehmender Mond",
 // 3 "Vollmond", 4 "abnehmender Mond"; empty for any other number.
 std::string MondphasenName(int32_t Phase);

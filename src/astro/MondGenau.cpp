@@ -14,8 +14,8 @@ constexpr double Grad = 3.14159265358979323846 / 180.0;
 long double S(long double Winkel) { return std::sin(static_cast<double>(std::fmod(Winkel, 360.0L)) * Grad); }
 long double C(long double Winkel) { return std::cos(static_cast<double>(std::fmod(Winkel, 360.0L)) * Grad); }
 
-}  // namespace
-
+// The Julian Ephemeris Day (dynamical time) of the phase of lunation k, where
+// k = 0 is the new moon of 6 January 2000.
 long double MeeusPhaseJDE(long kGanz, int Phase) {
     const long double k = kGanz + 0.25L * (Phase - 1);
     const long double T = k / 1236.85L;
@@ -116,6 +116,8 @@ long double MeeusPhaseJDE(long kGanz, int Phase) {
     return JDE + Summe;
 }
 
+}  // namespace
+
 long double MeeusPhaseJD(long k, int Phase) { return WeltzeitJD(MeeusPhaseJDE(k, Phase)); }
 
 long MeeusLunation(long double JD, int Phase) {
@@ -135,7 +137,7 @@ struct Intervall {
 };
 Intervall Gemerkt[4];
 
-long double NaechstePhase(long double x, int Phase) {
+long double NaechstePhase(long double x, int32_t Phase) {
     Intervall& g = Gemerkt[Phase - 1];
     if (g.Vorher < x && x <= g.Danach) return g.Danach;
     // The next day of a sheet mostly needs just the next phase.
@@ -167,9 +169,7 @@ void MondphaseGenau(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone
         MondphaseSuchen(Datum, Zeit, Zeitzone, Phase, PhaseDatum, PhaseZeit);
         return;
     }
-    if (IstSommerzeit(Datum, Zeit)) Zeitzone = checked_add(Zeitzone, 1);
-    const long double x = JulianischesDatum(Datum, Zeit) - Zeitzone / 24.0L;
-    DatumAusJulianisch(NaechstePhase(x, Phase) + Zeitzone / 24.0L, PhaseDatum, PhaseZeit);
+    MondphaseMit(NaechstePhase, Datum, Zeit, Zeitzone, Phase, PhaseDatum, PhaseZeit);
 }
 
 void Mondphase(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,

@@ -9,10 +9,6 @@
 #include "calendar/L_CALEND.h"
 
 // Phase kinds as in MondphaseSuchen: 1 new moon, 2 first quarter, 3 full moon, 4 last quarter.
-// The Julian Ephemeris Day (dynamical time) of the phase of lunation k, where
-// k = 0 is the new moon of 6 January 2000.
-long double MeeusPhaseJDE(long k, int Phase);
-
 // The phase moment in universal time as a Julian Day; Delta T for the decimal
 // year of the moment itself.
 long double MeeusPhaseJD(long k, int Phase);
