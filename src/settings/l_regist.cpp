@@ -123,7 +123,7 @@ void AllesFestschreiben() {
         std::vector<const OffenerWert*> Noetig;
         for (const OffenerWert* w : Geaendert)
             if (!Gleich(Schluessel->value(w->Name), w->Wert)) Noetig.push_back(w);
-        if (!Noetig.empty() && !Festschreiben(Root, Noetig)) Schreibfehler = true;
+        if (!Noetig.empty() && !Festschreiben(*Schluessel, Noetig)) Schreibfehler = true;
     }
 }
 

@@ -236,10 +236,8 @@ void LeerenSpeicherAnlegen(const QSettings& Schluessel) {
     if (Leer.open(QIODevice::WriteOnly | QIODevice::NewOnly)) Leer.close();
 }
 
-bool Festschreiben(uint32_t Root, const std::vector<const OffenerWert*>& Werte) {
-    QSettings::Scope Scope;
-    if (!Bereich(Root, Scope)) return false;
-    return DateiFestschreiben(DateiName(Scope), QText(StoreIdentity.VersionText), Werte);
+bool Festschreiben(QSettings& Schluessel, const std::vector<const OffenerWert*>& Werte) {
+    return DateiFestschreiben(Schluessel.fileName(), Schluessel.group(), Werte);
 }
 
 }  // namespace RegistIntern

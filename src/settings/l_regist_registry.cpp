@@ -33,12 +33,10 @@ void LeerenSpeicherAnlegen(const QSettings& Schluessel) {
 }
 
 // Each value of the registry is written on its own and atomically.
-bool Festschreiben(uint32_t Root, const std::vector<const OffenerWert*>& Werte) {
-    const auto Schluessel = SchluesselOeffnen(Root);
-    if (!Schluessel) return false;
-    for (const OffenerWert* w : Werte) Schluessel->setValue(w->Name, w->Wert);
-    Schluessel->sync();
-    return Schluessel->status() == QSettings::NoError;
+bool Festschreiben(QSettings& Schluessel, const std::vector<const OffenerWert*>& Werte) {
+    for (const OffenerWert* w : Werte) Schluessel.setValue(w->Name, w->Wert);
+    Schluessel.sync();
+    return Schluessel.status() == QSettings::NoError;
 }
 
 }  // namespace RegistIntern

@@ -37,7 +37,8 @@ std::unique_ptr<QSettings> SchluesselOeffnen(uint32_t Root);
 // A read creates the key, as the registry does: a fresh installation is left
 // with an empty store.
 void LeerenSpeicherAnlegen(const QSettings& Schluessel);
-// Writes the values in one go; false when the store did not take them.
-bool Festschreiben(uint32_t Root, const std::vector<const OffenerWert*>& Werte);
+// Writes the values into the key SchluesselOeffnen gave, in one go; false when
+// the store did not take them.
+bool Festschreiben(QSettings& Schluessel, const std::vector<const OffenerWert*>& Werte);
 
 }  // namespace RegistIntern
