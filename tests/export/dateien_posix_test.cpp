@@ -20,19 +20,6 @@ namespace {
 
 class ExportDateien : public ProzessTest {
 protected:
-    QProcessEnvironment Umgebung() const {
-        QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
-        u.insert("HOME", Pfad("home"));
-        u.insert("XDG_CONFIG_HOME", Pfad("home/.config"));
-        return u;
-    }
-    Lauf Starten(const QString& Programm, const QStringList& Argumente, int Sekunden = 120) const {
-        QProcess p;
-        p.setProcessEnvironment(Umgebung());
-        p.setWorkingDirectory(Temp.path());
-        p.start(Programm, Argumente);
-        return Abwarten(p, Argumente.join(' '), Sekunden);
-    }
     static bool EigenerMountNamensraum() {
         QProcess p;
         p.start("unshare", {"--mount", "sh", "-c", "mount -t tmpfs -o size=64k none /mnt"});
@@ -87,7 +74,7 @@ TEST_F(ExportDateien, AFullDiskFailsEveryOutputAndKeepsTheEarlierFile) {
 TEST_F(ExportDateien, ALinkToADeviceIsNoFileToWriteAndStaysALink) {
     // /dev/full only as the target of the link; nothing is ever written to it.
     ASSERT_TRUE(QFile::link("/dev/full", Pfad("voll.pdf")));
-    const Lauf l = Starten(EXPORT_PROGRAMM, {"jahresblatt", "--jahr", "2024", "-o", "voll.pdf"});
+    const Lauf l = Exportieren({"jahresblatt", "--jahr", "2024", "-o", "voll.pdf"});
     EXPECT_EQ(l.Code, 1);
     EXPECT_EQ(l.Fehler, "jahrbogen-export: Die Datei \"voll.pdf\" konnte nicht geschrieben werden: das ist keine "
                         "gewöhnliche Datei.\n");
@@ -108,7 +95,7 @@ TEST_F(ExportDateien, AFileThatCannotBeMadeIsNamedAsAFileNotAsAPrinter) {
         {"/proc/x.ics", {"tage", "--jahr", "2024"}},
     };
     for (const auto& c : cases) {
-        const Lauf l = Starten(EXPORT_PROGRAMM, c.Argumente + QStringList{"-o", c.Datei});
+        const Lauf l = Exportieren(c.Argumente + QStringList{"-o", c.Datei});
         EXPECT_EQ(l.Code, 1) << c.Datei.toStdString();
         EXPECT_EQ(l.Fehler.count('\n'), 1) << l.Fehler.toStdString();
         EXPECT_TRUE(l.Fehler.startsWith("jahrbogen-export: Die Datei \"" + c.Datei + "\" konnte nicht geschrieben werden: "))

@@ -9,18 +9,10 @@
 using ExportSpeicher = ProzessTest;
 
 TEST_F(ExportSpeicher, ANamedPipeAsSettingsFileGivesOneLineAndTheDefaults) {
-    const QString Datei = Pfad("config/Ostrelin/Jahrbogen.conf");
+    const QString Datei = KonfigDatei();
     QDir().mkpath(QFileInfo(Datei).absolutePath());
     ASSERT_EQ(mkfifo(QFile::encodeName(Datei).constData(), 0600), 0);
-    QProcess p;
-    QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
-    Umgebung.insert("HOME", Temp.path());
-    Umgebung.insert("XDG_CONFIG_HOME", Pfad("config"));
-    p.setProcessEnvironment(Umgebung);
-    p.setWorkingDirectory(Temp.path());
-    p.start(EXPORT_PROGRAMM, {"tage", "--jahr", "2027", "-o", "tage.csv"});
-    const Lauf l = Abwarten(p, "tage", 60);
-    if (l.Code == -1) p.kill();
+    const Lauf l = Exportieren({"tage", "--jahr", "2027", "-o", "tage.csv"}, 60);
     EXPECT_EQ(l.Code, 0);
     EXPECT_EQ(l.Fehler, "jahrbogen-export: Die Einstellungen konnten nicht gelesen werden: " + Datei +
                             " ist keine gewöhnliche Datei; es gelten die Vorgaben\n");

@@ -22,34 +22,18 @@
 
 namespace {
 
-Lauf Ausfuehren(const QString& Programm, const QStringList& Argumente, const QString& Home = QString()) {
-    QProcess p;
-    if (!Home.isEmpty()) {
-        QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
-        Umgebung.insert("HOME", Home);
-        Umgebung.insert("XDG_CONFIG_HOME", Home + "/.config");
-        p.setProcessEnvironment(Umgebung);
-        p.setWorkingDirectory(Home);
-    }
-    p.start(Programm, Argumente);
-    return Abwarten(p, Programm, 240);
-}
-
 class Paket : public ProzessTest {
 protected:
 
     // The window program, started offscreen, keeps running until it is told to
     // end, and then ends cleanly, leaving its settings behind.
     void FensterprogrammStartet(const QString& Programm) {
-        const QString Home = Pfad("home");
-        QDir().mkpath(Home);
+        QDir().mkpath(Home());
         QProcess p;
-        QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
-        Umgebung.insert("HOME", Home);
-        Umgebung.insert("XDG_CONFIG_HOME", Home + "/.config");
-        Umgebung.insert("QT_QPA_PLATFORM", "offscreen");
-        p.setProcessEnvironment(Umgebung);
-        p.setWorkingDirectory(Home);
+        QProcessEnvironment u = Umgebung();
+        u.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(u);
+        p.setWorkingDirectory(Home());
         p.start(Programm, {});
         ASSERT_TRUE(p.waitForStarted(10000));
         EXPECT_FALSE(p.waitForFinished(2000)) << "ended by itself: " << p.readAllStandardError().toStdString();
@@ -57,7 +41,7 @@ protected:
         ASSERT_TRUE(p.waitForFinished(10000));
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        EXPECT_TRUE(QSettings(Home + "/.config/Ostrelin/Jahrbogen.conf", QSettings::IniFormat).contains("1.0/Jahr"));
+        EXPECT_TRUE(QSettings(KonfigDatei(), QSettings::IniFormat).contains("1.0/Jahr"));
     }
 
 };
@@ -66,7 +50,7 @@ protected:
 
 TEST_F(Paket, InstallationPutsProgramsDesktopEntryAndIconInPlace) {
     const QString Ziel = Pfad("usr");
-    const Lauf e = Ausfuehren(CMAKE_PROGRAMM, {"--install", JAHRBOGEN_BINARY_DIR, "--prefix", Ziel});
+    const Lauf e = Starten(CMAKE_PROGRAMM, {"--install", JAHRBOGEN_BINARY_DIR, "--prefix", Ziel}, 240);
     ASSERT_EQ(e.Code, 0) << e.Fehler.toStdString();
     for (const char* Datei : {"bin/jahrbogen", "bin/jahrbogen-export"}) {
         EXPECT_TRUE(QFileInfo(Ziel + "/" + Datei).isExecutable()) << Datei;
@@ -86,7 +70,7 @@ TEST_F(Paket, InstallationPutsProgramsDesktopEntryAndIconInPlace) {
     EXPECT_EQ(Eintrag["Terminal"], "false");
     EXPECT_TRUE(Eintrag["Comment"].startsWith("Jahreskalender mit Sonnenauf-")) << Eintrag["Comment"].toStdString();
     EXPECT_EQ(Eintrag["Categories"], "Office;Calendar;");
-    const Lauf Gueltig = Ausfuehren("desktop-file-validate", {Desktop.fileName()});
+    const Lauf Gueltig = Starten("desktop-file-validate", {Desktop.fileName()});
     EXPECT_EQ(Gueltig.Code, 0);
     EXPECT_EQ(Gueltig.Aus + Gueltig.Fehler, "");
 
@@ -106,7 +90,7 @@ TEST_F(Paket, InstallationPutsProgramsDesktopEntryAndIconInPlace) {
         EXPECT_EQ(qAlpha(Icon.pixel(Groesse / 2, Groesse / 2)), 255);
     }
 
-    const Lauf Version = Ausfuehren(Ziel + "/bin/jahrbogen-export", {"--version"});
+    const Lauf Version = Starten(Ziel + "/bin/jahrbogen-export", {"--version"});
     EXPECT_EQ(Version.Code, 0);
     EXPECT_TRUE(Version.Aus.startsWith("jahrbogen-export 1.")) << Version.Aus.toStdString();
     FensterprogrammStartet(Ziel + "/bin/jahrbogen");
@@ -114,44 +98,43 @@ TEST_F(Paket, InstallationPutsProgramsDesktopEntryAndIconInPlace) {
 
 TEST_F(Paket, TheInstalledExportLoadsNoWidgetLibrary) {
     const QString Ziel = Pfad("usr");
-    const Lauf e = Ausfuehren(CMAKE_PROGRAMM, {"--install", JAHRBOGEN_BINARY_DIR, "--prefix", Ziel});
+    const Lauf e = Starten(CMAKE_PROGRAMM, {"--install", JAHRBOGEN_BINARY_DIR, "--prefix", Ziel}, 240);
     ASSERT_EQ(e.Code, 0) << e.Fehler.toStdString();
-    const Lauf Export = Ausfuehren("ldd", {Ziel + "/bin/jahrbogen-export"});
+    const Lauf Export = Starten("ldd", {Ziel + "/bin/jahrbogen-export"});
     ASSERT_EQ(Export.Code, 0) << Export.Fehler.toStdString();
     EXPECT_TRUE(Export.Aus.contains("libQt6Gui")) << Export.Aus.toStdString();
     EXPECT_FALSE(Export.Aus.contains("libQt6Widgets")) << Export.Aus.toStdString();
     EXPECT_FALSE(Export.Aus.contains("libQt6PrintSupport")) << Export.Aus.toStdString();
     // The window program, for comparison, does load it: the check reads what it should.
-    EXPECT_TRUE(Ausfuehren("ldd", {Ziel + "/bin/jahrbogen"}).Aus.contains("libQt6Widgets"));
+    EXPECT_TRUE(Starten("ldd", {Ziel + "/bin/jahrbogen"}).Aus.contains("libQt6Widgets"));
 }
 
 TEST_F(Paket, DebianPackageNamesItsDependenciesAndItsProgramsRun) {
-    const Lauf Bau = Ausfuehren(CPACK_PROGRAMM, {"--config", QString(JAHRBOGEN_BINARY_DIR) + "/CPackConfig.cmake",
-                                                     "-B", Pfad("paket")});
+    const Lauf Bau =
+        Starten(CPACK_PROGRAMM, {"--config", QString(JAHRBOGEN_BINARY_DIR) + "/CPackConfig.cmake", "-B", Pfad("paket")}, 240);
     ASSERT_EQ(Bau.Code, 0) << Bau.Aus.toStdString() << Bau.Fehler.toStdString();
     const QStringList Pakete = QDir(Pfad("paket")).entryList({"jahrbogen_*_*.deb"}, QDir::Files);
     ASSERT_EQ(Pakete.size(), 1);
     const QString Deb = Pfad("paket/" + Pakete[0]);
 
-    EXPECT_EQ(Ausfuehren("dpkg-deb", {"-f", Deb, "Package"}).Aus.trimmed(), "jahrbogen");
-    const QString Abhaengig = Ausfuehren("dpkg-deb", {"-f", Deb, "Depends"}).Aus;
+    EXPECT_EQ(Starten("dpkg-deb", {"-f", Deb, "Package"}).Aus.trimmed(), "jahrbogen");
+    const QString Abhaengig = Starten("dpkg-deb", {"-f", Deb, "Depends"}).Aus;
     for (const char* Paket : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "qt6-qpa-plugins",
                               "fonts-liberation2", "qt6-translations-l10n", "libc6"}) {
         EXPECT_TRUE(Abhaengig.contains(Paket)) << Paket << " missing in: " << Abhaengig.toStdString();
     }
-    const QString Inhalt = Ausfuehren("dpkg-deb", {"-c", Deb}).Aus;
+    const QString Inhalt = Starten("dpkg-deb", {"-c", Deb}).Aus;
     for (const char* Datei : {"./usr/bin/jahrbogen", "./usr/bin/jahrbogen-export", "./usr/share/applications/jahrbogen.desktop",
                               "./usr/share/icons/hicolor/256x256/apps/jahrbogen.png"}) {
         EXPECT_TRUE(Inhalt.contains(Datei)) << Datei;
     }
 
     // The packed programs themselves run.
-    ASSERT_EQ(Ausfuehren("dpkg-deb", {"-x", Deb, Pfad("wurzel")}).Code, 0);
+    ASSERT_EQ(Starten("dpkg-deb", {"-x", Deb, Pfad("wurzel")}).Code, 0);
     const QString Export = Pfad("wurzel/usr/bin/jahrbogen-export");
-    const QString Home = Pfad("home");
-    QDir().mkpath(Home);
-    const Lauf Blatt = Ausfuehren(Export, {"jahresblatt", "--jahr", "2024", "-o", Home + "/Jahrbogen-2024.pdf"}, Home);
+    QDir().mkpath(Home());
+    const Lauf Blatt = Starten(Export, {"jahresblatt", "--jahr", "2024", "-o", Home() + "/Jahrbogen-2024.pdf"});
     EXPECT_EQ(Blatt.Code, 0) << Blatt.Fehler.toStdString();
-    EXPECT_GT(QFileInfo(Home + "/Jahrbogen-2024.pdf").size(), 10000);
+    EXPECT_GT(QFileInfo(Home() + "/Jahrbogen-2024.pdf").size(), 10000);
     FensterprogrammStartet(Pfad("wurzel/usr/bin/jahrbogen"));
 }

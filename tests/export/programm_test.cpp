@@ -29,25 +29,6 @@ namespace {
 
 class Programm : public ProzessTest {
 protected:
-    QString Konfig() const { return Pfad("home/.config"); }
-    QString KonfigDatei() const { return Konfig() + "/Ostrelin/Jahrbogen.conf"; }
-
-    // The program in the temporary directory, with the user's home there and
-    // without a chosen Qt platform (the export chooses its own).
-    Lauf Starten(const QStringList& Argumente) const {
-        QProcess p;
-        QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
-        Umgebung.insert("HOME", Pfad("home"));
-        Umgebung.insert("XDG_CONFIG_HOME", Konfig());
-        Umgebung.remove("QT_QPA_PLATFORM");
-        Umgebung.remove("DISPLAY");
-        Umgebung.remove("WAYLAND_DISPLAY");
-        p.setProcessEnvironment(Umgebung);
-        p.setWorkingDirectory(Temp.path());
-        p.start(EXPORT_PROGRAMM, Argumente);
-        return Abwarten(p, Argumente.join(' '), 120);
-    }
-
     void KonfigSchreiben(const QByteArray& Inhalt) const {
         QDir().mkpath(QFileInfo(KonfigDatei()).absolutePath());
         QFile f(KonfigDatei());
@@ -140,7 +121,7 @@ TEST_F(Programm, PictureIsPixelIdenticalToTheWindowsImage) {
         for (const char* Datei : {"blatt.png", "blatt.bmp"}) {
             QStringList a = QStringList{"jahresblatt"} + c.Argumente;
             a << "-o" << Datei;
-            const Lauf l = Starten(a);
+            const Lauf l = Exportieren(a);
             ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
             EXPECT_EQ(l.Fehler, "");
             const QImage Export(Pfad(Datei));
@@ -151,7 +132,7 @@ TEST_F(Programm, PictureIsPixelIdenticalToTheWindowsImage) {
 }
 
 TEST_F(Programm, WithoutOptionsTheStoredSettingsHoldThenTheDefaults) {
-    const Lauf Leer = Starten({"jahresblatt", "--pixel", "1200x800", "-o", "vorgabe.png"});
+    const Lauf Leer = Exportieren({"jahresblatt", "--pixel", "1200x800", "-o", "vorgabe.png"});
     ASSERT_EQ(Leer.Code, 0) << Leer.Fehler.toStdString();
     EXPECT_EQ(Unterschiede(QImage(Pfad("vorgabe.png")), Fensterbild(Vorgaben(), 1200, 800)), 0);
 
@@ -161,23 +142,23 @@ TEST_F(Programm, WithoutOptionsTheStoredSettingsHoldThenTheDefaults) {
     Gespeichert.MarkSamstage = true;
     Gespeichert.Region = RegionTHKatholisch;
     Gespeichert.Tagesbezeichungen = false;
-    ASSERT_EQ(Starten({"jahresblatt", "--pixel", "1200x800", "-o", "gespeichert.png"}).Code, 0);
+    ASSERT_EQ(Exportieren({"jahresblatt", "--pixel", "1200x800", "-o", "gespeichert.png"}).Code, 0);
     EXPECT_EQ(Unterschiede(QImage(Pfad("gespeichert.png")), Fensterbild(Gespeichert, 1200, 800)), 0);
 
     // The command line wins over the store.
     Gespeichert.Jahr = 2025;
-    ASSERT_EQ(Starten({"jahresblatt", "--jahr", "2025", "--pixel", "1200x800", "-o", "beides.png"}).Code, 0);
+    ASSERT_EQ(Exportieren({"jahresblatt", "--jahr", "2025", "--pixel", "1200x800", "-o", "beides.png"}).Code, 0);
     EXPECT_EQ(Unterschiede(QImage(Pfad("beides.png")), Fensterbild(Gespeichert, 1200, 800)), 0);
 }
 
 TEST_F(Programm, PngWithoutSizeIsA4LandscapeAt300Dpi) {
-    const Lauf l = Starten({"jahresblatt", "--jahr", "2024", "-o", "gross.png"});
+    const Lauf l = Exportieren({"jahresblatt", "--jahr", "2024", "-o", "gross.png"});
     ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
     EXPECT_EQ(QImage(Pfad("gross.png")).size(), QSize(3508, 2480));
 }
 
 TEST_F(Programm, PdfIsOneLandscapePageWithTwelveMonthHeaders) {
-    const Lauf l = Starten({"jahresblatt", "--jahr", "2027", "-o", "blatt.pdf"});
+    const Lauf l = Exportieren({"jahresblatt", "--jahr", "2027", "-o", "blatt.pdf"});
     ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
     const QString Info = Werkzeug("pdfinfo", {Pfad("blatt.pdf")});
     EXPECT_TRUE(Info.contains(QRegularExpression("Pages:\\s+1\\n"))) << Info.toStdString();
@@ -215,7 +196,7 @@ TEST_F(Programm, FlightDiaryHasOnePagePerSheetTheDatesInOrder) {
         SeitenErstellen(Job);
         const int32_t Anzahl = SeitenAnzahl(Job);
 
-        const Lauf l = Starten(QStringList{"flugtagebuch"} + c.Argumente + QStringList{"--umfang", "komplett", "-o", "flug.pdf"});
+        const Lauf l = Exportieren(QStringList{"flugtagebuch"} + c.Argumente + QStringList{"--umfang", "komplett", "-o", "flug.pdf"});
         ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
         EXPECT_EQ(Seiten(Pfad("flug.pdf")), Anzahl);
         EXPECT_TRUE(l.Aus.contains(QString::number(Anzahl) + " Bl")) << l.Aus.toStdString();
@@ -241,19 +222,19 @@ TEST_F(Programm, FlightDiaryHasOnePagePerSheetTheDatesInOrder) {
         // The airfield's name as the setup dialog hands it to the print.
         EXPECT_TRUE(Blaetter[0].contains("FLUGTAGEBUCH ROZUVIVI")) << Blaetter[0].left(80).toStdString();
     }
-    const Lauf Vivu = Starten({"flugtagebuch", "--von", "1.5.2024", "--bis", "1.5.2024", "--gelaende", "vivuzezadava",
+    const Lauf Vivu = Exportieren({"flugtagebuch", "--von", "1.5.2024", "--bis", "1.5.2024", "--gelaende", "vivuzezadava",
                                "-o", "vivu.pdf"});
     ASSERT_EQ(Vivu.Code, 0) << Vivu.Fehler.toStdString();
     EXPECT_TRUE(Werkzeug("pdftotext", {Pfad("vivu.pdf"), "-"}).contains("FLUGTAGEBUCH VIVUZEZADAVA"));
 }
 
 TEST_F(Programm, DaysAsCsvAndIcs) {
-    ASSERT_EQ(Starten({"tage", "--jahr", "2024", "--region", "Bayern", "-o", "tage.csv"}).Code, 0);
+    ASSERT_EQ(Exportieren({"tage", "--jahr", "2024", "--region", "Bayern", "-o", "tage.csv"}).Code, 0);
     QFile Csv(Pfad("tage.csv"));
     ASSERT_TRUE(Csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(Csv.readAll().count("\r\n"), 367);
 
-    ASSERT_EQ(Starten({"tage", "--jahr", "2025", "--region", "Sachsen", "-o", "tage.ics"}).Code, 0);
+    ASSERT_EQ(Exportieren({"tage", "--jahr", "2025", "--region", "Sachsen", "-o", "tage.ics"}).Code, 0);
     QFile Ics(Pfad("tage.ics"));
     ASSERT_TRUE(Ics.open(QIODevice::ReadOnly));
     const QByteArray Inhalt = Ics.readAll();
@@ -285,21 +266,21 @@ TEST_F(Programm, WrongArgumentsGiveOneLineAndCode2) {
         {"jahresblatt", "-o", "a.p-d-f"},
     };
     for (const QStringList& a : cases) {
-        const Lauf l = Starten(a);
+        const Lauf l = Exportieren(a);
         EXPECT_EQ(l.Code, 2) << a.join(' ').toStdString();
         EXPECT_EQ(l.Fehler.count('\n'), 1) << l.Fehler.toStdString();
         EXPECT_TRUE(l.Fehler.startsWith("jahrbogen-export: ")) << l.Fehler.toStdString();
         EXPECT_EQ(l.Aus, "");
         EXPECT_FALSE(QFileInfo::exists(Pfad("a.pdf")) || QFileInfo::exists(Pfad("a.png")) || QFileInfo::exists(Pfad("a.csv")));
     }
-    const Lauf Ort = Starten({"jahresblatt", "--ort", "Paris", "-o", "a.pdf"});
+    const Lauf Ort = Exportieren({"jahresblatt", "--ort", "Paris", "-o", "a.pdf"});
     EXPECT_TRUE(Ort.Fehler.contains("Nürnberg") && Ort.Fehler.contains("Herzogenaurach")) << Ort.Fehler.toStdString();
 }
 
 TEST_F(Programm, AnUnwritableFileGivesOneLineAndCode1) {
     for (const char* Datei : {"/nirgends/blatt.pdf", "/nirgends/blatt.png", "/nirgends/tage.csv"}) {
         const QString Name = Datei;
-        const Lauf l = Starten(Name.endsWith(".csv")   ? QStringList{"tage", "--jahr", "2024", "-o", Name}
+        const Lauf l = Exportieren(Name.endsWith(".csv")   ? QStringList{"tage", "--jahr", "2024", "-o", Name}
                                : Name.endsWith(".png") ? QStringList{"jahresblatt", "--pixel", "300x200", "-o", Name}
                                                        : QStringList{"jahresblatt", "-o", Name});
         EXPECT_EQ(l.Code, 1) << Datei;
@@ -309,10 +290,10 @@ TEST_F(Programm, AnUnwritableFileGivesOneLineAndCode1) {
 }
 
 TEST_F(Programm, HelpAndVersion) {
-    const Lauf Hilfe = Starten({"--help"});
+    const Lauf Hilfe = Exportieren({"--help"});
     EXPECT_EQ(Hilfe.Code, 0);
     EXPECT_TRUE(Hilfe.Aus.contains("--doppelte-wochenenden"));
-    const Lauf Version = Starten({"--version"});
+    const Lauf Version = Exportieren({"--version"});
     EXPECT_EQ(Version.Code, 0);
     EXPECT_TRUE(Version.Aus.startsWith("jahrbogen-export 1.")) << Version.Aus.toStdString();
 }
@@ -326,7 +307,7 @@ TEST_F(Programm, TheStoreIsNeverWritten) {
     };
     // A fresh account: no store appears, not even an empty one.
     const bool SpiegelDa = QFileInfo::exists("/HKEY_CURRENT_USER");
-    for (const QStringList& a : Aufrufe) ASSERT_EQ(Starten(a).Code, 0) << a.join(' ').toStdString();
+    for (const QStringList& a : Aufrufe) ASSERT_EQ(Exportieren(a).Code, 0) << a.join(' ').toStdString();
     EXPECT_FALSE(QFileInfo::exists(Konfig())) << "the export created the configuration directory";
     EXPECT_EQ(QFileInfo::exists("/HKEY_CURRENT_USER"), SpiegelDa) << "the export touched the text-file mirror";
 
@@ -342,7 +323,7 @@ TEST_F(Programm, TheStoreIsNeverWritten) {
     const QByteArray Inhalt = Vorher.readAll();
     const QDateTime Zeit = QFileInfo(KonfigDatei()).lastModified();
     const QStringList Dateien = QDir(QFileInfo(KonfigDatei()).absolutePath()).entryList(QDir::Files | QDir::Hidden);
-    for (const QStringList& a : Aufrufe) ASSERT_EQ(Starten(a).Code, 0) << a.join(' ').toStdString();
+    for (const QStringList& a : Aufrufe) ASSERT_EQ(Exportieren(a).Code, 0) << a.join(' ').toStdString();
     QFile Nachher(KonfigDatei());
     ASSERT_TRUE(Nachher.open(QIODevice::ReadOnly));
     EXPECT_EQ(Nachher.readAll(), Inhalt);
@@ -370,7 +351,7 @@ TEST_F(Programm, ACalendarProgramReadsTheHolidaysOfTheRegion) {
           "20171031 Reformationstag", "20171225 1. Weihnachtstag", "20171226 2. Weihnachtstag"}},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(Starten({"tage", "--jahr", c.Jahr, "--region", c.Region, "-o", "tage.ics"}).Code, 0);
+        ASSERT_EQ(Exportieren({"tage", "--jahr", c.Jahr, "--region", c.Region, "-o", "tage.ics"}).Code, 0);
         QProcess Leser;
         Leser.start("/usr/bin/python3", {JAHRBOGEN_SOURCE_DIR "/tests/export/ics_lesen.py", Pfad("tage.ics")});
         ASSERT_TRUE(Leser.waitForFinished(60000));
@@ -388,7 +369,7 @@ TEST_F(Programm, CsvStartsWithTheByteOrderMarkUnlessOhneBom) {
         bool Bom;
     };
     for (const Case& c : {Case{{}, true}, Case{{"--ohne-bom"}, false}}) {
-        ASSERT_EQ(Starten(QStringList{"tage", "--jahr", "2024", "--region", "Bayern"} + c.Optionen + QStringList{"-o", "tage.csv"})
+        ASSERT_EQ(Exportieren(QStringList{"tage", "--jahr", "2024", "--region", "Bayern"} + c.Optionen + QStringList{"-o", "tage.csv"})
                       .Code,
                   0);
         QFile Csv(Pfad("tage.csv"));
@@ -408,15 +389,15 @@ TEST_F(Programm, CsvStartsWithTheByteOrderMarkUnlessOhneBom) {
         EXPECT_EQ(QString::fromUtf8(Leser.readAllStandardOutput()).trimmed(), QString::fromUtf8("Datum|367|Hl. drei Könige"));
     }
     // The option is the CSV's: the year sheet does not take it.
-    EXPECT_EQ(Starten({"jahresblatt", "--ohne-bom", "-o", "a.pdf"}).Code, 2);
+    EXPECT_EQ(Exportieren({"jahresblatt", "--ohne-bom", "-o", "a.pdf"}).Code, 2);
 }
 
 TEST_F(Programm, AnUnusableStoredValueCountsAsNotStored) {
     // A longitude the dialog can never write is read like a missing one: the default place.
     KonfigSchreiben("[1.0]\nLaenge=50000000\n");
-    ASSERT_EQ(Starten({"tage", "--jahr", "2024", "-o", "mit.csv"}).Code, 0);
+    ASSERT_EQ(Exportieren({"tage", "--jahr", "2024", "-o", "mit.csv"}).Code, 0);
     KonfigSchreiben("[1.0]\n");
-    ASSERT_EQ(Starten({"tage", "--jahr", "2024", "-o", "ohne.csv"}).Code, 0);
+    ASSERT_EQ(Exportieren({"tage", "--jahr", "2024", "-o", "ohne.csv"}).Code, 0);
     QFile Mit(Pfad("mit.csv")), Ohne(Pfad("ohne.csv"));
     ASSERT_TRUE(Mit.open(QIODevice::ReadOnly) && Ohne.open(QIODevice::ReadOnly));
     EXPECT_EQ(Mit.readAll(), Ohne.readAll());
@@ -425,7 +406,7 @@ TEST_F(Programm, AnUnusableStoredValueCountsAsNotStored) {
 TEST_F(Programm, FlightDiaryWithAnUnusableStoredDayTakesTheOptions) {
     // A day the job cannot hold reads like a missing one; the options replace the rest unchecked.
     KonfigSchreiben("[1.0]\nFlugbuch_DatumDrucken=1\nFlugbuch_DatumVon_Tag=300\nFlugbuch_DatumBis_Monat=-4\n");
-    const Lauf l = Starten({"flugtagebuch", "--von", "1.5.2027", "--bis", "3.5.2027", "-o", "f.pdf"});
+    const Lauf l = Exportieren({"flugtagebuch", "--von", "1.5.2027", "--bis", "3.5.2027", "-o", "f.pdf"});
     EXPECT_EQ(l.Code, 0) << l.Fehler.toStdString();
     EXPECT_EQ(Seiten(Pfad("f.pdf")), 3);
 }
@@ -462,7 +443,7 @@ TEST_F(Programm, OwnDatesFromCalendarAndListInCsvIcsAndSheet) {
     ASSERT_TRUE(TestDateiSchreiben(Pfad("liste.txt"), TestListe));
     const QStringList Dateien = {"--termine", "kalender.ics", "--termine", "liste.txt"};
 
-    const Lauf Ics = Starten(QStringList{"tage", "--jahr", "2027"} + Dateien + QStringList{"-o", "tage.ics"});
+    const Lauf Ics = Exportieren(QStringList{"tage", "--jahr", "2027"} + Dateien + QStringList{"-o", "tage.ics"});
     ASSERT_EQ(Ics.Code, 0) << Ics.Fehler.toStdString();
     // The bad line of the list is named once, the rest is used.
     EXPECT_EQ(Ics.Fehler.count('\n'), 1) << Ics.Fehler.toStdString();
@@ -478,7 +459,7 @@ TEST_F(Programm, OwnDatesFromCalendarAndListInCsvIcsAndSheet) {
     EXPECT_EQ(l.Termine.filter("Voriges Jahr").size(), 0);
     EXPECT_EQ(l.Termine.filter("anderes Jahr").size(), 0);
 
-    const Lauf Csv = Starten(QStringList{"tage", "--jahr", "2027"} + Dateien + QStringList{"-o", "tage.csv"});
+    const Lauf Csv = Exportieren(QStringList{"tage", "--jahr", "2027"} + Dateien + QStringList{"-o", "tage.csv"});
     ASSERT_EQ(Csv.Code, 0);
     QFile CsvDatei(Pfad("tage.csv"));
     ASSERT_TRUE(CsvDatei.open(QIODevice::ReadOnly));
@@ -487,7 +468,7 @@ TEST_F(Programm, OwnDatesFromCalendarAndListInCsvIcsAndSheet) {
     EXPECT_TRUE(CsvText.contains(";Judika;;;;Opas Geburtstag, Vereinsversammlung;10\r\n")) << CsvText.toStdString().substr(0, 300);
 
     // The sheet as a PDF names them where the special day's name stands.
-    const Lauf Blatt = Starten(QStringList{"jahresblatt", "--jahr", "2027", "--kalenderwochen"} + Dateien +
+    const Lauf Blatt = Exportieren(QStringList{"jahresblatt", "--jahr", "2027", "--kalenderwochen"} + Dateien +
                                QStringList{"-o", "blatt.pdf"});
     ASSERT_EQ(Blatt.Code, 0) << Blatt.Fehler.toStdString();
     const QString Text = Werkzeug("pdftotext", {Pfad("blatt.pdf"), "-"});
@@ -501,8 +482,8 @@ TEST_F(Programm, OwnDatesFromCalendarAndListInCsvIcsAndSheet) {
 
 TEST_F(Programm, AnUnusableDatesFileIsToldAndTheSheetIsWrittenAnyway) {
     ASSERT_TRUE(TestDateiSchreiben(Pfad("kaputt.ics"), "BEGIN:VCALENDAR\r\nBEGIN:VEV"));
-    const Lauf Ohne = Starten({"jahresblatt", "--jahr", "2027", "--pixel", "700x480", "-o", "ohne.png"});
-    const Lauf l = Starten({"jahresblatt", "--jahr", "2027", "--pixel", "700x480", "--termine", "fehlt.txt",
+    const Lauf Ohne = Exportieren({"jahresblatt", "--jahr", "2027", "--pixel", "700x480", "-o", "ohne.png"});
+    const Lauf l = Exportieren({"jahresblatt", "--jahr", "2027", "--pixel", "700x480", "--termine", "fehlt.txt",
                             "--termine", "kaputt.ics", "-o", "mit.png"});
     ASSERT_EQ(Ohne.Code, 0);
     ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
@@ -513,7 +494,7 @@ TEST_F(Programm, AnUnusableDatesFileIsToldAndTheSheetIsWrittenAnyway) {
 }
 
 TEST_F(Programm, TheIcsHoldsEverySpecialDayOf2027AndIsValidFor9999) {
-    ASSERT_EQ(Starten({"tage", "--jahr", "2027", "-o", "tage.ics"}).Code, 0);
+    ASSERT_EQ(Exportieren({"tage", "--jahr", "2027", "-o", "tage.ics"}).Code, 0);
     const IcsLesung l = IcsLesen(Pfad("tage.ics"));
     ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
     EXPECT_EQ(Am(l.Termine, "20270328"), (QStringList{"Sondertag|Ostersonntag", "Sondertag|Sommerzeit Anfang"}));
@@ -522,13 +503,13 @@ TEST_F(Programm, TheIcsHoldsEverySpecialDayOf2027AndIsValidFor9999) {
     // 63 rows, every one falls once in a year (the season starts and moveable feasts too).
     EXPECT_EQ(l.Termine.filter(QRegularExpression("\\|(Feiertag|Sondertag)\\|")).size(), 63);
 
-    ASSERT_EQ(Starten({"tage", "--jahr", "2025", "-o", "2025.ics"}).Code, 0);
+    ASSERT_EQ(Exportieren({"tage", "--jahr", "2025", "-o", "2025.ics"}).Code, 0);
     const QStringList Advent = Am(IcsLesen(Pfad("2025.ics")).Termine, "20251221");
     ASSERT_EQ(Advent.size(), 2);
     EXPECT_EQ(Advent[0], "Sondertag|4. Advent");
     EXPECT_TRUE(Advent[1].startsWith("Sondertag|Winteranfang ")) << Advent[1].toStdString();
 
-    ASSERT_EQ(Starten({"tage", "--jahr", "9999", "-o", "9999.ics"}).Code, 0);
+    ASSERT_EQ(Exportieren({"tage", "--jahr", "9999", "-o", "9999.ics"}).Code, 0);
     const IcsLesung Fern = IcsLesen(Pfad("9999.ics"));
     EXPECT_EQ(Fern.Code, 0) << Fern.Fehler.toStdString();
     EXPECT_EQ(Am(Fern.Termine, "99991231"), QStringList{"Sondertag|Silvester"});
