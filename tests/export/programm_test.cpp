@@ -24,18 +24,12 @@
 #include "settings/Einstell.h"
 #include "shell/Jahresblatt.h"
 #include "support/TerminDaten.h"
+#include "support/Testdateien.h"
 
 namespace {
 
 class Programm : public ProzessTest {
 protected:
-    void KonfigSchreiben(const QByteArray& Inhalt) const {
-        QDir().mkpath(QFileInfo(KonfigDatei()).absolutePath());
-        QFile f(KonfigDatei());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Inhalt);
-    }
-
     static QString Werkzeug(const QString& Name, const QStringList& Argumente) {
         QProcess p;
         p.start(Name, Argumente);
@@ -136,7 +130,7 @@ TEST_F(Programm, WithoutOptionsTheStoredSettingsHoldThenTheDefaults) {
     ASSERT_EQ(Leer.Code, 0) << Leer.Fehler.toStdString();
     EXPECT_EQ(Unterschiede(QImage(Pfad("vorgabe.png")), Fensterbild(Vorgaben(), 1200, 800)), 0);
 
-    KonfigSchreiben("[1.0]\nJahr=2031\nMarkSamstage=1\nRegion=131072\nTagesbezeichungen=0\n");
+    ASSERT_TRUE(TestDateiSchreiben(KonfigDatei(), "[1.0]\nJahr=2031\nMarkSamstage=1\nRegion=131072\nTagesbezeichungen=0\n"));
     EinstellTyp Gespeichert = Vorgaben();
     Gespeichert.Jahr = 2031;
     Gespeichert.MarkSamstage = true;
@@ -312,11 +306,12 @@ TEST_F(Programm, TheStoreIsNeverWritten) {
     EXPECT_EQ(QFileInfo::exists("/HKEY_CURRENT_USER"), SpiegelDa) << "the export touched the text-file mirror";
 
     // A store with values, the flight diary's included: byte for byte and time as it was.
-    KonfigSchreiben("[1.0]\nJahr=2030\nZoom=1140\nFlugbuch_DatumDrucken=1\nFlugbuch_DatenDrucken=0\n"
-                    "Flugbuch_TabelleDrucken=0\nFlugbuch_Gelaende=VIVUZEZADAVA\nFlugbuch_DatumVon_Tag=1\n"
-                    "Flugbuch_DatumVon_Monat=4\nFlugbuch_Datum_Jahr=2024\nFlugbuch_DatumBis_Tag=30\n"
-                    "Flugbuch_DatumBis_Monat=4\nFlugbuch_Rueckwaerts=0\nFlugbuch_LinkerRand=500\n"
-                    "Flugbuch_ObererRand=500\nFlugbuch_Doppelseitig=0\nFlugbuch_DoppelWochenende=0\n");
+    ASSERT_TRUE(TestDateiSchreiben(KonfigDatei(),
+                                   "[1.0]\nJahr=2030\nZoom=1140\nFlugbuch_DatumDrucken=1\nFlugbuch_DatenDrucken=0\n"
+                                   "Flugbuch_TabelleDrucken=0\nFlugbuch_Gelaende=VIVUZEZADAVA\nFlugbuch_DatumVon_Tag=1\n"
+                                   "Flugbuch_DatumVon_Monat=4\nFlugbuch_Datum_Jahr=2024\nFlugbuch_DatumBis_Tag=30\n"
+                                   "Flugbuch_DatumBis_Monat=4\nFlugbuch_Rueckwaerts=0\nFlugbuch_LinkerRand=500\n"
+                                   "Flugbuch_ObererRand=500\nFlugbuch_Doppelseitig=0\nFlugbuch_DoppelWochenende=0\n"));
     QFile::setPermissions(KonfigDatei(), QFile::ReadOwner | QFile::WriteOwner);
     QFile Vorher(KonfigDatei());
     ASSERT_TRUE(Vorher.open(QIODevice::ReadOnly));
@@ -394,9 +389,9 @@ TEST_F(Programm, CsvStartsWithTheByteOrderMarkUnlessOhneBom) {
 
 TEST_F(Programm, AnUnusableStoredValueCountsAsNotStored) {
     // A longitude the dialog can never write is read like a missing one: the default place.
-    KonfigSchreiben("[1.0]\nLaenge=50000000\n");
+    ASSERT_TRUE(TestDateiSchreiben(KonfigDatei(), "[1.0]\nLaenge=50000000\n"));
     ASSERT_EQ(Exportieren({"tage", "--jahr", "2024", "-o", "mit.csv"}).Code, 0);
-    KonfigSchreiben("[1.0]\n");
+    ASSERT_TRUE(TestDateiSchreiben(KonfigDatei(), "[1.0]\n"));
     ASSERT_EQ(Exportieren({"tage", "--jahr", "2024", "-o", "ohne.csv"}).Code, 0);
     QFile Mit(Pfad("mit.csv")), Ohne(Pfad("ohne.csv"));
     ASSERT_TRUE(Mit.open(QIODevice::ReadOnly) && Ohne.open(QIODevice::ReadOnly));
@@ -405,7 +400,7 @@ TEST_F(Programm, AnUnusableStoredValueCountsAsNotStored) {
 
 TEST_F(Programm, FlightDiaryWithAnUnusableStoredDayTakesTheOptions) {
     // A day the job cannot hold reads like a missing one; the options replace the rest unchecked.
-    KonfigSchreiben("[1.0]\nFlugbuch_DatumDrucken=1\nFlugbuch_DatumVon_Tag=300\nFlugbuch_DatumBis_Monat=-4\n");
+    ASSERT_TRUE(TestDateiSchreiben(KonfigDatei(), "[1.0]\nFlugbuch_DatumDrucken=1\nFlugbuch_DatumVon_Tag=300\nFlugbuch_DatumBis_Monat=-4\n"));
     const Lauf l = Exportieren({"flugtagebuch", "--von", "1.5.2027", "--bis", "3.5.2027", "-o", "f.pdf"});
     EXPECT_EQ(l.Code, 0) << l.Fehler.toStdString();
     EXPECT_EQ(Seiten(Pfad("f.pdf")), 3);

@@ -7,6 +7,7 @@
 #include "flightdiary/Preview.h"
 #include "platform/Drucker.h"
 #include "support/Dateigrenze.h"
+#include "support/Testdateien.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,11 +29,7 @@ class DruckInDatei : public FlugbuchTest {};
 TEST_F(DruckInDatei, AFlightDiaryTheSystemDoesNotTakeWholeIsReportedAndTheEarlierFileStays) {
     QTemporaryDir Temp;
     const QString Datei = Temp.path() + "/flugtagebuch.pdf";
-    {
-        QFile Alt(Datei);
-        ASSERT_TRUE(Alt.open(QIODevice::WriteOnly));
-        Alt.write("alt");
-    }
+    ASSERT_TRUE(TestDateiSchreiben(Datei, "alt"));
     Drucker().setOutputFormat(QPrinter::PdfFormat);
     Drucker().setOutputFileName(Datei);
     TPreviewForm Vorschau;

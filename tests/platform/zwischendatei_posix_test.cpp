@@ -1,5 +1,6 @@
 // Writing through symbolic links, to a FIFO, and with a file size limit.
 #include "platform/Zwischendatei.h"
+#include "support/Testdateien.h"
 #include "support/Dateigrenze.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +18,6 @@
 
 namespace {
 
-QByteArray Lesen(const QString& Pfad) {
-    QFile f(Pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
-}
-
 class ZwischendateiPosix : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(Temp.isValid()); }
@@ -31,11 +27,7 @@ protected:
 
 TEST_F(ZwischendateiPosix, ALinkToARegularFileStaysALinkAndTheFileItPointsToIsReplaced) {
     ASSERT_TRUE(QDir(Temp.path()).mkdir("echt"));
-    {
-        QFile f(Pfad("echt/tage.csv"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("alt");
-    }
+    ASSERT_TRUE(TestDateiSchreiben(Pfad("echt/tage.csv"), "alt"));
     ASSERT_TRUE(QFile::link("echt/tage.csv", Pfad("link.csv")));
     ASSERT_TRUE(QFile::link("link.csv", Pfad("link2.csv")));
     // A link whose file does not exist yet: the file is made where it points.
@@ -46,8 +38,8 @@ TEST_F(ZwischendateiPosix, ALinkToARegularFileStaysALinkAndTheFileItPointsToIsRe
     EXPECT_TRUE(QFileInfo(Pfad("link.csv")).isSymLink());
     EXPECT_TRUE(QFileInfo(Pfad("link2.csv")).isSymLink());
     EXPECT_TRUE(QFileInfo(Pfad("offen.csv")).isSymLink());
-    EXPECT_EQ(Lesen(Pfad("echt/tage.csv")), "neu");
-    EXPECT_EQ(Lesen(Pfad("echt/neu.csv")), "auch");
+    EXPECT_EQ(TestDateiLesen(Pfad("echt/tage.csv")), "neu");
+    EXPECT_EQ(TestDateiLesen(Pfad("echt/neu.csv")), "auch");
     EXPECT_EQ(QDir(Pfad("echt")).entryList(QDir::Files | QDir::Hidden), (QStringList{"neu.csv", "tage.csv"}));
 }
 
@@ -67,11 +59,7 @@ TEST_F(ZwischendateiPosix, AFifoOrALinkToOneOrALoopIsRefusedUntouched) {
 
 // The system refuses the bytes beyond a file size limit, as a full disk does.
 TEST_F(ZwischendateiPosix, AWriteTheSystemRefusesKeepsTheOldFileAndNamesTheReason) {
-    {
-        QFile f(Pfad("tage.csv"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("alt");
-    }
+    ASSERT_TRUE(TestDateiSchreiben(Pfad("tage.csv"), "alt"));
     std::string Meldung;
     {
         const Dateigrenze Grenze(8192);
@@ -84,7 +72,7 @@ TEST_F(ZwischendateiPosix, AWriteTheSystemRefusesKeepsTheOldFileAndNamesTheReaso
     }
     EXPECT_EQ(Meldung, "Die Datei \"" + Pfad("tage.csv").toStdString() + "\" konnte nicht geschrieben werden: " +
                            std::strerror(EFBIG) + ".");
-    EXPECT_EQ(Lesen(Pfad("tage.csv")), "alt");
+    EXPECT_EQ(TestDateiLesen(Pfad("tage.csv")), "alt");
     EXPECT_EQ(QDir(Temp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tage.csv"});
 }
 

@@ -1,5 +1,6 @@
 // Files written beside their target and put in place only when complete.
 #include "platform/Zwischendatei.h"
+#include "support/Testdateien.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,6 @@
 
 namespace {
 
-QByteArray Lesen(const QString& Pfad) {
-    QFile f(Pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
-}
-
-void Anlegen(const QString& Pfad, const QByteArray& Inhalt) {
-    QFile f(Pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(Inhalt), Inhalt.size());
-}
-
 // A PDF document of one page as Qt writes it.
 QByteArray EinPdf() {
     if (!QCoreApplication::instance()) {
@@ -45,7 +35,7 @@ QByteArray EinPdf() {
         QPainter p(&w);
         p.drawText(100, 100, "Jahrbogen");
     }
-    return Lesen(Pfad);
+    return TestDateiLesen(Pfad);
 }
 
 class ZwischendateiTest : public ::testing::Test {
@@ -62,13 +52,13 @@ protected:
 
 TEST_F(ZwischendateiTest, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) {
     DateiSchreiben(Pfad("neu.csv"), "eins");
-    EXPECT_EQ(Lesen(Pfad("neu.csv")), "eins");
+    EXPECT_EQ(TestDateiLesen(Pfad("neu.csv")), "eins");
 
-    Anlegen(Pfad("alt.csv"), "vorher, und länger als danach");
+    ASSERT_TRUE(TestDateiSchreiben(Pfad("alt.csv"), "vorher, und länger als danach"));
     const QFile::Permissions Rechte = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(Pfad("alt.csv"), Rechte));
     DateiSchreiben(Pfad("alt.csv"), "danach");
-    EXPECT_EQ(Lesen(Pfad("alt.csv")), "danach");
+    EXPECT_EQ(TestDateiLesen(Pfad("alt.csv")), "danach");
     EXPECT_EQ(QFileInfo(Pfad("alt.csv")).permissions() & ~(QFile::ReadUser | QFile::WriteUser), Rechte);
 
     DateiSchreiben(Pfad("leer.ics"), QByteArray());
@@ -101,7 +91,7 @@ TEST_F(ZwischendateiTest, ATargetThatCannotBeWrittenIsNamedWithTheReasonAndLeftA
 }
 
 TEST_F(ZwischendateiTest, AnIncompleteFileOfAnotherWriterNeverReplacesTheTarget) {
-    Anlegen(Pfad("blatt.pdf"), "das alte Blatt");
+    ASSERT_TRUE(TestDateiSchreiben(Pfad("blatt.pdf"), "das alte Blatt"));
     const QByteArray Pdf = EinPdf();
     struct Case {
         const char* Name;
@@ -121,23 +111,23 @@ TEST_F(ZwischendateiTest, AnIncompleteFileOfAnotherWriterNeverReplacesTheTarget)
         Datei.Geraet().write(c.Geschrieben);
         if (c.Vollstaendig) {
             EXPECT_NO_THROW(Datei.Uebernehmen(PdfVollstaendig)) << c.Name;
-            EXPECT_EQ(Lesen(Pfad("blatt.pdf")), Pdf);
+            EXPECT_EQ(TestDateiLesen(Pfad("blatt.pdf")), Pdf);
         } else {
             EXPECT_THROW(Datei.Uebernehmen(PdfVollstaendig), EDateifehler) << c.Name;
-            EXPECT_EQ(Lesen(Pfad("blatt.pdf")), "das alte Blatt") << c.Name;
+            EXPECT_EQ(TestDateiLesen(Pfad("blatt.pdf")), "das alte Blatt") << c.Name;
         }
         EXPECT_EQ(Inhalt(), QStringList{"blatt.pdf"}) << c.Name;
     }
 }
 
 TEST_F(ZwischendateiTest, AJobGivenUpLeavesNothingBehind) {
-    Anlegen(Pfad("f.pdf"), "alt");
+    ASSERT_TRUE(TestDateiSchreiben(Pfad("f.pdf"), "alt"));
     {
         Zwischendatei Datei(Pfad("f.pdf"));
         Datei.Schreiben("halb");
         EXPECT_EQ(Inhalt().size(), 2);
     }
-    EXPECT_EQ(Lesen(Pfad("f.pdf")), "alt");
+    EXPECT_EQ(TestDateiLesen(Pfad("f.pdf")), "alt");
     EXPECT_EQ(Inhalt(), QStringList{"f.pdf"});
 }
 

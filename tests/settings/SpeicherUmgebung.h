@@ -14,6 +14,7 @@
 #include <string>
 
 #include "settings/l_regist.h"
+#include "../support/Testdateien.h"
 
 class SpeicherUmgebung : public ::testing::Test {
 protected:
@@ -36,18 +37,11 @@ protected:
     // Where the program's values live on this platform.
     QString KonfigDatei() const { return Temp.path() + "/config/Ostrelin/Jahrbogen.conf"; }
 
+    // For the store's own paths, which are byte strings.
     static void DateiSchreiben(const std::string& Datei, const QByteArray& Inhalt) {
-        QDir().mkpath(QFileInfo(QString::fromStdString(Datei)).absolutePath());
-        QFile Aus(QString::fromStdString(Datei));
-        ASSERT_TRUE(Aus.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(Aus.write(Inhalt), Inhalt.size());
+        ASSERT_TRUE(TestDateiSchreiben(QString::fromStdString(Datei), Inhalt)) << Datei;
     }
-
-    static QByteArray DateiLesen(const std::string& Datei) {
-        QFile Ein(QString::fromStdString(Datei));
-        if (!Ein.open(QIODevice::ReadOnly)) return "<fehlt>";
-        return Ein.readAll();
-    }
+    static QByteArray DateiLesen(const std::string& Datei) { return TestDateiLesen(QString::fromStdString(Datei)); }
 
     // The mirror file of a value of this program under the current-user root.
     std::string SpiegelDatei(const std::string& Name) const {

@@ -19,6 +19,7 @@
 #include "settings/L_FILE.h"
 #include "settings/l_regist.h"
 #include "support/EinstellFelder.h"
+#include "support/Testdateien.h"
 
 namespace {
 
@@ -63,19 +64,6 @@ protected:
     // on the current drive.
     QString SpiegelDatei(const QString& Name) const {
         return Laufwerk + "/HKEY_CURRENT_USER/Software/Ostrelin/Jahrbogen/10/" + Name + ".txt";
-    }
-
-    void DateiSchreiben(const QString& Datei, const QByteArray& Inhalt) {
-        QDir().mkpath(QFileInfo(Datei).absolutePath());
-        QFile Aus(Datei);
-        ASSERT_TRUE(Aus.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        Aus.write(Inhalt);
-    }
-
-    static QByteArray DateiLesen(const QString& Datei) {
-        QFile Ein(Datei);
-        if (!Ein.open(QIODevice::ReadOnly)) return "<fehlt>";
-        return Ein.readAll();
     }
 
     QTemporaryDir Temp;
@@ -141,24 +129,24 @@ TEST_F(Registry, AValueOfTheOtherTypeReadsAsNotFound) {
 
 TEST_F(Registry, TheMirrorFileOnTheDriveHoldsWhenTheValueIsMissing) {
     ProgrammKennungSetzen();
-    DateiSchreiben(SpiegelDatei("Jahr"), "2031\r\n");
-    DateiSchreiben(SpiegelDatei("Flugbuch_Gelaende"), "Wasserkuppe\r\n");
+    ASSERT_TRUE(TestDateiSchreiben(SpiegelDatei("Jahr"), "2031\r\n"));
+    ASSERT_TRUE(TestDateiSchreiben(SpiegelDatei("Flugbuch_Gelaende"), "Wasserkuppe\r\n"));
     EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), 2031);
     EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "Wasserkuppe");
     StoreWriteInt("Jahr", HKEY_CURRENT_USER, 1999);
     StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, "Nürnberg");
     EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), 1999);
     EXPECT_EQ(StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER), "Nürnberg");
-    EXPECT_EQ(DateiLesen(SpiegelDatei("Jahr")), "2031\r\n") << "registry mode leaves the files alone";
+    EXPECT_EQ(TestDateiLesen(SpiegelDatei("Jahr")), "2031\r\n") << "registry mode leaves the files alone";
 }
 
 TEST_F(Registry, TextFileModeWritesBelowTheDriveRoot) {
     // Before an identity is set: the mirror of the current-user root, with its empty names.
     const QString Datei = Laufwerk + "/HKEY_CURRENT_USER/Software/Zoom.txt";
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, 42);
-    EXPECT_EQ(DateiLesen(Datei), "42\r\n");
+    EXPECT_EQ(TestDateiLesen(Datei), "42\r\n");
     StoreWriteInt("Zoom", HKEY_CURRENT_USER, -7);
-    EXPECT_EQ(DateiLesen(Datei), "-7\r\n");
+    EXPECT_EQ(TestDateiLesen(Datei), "-7\r\n");
     EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), -7);
     EXPECT_FALSE(StoreWriteFailed());
     EXPECT_FALSE(RegSchluesselDa(Programm)) << "text-file mode leaves the registry alone";

@@ -5,6 +5,7 @@
 
 #include "platform/Drucker.h"
 #include "support/Dateigrenze.h"
+#include "support/Testdateien.h"
 
 #include <QAction>
 #include <QDir>
@@ -48,11 +49,7 @@ protected:
 };
 
 TEST_F(DruckenInDatei, APdfTheSystemDoesNotTakeWholeIsReportedAndTheEarlierFileStays) {
-    {
-        QFile Alt(Pfad("jahrbogen.pdf"));
-        ASSERT_TRUE(Alt.open(QIODevice::WriteOnly));
-        Alt.write("das Blatt von gestern");
-    }
+    ASSERT_TRUE(TestDateiSchreiben(Pfad("jahrbogen.pdf"), "das Blatt von gestern"));
     // Before the window makes its dialog, which takes the file from the printer.
     Drucker().setOutputFileName(Pfad("jahrbogen.pdf"));
     auto f = StartenUndZeigen();

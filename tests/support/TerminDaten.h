@@ -2,8 +2,8 @@
 // A small iCalendar file and a date list of own dates for 2027, as a calendar
 // program and a user would write them, for the tests of the sheet and the exports.
 #include <QByteArray>
-#include <QFile>
-#include <QString>
+
+#include "Testdateien.h"
 
 // An all-day birthday with a yearly rule (14 March 2027 is Judika), a timed
 // event, an event of another year.
@@ -26,8 +26,3 @@ inline const QByteArray TestListe =
     "03.10.2027 Herbstfliegen\n"
     "32.01. kaputt\n"
     "03.10.2026 anderes Jahr\n";
-
-inline bool TestDateiSchreiben(const QString& Pfad, const QByteArray& Inhalt) {
-    QFile Aus(Pfad);
-    return Aus.open(QIODevice::WriteOnly | QIODevice::Truncate) && Aus.write(Inhalt) == Inhalt.size();
-}
