@@ -23,27 +23,13 @@
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
 #include "shell/Jahresblatt.h"
+#include "support/PdfSeiten.h"
 #include "support/TerminDaten.h"
 #include "support/Testdateien.h"
 
 namespace {
 
-class Programm : public ProzessTest {
-protected:
-    static QString Werkzeug(const QString& Name, const QStringList& Argumente) {
-        QProcess p;
-        p.start(Name, Argumente);
-        EXPECT_TRUE(p.waitForFinished(60000)) << Name.toStdString();
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-
-    static int Seiten(const QString& Pdf) {
-        const QRegularExpressionMatch m =
-            QRegularExpression("Pages:\\s+(\\d+)").match(Werkzeug("pdfinfo", {Pdf}));
-        return m.hasMatch() ? m.captured(1).toInt() : -1;
-    }
-
-};
+class Programm : public ProzessTest {};
 
 // What the window draws on its image: the sheet through the Qt canvas.
 QImage Fensterbild(const EinstellTyp& e, int32_t Breite, int32_t Hoehe) {

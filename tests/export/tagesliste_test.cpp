@@ -85,8 +85,6 @@ std::vector<Termin> Termine(const std::string& Ics) {
     return t;
 }
 
-std::vector<Termin> Termine_(const std::string& Ics) { return Termine(Ics); }
-
 }  // namespace
 
 TEST(Tagesliste, OneCsvLinePerDayOfTheYear) {
@@ -418,16 +416,16 @@ TEST(Tagesliste, CsvNamesEverySpecialDayHolidaysFirstAndTheOwnDates) {
         std::string Sondertage, Feiertag, Eigene;
     };
     const Case cases[] = {
-        {2, 2027, "28.03.2027", "Ostersonntag, Sommerzeit Anfang", "", ""},
-        {2, 2027, "31.10.2027", "Reformationstag, Sommerzeit Ende", "", ""},
-        {8192, 2027, "31.10.2027", "Reformationstag, Sommerzeit Ende", "Reformationstag", ""},
-        {2, 2027, "03.10.2027", "Tag d. Dt. Einheit, Erntedank", "Tag d. Dt. Einheit", "Herbstfliegen"},
-        {2, 2027, "01.01.2027", "Neujahr", "Neujahr", "Neujahrsempfang"},
-        {2, 2027, "14.03.2027", "Judika", "", "Versammlung, Grillen"},
-        {2, 2026, "03.10.2026", "Tag d. Dt. Einheit", "Tag d. Dt. Einheit", ""},
+        {RegionBY, 2027, "28.03.2027", "Ostersonntag, Sommerzeit Anfang", "", ""},
+        {RegionBY, 2027, "31.10.2027", "Reformationstag, Sommerzeit Ende", "", ""},
+        {RegionSN, 2027, "31.10.2027", "Reformationstag, Sommerzeit Ende", "Reformationstag", ""},
+        {RegionBY, 2027, "03.10.2027", "Tag d. Dt. Einheit, Erntedank", "Tag d. Dt. Einheit", "Herbstfliegen"},
+        {RegionBY, 2027, "01.01.2027", "Neujahr", "Neujahr", "Neujahrsempfang"},
+        {RegionBY, 2027, "14.03.2027", "Judika", "", "Versammlung, Grillen"},
+        {RegionBY, 2026, "03.10.2026", "Tag d. Dt. Einheit", "Tag d. Dt. Einheit", ""},
         // Brandenburg keeps Pentecost Sunday as a holiday; in 2008 it fell on Mother's Day
-        {16, 2008, "11.05.2008", "Pfingstsonntag, Muttertag", "Pfingstsonntag", ""},
-        {2, 2008, "11.05.2008", "Muttertag, Pfingstsonntag", "", ""},
+        {RegionBB, 2008, "11.05.2008", "Pfingstsonntag, Muttertag", "Pfingstsonntag", ""},
+        {RegionBY, 2008, "11.05.2008", "Muttertag, Pfingstsonntag", "", ""},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> z = CsvTag(TageAlsCsv(TageDesJahres(Einstellung(c.Jahr, c.Region), Termine)), c.Datum);
@@ -456,10 +454,10 @@ TEST(Tagesliste, CsvKwIsTheIsoWeek) {
 
 TEST(Tagesliste, IcsHasAnEventPerSpecialDayAndOwnDateWithStableUids) {
     std::vector<int32_t> Fehler;
-    const std::vector<EigenerTerminTyp> Termine =
+    const std::vector<EigenerTerminTyp> Eigene =
         TermineAusText("01.01. Neujahrsempfang\n14.03. Grillen\n14.03. Grillen\n03.10.2027 Herbst; fliegen, gut\n", Fehler);
     const auto Export = [&](const char* Stempel) {
-        return Termine_(TageAlsIcs(TageDesJahres(Einstellung(2027), Termine), "Jahrbogen 2027 Bayern", Stempel));
+        return Termine(TageAlsIcs(TageDesJahres(Einstellung(2027), Eigene), "Jahrbogen 2027 Bayern", Stempel));
     };
     const std::vector<Termin> t = Export("20261221T080000Z");
     std::map<std::string, std::vector<std::string>> Am;  // date -> "CATEGORIES:SUMMARY"
@@ -492,7 +490,7 @@ TEST(Tagesliste, IcsHasAnEventPerSpecialDayAndOwnDateWithStableUids) {
 }
 
 TEST(Tagesliste, TheLastEventOf9999EndsValidly) {
-    const std::vector<Termin> t = Termine_(TageAlsIcs(TageDesJahres(Einstellung(9999)), "x", "20261221T080000Z"));
+    const std::vector<Termin> t = Termine(TageAlsIcs(TageDesJahres(Einstellung(9999)), "x", "20261221T080000Z"));
     ASSERT_FALSE(t.empty());
     bool Silvester = false;
     for (const Termin& e : t) {

@@ -3,8 +3,6 @@
 #include "Flugbuch.h"
 #include "../platform/Meldungen.h"
 
-#include "../platform/Meldungen.h"
-
 #include "flightdiary/FlugbAuswahl.h"
 #include "flightdiary/Preview.h"
 #include "platform/checked.h"

@@ -1,5 +1,5 @@
 #include "Fenster.h"
-#include "PdfSeiten.h"
+#include "support/PdfSeiten.h"
 
 #include "platform/Drucker.h"
 

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "../settings/SpeicherUmgebung.h"
-#include "PdfSeiten.h"
+#include "support/PdfSeiten.h"
 
 #include "flightdiary/Druck.h"
 #include "flightdiary/FlugbAuswahl.h"
@@ -221,11 +221,6 @@ public:
 
 const auto* const Umgebung_ = ::testing::AddGlobalTestEnvironment(new Druckserverumgebung);
 
-int Seitenzahl(const QString& Pdf) {
-    const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(Werkzeug("pdfinfo", {Pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
 // The whole sheet is on the page: a margin of paper on every side, and the
 // printed part as wide and high as a sheet of that shape can be.
 ::testing::AssertionResult GanzAufDerSeite(const QImage& Bild, double Seitenverhaeltnis) {
@@ -309,7 +304,7 @@ TEST_F(Druckserver_, TheYearSheetComesOutAsOneWholePage) {
     if (HasFatalFailure()) return;
 
     // What the printer made: one page, the job's title.
-    EXPECT_EQ(Seitenzahl(Pdf), 1);
+    EXPECT_EQ(Seiten(Pdf), 1);
     EXPECT_TRUE(Werkzeug("pdfinfo", {Pdf}).contains(QRegularExpression("Title:\\s+\\(?Jahrbogen")));
     // Landscape on the printer's portrait paper: turned, whole, with paper around it.
     const QImage Bild = Seite(Pdf, 50);
@@ -318,7 +313,7 @@ TEST_F(Druckserver_, TheYearSheetComesOutAsOneWholePage) {
     EXPECT_TRUE(GanzAufDerSeite(Bild, Bild.width() < Bild.height() ? 1 / Blatt : Blatt));
     // What the program sent (the printer's own conversion keeps no searchable text):
     // the sheet of 2024 on one page.
-    EXPECT_EQ(Seitenzahl(Auftrag), 1);
+    EXPECT_EQ(Seiten(Auftrag), 1);
     const QString Text = Werkzeug("pdftotext", {Auftrag, "-"});
     for (const char* Wort : {"Januar", "Juni", "Dezember", "2024", "Neujahr", "Hl. drei Könige", "31.", "So"})
         EXPECT_TRUE(Text.contains(QString::fromUtf8(Wort))) << Wort;
@@ -348,7 +343,7 @@ TEST_F(Druckserver_, ARangeOfDiarySheetsComesOutOnePagePerSheet) {
     if (HasFatalFailure()) return;
 
     // Three upright pages, each sheet whole on its page.
-    ASSERT_EQ(Seitenzahl(Pdf), 3);
+    ASSERT_EQ(Seiten(Pdf), 3);
     EXPECT_TRUE(Werkzeug("pdfinfo", {Pdf}).contains(QRegularExpression("Title:\\s+\\(?Flugtagebuch")));
     for (int i = 1; i <= 3; ++i) {
         const QImage Bild = Seite(Pdf, 50, i);

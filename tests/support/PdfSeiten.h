@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,12 @@ inline QString Werkzeug(const QString& Programm, const QStringList& Argumente) {
         return {};
     }
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The number of pages pdfinfo counts, -1 when it names none.
+inline int Seiten(const QString& Pdf) {
+    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(Werkzeug("pdfinfo", {Pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 // Page Nummer of the file rendered at Dpi dots per inch.
