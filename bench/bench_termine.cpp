@@ -1,5 +1,5 @@
 // Reading own dates: a large date list, a calendar with many yearly events and
-// rules, and the year's texts of every day looked up as the sheet does.
+// rules, and the year's texts of every day looked up day by day and sorted by day.
 #include "calendar/EigeneTermine.h"
 #include "settings/TerminDateien.h"
 
@@ -67,5 +67,19 @@ void TexteDesJahres(benchmark::State& State) {
     }
 }
 BENCHMARK(TexteDesJahres)->Unit(benchmark::kMillisecond);
+
+// The same, sorted by day once as the sheet and the exports do now.
+void TexteNachTagen(benchmark::State& State) {
+    std::vector<int32_t> Fehler;
+    const std::vector<EigenerTerminTyp> Termine = TermineAusText(Liste(2000), Fehler);
+    for (auto _ : State) {
+        const TermineNachTagenTyp Tage = TermineNachTagen(Termine, 2027);
+        std::size_t n = 0;
+        for (uint8_t Monat = 1; Monat <= 12; ++Monat)
+            for (uint8_t Tag = 1; Tag <= 28; ++Tag) n += Tage.AmTag(DatumTyp{Tag, Monat, 2027}).size();
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(TexteNachTagen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -131,6 +131,21 @@ std::vector<std::string> TermineAmTag(const std::vector<EigenerTerminTyp>& Termi
     return Texte;
 }
 
+TermineNachTagenTyp TermineNachTagen(const std::vector<EigenerTerminTyp>& Termine, uint16_t Jahr) {
+    TermineNachTagenTyp Tage;
+    for (const EigenerTerminTyp& t : Termine) {
+        if (t.Monat < 1 || t.Monat > 12 || t.Tag < 1 || t.Tag > 31) continue;  // on no day of a sheet
+        if (t.Jahr == 0 || t.Jahr == Jahr) Tage.Texte[t.Monat][t.Tag].push_back(t.Text);
+    }
+    return Tage;
+}
+
+const std::vector<std::string>& TermineNachTagenTyp::AmTag(const DatumTyp& Datum) const {
+    static const std::vector<std::string> Keine;
+    if (Datum.Monat < 1 || Datum.Monat > 12 || Datum.Tag < 1 || Datum.Tag > 31) return Keine;
+    return Texte[Datum.Monat][Datum.Tag];
+}
+
 std::string TexteVerbinden(const std::vector<std::string>& Texte) {
     std::string Ergebnis;
     for (const std::string& t : Texte) {

@@ -2,6 +2,7 @@
 // The user's own dates (birthdays, club days): the lines of a date list, the
 // texts that fall on a day, and how they join the day's special-day name. No
 // files here: reading them is the settings' TerminDateien.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,18 @@ std::vector<EigenerTerminTyp> TermineAusText(const std::string& Inhalt, std::vec
 
 // The texts of the dates that fall on Datum, in the list's order.
 std::vector<std::string> TermineAmTag(const std::vector<EigenerTerminTyp>& Termine, const DatumTyp& Datum);
+
+// The texts of the dates of one year sorted by day once, so that a sheet or an
+// export asks for each of its days without going through the whole list.
+struct TermineNachTagenTyp {
+    std::array<std::array<std::vector<std::string>, 32>, 13> Texte;  // [Monat][Tag]
+    // What TermineAmTag gives for a date of the year of the sort.
+    const std::vector<std::string>& AmTag(const DatumTyp& Datum) const;
+};
+
+// The dates of Jahr (those of every year and those of Jahr) by month and day,
+// each day's texts in the list's order.
+TermineNachTagenTyp TermineNachTagen(const std::vector<EigenerTerminTyp>& Termine, uint16_t Jahr);
 
 // The texts joined by ", ".
 std::string TexteVerbinden(const std::vector<std::string>& Texte);

@@ -81,6 +81,7 @@ std::vector<TagEintragTyp> TageDesJahres(const EinstellTyp& E, const std::vector
     const uint16_t Jahr = BlattJahr(E.Jahr);
     GenauRechnenSetzen(E.AstroGenau != 0);
     const SonnenOrtTyp Ort = SonnenOrt(E);
+    const TermineNachTagenTyp TermineDesJahres = TermineNachTagen(Termine, Jahr);
     std::vector<TagEintragTyp> Tage;
     Tage.reserve(366);
     for (uint8_t Monat = 1; Monat <= 12; ++Monat) {
@@ -102,7 +103,7 @@ std::vector<TagEintragTyp> TageDesJahres(const EinstellTyp& E, const std::vector
             }
             std::stable_partition(Tag.AlleSondertage.begin(), Tag.AlleSondertage.end(),
                                   [](const SondertagEintragTyp& s) { return s.Feiertag; });
-            Tag.EigeneTermine = TermineAmTag(Termine, Tag.Datum);
+            Tag.EigeneTermine = TermineDesJahres.AmTag(Tag.Datum);
             Tag.Kalenderwoche = KalenderWoche(Tag.Datum);
             Tag.Mondphase = HauptMondphase(Tag.Datum, E.Zeitzone, Tag.MondphaseZeit);
             Tage.push_back(Tag);

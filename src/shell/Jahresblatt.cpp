@@ -9,28 +9,32 @@
 #include <algorithm>
 #include <vector>
 
-void TagesnummerZeichnen(Canvas& Leinwand, const std::string& Nummer, int32_t Links, int32_t WochentagLinks,
-                         int32_t ZeileOben, int32_t Zeilenhoehe) {
-    // Right-aligned where the widest number ends when it starts at Links, but at
-    // least an eighth of the row before the weekday column. Every number of a
-    // sheet gets the same font, chosen for the widest one.
+TagesnummerSchriftTyp TagesnummerSchrift(Canvas& Leinwand, int32_t Spaltenbreite, int32_t Zeilenhoehe) {
+    // Where the widest number ends when it starts at the column's left, but at
+    // least an eighth of the row before the weekday column.
     const std::string Breiteste = "00.";
-    const int32_t Ende = std::min(checked_add(Links, Leinwand.TextWidth(Breiteste)),
-                                  checked_sub(WochentagLinks, std::max<int32_t>(1, Zeilenhoehe / 8)));
-    if (Leinwand.TextWidth(Breiteste) <= Ende - Links || Zeilenhoehe <= 1) {
-        Leinwand.TextOut(std::max(Links, Ende - Leinwand.TextWidth(Nummer)), ZeileOben, Nummer);
-        return;
-    }
-    // Too narrow a column (odd aspects, tiny sheets): a smaller font that fits,
-    // its cell ending at the bottom of the row's cell.
-    int32_t Hoehe = Zeilenhoehe;
+    const int32_t Breite = Leinwand.TextWidth(Breiteste);
+    TagesnummerSchriftTyp Schrift{std::min(Breite, checked_sub(Spaltenbreite, std::max<int32_t>(1, Zeilenhoehe / 8))),
+                                  Zeilenhoehe, 0};
+    if (Breite <= Schrift.Ende || Zeilenhoehe <= 1) return Schrift;
+    // Too narrow a column (odd aspects, tiny sheets, paper): a smaller font that
+    // fits, its cell ending at the bottom of the row's cell.
     do {
-        --Hoehe;
-        Leinwand.SetFont("Arial", Hoehe, false);
-    } while (Hoehe > 1 && Leinwand.TextWidth(Breiteste) > Ende - Links);
-    const int32_t Oben = checked_add(ZeileOben, Zeilenhoehe - Leinwand.TextHeight());
-    Leinwand.TextOut(std::max(Links, Ende - Leinwand.TextWidth(Nummer)), Oben, Nummer);
+        --Schrift.Hoehe;
+        Leinwand.SetFont("Arial", Schrift.Hoehe, false);
+    } while (Schrift.Hoehe > 1 && Leinwand.TextWidth(Breiteste) > Schrift.Ende);
+    Schrift.Oben = Zeilenhoehe - Leinwand.TextHeight();
     Leinwand.SetFont("Arial", Zeilenhoehe, false);
+    return Schrift;
+}
+
+void TagesnummerZeichnen(Canvas& Leinwand, const std::string& Nummer, int32_t Links, int32_t ZeileOben,
+                         int32_t Zeilenhoehe, const TagesnummerSchriftTyp& Schrift) {
+    const bool Kleiner = Schrift.Hoehe != Zeilenhoehe;
+    if (Kleiner) Leinwand.SetFont("Arial", Schrift.Hoehe, false);
+    const int32_t Ende = checked_add(Links, Schrift.Ende);
+    Leinwand.TextOut(std::max(Links, Ende - Leinwand.TextWidth(Nummer)), checked_add(ZeileOben, Schrift.Oben), Nummer);
+    if (Kleiner) Leinwand.SetFont("Arial", Zeilenhoehe, false);
 }
 
 bool IstFeiertag(const DatumTyp& Datum, int32_t Regionen) {
@@ -57,6 +61,12 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
     const auto Reihe = [&](int32_t y) { return std::max<int32_t>(std::min(y, checked_sub(Hoehe, Strich)), 0); };
 
     Leinwand.SetFont("Arial", Zeilenhoehe, false);
+    // The columns' offsets within a month box, the same for every box.
+    const int32_t NummerAbstand = checked_mul(MonatsBreite, 1) / 100;
+    const int32_t WochentagAbstand = checked_mul(MonatsBreite, 9) / 100;
+    const int32_t InhaltAbstand = checked_mul(MonatsBreite, 17) / 100;
+    const TagesnummerSchriftTyp Nummernschrift =
+        TagesnummerSchrift(Leinwand, WochentagAbstand - NummerAbstand, Zeilenhoehe);
     Leinwand.SetBrushColor(FarbeWeiss);
     Leinwand.FillRect(0, 0, Breite, Hoehe);
     Leinwand.SetPenColor(FarbeSchwarz);
@@ -69,7 +79,7 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
     std::vector<Zeilenlinie> Zeilenlinien;
     Zeilenlinien.reserve(372);
     const uint16_t Jahr = BlattJahr(Einstellung.Jahr);
-    const std::vector<EigenerTerminTyp> Termine = TermineDerEinstellung(Einstellung);
+    const TermineNachTagenTyp Termine = TermineNachTagen(TermineDerEinstellung(Einstellung), Jahr);
     for (int32_t Monat = 1; Monat <= 12; ++Monat) {
         const int32_t x0 = checked_mul(MonatsBreite, (Monat - 1) % 6);
         const int32_t x1 = checked_add(x0, MonatsBreite);
@@ -78,9 +88,9 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
         const std::string Kopf = Monatsnamen[Monat] + "  " + CnvIntToStr(Einstellung.Jahr);
         Leinwand.TextOut(x0 + ((x1 - x0) - Leinwand.TextWidth(Kopf)) / 2, checked_add(y0, 2), Kopf);
 
-        const int32_t NummerLinks = x0 + checked_mul(MonatsBreite, 1) / 100;
-        const int32_t WochentagLinks = x0 + checked_mul(MonatsBreite, 9) / 100;
-        const int32_t InhaltLinks = x0 + checked_mul(MonatsBreite, 17) / 100;
+        const int32_t NummerLinks = x0 + NummerAbstand;
+        const int32_t WochentagLinks = x0 + WochentagAbstand;
+        const int32_t InhaltLinks = x0 + InhaltAbstand;
         // The content ends where the box's right border begins.
         const int32_t InhaltRechts = std::max(InhaltLinks, std::min(x0 + checked_mul(MonatsBreite, 100) / 100, Spalte(x1)));
 
@@ -97,10 +107,10 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
                 Leinwand.FillRect(InhaltLinks, ZeileOben, InhaltRechts, ZeileUnten);
             }
             Leinwand.SetBrushColor(FarbeWeiss);
-            TagesnummerZeichnen(Leinwand, CnvIntToStr(Tag) + ".", NummerLinks, WochentagLinks, ZeileOben, Zeilenhoehe);
+            TagesnummerZeichnen(Leinwand, CnvIntToStr(Tag) + ".", NummerLinks, ZeileOben, Zeilenhoehe, Nummernschrift);
             Leinwand.TextOut(WochentagLinks, ZeileOben, Wochentagsnamen[checked_index(Wochentag, 8)].substr(0, 2));
             TageszeileFuellen(Leinwand, Datum, Wochentag, ZeileOben, InhaltLinks, InhaltRechts, Zeilenhoehe, Einstellung,
-                              Symbole, Termine);
+                              Symbole, Termine.AmTag(Datum));
 
             // The row line is the line's last rows, over its content; drawn last (a
             // viewer that rounds the next row's fill to its pixels could cover it).

@@ -43,11 +43,23 @@ struct MondSymbole {
 void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
                          const MondSymbole& Symbole);
 
-// A day number ("10.") in its column from Links, right-aligned so that it ends
-// before the weekday column at WochentagLinks; where the column is too narrow
-// for the sheet's font, in a smaller one. Leaves the sheet's font set.
-void TagesnummerZeichnen(Canvas& Leinwand, const std::string& Nummer, int32_t Links, int32_t WochentagLinks,
-                         int32_t ZeileOben, int32_t Zeilenhoehe);
+// Where the day numbers of a sheet stand in their column, and in which font:
+// the same for every number, chosen once for the widest one.
+struct TagesnummerSchriftTyp {
+    int32_t Ende;   // where a number ends, from the column's left
+    int32_t Hoehe;  // the font's cell height; below Zeilenhoehe in a column too narrow for the sheet's font
+    int32_t Oben;   // the number's top from the row's top
+};
+
+// The numbers' place and font in a column Spaltenbreite wide (from the number's
+// left to the weekday column) in rows of Zeilenhoehe, measured in the canvas's
+// current font, the sheet's, which it leaves set.
+TagesnummerSchriftTyp TagesnummerSchrift(Canvas& Leinwand, int32_t Spaltenbreite, int32_t Zeilenhoehe);
+
+// A day number ("10.") in its column from Links, right-aligned at Schrift.Ende
+// (from TagesnummerSchrift for the row height). Leaves the sheet's font set.
+void TagesnummerZeichnen(Canvas& Leinwand, const std::string& Nummer, int32_t Links, int32_t ZeileOben,
+                         int32_t Zeilenhoehe, const TagesnummerSchriftTyp& Schrift);
 
 // The holiday test of the marking: a special day of the table for one of the
 // regions of the mask on that date (mask 0: any region), searched in the time
@@ -91,6 +103,7 @@ std::string TextGekuerzt(Canvas& Leinwand, const std::string& Text, int32_t Brei
 // Zeilenhoehe - 2) of one day line: background, text and the moon icon at its
 // right end. Changes the brush colour. A week number stands right-aligned
 // before the icon; the text ends with "…" before the week or the icon.
+// Termine: the texts of the user's own dates of the day, in the list's order.
 void TageszeileFuellen(Canvas& Leinwand, const DatumTyp& Datum, int32_t Wochentag, int32_t ZeileOben,
                        int32_t InhaltLinks, int32_t InhaltRechts, int32_t Zeilenhoehe, const EinstellTyp& Einstellung,
-                       const MondSymbole& Symbole, const std::vector<EigenerTerminTyp>& Termine = {});
+                       const MondSymbole& Symbole, const std::vector<std::string>& Termine = {});

@@ -109,10 +109,9 @@ std::string KalenderwochenText(const DatumTyp& Datum, int32_t Wochentag, const E
 
 void TageszeileFuellen(Canvas& Leinwand, const DatumTyp& Datum, int32_t Wochentag, int32_t ZeileOben,
                        int32_t InhaltLinks, int32_t InhaltRechts, int32_t Zeilenhoehe, const EinstellTyp& Einstellung,
-                       const MondSymbole& Symbole, const std::vector<EigenerTerminTyp>& Termine) {
+                       const MondSymbole& Symbole, const std::vector<std::string>& Termine) {
     int32_t Phase = 0;
-    const std::vector<std::string> Eigene = TermineAmTag(Termine, Datum);
-    const std::string Text = TageszeileText(Datum, Wochentag, Einstellung, Phase, Eigene);
+    const std::string Text = TageszeileText(Datum, Wochentag, Einstellung, Phase, Termine);
     const std::string Woche = KalenderwochenText(Datum, Wochentag, Einstellung);
     // The season in which the day ends.
     Leinwand.SetBrushColor(TagMarkiert(Datum, Wochentag, Einstellung)

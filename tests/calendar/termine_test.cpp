@@ -100,6 +100,30 @@ TEST(EigeneTermine, DateListEveryYearOneYearCommentsAndBadLines) {
     EXPECT_TRUE(Fehler.empty());
 }
 
+// The sort by day serves the sheet and the exports in place of asking the whole
+// list for each day: it must give every day of a year the same texts.
+TEST(EigeneTermine, SortedByDayAsAskedDayByDay) {
+    const std::vector<EigenerTerminTyp> t = {
+        {3, 10, 0, "Omas Geburtstag"},   {3, 10, 2027, "Flugtag"},      {3, 10, 0, "Stammtisch"},
+        {29, 2, 0, "Schalttag"},         {29, 2, 2028, "Schaltfest"},   {1, 1, 2026, "anderes Jahr"},
+        {31, 12, 0, "Silvester"},        {10, 10, 1582, "in der Lücke"}, {4, 10, 1582, "vor der Lücke"},
+        {31, 12, 9999, "das Ende"},      {1, 1, 0, "Neujahrsspaziergang"},
+    };
+    for (const uint16_t Jahr : {2027, 2028, 2026, 1900, 2000, 1582, 9999}) {
+        const TermineNachTagenTyp Tage = TermineNachTagen(t, Jahr);
+        for (uint8_t Monat = 1; Monat <= 12; ++Monat) {
+            for (uint8_t Tag = 1; Tag <= TageImMonat(DatumTyp{1, Monat, Jahr}); ++Tag) {
+                const DatumTyp d{Tag, Monat, Jahr};
+                EXPECT_EQ(Tage.AmTag(d), TermineAmTag(t, d)) << int(Tag) << "." << int(Monat) << "." << Jahr;
+            }
+        }
+    }
+    EXPECT_EQ(TermineNachTagen(t, 2027).AmTag({3, 10, 2027}),
+              (std::vector<std::string>{"Omas Geburtstag", "Flugtag", "Stammtisch"}));
+    EXPECT_EQ(TermineNachTagen(t, 2028).AmTag({29, 2, 2028}), (std::vector<std::string>{"Schalttag", "Schaltfest"}));
+    EXPECT_TRUE(TermineNachTagen({}, 2027).AmTag({3, 10, 2027}).empty());
+}
+
 TEST(EigeneTermine, HolidayFirstOwnDatesBeforeOtherSpecialDays) {
     struct Case { std::string Name; bool Feiertag; std::vector<std::string> Termine; std::string Text; };
     const Case cases[] = {
