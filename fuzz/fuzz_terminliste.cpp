@@ -1,6 +1,7 @@
 // The date list: any bytes give dates that exist, with a non-empty text in
 // valid UTF-8 free of control characters, and the numbers of the bad lines
-// rising within the input's lines.
+// rising within the input's lines; sorted by day, they give each day what the
+// list gives.
 #include "Eingabe.h"
 #include "calendar/EigeneTermine.h"
 
@@ -25,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
         const DatumTyp Tag{t.Tag, t.Monat, static_cast<uint16_t>(t.Jahr == 0 ? 2000 : t.Jahr)};
         const std::vector<std::string> Texte = TermineAmTag(Termine, Tag);
         FUZZ_PRUEFEN(std::find(Texte.begin(), Texte.end(), t.Text) != Texte.end());
+        FUZZ_PRUEFEN(TermineNachTagen(Termine, Tag.Jahr).AmTag(Tag) == Texte);
     }
     return 0;
 }
