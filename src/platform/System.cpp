@@ -7,13 +7,19 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <limits>
+#include <system_error>
 #endif
 
 bool SystemIstWurzel(const std::string& Praefix) {
@@ -80,4 +86,69 @@ ProzessStand SystemProzessStand(int64_t Pid) {
     // EPERM: it runs, under another user.
     return errno == EPERM ? ProzessStand::Laeuft : ProzessStand::Unbekannt;
 #endif
+}
+
+SystemDateiTyp SystemDateiLesen(const std::string& Pfad, int64_t Hoechstens) {
+    using Stand = SystemDateiTyp::Stand;
+    SystemDateiTyp d;
+#ifdef _WIN32
+    const QFileInfo Info(QText(Pfad));
+    if (!Info.exists()) return d;
+    d.Ergebnis = Info.isDir() ? Stand::Ordner : !Info.isFile() ? Stand::KeineDatei
+                 : Info.size() > Hoechstens ? Stand::Zugross : Stand::Gelesen;
+    if (d.Ergebnis != Stand::Gelesen) return d;
+    QFile Datei(QText(Pfad));
+    if (!Datei.open(QIODevice::ReadOnly)) {
+        d.Ergebnis = Stand::Unlesbar;
+        d.Grund = StdText(Datei.errorString());
+        return d;
+    }
+    const QByteArray Bytes = Datei.read(Hoechstens + 1);
+    if (Bytes.size() > Hoechstens) {
+        d.Ergebnis = Stand::Zugross;
+        return d;
+    }
+    d.Inhalt.assign(Bytes.constData(), static_cast<std::size_t>(Bytes.size()));
+#else
+    const auto Versagt = [&d](int Nummer) {
+        d.Ergebnis = Stand::Unlesbar;
+        d.Grund = std::error_code(Nummer, std::generic_category()).message();
+        return d;
+    };
+    struct stat Info {};
+    if (stat(Pfad.c_str(), &Info) != 0) return errno == ENOENT || errno == ENOTDIR ? d : Versagt(errno);
+    d.Ergebnis = S_ISDIR(Info.st_mode) ? Stand::Ordner : !S_ISREG(Info.st_mode) ? Stand::KeineDatei : Stand::Gelesen;
+    if (d.Ergebnis != Stand::Gelesen) return d;
+    // Without waiting, and looked at again once open: what is opened is what is read.
+    const int Datei = open(Pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (Datei < 0) return Versagt(errno);
+    struct Schliessen {
+        int f;
+        ~Schliessen() { close(f); }
+    } const Zu{Datei};
+    if (fstat(Datei, &Info) != 0) return Versagt(errno);
+    if (!S_ISREG(Info.st_mode)) {
+        d.Ergebnis = Stand::KeineDatei;
+        return d;
+    }
+    if (Info.st_size > Hoechstens) {
+        d.Ergebnis = Stand::Zugross;
+        return d;
+    }
+    // A file that grows while it is read is read to the limit and one byte beyond.
+    d.Inhalt.reserve(static_cast<std::size_t>(Info.st_size));
+    char Stueck[65536];
+    while (d.Inhalt.size() <= static_cast<std::size_t>(Hoechstens)) {
+        const ssize_t n = read(Datei, Stueck, sizeof Stueck);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Versagt(errno);
+        if (n == 0) break;
+        d.Inhalt.append(Stueck, static_cast<std::size_t>(n));
+    }
+    if (d.Inhalt.size() > static_cast<std::size_t>(Hoechstens)) {
+        d.Inhalt.clear();
+        d.Ergebnis = Stand::Zugross;
+    }
+#endif
+    return d;
 }

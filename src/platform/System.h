@@ -46,3 +46,15 @@ void SystemFensterlos();
 // id no process can have.
 enum class ProzessStand { Laeuft, Beendet, Unbekannt };
 ProzessStand SystemProzessStand(int64_t Pid);
+
+// A file read whole when it is a regular file or a link to one; a pipe or a
+// device is never opened (it could hold the reader for ever), and one swapped
+// in between the look and the opening is found before anything is read.
+struct SystemDateiTyp {
+    enum class Stand { Gelesen, Fehlt, Ordner, KeineDatei, Zugross, Unlesbar };
+    Stand       Ergebnis = Stand::Fehlt;
+    std::string Inhalt;  // when Gelesen
+    std::string Grund;   // the system's words when Unlesbar
+};
+// Larger than Hoechstens bytes is Zugross, with nothing read.
+SystemDateiTyp SystemDateiLesen(const std::string& Pfad, int64_t Hoechstens);

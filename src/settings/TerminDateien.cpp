@@ -1,7 +1,6 @@
 #include "settings/TerminDateien.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -12,6 +11,7 @@
 #include <set>
 
 #include "platform/QtText.h"
+#include "platform/System.h"
 #include "settings/Einstell.h"
 #include "settings/Tagesdaten.h"
 #include "text/l_str.h"
@@ -233,27 +233,21 @@ std::vector<EigenerTerminTyp> TermineAusIcs(const std::string& Inhalt, int32_t J
 TerminDateiErgebnisTyp TerminDateiLesen(const std::string& Datei, int32_t Jahr, int32_t Zeitzone) {
     TerminDateiErgebnisTyp Ergebnis;
     const std::string Name = "Eigene Termine: " + Anzeigename(Datei);
-    const QFileInfo Info(QText(Datei));
-    if (!Info.exists()) {
-        Ergebnis.Meldung = Name + " gibt es nicht.";
+    SystemDateiTyp Gelesen = SystemDateiLesen(Datei, TerminDateiHoechstens);
+    using Stand = SystemDateiTyp::Stand;
+    switch (Gelesen.Ergebnis) {
+    case Stand::Gelesen: break;
+    case Stand::Fehlt: Ergebnis.Meldung = Name + " gibt es nicht."; return Ergebnis;
+    case Stand::Ordner: Ergebnis.Meldung = Name + " ist ein Ordner, keine Datei."; return Ergebnis;
+    case Stand::KeineDatei:
+        Ergebnis.Meldung = Name + " ist keine gewöhnliche Datei (etwa eine Pipe oder ein Gerät) und wird nicht gelesen.";
+        return Ergebnis;
+    case Stand::Zugross: Ergebnis.Meldung = Name + " ist größer als 10 MB und wird nicht gelesen."; return Ergebnis;
+    case Stand::Unlesbar:
+        Ergebnis.Meldung = Name + " kann nicht gelesen werden (" + Gelesen.Grund + ").";
         return Ergebnis;
     }
-    if (Info.isDir()) {
-        Ergebnis.Meldung = Name + " ist ein Ordner, keine Datei.";
-        return Ergebnis;
-    }
-    QFile Datei_(QText(Datei));
-    if (!Datei_.open(QIODevice::ReadOnly)) {
-        Ergebnis.Meldung = Name + " kann nicht gelesen werden (" + StdText(Datei_.errorString()) + ").";
-        return Ergebnis;
-    }
-    // A pipe or device tells no size: what it gives is capped as it comes.
-    const QByteArray Bytes = Datei_.read(TerminDateiHoechstens + 1);
-    if (Bytes.size() > TerminDateiHoechstens || Info.size() > TerminDateiHoechstens) {
-        Ergebnis.Meldung = Name + " ist größer als 10 MB und wird nicht gelesen.";
-        return Ergebnis;
-    }
-    const std::string Inhalt(Bytes.constData(), static_cast<std::size_t>(Bytes.size()));
+    const std::string Inhalt = std::move(Gelesen.Inhalt);
     if (IstIcsName(Datei)) {
         std::string Fehler;
         Ergebnis.Termine = TermineAusIcs(Inhalt, Jahr, Zeitzone, Fehler);

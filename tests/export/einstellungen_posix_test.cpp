@@ -21,3 +21,12 @@ TEST_F(ExportSpeicher, ANamedPipeAsSettingsFileGivesOneLineAndTheDefaults) {
     ASSERT_EQ(stat(QFile::encodeName(Datei).constData(), &Info), 0);
     EXPECT_TRUE(S_ISFIFO(Info.st_mode));
 }
+
+TEST_F(ExportSpeicher, ANamedPipeAsOwnDatesFileIsToldAndTheExportEnds) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(Pfad("rohr.txt")).constData(), 0600), 0);
+    const Lauf l = Exportieren({"tage", "--jahr", "2027", "--termine", "rohr.txt", "-o", "tage.csv"}, 60);
+    EXPECT_EQ(l.Code, 0);
+    EXPECT_EQ(l.Fehler, "jahrbogen-export: Eigene Termine: „rohr.txt“ ist keine gewöhnliche Datei (etwa eine Pipe "
+                        "oder ein Gerät) und wird nicht gelesen.\n");
+    EXPECT_TRUE(QFileInfo(Pfad("tage.csv")).size() > 0);
+}
