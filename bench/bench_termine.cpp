@@ -53,7 +53,33 @@ void KalenderLesen(benchmark::State& State) {
     }
     State.SetLabel(std::to_string(Text.size() / 1024) + " KiB");
 }
-BENCHMARK(KalenderLesen)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(KalenderLesen)->Arg(100)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Rules that never end or never occur, 100 of a kind in one file: the work for a
+// file is bounded as a whole, whatever its rules say.
+std::string EndloseRegeln(int32_t Art) {
+    const char* Regeln[] = {
+        "DTSTART:20270101T000000\r\nRRULE:FREQ=SECONDLY",
+        "DTSTART;VALUE=DATE:10000101\r\nRRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30",
+        "DTSTART:20200101T000000\r\nRRULE:FREQ=MINUTELY;COUNT=5000000",
+    };
+    std::string Text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//DE\r\n";
+    for (int32_t i = 0; i < 100; ++i)
+        Text += "BEGIN:VEVENT\r\nUID:e" + std::to_string(i) + "@bench\r\n" + Regeln[Art] + "\r\nSUMMARY:Endlos " +
+                std::to_string(i) + "\r\nEND:VEVENT\r\n";
+    return Text + "END:VCALENDAR\r\n";
+}
+
+void EndloseRegelnLesen(benchmark::State& State) {
+    const std::string Text = EndloseRegeln(static_cast<int32_t>(State.range(0)));
+    for (auto _ : State) {
+        std::string Fehler;
+        benchmark::DoNotOptimize(TermineAusIcs(Text, 2027, 1, Fehler));
+    }
+    State.SetLabel(State.range(0) == 0 ? "100 x FREQ=SECONDLY" : State.range(0) == 1 ? "100 x 30 February since 1000"
+                                                                                     : "100 x COUNT=5000000 minutely");
+}
+BENCHMARK(EndloseRegelnLesen)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The texts of all 365 days from 2000 dates, as one drawing of the sheet asks for them.
 void TexteDesJahres(benchmark::State& State) {
