@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QString>
 
 #include <stdexcept>
@@ -15,7 +13,6 @@
 #include "flightdiary/Druck.h"
 #include "flightdiary/FlugbuchDruck.h"
 #include "flightdiary/FlugbuchSpeicher.h"
-#include "platform/Druckdokument.h"
 #include "platform/PdfDatei.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtText.h"
@@ -31,24 +28,6 @@ namespace {
 void TextSchreiben(const std::string& Datei, const std::string& Inhalt) {
     DateiSchreiben(QText(Datei), QByteArray(Inhalt.data(), static_cast<qsizetype>(Inhalt.size())));
 }
-
-// A PDF file of A4 pages, the printer document's target while this lives: the
-// print code draws on it as on the printer.
-class PdfZiel {
-public:
-    PdfZiel(const std::string& Datei, QPageLayout::Orientation Lage)
-        : Pdf(QText(Datei)),
-          Umleitung({&Pdf.Schreiber(), [this](const std::string& Titel) { Pdf.Schreiber().setTitle(QText(Titel)); },
-                     nullptr, nullptr, [this](bool Abgebrochen) { Pdf.Schliessen(Abgebrochen); },
-                     [this] { Pdf.Versagt(); }}) {
-        Pdf.Schreiber().setPageSize(QPageSize(QPageSize::A4));
-        Pdf.Schreiber().setPageOrientation(Lage);
-    }
-
-private:
-    PdfDatei Pdf;
-    DruckUmleitung Umleitung;
-};
 
 void FlugbuchOptionenAnwenden(const FlugbuchOptionenTyp& O, FlugbuchDataTyp& Job) {
     Job.DatumVon = O.Von;
@@ -84,7 +63,7 @@ void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung) {
 void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung) {
     const MondSymbole Symbole;
     if (Aufruf.Art == DateiArt::Pdf) {
-        const PdfZiel Ziel(Aufruf.Datei, QPageLayout::Landscape);
+        const PdfZiel Ziel(QText(Aufruf.Datei), QPageLayout::Landscape);
         JahresblattDrucken(Einstellung, Symbole);
         return;
     }
@@ -116,7 +95,7 @@ int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const std::function<void(
 
     int32_t Gedruckt = 0;
     const VorschauHakenLeihe Haken({nullptr, [&](int32_t) { Fortschritt(++Gedruckt, Anzahl); }});
-    const PdfZiel Ziel(Aufruf.Datei, QPageLayout::Portrait);
+    const PdfZiel Ziel(QText(Aufruf.Datei), QPageLayout::Portrait);
     FlugbuchDrucken(1, Anzahl);
     return Anzahl;
 }

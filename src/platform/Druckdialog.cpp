@@ -17,9 +17,9 @@ namespace {
 // Qt's dialog keeps the page settings of its first accepted showing and puts
 // them on the printer at every later one, so that a portrait flight diary
 // would turn the next year sheet upright. Choosing the printer anew makes the
-// dialog read the printer again; the list is the dialog's own, named by Qt.
+// dialog read the printer again.
 void VomDruckerLesen(QPrintDialog& Dialog) {
-    QComboBox* Drucker = Dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    QComboBox* Drucker = Dialog.findChild<QComboBox*>(QLatin1String(DruckdialogDruckerliste));
     if (!Drucker) return;
     const int Gewaehlt = Drucker->currentIndex();
     Drucker->setCurrentIndex(-1);
@@ -40,7 +40,7 @@ const char* const Vorschlaege = "jahrbogenDateivorschlaege";
 
 void DateiVorschlagen(QPrintDialog& Dialog) {
     const QString Pfad = Dialog.property(Vorschlag).toString();
-    auto* Feld = Dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* Feld = Dialog.findChild<QLineEdit*>(QLatin1String(DruckdialogDateifeld));
     if (Pfad.isEmpty() || !Feld) return;
     // Qt proposes "print.pdf", or the title of the job, in the home folder.
     const QString Jetzt = Feld->text();

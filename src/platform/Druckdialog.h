@@ -13,3 +13,8 @@ void DruckdialogEinrichten(QPrintDialog& Dialog);
 // none). It replaces Qt's own proposal and earlier ones of this function, not a
 // name the user typed or the program set on the printer.
 void DruckdateiVorschlagen(QPrintDialog& Dialog, const QString& Name);
+
+// Qt's own names of the printer list and the file field in its dialog (not in
+// the Windows system's dialog), which the two adjustments above look up.
+inline constexpr const char* DruckdialogDruckerliste = "printers";
+inline constexpr const char* DruckdialogDateifeld = "filename";

@@ -23,23 +23,17 @@ Dokument& Offen() {
     return d;
 }
 
-DruckzielTyp& Standard() {
-    static DruckzielTyp z;
-    return z;
+Druckziel* DerDrucker = nullptr;
+Druckziel* DieDatei = nullptr;
+
+Druckziel* Ziel() { return DieDatei ? DieDatei : DerDrucker; }
+
+Druckziel& ZielDa() {
+    if (!Ziel()) throw std::runtime_error("Der Drucker konnte nicht geöffnet werden.");
+    return *Ziel();
 }
 
-DruckzielTyp& Umgeleitet() {
-    static DruckzielTyp z;
-    return z;
-}
-
-const DruckzielTyp& Ziel() { return Umgeleitet().Geraet ? Umgeleitet() : Standard(); }
-
-QPagedPaintDevice& Geraet() {
-    QPagedPaintDevice* g = Offen().Eigenes ? Offen().Eigenes : Ziel().Geraet;
-    if (!g) throw std::runtime_error("Der Drucker konnte nicht geöffnet werden.");
-    return *g;
-}
+QPagedPaintDevice& Geraet() { return Offen().Eigenes ? *Offen().Eigenes : ZielDa().Geraet(); }
 
 // Drops the open document and closes it.
 void Aufgeben() {
@@ -49,11 +43,9 @@ void Aufgeben() {
 
 }  // namespace
 
-void DruckerAnmelden(DruckzielTyp Ziel) { Standard() = std::move(Ziel); }
+void DruckerAnmelden(Druckziel& Drucker) { DerDrucker = &Drucker; }
 
-DruckUmleitung::DruckUmleitung(DruckzielTyp Ziel) : Vorher(std::exchange(Umgeleitet(), std::move(Ziel))) {}
-
-DruckUmleitung::~DruckUmleitung() {
+Druckziel* DateizielSetzen(Druckziel* Neu) {
     // A document still open belongs to the target that goes; it was left open by
     // an error, so it is given up.
     if (Offen().Leinwand) {
@@ -62,28 +54,26 @@ DruckUmleitung::~DruckUmleitung() {
         } catch (...) {
         }
     }
-    Umgeleitet() = std::move(Vorher);
+    return std::exchange(DieDatei, Neu);
 }
 
 void DruckBeginnen(const std::string& Titel) {
     Dokument& d = Offen();
     if (d.Leinwand) DruckBeenden();
-    Geraet();  // raises when there is no target
-    if (Ziel().TitelSetzen) Ziel().TitelSetzen(Titel);
+    Druckziel& z = ZielDa();
     d.Abgebrochen = false;
-    d.Eigenes = Ziel().Oeffnen ? Ziel().Oeffnen() : nullptr;
-    if (!d.Painter.begin(&Geraet())) {
-        d.Eigenes = nullptr;
-        const DruckzielTyp& z = Ziel();
+    QPagedPaintDevice& g = z.Oeffnen(Titel);
+    if (!d.Painter.begin(&g)) {
         try {
-            if (z.Versagt) z.Versagt();
+            z.Versagt();
         } catch (...) {
-            if (z.Schliessen) z.Schliessen(true);
+            z.Schliessen(true);
             throw;
         }
-        if (z.Schliessen) z.Schliessen(true);
+        z.Schliessen(true);
         throw std::runtime_error("Der Drucker konnte nicht geöffnet werden.");
     }
+    d.Eigenes = &g;
     d.Leinwand = std::make_unique<QtCanvas>(d.Painter);
 }
 
@@ -93,7 +83,7 @@ void DruckBeenden() {
     if (d.Painter.isActive()) d.Painter.end();
     d.Eigenes = nullptr;
     const bool Abgebrochen = std::exchange(d.Abgebrochen, false);
-    if (Ziel().Schliessen) Ziel().Schliessen(Abgebrochen);
+    if (Ziel()) Ziel()->Schliessen(Abgebrochen);
 }
 
 void DokumentDrucken(const std::string& Titel, const std::function<void()>& Seiten) {
@@ -109,7 +99,7 @@ void DokumentDrucken(const std::string& Titel, const std::function<void()>& Seit
 
 void DruckAbbrechen() {
     Offen().Abgebrochen = true;
-    if (Ziel().Abbrechen) Ziel().Abbrechen();
+    if (Ziel()) Ziel()->Abbrechen();
 }
 
 Canvas& DruckerLeinwand() {
@@ -123,7 +113,7 @@ int32_t DruckerSeitenHoehe() { return Geraet().height(); }
 
 void DruckNeueSeite() {
     if (!Geraet().newPage()) {
-        if (Ziel().Versagt) Ziel().Versagt();
+        ZielDa().Versagt();
         throw std::runtime_error("Der Drucker konnte keine neue Seite beginnen.");
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The printer document: one document at a time on a paged device, drawn through
-// a Canvas. Its target is the program's printer (Drucker() puts itself here when
-// first used), or for a while another device such as the export's PDF file.
-// No widgets here.
+// a Canvas. It goes to the program's printer (Drucker() registers it when first
+// used), or while a PDF file target of the program's own lives (PdfZiel,
+// platform/PdfDatei.h), to that file. No widgets here.
 #include "platform/Canvas.h"
 
 #include <cstdint>
@@ -11,38 +11,35 @@
 
 class QPagedPaintDevice;
 
-// Where a document goes: the device, how it takes the job title, and how a
-// document given up half-way is dropped (nothing to do when empty). A target
-// that writes a file makes it ready before each document (Oeffnen, which may
-// name another device for this one document) and, when the document is closed,
-// puts the file in place or, after Abbrechen, drops it (Schliessen, told
-// whether the document was given up); either may raise.
-// When the device fails to open or to begin a page, Versagt may raise the
-// target's own account of it (a file that cannot be written).
-struct DruckzielTyp {
-    QPagedPaintDevice* Geraet = nullptr;
-    std::function<void(const std::string&)> TitelSetzen;
-    std::function<void()> Abbrechen;
-    std::function<QPagedPaintDevice*()> Oeffnen;
-    std::function<void(bool Abgebrochen)> Schliessen;
-    std::function<void()> Versagt;
-};
-
-// The program's printer, the target when no other is set.
-void    DruckerAnmelden(DruckzielTyp Ziel);
-
-// Sends the documents of its lifetime to Ziel instead, then back to what was
-// the target before.
-class DruckUmleitung {
+// Where a document goes.
+class Druckziel {
 public:
-    explicit DruckUmleitung(DruckzielTyp Ziel);
-    ~DruckUmleitung();
-    DruckUmleitung(const DruckUmleitung&) = delete;
-    DruckUmleitung& operator=(const DruckUmleitung&) = delete;
+    Druckziel() = default;
+    Druckziel(const Druckziel&) = delete;
+    Druckziel& operator=(const Druckziel&) = delete;
+    virtual ~Druckziel() = default;
 
-private:
-    DruckzielTyp Vorher;
+    // The device whose pages are measured while no document is open.
+    virtual QPagedPaintDevice& Geraet() = 0;
+    // Makes the target ready for one document with this job title and names the
+    // device it is drawn on (a file target may make one for this document);
+    // may raise.
+    virtual QPagedPaintDevice& Oeffnen(const std::string& Titel) = 0;
+    // Drops what was sent of the document being made, where the target can.
+    virtual void Abbrechen() = 0;
+    // After a document: puts a file in place or, when the document was given
+    // up, drops it; may raise.
+    virtual void Schliessen(bool Abgebrochen) = 0;
+    // When the device fails to open or to begin a page: raises the target's own
+    // account of it (a file that cannot be written), or returns when it has none.
+    virtual void Versagt() = 0;
 };
+
+// The program's printer: the target while no file target is set.
+void    DruckerAnmelden(Druckziel& Drucker);
+// Sets the file target that goes before the printer (nullptr: none) and returns
+// the one it replaces. A document still open is given up first.
+Druckziel* DateizielSetzen(Druckziel* Ziel);
 
 // Sets the job title and opens a document on the target; the canvas draws text
 // with the top-left corner of its cells at the given point. A target that cannot

@@ -7,40 +7,49 @@
 
 namespace {
 
-// A document printed to a file goes to a PDF file of its own, set up as the printer is.
-std::unique_ptr<PdfDatei> Pdf;
+// The printer as the documents' target. A document printed to a file goes to
+// a PDF file of its own, set up as the printer is.
+class DruckerZiel : public Druckziel {
+public:
+    DruckerZiel() : Drucker(QPrinter::HighResolution) { DruckerAnmelden(*this); }
 
-QPagedPaintDevice* PdfOeffnen(QPrinter& p) {
-    Pdf.reset();
-    if (p.outputFormat() != QPrinter::PdfFormat || p.outputFileName().isEmpty()) return nullptr;
-    Pdf = std::make_unique<PdfDatei>(p.outputFileName());
-    QPdfWriter& s = Pdf->Schreiber();
-    s.setResolution(p.resolution());
-    s.setPageLayout(p.pageLayout());
-    s.setTitle(p.docName());
-    s.setCreator(p.creator());
-    s.setPdfVersion(p.pdfVersion());
-    return &s;
-}
+    QPagedPaintDevice& Geraet() override { return Drucker; }
+
+    QPagedPaintDevice& Oeffnen(const std::string& Titel) override {
+        Drucker.setDocName(QText(Titel));
+        Pdf.reset();
+        if (Drucker.outputFormat() != QPrinter::PdfFormat || Drucker.outputFileName().isEmpty()) return Drucker;
+        Pdf = std::make_unique<PdfDatei>(Drucker.outputFileName());
+        QPdfWriter& s = Pdf->Schreiber();
+        s.setResolution(Drucker.resolution());
+        s.setPageLayout(Drucker.pageLayout());
+        s.setTitle(Drucker.docName());
+        s.setCreator(Drucker.creator());
+        s.setPdfVersion(Drucker.pdfVersion());
+        return s;
+    }
+
+    void Abbrechen() override {
+        if (!Pdf) Drucker.abort();
+    }
+
+    void Schliessen(bool Abgebrochen) override {
+        if (const std::unique_ptr<PdfDatei> Fertig = std::move(Pdf)) Fertig->Schliessen(Abgebrochen);
+    }
+
+    void Versagt() override {
+        if (Pdf) Pdf->Versagt();
+    }
+
+    QPrinter Drucker;
+
+private:
+    std::unique_ptr<PdfDatei> Pdf;
+};
 
 }  // namespace
 
 QPrinter& Drucker() {
-    static QPrinter p(QPrinter::HighResolution);
-    static const bool Angemeldet = [] {
-        DruckerAnmelden({&p, [](const std::string& Titel) { p.setDocName(QText(Titel)); },
-                         [] {
-                             if (!Pdf) p.abort();
-                         },
-                         [] { return PdfOeffnen(p); },
-                         [](bool Abgebrochen) {
-                             if (const std::unique_ptr<PdfDatei> Fertig = std::move(Pdf)) Fertig->Schliessen(Abgebrochen);
-                         },
-                         [] {
-                             if (Pdf) Pdf->Versagt();
-                         }});
-        return true;
-    }();
-    (void)Angemeldet;
-    return p;
+    static DruckerZiel Ziel;
+    return Ziel.Drucker;
 }

@@ -8,5 +8,5 @@
 
 #include <QPrinter>
 
-// Made, and made the documents' target, at the first call.
+// Made, and made the documents' printer, at the first call.
 QPrinter& Drucker();

@@ -3,8 +3,10 @@
 // which is replaced only by a complete document (platform/Zwischendatei.h).
 // The printer's own PDF engine writes nothing more once a write has failed, so
 // it cannot be used again after a full disk; this is made afresh each time.
+#include "platform/Druckdokument.h"
 #include "platform/Zwischendatei.h"
 
+#include <QPageLayout>
 #include <QPdfWriter>
 #include <QString>
 
@@ -25,4 +27,23 @@ public:
 private:
     Zwischendatei Ablage;
     QPdfWriter Pdf;
+};
+
+// One document as a PDF file of A4 pages: the printer document's target while
+// this lives, so that the print code draws on it as on the printer.
+class PdfZiel : public Druckziel {
+public:
+    // Raises EDateifehler when the file cannot be written at all.
+    PdfZiel(const QString& Datei, QPageLayout::Orientation Lage);
+    ~PdfZiel() override;
+
+    QPagedPaintDevice& Geraet() override;
+    QPagedPaintDevice& Oeffnen(const std::string& Titel) override;
+    void Abbrechen() override;
+    void Schliessen(bool Abgebrochen) override;
+    void Versagt() override;
+
+private:
+    PdfDatei Pdf;
+    Druckziel* Vorher;
 };

@@ -1,0 +1,27 @@
+#include "platform/PdfDatei.h"
+
+#include "platform/QtText.h"
+
+#include <QPageSize>
+
+PdfZiel::PdfZiel(const QString& Datei, QPageLayout::Orientation Lage) : Pdf(Datei), Vorher(nullptr) {
+    Pdf.Schreiber().setPageSize(QPageSize(QPageSize::A4));
+    Pdf.Schreiber().setPageOrientation(Lage);
+    Vorher = DateizielSetzen(this);
+}
+
+PdfZiel::~PdfZiel() { DateizielSetzen(Vorher); }
+
+QPagedPaintDevice& PdfZiel::Geraet() { return Pdf.Schreiber(); }
+
+QPagedPaintDevice& PdfZiel::Oeffnen(const std::string& Titel) {
+    Pdf.Schreiber().setTitle(QText(Titel));
+    return Pdf.Schreiber();
+}
+
+// A file is dropped when the document is closed as given up.
+void PdfZiel::Abbrechen() {}
+
+void PdfZiel::Schliessen(bool Abgebrochen) { Pdf.Schliessen(Abgebrochen); }
+
+void PdfZiel::Versagt() { Pdf.Versagt(); }
