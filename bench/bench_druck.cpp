@@ -1,9 +1,11 @@
 // A print of the year sheet into a PDF file: one landscape A4 page at the
-// printer's high resolution, moon icons included. Reports the file size.
+// printer's high resolution, moon icons included, also with a long list of own
+// dates and with one very long own date. Reports the file size.
 #include "platform/Drucker.h"
 #include "settings/Einstell.h"
 #include "shell/CalMain.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -20,13 +22,22 @@ void QtStarten() {
     static QGuiApplication Anwendung(argc, argv);
 }
 
-void BM_Jahresblatt_Pdf(benchmark::State& state) {
+// The PDF with a date list of these lines (none when empty).
+void PdfDrucken(benchmark::State& state, const std::string& Liste) {
     QtStarten();
     const MondSymbole Symbole;
     EinstellTyp e;
     EinstellVorgabe(e);
     e.Jahr = 2024;
     QTemporaryDir Temp;
+    if (!Liste.empty()) {
+        QFile f(Temp.filePath("termine.txt"));
+        if (!f.open(QIODevice::WriteOnly) || f.write(Liste.data(), static_cast<qint64>(Liste.size())) < 0) {
+            state.SkipWithError("no date list");
+            return;
+        }
+        e.TermineDateienZusatz = {f.fileName().toStdString()};
+    }
     const QString Datei = Temp.path() + "/jahrbogen.pdf";
     Drucker().setOutputFormat(QPrinter::PdfFormat);
     Drucker().setPageSize(QPageSize(QPageSize::A4));
@@ -39,6 +50,23 @@ void BM_Jahresblatt_Pdf(benchmark::State& state) {
     Drucker().setOutputFileName({});
 }
 
+void BM_Jahresblatt_Pdf(benchmark::State& state) { PdfDrucken(state, ""); }
+
+// That many birthdays spread over the year.
+void BM_Jahresblatt_Pdf_Termine(benchmark::State& state) {
+    std::string Liste;
+    for (int64_t i = 0; i < state.range(0); ++i)
+        Liste += std::to_string(i % 28 + 1) + "." + std::to_string(i % 12 + 1) + ". Geburtstag " + std::to_string(i) + "\n";
+    PdfDrucken(state, Liste);
+}
+
+// One own date of that many characters.
+void BM_Jahresblatt_Pdf_LangerTermin(benchmark::State& state) {
+    PdfDrucken(state, "14.03. " + std::string(static_cast<std::size_t>(state.range(0)), 'x') + "\n");
+}
+
 }  // namespace
 
 BENCHMARK(BM_Jahresblatt_Pdf)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Jahresblatt_Pdf_Termine)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Jahresblatt_Pdf_LangerTermin)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,6 +1,7 @@
 // The whole year sheet on an image, at the default screen size, at the size of a
 // landscape page printed at high resolution and at the export's picture size
-// (whose day numbers need a smaller font); and with a long list of own dates.
+// (whose day numbers need a smaller font); with a long list of own dates and
+// with one very long own date; and a text cut to a day line's width.
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
 #include "shell/Jahresblatt.h"
@@ -47,21 +48,43 @@ void BM_Jahresblatt_Jahr(benchmark::State& state) {
     Zeichnen(state, 1386, 950, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
 }
 
-// A date list of that many birthdays spread over the year; read once, since the
-// file does not change between the drawings.
-void BM_Jahresblatt_Termine(benchmark::State& state) {
+// The sheet with a date list of these lines; read once, since the file does
+// not change between the drawings.
+void MitTerminliste(benchmark::State& state, const std::string& Liste) {
     QTemporaryDir Ordner;
     const QString Datei = Ordner.filePath("termine.txt");
     QFile f(Datei);
-    if (!f.open(QIODevice::WriteOnly)) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(Liste.data(), static_cast<qint64>(Liste.size())) < 0) {
         state.SkipWithError("no date list");
         return;
     }
-    for (int64_t i = 0; i < state.range(0); ++i)
-        f.write((std::to_string(i % 28 + 1) + "." + std::to_string(i % 12 + 1) + ". Geburtstag " + std::to_string(i) +
-                 "\n").c_str());
     f.close();
     Zeichnen(state, 1386, 950, 2024, 0, Datei.toStdString());
+}
+
+// That many birthdays spread over the year.
+void BM_Jahresblatt_Termine(benchmark::State& state) {
+    std::string Liste;
+    for (int64_t i = 0; i < state.range(0); ++i)
+        Liste += std::to_string(i % 28 + 1) + "." + std::to_string(i % 12 + 1) + ". Geburtstag " + std::to_string(i) + "\n";
+    MitTerminliste(state, Liste);
+}
+
+// One own date of that many characters.
+void BM_Jahresblatt_LangerTermin(benchmark::State& state) {
+    MitTerminliste(state, "14.03. " + std::string(static_cast<std::size_t>(state.range(0)), 'x') + "\n");
+}
+
+// A text of that many characters (words of five letters) cut to a day line of
+// the screen's sheet.
+void BM_TextGekuerzt(benchmark::State& state) {
+    QtStarten();
+    QImage Bild(10, 10, QImage::Format_RGB32);
+    QtCanvas c(Bild);
+    c.SetFont("Arial", 13, false);
+    std::string Text;
+    while (Text.size() < static_cast<std::size_t>(state.range(0))) Text += "Feier ";
+    for (auto _ : state) benchmark::DoNotOptimize(TextGekuerzt(c, Text, 190));
 }
 
 }  // namespace
@@ -75,4 +98,11 @@ BENCHMARK(BM_Jahresblatt_Jahr)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Jahresblatt_Termine)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Jahresblatt_Termine)
+    ->Arg(2000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Jahresblatt_LangerTermin)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TextGekuerzt)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -85,19 +86,36 @@ std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const Einst
 }
 
 std::string TextGekuerzt(Canvas& Leinwand, const std::string& Text, int32_t Breite) {
-    if (Leinwand.TextWidth(Text) <= Breite) return Text;
     static const std::string Ellipse = "\u2026";
-    std::string Teil = Text;
-    while (!Teil.empty()) {
-        // One character less (never inside a UTF-8 sequence), and no blank before the mark.
-        std::size_t Ende = Teil.size() - 1;
-        while (Ende > 0 && (static_cast<unsigned char>(Teil[Ende]) & 0xC0) == 0x80) --Ende;
-        Teil.erase(Ende);
-        const std::size_t Letztes = Teil.find_last_not_of(' ');
-        const std::string Kern = Letztes == std::string::npos ? std::string() : Teil.substr(0, Letztes + 1);
-        if (Kern.empty()) break;
-        if (Leinwand.TextWidth(Kern + Ellipse) <= Breite) return Kern + Ellipse;
+    // Where each character begins (never inside a UTF-8 sequence), and the end.
+    std::vector<std::size_t> Grenzen;
+    for (std::size_t i = 0; i < Text.size(); ++i)
+        if ((static_cast<unsigned char>(Text[i]) & 0xC0) != 0x80) Grenzen.push_back(i);
+    const std::size_t Zeichen = Grenzen.size();
+    Grenzen.push_back(Text.size());
+    const auto Anfang = [&](std::size_t n) { return Text.substr(0, Grenzen[n]); };
+    // The first beginning of 1, 2, 4, ... characters too wide by itself: a text
+    // far longer than a line is measured only as far as a line reaches.
+    std::size_t Zuweit = 1;
+    while (Zuweit < Zeichen && Leinwand.TextWidth(Anfang(Zuweit)) <= Breite) Zuweit *= 2;
+    if (Zuweit >= Zeichen && Leinwand.TextWidth(Text) <= Breite) return Text;
+    // The beginning of n characters ended with the mark, without blanks before it.
+    const auto Gekuerzt = [&](std::size_t n) {
+        std::string Kern = Anfang(n);
+        Kern.erase(Kern.find_last_not_of(' ') + 1);
+        return Kern + Ellipse;
+    };
+    // Its width grows with n from the first character that is no blank on, and a
+    // beginning that is itself too wide never fits: the longest that fits lies
+    // below Zuweit, found by halving.
+    const std::size_t Blanks = std::min(Text.find_first_not_of(' '), Zeichen);
+    std::size_t Passt = Blanks, Nicht = Blanks + 1;
+    if (Blanks < Zeichen) Nicht = std::max(Nicht, std::min(Zuweit, Zeichen - 1) + 1);
+    while (Nicht - Passt > 1) {
+        const std::size_t n = Passt + (Nicht - Passt) / 2;
+        (Leinwand.TextWidth(Gekuerzt(n)) <= Breite ? Passt : Nicht) = n;
     }
+    if (Passt > Blanks) return Gekuerzt(Passt);
     return Leinwand.TextWidth(Ellipse) <= Breite ? Ellipse : std::string();
 }
 

@@ -339,6 +339,27 @@ TEST(Tageszeile, TextGekuerztEndsWithAnEllipsisWithinTheWidth) {
     EXPECT_EQ(TextGekuerzt(c, Lang, 0), "");
 }
 
+// A text far longer than any line is cut as its beginning is: only what
+// reaches the line counts, whatever follows it.
+TEST(Tageszeile, TextGekuerztOfAVeryLongTextIsThatOfItsBeginning) {
+    QImage Bild(400, 40, QImage::Format_RGB32);
+    QtCanvas c(Bild);
+    c.SetFont("Arial", 13, false);
+    std::string Lang;
+    while (Lang.size() < 100000) Lang += "Mariä Feier ";
+    const std::string Anfang = Lang.substr(0, 240);
+    for (const int32_t Breite : {0, 3, 20, 100, 190, 400}) {
+        SCOPED_TRACE(Breite);
+        const std::string t = TextGekuerzt(c, Lang, Breite);
+        EXPECT_EQ(t, TextGekuerzt(c, Anfang, Breite));
+        EXPECT_LE(c.TextWidth(t), Breite);
+    }
+    // Leading blanks alone are no beginning worth a mark.
+    EXPECT_EQ(TextGekuerzt(c, "    " + Lang, c.TextWidth("    \u2026")), "\u2026");
+    EXPECT_EQ(TextGekuerzt(c, std::string(500, ' '), c.TextWidth("\u2026")), "\u2026");
+    EXPECT_EQ(TextGekuerzt(c, "", 0), "");
+}
+
 // No text touches or runs under another in a day line, at the window's zooms
 // and at the print size: between day number and weekday lies a column of
 // paper, and a text ends before the moon icon (cut with "…" where it would not).
