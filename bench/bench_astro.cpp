@@ -12,7 +12,7 @@ namespace {
 
 void JahrDerTageszeilen(benchmark::State& state) {
     const auto Jahr = static_cast<uint16_t>(state.range(0));
-    GenauRechnenSetzen(state.range(1) != 0);
+    const bool Genau = state.range(1) != 0;
     for (auto _ : state) {
         for (uint8_t Monat = 1; Monat <= 12; ++Monat) {
             DatumTyp Datum{1, Monat, Jahr};
@@ -21,7 +21,7 @@ void JahrDerTageszeilen(benchmark::State& state) {
                 for (int32_t Phase = 1; Phase <= 4; ++Phase) {
                     DatumTyp PhaseDatum{};
                     ZeitTyp PhaseZeit{};
-                    Mondphase(Datum, ZeitTyp{0, 0, 0}, 1, Phase, PhaseDatum, PhaseZeit);
+                    Mondphase(Datum, ZeitTyp{0, 0, 0}, 1, Phase, Genau, PhaseDatum, PhaseZeit);
                     benchmark::DoNotOptimize(PhaseZeit);
                 }
                 ZeitTyp Auf{};
@@ -32,7 +32,6 @@ void JahrDerTageszeilen(benchmark::State& state) {
         }
         SonnenProtokollFreigeben();  // the sheet's 366 trace nodes
     }
-    GenauRechnenSetzen(false);
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ void Tageszeilen(benchmark::State& State) {
     for (auto _ : State) {
         int32_t Summe = 0;
         for (const DatumTyp& d : Tage) {
-            Summe += SondertagSuchen(d, 0, 1);
-            Summe += SondertagSuchen(d, 2, 1);
-            Summe += Jahreszeit(Mittag, d, 1);
+            Summe += SondertagSuchen(d, 0, 1, false);
+            Summe += SondertagSuchen(d, 2, 1, false);
+            Summe += Jahreszeit(Mittag, d, 1, false);
         }
         benchmark::DoNotOptimize(Summe);
     }
@@ -46,7 +46,7 @@ void JahreszeitenKalt(benchmark::State& State) {
         for (int32_t s = 0; s < 4; ++s) {
             DatumTyp d;
             ZeitTyp t;
-            benchmark::DoNotOptimize(JahreszeitBeginn(Jahr, s, Zeitzone, d, t));
+            benchmark::DoNotOptimize(JahreszeitBeginn(Jahr, s, Zeitzone, false, d, t));
             benchmark::DoNotOptimize(d);
         }
     }

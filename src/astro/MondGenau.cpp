@@ -172,9 +172,9 @@ void MondphaseGenau(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone
     MondphaseMit(NaechstePhase, Datum, Zeit, Zeitzone, Phase, PhaseDatum, PhaseZeit);
 }
 
-void Mondphase(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,
+void Mondphase(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase, bool Genau,
                DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit) {
-    if (GenauRechnen())
+    if (Genau)
         MondphaseGenau(Datum, Zeit, Zeitzone, Phase, PhaseDatum, PhaseZeit);
     else
         MondphaseSuchen(Datum, Zeit, Zeitzone, Phase, PhaseDatum, PhaseZeit);

@@ -3,7 +3,7 @@
 // Algorithms (2nd ed.), chapter 49 (with the planetary arguments and the
 // corrections), in universal time through Delta T (DeltaTSekunden). Meeus gives
 // the moments to a few seconds for the centuries around 2000; Delta T adds its
-// own uncertainty further away. Also the search of the method in force.
+// own uncertainty further away. Also the search of the method asked for.
 #include <cstdint>
 
 #include "calendar/L_CALEND.h"
@@ -23,6 +23,6 @@ long MeeusLunation(long double JD, int Phase);
 void MondphaseGenau(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,
                     DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit);
 
-// MondphaseGenau when GenauRechnen is on, MondphaseSuchen otherwise.
-void Mondphase(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,
+// MondphaseGenau when Genau, MondphaseSuchen otherwise.
+void Mondphase(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase, bool Genau,
                DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit);

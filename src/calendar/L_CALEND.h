@@ -98,23 +98,23 @@ struct JahreszeitEintragTyp {
     ZeitTyp  Zeit;
 };
 
-// The start last computed for each season by the method in force; only
+// Genau, here and in the searches below: false (the default) finds season starts
+// and moon phases as stepped from known moments, true their true moments. The
+// caller passes it with each request (Einstellung.AstroGenau).
+
+// The start last computed for each season by the method Genau; only
 // JahreszeitBeginn writes it.
-const JahreszeitEintragTyp& JahreszeitCache(int32_t Jahreszeit);
+const JahreszeitEintragTyp& JahreszeitCache(int32_t Jahreszeit, bool Genau);
 // The local start of a season in Jahr, Zeitzone in whole hours east of UTC: stepped
-// by a fixed year length from one known start, or with GenauRechnen the exact one.
-bool        JahreszeitBeginn(int32_t Jahr, int32_t Jahreszeit, int32_t Zeitzone, DatumTyp& Datum, ZeitTyp& Zeit);
+// by a fixed year length from one known start, or with Genau the exact one.
+bool        JahreszeitBeginn(int32_t Jahr, int32_t Jahreszeit, int32_t Zeitzone, bool Genau, DatumTyp& Datum,
+                             ZeitTyp& Zeit);
 // The season of a local moment; the minute in which a season begins still belongs
 // to the old one. -1 for a month outside 1..12.
-int32_t     Jahreszeit(const ZeitTyp& Zeit, const DatumTyp& Datum, int32_t Zeitzone);
+int32_t     Jahreszeit(const ZeitTyp& Zeit, const DatumTyp& Datum, int32_t Zeitzone, bool Genau);
 
 // ---- Exact moments ---------------------------------------------------------
 
-// Off (the default): season starts and moon phases as stepped from known moments;
-// on: their true moments. Read by JahreszeitBeginn, Jahreszeit, SondertagSuchen and
-// the moon phase search of the chosen method; whoever draws or lists a year sets it.
-void        GenauRechnenSetzen(bool Genau);
-bool        GenauRechnen();
 // Delta T = TT - UT in seconds for a decimal year, after the polynomials of
 // Espenak and Meeus (2006) for -500..2150 and -20 + 32 u^2 (u in centuries from
 // 1820) outside. Uncertain by about 0.8 u^2 seconds far from the present.
@@ -175,12 +175,12 @@ extern const SondertagTyp Sondertage[SondertagAnzahl + 1];
 uint32_t    SondertagRegionen(int32_t Nummer, int32_t Jahr);
 // The first row that falls on Datum, among the public holidays of the regions in
 // Regionen (0: among all rows); 0 when none does.
-int32_t     SondertagSuchen(const DatumTyp& Datum, int32_t Regionen, int32_t Zeitzone);
+int32_t     SondertagSuchen(const DatumTyp& Datum, int32_t Regionen, int32_t Zeitzone, bool Genau);
 // Every row that falls on Datum, in the table's order; the sheet names the first.
-std::vector<int32_t> SondertageAmTag(const DatumTyp& Datum, int32_t Zeitzone);
+std::vector<int32_t> SondertageAmTag(const DatumTyp& Datum, int32_t Zeitzone, bool Genau);
 // The row's name, for the season rows followed by the start time held in the season
-// cache («Frühlingsanfang 4:03»); empty outside 1..63.
-std::string SondertagName(int32_t Nummer);
+// cache of the method Genau («Frühlingsanfang 4:03»); empty outside 1..63.
+std::string SondertagName(int32_t Nummer, bool Genau);
 // Easter Sunday of Datum.Jahr (Gregorian rule for every year) into Tag and Monat.
 // Methode 0 vote, 1 Gauss with fixed constants (right for 1900..2099 only),
 // 2 Gauss general, 3 Oudin; another method raises ERangeError.

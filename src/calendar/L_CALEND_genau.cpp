@@ -9,8 +9,6 @@ namespace {
 
 constexpr long double Grad = 3.141592653589793238462643383279502884L / 180.0L;
 
-bool Genau = false;
-
 // Horner's scheme for c[0] + c[1] u + c[2] u^2 + ...
 template <std::size_t N>
 long double Polynom(const long double (&c)[N], long double u) {
@@ -20,9 +18,6 @@ long double Polynom(const long double (&c)[N], long double u) {
 }
 
 }  // namespace
-
-void GenauRechnenSetzen(bool g) { Genau = g; }
-bool GenauRechnen() { return Genau; }
 
 long double DeltaTSekunden(long double y) {
     if (y < -500.0L || y >= 2150.0L) {

@@ -37,22 +37,23 @@ JahreszeitEintragTyp Cache[2][4] = {
     },
 };
 
-JahreszeitEintragTyp& Eintrag(int32_t Jahreszeit) {
-    return Cache[GenauRechnen() ? 1 : 0][checked_index(Jahreszeit, 4)];
+JahreszeitEintragTyp& Eintrag(int32_t Jahreszeit, bool Genau) {
+    return Cache[Genau ? 1 : 0][checked_index(Jahreszeit, 4)];
 }
 
 }  // namespace
 
-const JahreszeitEintragTyp& JahreszeitCache(int32_t Jahreszeit) {
-    return Eintrag(Jahreszeit);
+const JahreszeitEintragTyp& JahreszeitCache(int32_t Jahreszeit, bool Genau) {
+    return Eintrag(Jahreszeit, Genau);
 }
 
-bool JahreszeitBeginn(int32_t Jahr, int32_t Jahreszeit, int32_t Zeitzone, DatumTyp& Datum, ZeitTyp& Zeit) {
-    JahreszeitEintragTyp& e = Eintrag(Jahreszeit);
+bool JahreszeitBeginn(int32_t Jahr, int32_t Jahreszeit, int32_t Zeitzone, bool Genau, DatumTyp& Datum,
+                      ZeitTyp& Zeit) {
+    JahreszeitEintragTyp& e = Eintrag(Jahreszeit, Genau);
     checked_cast<uint16_t>(Jahr);  // no date holds another year: no stepping towards it, no empty entry found
     if (e.Jahr != Jahr || e.Zeitzone != Zeitzone) {
         Moment m = Bezug[Jahreszeit];
-        if (GenauRechnen()) {
+        if (Genau) {
             DatumAusJulianisch(JahreszeitGenauJD(Jahr, Jahreszeit), m.Datum, m.Zeit);
         } else {
             while (m.Datum.Jahr < Jahr) AddSekunden(m.Datum, m.Zeit, Jahresschritt);
@@ -67,7 +68,7 @@ bool JahreszeitBeginn(int32_t Jahr, int32_t Jahreszeit, int32_t Zeitzone, DatumT
     return true;
 }
 
-int32_t Jahreszeit(const ZeitTyp& Zeit, const DatumTyp& Datum, int32_t Zeitzone) {
+int32_t Jahreszeit(const ZeitTyp& Zeit, const DatumTyp& Datum, int32_t Zeitzone, bool Genau) {
     // Months in which a season begins: the old season and the new one.
     int32_t Alt, Neu;
     switch (Datum.Monat) {
@@ -83,6 +84,6 @@ int32_t Jahreszeit(const ZeitTyp& Zeit, const DatumTyp& Datum, int32_t Zeitzone)
     }
     DatumTyp BeginnDatum;
     ZeitTyp BeginnZeit;
-    if (!JahreszeitBeginn(Datum.Jahr, Neu, Zeitzone, BeginnDatum, BeginnZeit)) return -1;
+    if (!JahreszeitBeginn(Datum.Jahr, Neu, Zeitzone, Genau, BeginnDatum, BeginnZeit)) return -1;
     return MinutenZwischen(BeginnDatum, Datum, BeginnZeit, Zeit) >= 1 ? Neu : Alt;
 }

@@ -33,7 +33,7 @@ DatumTyp Bezugstag(int32_t Art, uint16_t Jahr) {
 
 // Walks the rows (of the regions in Regionen; 0: all) that fall on Datum until Gefunden says stop.
 template <typename F>
-void SondertageDurchlaufen(const DatumTyp& Datum, int32_t Regionen, int32_t Zeitzone, F Gefunden) {
+void SondertageDurchlaufen(const DatumTyp& Datum, int32_t Regionen, int32_t Zeitzone, bool Genau, F Gefunden) {
     // Days from the reference day of each kind 1..5 to Datum, once that kind is reached.
     bool Bekannt[6] = {};
     int32_t Abstand[6] = {};
@@ -54,7 +54,7 @@ void SondertageDurchlaufen(const DatumTyp& Datum, int32_t Regionen, int32_t Zeit
         } else if (Art >= 6 && Art <= 9) {
             DatumTyp Beginn;
             ZeitTyp Zeit;
-            Faellt = JahreszeitBeginn(Datum.Jahr, Art - 6, Zeitzone, Beginn, Zeit) &&
+            Faellt = JahreszeitBeginn(Datum.Jahr, Art - 6, Zeitzone, Genau, Beginn, Zeit) &&
                      TageZwischen(Beginn, Datum) == Zeile.Code;
         }
         if (Faellt && !Gefunden(Nummer)) return;
@@ -63,28 +63,28 @@ void SondertageDurchlaufen(const DatumTyp& Datum, int32_t Regionen, int32_t Zeit
 
 }  // namespace
 
-int32_t SondertagSuchen(const DatumTyp& Datum, int32_t Regionen, int32_t Zeitzone) {
+int32_t SondertagSuchen(const DatumTyp& Datum, int32_t Regionen, int32_t Zeitzone, bool Genau) {
     int32_t Erste = 0;
-    SondertageDurchlaufen(Datum, Regionen, Zeitzone, [&Erste](int32_t Nummer) {
+    SondertageDurchlaufen(Datum, Regionen, Zeitzone, Genau, [&Erste](int32_t Nummer) {
         Erste = Nummer;
         return false;
     });
     return Erste;
 }
 
-std::vector<int32_t> SondertageAmTag(const DatumTyp& Datum, int32_t Zeitzone) {
+std::vector<int32_t> SondertageAmTag(const DatumTyp& Datum, int32_t Zeitzone, bool Genau) {
     std::vector<int32_t> Nummern;
-    SondertageDurchlaufen(Datum, 0, Zeitzone, [&Nummern](int32_t Nummer) {
+    SondertageDurchlaufen(Datum, 0, Zeitzone, Genau, [&Nummern](int32_t Nummer) {
         Nummern.push_back(Nummer);
         return true;
     });
     return Nummern;
 }
 
-std::string SondertagName(int32_t Nummer) {
+std::string SondertagName(int32_t Nummer, bool Genau) {
     if (Nummer < 1 || Nummer > SondertagAnzahl) return "";
     const SondertagTyp& Zeile = Sondertage[Nummer];
     if (Zeile.Art >= 6 && Zeile.Art <= 9)
-        return Zeile.Name + " " + StrTrim(ZeitText(JahreszeitCache(Zeile.Art - 6).Zeit));
+        return Zeile.Name + " " + StrTrim(ZeitText(JahreszeitCache(Zeile.Art - 6, Genau).Zeit));
     return Zeile.Name;
 }

@@ -76,7 +76,8 @@ void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellun
     BildSchreiben(Bild, QText(Aufruf.Datei), Aufruf.Art == DateiArt::Bmp ? "BMP" : "PNG");
 }
 
-int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const std::function<void(int32_t, int32_t)>& Fortschritt) {
+int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
+                              const std::function<void(int32_t, int32_t)>& Fortschritt) {
     FlugbuchDataTyp& Job = FlugbuchDaten();
     FlugbuchVorgabe(Job);
     FlugbuchLaden(Job);
@@ -89,6 +90,7 @@ int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const std::function<void(
     };
     Rand("der linke Rand", Job.LinkerRand, RandLinksHoechstens(Job.Doppelseitig));
     Rand("der obere Rand", Job.ObererRand, RandObenHoechstens(Job.Doppelseitig));
+    Job.AstroGenau = Einstellung.AstroGenau != 0;
     SeitenErstellen(Job);
     const int32_t Anzahl = SeitenAnzahl(Job);
     if (Anzahl == 0) throw std::runtime_error("der Zeitraum ergibt kein Blatt");

@@ -17,7 +17,9 @@ void    TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung);
 void    JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung);
 
 // The flight diary job of the store (or its defaults) with the command line's
-// fields, one portrait A4 page per sheet; Fortschritt hears of every sheet
-// (its place in the print and the number of sheets). Returns the number of
-// sheets; a range that gives none raises std::runtime_error.
-int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const std::function<void(int32_t, int32_t)>& Fortschritt);
+// fields and the exact mode of Einstellung, one portrait A4 page per sheet;
+// Fortschritt hears of every sheet (its place in the print and the number of
+// sheets). Returns the number of sheets; a range that gives none raises
+// std::runtime_error.
+int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
+                              const std::function<void(int32_t, int32_t)>& Fortschritt);

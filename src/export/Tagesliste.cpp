@@ -79,7 +79,7 @@ std::string Kennung(const std::string& Text) {
 
 std::vector<TagEintragTyp> TageDesJahres(const EinstellTyp& E, const std::vector<EigenerTerminTyp>& Termine) {
     const uint16_t Jahr = BlattJahr(E.Jahr);
-    GenauRechnenSetzen(E.AstroGenau != 0);
+    const bool Genau = E.AstroGenau != 0;
     const SonnenOrtTyp Ort = SonnenOrt(E);
     const TermineNachTagenTyp TermineDesJahres = TermineNachTagen(Termine, Jahr);
     std::vector<TagEintragTyp> Tage;
@@ -93,19 +93,19 @@ std::vector<TagEintragTyp> TageDesJahres(const EinstellTyp& E, const std::vector
             Tag.Wochentag = Wochentag(Tag.Datum);
             Tag.AufgangGefunden = TagesAufgang(Tag.Aufgang, Tag.Datum, Ort);
             Tag.UntergangGefunden = TagesUntergang(Tag.Untergang, Tag.Datum, Ort);
-            Tag.Sondertag = SondertagName(SondertagSuchen(Tag.Datum, 0, E.Zeitzone));
-            const int32_t Feiertag = SondertagSuchen(Tag.Datum, E.Region, E.Zeitzone);
+            Tag.Sondertag = SondertagName(SondertagSuchen(Tag.Datum, 0, E.Zeitzone, Genau), Genau);
+            const int32_t Feiertag = SondertagSuchen(Tag.Datum, E.Region, E.Zeitzone, Genau);
             Tag.Feiertag = Feiertag != 0;
-            Tag.Feiertagsname = SondertagName(Feiertag);
-            for (const int32_t Nummer : SondertageAmTag(Tag.Datum, E.Zeitzone)) {
+            Tag.Feiertagsname = SondertagName(Feiertag, Genau);
+            for (const int32_t Nummer : SondertageAmTag(Tag.Datum, E.Zeitzone, Genau)) {
                 const bool Region = (SondertagRegionen(Nummer, Tag.Datum.Jahr) & static_cast<uint32_t>(E.Region)) != 0;
-                Tag.AlleSondertage.push_back({Nummer, SondertagName(Nummer), Region});
+                Tag.AlleSondertage.push_back({Nummer, SondertagName(Nummer, Genau), Region});
             }
             std::stable_partition(Tag.AlleSondertage.begin(), Tag.AlleSondertage.end(),
                                   [](const SondertagEintragTyp& s) { return s.Feiertag; });
             Tag.EigeneTermine = TermineDesJahres.AmTag(Tag.Datum);
             Tag.Kalenderwoche = KalenderWoche(Tag.Datum);
-            Tag.Mondphase = HauptMondphase(Tag.Datum, E.Zeitzone, Tag.MondphaseZeit);
+            Tag.Mondphase = HauptMondphase(Tag.Datum, E.Zeitzone, Genau, Tag.MondphaseZeit);
             Tage.push_back(Tag);
         }
     }

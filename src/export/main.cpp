@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         case ExportBefehl::Jahresblatt: JahresblattSchreiben(Aufruf, AktuelleEinstellung); break;
         case ExportBefehl::Tage: TageSchreiben(Aufruf, AktuelleEinstellung); break;
         case ExportBefehl::Flugtagebuch: {
-            const int32_t Blaetter = FlugtagebuchSchreiben(Aufruf, Fortschritt);
+            const int32_t Blaetter = FlugtagebuchSchreiben(Aufruf, AktuelleEinstellung, Fortschritt);
             std::cout << Aufruf.Datei << ": " << Blaetter << (Blaetter == 1 ? " Blatt" : " Blätter") << "\n";
             break;
         }

@@ -35,6 +35,7 @@ struct SeiteTyp {
     std::string TurbineText;            // padded to 23
     bool        HatFortsetzung = false; // main sheet of a doubled day
     bool        IstFortsetzung = false; // continuation sheet of a doubled day
+    bool        Genau = false;          // the day's season starts and moon phases at their true moments
 };
 
 // The print job. The page list is held in the order the entries were made;
@@ -57,6 +58,8 @@ struct FlugbuchDataTyp {
     double      ObererRand = 0.0;
     double      GelaendeLaenge = 0.0;   // degrees, east positive
     double      GelaendeBreite = 0.0;   // degrees, north positive
+    bool        AstroGenau = false;     // true moments of season starts and moon phases (the settings'
+                                        // AstroGenau, set by whoever builds the page list; not stored)
 };
 
 // The one program-wide job; sets the airfield coordinates from Gelaende first.

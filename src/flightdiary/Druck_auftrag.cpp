@@ -42,5 +42,6 @@ void FlugbuchVorgabe(FlugbuchDataTyp& Job) {
     Job.Rueckwaerts = false;
     Job.LinkerRand = 0.5;
     Job.ObererRand = 0.5;
+    Job.AstroGenau = false;
     GelaendeKoordinatenSetzen(Job);
 }

@@ -4,7 +4,6 @@
 #include "astro/L_AstroMoon.h"
 #include "flightdiary/Druck_intern.h"
 #include "platform/checked.h"
-#include "settings/Einstell.h"
 #include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
@@ -84,13 +83,12 @@ std::string NummerText(const FlugbuchDataTyp& Job, const SeiteTyp& Seite) {
 }
 
 std::string SonneMondText(const SeiteTyp& Seite) {
-    GenauRechnenSetzen(AktuelleEinstellung.AstroGenau != 0);
-    std::string s = StrTrim(SondertagName(SondertagSuchen(Seite.SeitenDatum, 0, Zeitzone)));
+    std::string s = StrTrim(SondertagName(SondertagSuchen(Seite.SeitenDatum, 0, Zeitzone, Seite.Genau), Seite.Genau));
     if (!s.empty()) s += " - ";
     s += "Sonnenaufgang: " + Text(Seite.Aufgang) + " - " + "Sonnenuntergang: " + Text(Seite.Untergang);
     for (int32_t k = 1; k <= 4; ++k) {
         ZeitTyp z{};
-        if (MondphaseAmTag(Seite.SeitenDatum, Zeitzone, k, z)) s += " - " + MondphasenName(k) + ": " + Text(z);
+        if (MondphaseAmTag(Seite.SeitenDatum, Zeitzone, k, Seite.Genau, z)) s += " - " + MondphasenName(k) + ": " + Text(z);
     }
     return s;
 }

@@ -35,7 +35,7 @@ std::string FlugzeitText(const ZeitTyp& Beginn, const ZeitTyp& PauseBeginn, cons
 bool WirdVerdoppelt(const FlugbuchDataTyp& Job, const DatumTyp& d) {
     if (!Job.DoppelWochenende || d.Monat < 4 || d.Monat > 10) return false;
     const int32_t w = Wochentag(d);
-    return w == 6 || w == 7 || SondertagSuchen(d, RegionBY, Zeitzone) != 0;
+    return w == 6 || w == 7 || SondertagSuchen(d, RegionBY, Zeitzone, Job.AstroGenau) != 0;
 }
 
 }  // namespace
@@ -45,6 +45,7 @@ SeiteTyp SeiteErzeugen(const FlugbuchDataTyp& Job, const DatumTyp& Datum, int32_
     SeiteTyp s;
     s.SeitenDatum = Datum;
     s.Nummer = Nummer;
+    s.Genau = Job.AstroGenau;
     // A counter day beyond its month's end gets no sun times: counter sheets print
     // none, and the official table knows only the days of a year.
     if (Job.DatumDrucken || DatumGueltig(Datum)) {
@@ -72,7 +73,7 @@ SeiteTyp SeiteErzeugen(const FlugbuchDataTyp& Job, const DatumTyp& Datum, int32_
         const std::string& Name = Wochentagsnamen[checked_index(Tag, 8)];
         s.TagText = IstFortsetzung ? "Fortsetzung (" + Name + ")" : Name;
     }
-    s.SonnFeiertag = SondertagSuchen(Datum, RegionBYKatholisch, Zeitzone) != 0 || Tag == 7;
+    s.SonnFeiertag = SondertagSuchen(Datum, RegionBYKatholisch, Zeitzone, Job.AstroGenau) != 0 || Tag == 7;
 
     s.SonneText = Job.DatumDrucken ? Text(s.AmtlAufgang) + "-" + Text(s.AmtlUntergang) : "---";
     s.SonneText = StrPadRight(s.SonneText, 11);

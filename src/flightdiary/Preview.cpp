@@ -7,6 +7,7 @@
 #include "platform/Drucker.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtText.h"
+#include "settings/Einstell.h"
 #include "text/l_str.h"
 
 #include <QEvent>
@@ -144,6 +145,7 @@ void TPreviewForm::BildZeichnen() {
 
 void TPreviewForm::VorschauErneuern() {
     FlugbuchDataTyp& Job = FlugbuchDaten();
+    Job.AstroGenau = AktuelleEinstellung.AstroGenau != 0;
     SeitenErstellen(Job);
     // A range without a single day has no current sheet.
     if (SeitenAnzahl(Job) == 0) Job.AktSeite = 0;

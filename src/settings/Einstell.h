@@ -31,7 +31,8 @@ struct EinstellTyp {
     // Set by the settings dialog when the sheet must be redrawn; never stored.
     bool    NeuZeichnen;
     // 0: moon phases and season starts as stepped from known moments; 1: their
-    // true moments (GenauRechnen). Stored only once it has been switched on.
+    // true moments; every search of a season or phase is handed it. Stored only
+    // once it has been switched on.
     int32_t AstroGenau;
     // The user's own dates: an iCalendar file and a date list (paths; empty for
     // none), shown on the sheet when TermineAnzeigen.

@@ -27,19 +27,19 @@ bool TagesUntergang(ZeitTyp& Zeit, const DatumTyp& Datum, const SonnenOrtTyp& Or
     return Sonnenuntergang(Zeit, Datum, Ort.Zeitzone, Ort.Laenge, Ort.Breite, Ort.Hoehe);
 }
 
-bool MondphaseAmTag(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, ZeitTyp& Zeit) {
+bool MondphaseAmTag(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, bool Genau, ZeitTyp& Zeit) {
     DatumTyp Tag{};
     ZeitTyp z{};
-    Mondphase(Datum, ZeitTyp{0, 0, 0}, Zeitzone, Phase, Tag, z);
+    Mondphase(Datum, ZeitTyp{0, 0, 0}, Zeitzone, Phase, Genau, Tag, z);
     if (Tag != Datum) return false;
     Zeit = z;
     return true;
 }
 
-int32_t HauptMondphase(const DatumTyp& Datum, int32_t Zeitzone, ZeitTyp& Zeit) {
+int32_t HauptMondphase(const DatumTyp& Datum, int32_t Zeitzone, bool Genau, ZeitTyp& Zeit) {
     int32_t Haupt = 0;
     for (int32_t Phase = 1; Phase <= 4; ++Phase)
-        if (MondphaseAmTag(Datum, Zeitzone, Phase, Zeit)) Haupt = Phase;
+        if (MondphaseAmTag(Datum, Zeitzone, Phase, Genau, Zeit)) Haupt = Phase;
     return Haupt;
 }
 

@@ -26,11 +26,11 @@ bool     TagesAufgang(ZeitTyp& Zeit, const DatumTyp& Datum, const SonnenOrtTyp& 
 bool     TagesUntergang(ZeitTyp& Zeit, const DatumTyp& Datum, const SonnenOrtTyp& Ort);
 
 // Whether moon phase Phase (1 new moon .. 4 last quarter) falls on Datum, and
-// at what local time, by the method in force (GenauRechnen).
-bool     MondphaseAmTag(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, ZeitTyp& Zeit);
+// at what local time, by the method Genau (true moments) or the stepped one.
+bool     MondphaseAmTag(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, bool Genau, ZeitTyp& Zeit);
 // The main moon phase of the day: the highest that falls on it, 0 for none
 // (Zeit then stays as it was).
-int32_t  HauptMondphase(const DatumTyp& Datum, int32_t Zeitzone, ZeitTyp& Zeit);
+int32_t  HauptMondphase(const DatumTyp& Datum, int32_t Zeitzone, bool Genau, ZeitTyp& Zeit);
 
 // The year of the sheet's dates for a stored year: its low 16 bits, read as a
 // short year the way a typed date is (0..79 as 2000.., 80..99 as 1980..).

@@ -37,13 +37,13 @@ void TagesnummerZeichnen(Canvas& Leinwand, const std::string& Nummer, int32_t Li
     if (Kleiner) Leinwand.SetFont("Arial", Zeilenhoehe, false);
 }
 
-bool IstFeiertag(const DatumTyp& Datum, int32_t Regionen) {
-    return SondertagSuchen(Datum, Regionen, AktuelleEinstellung.Zeitzone) != 0;
+bool IstFeiertag(const DatumTyp& Datum, const EinstellTyp& Einstellung) {
+    return SondertagSuchen(Datum, Einstellung.Region, Einstellung.Zeitzone, Einstellung.AstroGenau != 0) != 0;
 }
 
 bool TagMarkiert(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung) {
     return (Wochentag == 7 && Einstellung.MarkSonntage) || (Wochentag == 6 && Einstellung.MarkSamstage) ||
-           (Einstellung.MarkFeiertage && IstFeiertag(Datum, Einstellung.Region));
+           (Einstellung.MarkFeiertage && IstFeiertag(Datum, Einstellung));
 }
 
 void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,

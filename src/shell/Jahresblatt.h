@@ -62,9 +62,9 @@ void TagesnummerZeichnen(Canvas& Leinwand, const std::string& Nummer, int32_t Li
                          int32_t Zeilenhoehe, const TagesnummerSchriftTyp& Schrift);
 
 // The holiday test of the marking: a special day of the table for one of the
-// regions of the mask on that date (mask 0: any region), searched in the time
-// zone of AktuelleEinstellung.
-bool IstFeiertag(const DatumTyp& Datum, int32_t Regionen);
+// regions of the settings' mask Region on that date (mask 0: any region),
+// searched in their time zone and mode.
+bool IstFeiertag(const DatumTyp& Datum, const EinstellTyp& Einstellung);
 
 // Whether the day's content area is shaded silver: a Sunday or Saturday when
 // those are marked, a holiday of the region when holidays are.

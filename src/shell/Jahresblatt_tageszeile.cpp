@@ -42,17 +42,17 @@ std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const Einst
 std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung, int32_t& Phase,
                            const std::vector<std::string>& Termine) {
     const EinstellTyp& e = Einstellung;
-    GenauRechnenSetzen(e.AstroGenau != 0);  // the season colour of the day follows it too
+    const bool Genau = e.AstroGenau != 0;
     ZeitTyp PhaseZeit = Mitternacht;
-    Phase = HauptMondphase(Datum, e.Zeitzone, PhaseZeit);
+    Phase = HauptMondphase(Datum, e.Zeitzone, Genau, PhaseZeit);
     const SonnenOrtTyp Ort = SonnenOrt(e);
-    const int32_t Nummer = SondertagSuchen(Datum, 0, e.Zeitzone);
-    const std::string Sondertag = SondertagName(Nummer);
+    const int32_t Nummer = SondertagSuchen(Datum, 0, e.Zeitzone, Genau);
+    const std::string Sondertag = SondertagName(Nummer, Genau);
     std::string Name = Sondertag;
     // Own dates stand where the name stands, also when special days are not named.
     const bool NameZeigen = e.Tagesbezeichungen || !Termine.empty();
     if (!Termine.empty()) {
-        const bool Feiertag = Nummer != 0 && SondertagSuchen(Datum, e.Region, e.Zeitzone) == Nummer;
+        const bool Feiertag = Nummer != 0 && SondertagSuchen(Datum, e.Region, e.Zeitzone, Genau) == Nummer;
         Name = NameMitTerminen(e.Tagesbezeichungen ? Sondertag : "", Feiertag, Termine);
     }
 
@@ -76,7 +76,7 @@ std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const Einst
             Start = Ende;
             AddStunden(Tag, Start, -6);
         }
-        if (Wochentag == 7 || IstFeiertag(Datum, e.Region)) Start = Fest("15:00");
+        if (Wochentag == 7 || IstFeiertag(Datum, e)) Start = Fest("15:00");
         Text = StrPadLeft(Uhrzeit(Start), 5) + "-" + Uhrzeit(Ende);
         if (NameZeigen) Text += " " + Name;
     } else if (NameZeigen) {
@@ -134,7 +134,7 @@ void TageszeileFuellen(Canvas& Leinwand, const DatumTyp& Datum, int32_t Wochenta
     // The season in which the day ends.
     Leinwand.SetBrushColor(TagMarkiert(Datum, Wochentag, Einstellung)
                                ? FarbeSilber
-                               : JahreszeitFarbe(Jahreszeit(Tagesende, Datum, Einstellung.Zeitzone)));
+                               : JahreszeitFarbe(Jahreszeit(Tagesende, Datum, Einstellung.Zeitzone, Einstellung.AstroGenau != 0)));
     const int32_t Unten = checked_add(ZeileOben, Zeilenhoehe - 1);
     // No text runs under the moon icon: one that would ends in "…" a little before it.
     const bool MitSymbol = Phase > 0 && Zeilenhoehe >= 1;

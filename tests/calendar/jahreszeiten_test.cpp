@@ -12,9 +12,9 @@ struct Moment {
     ZeitTyp Zeit;
 };
 
-Moment Beginn(int32_t Jahr, int32_t Jahreszeit, int32_t Zeitzone) {
+Moment Beginn(int32_t Jahr, int32_t Jahreszeit, int32_t Zeitzone, bool Genau = false) {
     Moment m = {{0, 0, 0}, {0, 0, 0}};
-    EXPECT_TRUE(JahreszeitBeginn(Jahr, Jahreszeit, Zeitzone, m.Datum, m.Zeit));
+    EXPECT_TRUE(JahreszeitBeginn(Jahr, Jahreszeit, Zeitzone, Genau, m.Datum, m.Zeit));
     return m;
 }
 
@@ -53,31 +53,31 @@ TEST(JahreszeitBeginn, ASeasonOutsideZeroToThreeIsARangeError) {
     DatumTyp d = {1, 1, 2024};
     ZeitTyp t = {0, 0, 0};
     for (int32_t s : {-1, 4, 100}) {
-        EXPECT_THROW(JahreszeitBeginn(2024, s, 1, d, t), ERangeError) << s;
-        EXPECT_THROW(JahreszeitCache(s), ERangeError) << s;
+        EXPECT_THROW(JahreszeitBeginn(2024, s, 1, false, d, t), ERangeError) << s;
+        EXPECT_THROW(JahreszeitCache(s, false), ERangeError) << s;
     }
     // a year no date can hold
-    EXPECT_THROW(JahreszeitBeginn(70000, 0, 1, d, t), ERangeError);
-    EXPECT_THROW(JahreszeitBeginn(-1, 0, 1, d, t), ERangeError);
+    EXPECT_THROW(JahreszeitBeginn(70000, 0, 1, false, d, t), ERangeError);
+    EXPECT_THROW(JahreszeitBeginn(-1, 0, 1, false, d, t), ERangeError);
 }
 
 TEST(JahreszeitBeginn, CacheKeepsTheLastYearAndZonePerSeason) {
     ErwarteMoment(Beginn(2024, 0, 1), 20, 3, 2024, 4, 3, 5);
-    EXPECT_EQ(JahreszeitCache(0).Jahr, 2024);
-    EXPECT_EQ(JahreszeitCache(0).Zeitzone, 1);
+    EXPECT_EQ(JahreszeitCache(0, false).Jahr, 2024);
+    EXPECT_EQ(JahreszeitCache(0, false).Zeitzone, 1);
     // another zone recomputes and replaces the entry ...
     ErwarteMoment(Beginn(2024, 0, 2), 20, 3, 2024, 5, 3, 5);
-    EXPECT_EQ(JahreszeitCache(0).Zeitzone, 2);
-    EXPECT_EQ(JahreszeitCache(0).Zeit.Stunde, 5);
+    EXPECT_EQ(JahreszeitCache(0, false).Zeitzone, 2);
+    EXPECT_EQ(JahreszeitCache(0, false).Zeit.Stunde, 5);
     // ... and asking for the first zone again recomputes again
     ErwarteMoment(Beginn(2024, 0, 1), 20, 3, 2024, 4, 3, 5);
-    EXPECT_EQ(JahreszeitCache(0).Zeitzone, 1);
+    EXPECT_EQ(JahreszeitCache(0, false).Zeitzone, 1);
     // another year replaces the entry of its season only
     ErwarteMoment(Beginn(2024, 3, 1), 21, 12, 2024, 10, 13, 10);
     ErwarteMoment(Beginn(2025, 0, 1), 20, 3, 2025, 9, 52, 6);
-    EXPECT_EQ(JahreszeitCache(0).Jahr, 2025);
-    EXPECT_EQ(JahreszeitCache(3).Jahr, 2024);
-    EXPECT_EQ(JahreszeitCache(3).Datum.Tag, 21);
+    EXPECT_EQ(JahreszeitCache(0, false).Jahr, 2025);
+    EXPECT_EQ(JahreszeitCache(3, false).Jahr, 2024);
+    EXPECT_EQ(JahreszeitCache(3, false).Datum.Tag, 21);
 }
 
 TEST(Jahreszeit, ChangesInTheMinuteAfterTheStart) {
@@ -102,7 +102,7 @@ TEST(Jahreszeit, ChangesInTheMinuteAfterTheStart) {
         {{1, 0, 2024}, {0, 0, 12}, -1},
     };
     for (const Case& c : Cases)
-        EXPECT_EQ(Jahreszeit(c.Zeit, c.Datum, 1), c.Erwartet)
+        EXPECT_EQ(Jahreszeit(c.Zeit, c.Datum, 1, false), c.Erwartet)
             << int(c.Datum.Tag) << "." << int(c.Datum.Monat) << " " << int(c.Zeit.Stunde) << ":"
             << int(c.Zeit.Minute);
 }
@@ -117,7 +117,7 @@ TEST(Jahreszeit, RunsThroughTheFourSeasonsOnceAYear) {
             DatumTyp d = {1, Monat, static_cast<uint16_t>(Jahr)};
             for (int32_t Tag = 1; Tag <= TageImMonat(d); ++Tag) {
                 d.Tag = static_cast<uint8_t>(Tag);
-                const int32_t s = Jahreszeit(Abend, d, 1);
+                const int32_t s = Jahreszeit(Abend, d, 1, false);
                 if (Folge.empty() || Folge.back() != s) {
                     Folge.push_back(s);
                     Wechsel.push_back(d);
@@ -137,17 +137,14 @@ TEST(Jahreszeit, RunsThroughTheFourSeasonsOnceAYear) {
 
 TEST(JahreszeitBeginn, ExactModeGivesTheTrueStartFromItsOwnCache) {
     // Winter solstice 2024 at 09:20:20 UT (published 09:20); stepped 09:13:10.
-    GenauRechnenSetzen(false);
     ErwarteMoment(Beginn(2024, 3, 1), 21, 12, 2024, 10, 13, 10);
-    EXPECT_EQ(Jahreszeit(ZeitTyp{0, 15, 10}, DatumTyp{21, 12, 2024}, 1), 3);
-    GenauRechnenSetzen(true);
-    EXPECT_EQ(JahreszeitCache(3).Jahr, -1);  // nothing of the other method shows
-    EXPECT_EQ(Jahreszeit(ZeitTyp{0, 15, 10}, DatumTyp{21, 12, 2024}, 1), 2);
-    ErwarteMoment(Beginn(2024, 3, 1), 21, 12, 2024, 10, 20, 20);
-    EXPECT_EQ(JahreszeitCache(3).Zeit, (ZeitTyp{20, 20, 10}));
+    EXPECT_EQ(Jahreszeit(ZeitTyp{0, 15, 10}, DatumTyp{21, 12, 2024}, 1, false), 3);
+    EXPECT_EQ(JahreszeitCache(3, true).Jahr, -1);  // nothing of the other method shows
+    EXPECT_EQ(Jahreszeit(ZeitTyp{0, 15, 10}, DatumTyp{21, 12, 2024}, 1, true), 2);
+    ErwarteMoment(Beginn(2024, 3, 1, true), 21, 12, 2024, 10, 20, 20);
+    EXPECT_EQ(JahreszeitCache(3, true).Zeit, (ZeitTyp{20, 20, 10}));
     // Every year of the sheet has its four starts in their months.
     for (int32_t Jahr : {0, 1, 1582, 1583, 5000, 9999})
-        for (int32_t s = 0; s < 4; ++s) EXPECT_EQ(Beginn(Jahr, s, 1).Datum.Monat, 3 + 3 * s) << Jahr << " " << s;
-    GenauRechnenSetzen(false);
-    EXPECT_EQ(JahreszeitCache(3).Zeit, (ZeitTyp{10, 13, 10}));
+        for (int32_t s = 0; s < 4; ++s) EXPECT_EQ(Beginn(Jahr, s, 1, true).Datum.Monat, 3 + 3 * s) << Jahr << " " << s;
+    EXPECT_EQ(JahreszeitCache(3, false).Zeit, (ZeitTyp{10, 13, 10}));
 }

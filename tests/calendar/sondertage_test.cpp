@@ -98,7 +98,7 @@ TEST(SondertagSuchen, FindsTheFirstRowOfTheDate) {
         {Datum(22, 6, 2016), 0, 0},
     };
     for (const Case& c : Cases)
-        EXPECT_EQ(SondertagSuchen(c.Datum, c.Regionen, 1), c.Erwartet)
+        EXPECT_EQ(SondertagSuchen(c.Datum, c.Regionen, 1, false), c.Erwartet)
             << int(c.Datum.Tag) << "." << int(c.Datum.Monat) << "." << c.Datum.Jahr << " mask " << c.Regionen;
 }
 
@@ -110,19 +110,19 @@ TEST(SondertagSuchen, SeasonRowsFollowTheTimeZone) {
         {Datum(20, 6, 2024), 4, 0},  {Datum(21, 6, 2024), 4, 50},
     };
     for (const Case& c : Cases)
-        EXPECT_EQ(SondertagSuchen(c.Datum, 0, c.Zeitzone), c.Erwartet) << int(c.Datum.Tag) << " " << c.Zeitzone;
-    EXPECT_EQ(SondertagName(50), "Sommeranfang 1:54");
+        EXPECT_EQ(SondertagSuchen(c.Datum, 0, c.Zeitzone, false), c.Erwartet) << int(c.Datum.Tag) << " " << c.Zeitzone;
+    EXPECT_EQ(SondertagName(50, false), "Sommeranfang 1:54");
 }
 
 TEST(SondertagSuchen, AnOrdinaryDayIsNoSpecialDayWithAnyMask) {
-    for (int32_t Bit = 0; Bit < 18; ++Bit) EXPECT_EQ(SondertagSuchen(Datum(10, 7, 2024), 1 << Bit, 1), 0) << Bit;
-    EXPECT_EQ(SondertagSuchen(Datum(10, 7, 2024), 0, 1), 0);
-    EXPECT_EQ(SondertagSuchen(Datum(10, 7, 2024), RegionAlle, 1), 0);
+    for (int32_t Bit = 0; Bit < 18; ++Bit) EXPECT_EQ(SondertagSuchen(Datum(10, 7, 2024), 1 << Bit, 1, false), 0) << Bit;
+    EXPECT_EQ(SondertagSuchen(Datum(10, 7, 2024), 0, 1, false), 0);
+    EXPECT_EQ(SondertagSuchen(Datum(10, 7, 2024), RegionAlle, 1, false), 0);
 }
 
 TEST(SondertagSuchen, AMonthOfZeroIsARangeError) {
-    EXPECT_THROW(SondertagSuchen(Datum(1, 0, 2024), 0, 1), ERangeError);
-    EXPECT_THROW(SondertagSuchen(Datum(1, 0, 2024), RegionBY, 1), ERangeError);
+    EXPECT_THROW(SondertagSuchen(Datum(1, 0, 2024), 0, 1, false), ERangeError);
+    EXPECT_THROW(SondertagSuchen(Datum(1, 0, 2024), RegionBY, 1, false), ERangeError);
 }
 
 TEST(SondertagSuchen, SundayRulesHoldOverCenturies) {
@@ -130,7 +130,7 @@ TEST(SondertagSuchen, SundayRulesHoldOverCenturies) {
         SCOPED_TRACE(Jahr);
         int SonntageImMai = 0;
         for (const DatumTyp& d : TageDesJahres(Jahr)) {
-            const int32_t Nr = SondertagSuchen(d, 0, 1);
+            const int32_t Nr = SondertagSuchen(d, 0, 1, false);
             const bool Sonntag = Wochentag(d) == 7;
             const int Tag = d.Tag, Monat = d.Monat;
             SCOPED_TRACE(testing::Message() << Tag << "." << Monat);
@@ -167,25 +167,36 @@ TEST(SondertagSuchen, SundayRulesHoldOverCenturies) {
 }
 
 TEST(SondertagName, NamesTheRowAndTheSeasonStart) {
-    EXPECT_EQ(SondertagName(0), "");
-    EXPECT_EQ(SondertagName(64), "");
-    EXPECT_EQ(SondertagName(-1), "");
-    EXPECT_EQ(SondertagName(13), "Buß- und Bettag");
-    EXPECT_EQ(SondertagName(1), "Neujahr");
-    ASSERT_EQ(SondertagSuchen(Datum(20, 3, 2024), 0, 1), 38);
-    EXPECT_EQ(SondertagName(38), "Frühlingsanfang 4:03");
-    ASSERT_EQ(SondertagSuchen(Datum(21, 12, 2024), 0, 1), 25);
-    EXPECT_EQ(SondertagName(25), "Winteranfang 10:13");
-    ASSERT_EQ(SondertagSuchen(Datum(20, 6, 2024), 0, 1), 50);
-    EXPECT_EQ(SondertagName(50), "Sommeranfang 22:54");
-    ASSERT_EQ(SondertagSuchen(Datum(22, 9, 2024), 0, 1), 56);
-    EXPECT_EQ(SondertagName(56), "Herbstanfang 14:35");
+    EXPECT_EQ(SondertagName(0, false), "");
+    EXPECT_EQ(SondertagName(64, false), "");
+    EXPECT_EQ(SondertagName(-1, false), "");
+    EXPECT_EQ(SondertagName(13, false), "Buß- und Bettag");
+    EXPECT_EQ(SondertagName(1, false), "Neujahr");
+    ASSERT_EQ(SondertagSuchen(Datum(20, 3, 2024), 0, 1, false), 38);
+    EXPECT_EQ(SondertagName(38, false), "Frühlingsanfang 4:03");
+    ASSERT_EQ(SondertagSuchen(Datum(21, 12, 2024), 0, 1, false), 25);
+    EXPECT_EQ(SondertagName(25, false), "Winteranfang 10:13");
+    ASSERT_EQ(SondertagSuchen(Datum(20, 6, 2024), 0, 1, false), 50);
+    EXPECT_EQ(SondertagName(50, false), "Sommeranfang 22:54");
+    ASSERT_EQ(SondertagSuchen(Datum(22, 9, 2024), 0, 1, false), 56);
+    EXPECT_EQ(SondertagName(56, false), "Herbstanfang 14:35");
     // the name shows the start last computed for its season
-    ASSERT_EQ(SondertagSuchen(Datum(20, 3, 2024), 0, 2), 38);
-    EXPECT_EQ(SondertagName(38), "Frühlingsanfang 5:03");
+    ASSERT_EQ(SondertagSuchen(Datum(20, 3, 2024), 0, 2, false), 38);
+    EXPECT_EQ(SondertagName(38, false), "Frühlingsanfang 5:03");
 }
 
 // The public holidays each state publishes, as days of the month.
+TEST(SondertagName, EachModeNamesTheSeasonStartOfItsOwnSearch) {
+    // Spring 2024: stepped 4:03, true 4:06. A search in one mode leaves the other's name alone.
+    ASSERT_EQ(SondertagSuchen(Datum(20, 3, 2024), 0, 1, false), 38);
+    ASSERT_EQ(SondertagSuchen(Datum(20, 3, 2024), 0, 1, true), 38);
+    EXPECT_EQ(SondertagName(38, false), "Frühlingsanfang 4:03");
+    EXPECT_EQ(SondertagName(38, true), "Frühlingsanfang 4:06");
+    ASSERT_EQ(SondertagSuchen(Datum(20, 3, 2024), 0, 2, true), 38);
+    EXPECT_EQ(SondertagName(38, false), "Frühlingsanfang 4:03");
+    EXPECT_EQ(SondertagName(38, true), "Frühlingsanfang 5:06");
+}
+
 TEST(SondertagSuchen, GivesThePublicHolidaysOfEachRegion) {
     const std::string Bund2016 = "01.01. 25.03. 28.03. 01.05. 05.05. 16.05. 03.10. 25.12. 26.12.";
     const std::string Bund2025 = "01.01. 18.04. 21.04. 01.05. 29.05. 09.06. 03.10. 25.12. 26.12.";
@@ -214,7 +225,7 @@ TEST(SondertagSuchen, GivesThePublicHolidaysOfEachRegion) {
     auto Feiertage = [](int Jahr, int32_t Regionen) {
         std::set<std::string> Tage;
         for (const DatumTyp& d : TageDesJahres(Jahr))
-            if (SondertagSuchen(d, Regionen, 1) != 0) {
+            if (SondertagSuchen(d, Regionen, 1, false) != 0) {
                 const std::string Text = DatumText(d);
                 Tage.insert(Text.substr(0, 6));
             }
@@ -233,7 +244,7 @@ TEST(SondertagSuchen, GivesThePublicHolidaysOfEachRegion) {
         EXPECT_EQ(Feiertage(2016, 1 << c.Bit), Liste(Bund2016, c.Zusatz2016)) << c.Region << " 2016";
         EXPECT_EQ(Feiertage(2025, 1 << c.Bit), Liste(Bund2025, c.Zusatz2025)) << c.Region << " 2025";
         // 2017: Reformationstag once in every state
-        EXPECT_NE(SondertagSuchen(Datum(31, 10, 2017), 1 << c.Bit, 1), 0) << c.Region;
+        EXPECT_NE(SondertagSuchen(Datum(31, 10, 2017), 1 << c.Bit, 1, false), 0) << c.Region;
     }
     EXPECT_EQ(Regionen.size(), 18u);
 }

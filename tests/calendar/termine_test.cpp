@@ -53,10 +53,10 @@ TEST(SondertageAmTag, NamesEverySpecialDayOfTheDateInTableOrder) {
     };
     for (const Case& c : cases) {
         std::vector<std::string> Namen;
-        for (const int32_t n : SondertageAmTag(c.Datum, 1)) Namen.push_back(Sondertage[n].Name);
+        for (const int32_t n : SondertageAmTag(c.Datum, 1, false)) Namen.push_back(Sondertage[n].Name);
         EXPECT_EQ(Namen, c.Namen) << int(c.Datum.Tag) << "." << int(c.Datum.Monat) << "." << c.Datum.Jahr;
-        const std::vector<int32_t> Alle = SondertageAmTag(c.Datum, 1);
-        EXPECT_EQ(Alle.empty() ? 0 : Alle.front(), SondertagSuchen(c.Datum, 0, 1)) << "the sheet's one name is the first";
+        const std::vector<int32_t> Alle = SondertageAmTag(c.Datum, 1, false);
+        EXPECT_EQ(Alle.empty() ? 0 : Alle.front(), SondertagSuchen(c.Datum, 0, 1, false)) << "the sheet's one name is the first";
     }
 }
 

@@ -509,7 +509,7 @@ TEST_F(BlattTest, MoonLineFollowsTheExactMode) {
     const Case cases[] = {{0, 26, " - Vollmond: 23:08"}, {0, 27, ""}, {1, 26, ""}, {1, 27, " - Vollmond: 4:58"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Tag << " genau " << c.AstroGenau);
-        AktuelleEinstellung.AstroGenau = c.AstroGenau;
+        Job().AstroGenau = c.AstroGenau != 0;
         Tag(c.Tag, 6, 1991);
         const std::string Zeile = SonneMondText(*SeiteSuchen(FlugbuchDaten(), 1));
         if (c.Ende.empty())
@@ -517,5 +517,4 @@ TEST_F(BlattTest, MoonLineFollowsTheExactMode) {
         else
             EXPECT_EQ(Zeile.substr(Zeile.size() - std::min(Zeile.size(), c.Ende.size())), c.Ende);
     }
-    AktuelleEinstellung.AstroGenau = 0;
 }

@@ -81,7 +81,7 @@ TEST(Tagesdaten, AMoonPhaseBelongsToTheLocalDayItFallsOn) {
     };
     for (const auto& c : cases) {
         ZeitTyp Zeit{1, 2, 3};
-        EXPECT_EQ(HauptMondphase(c.Datum, c.Zeitzone, Zeit), c.Phase) << Zeigen(c.Datum);
+        EXPECT_EQ(HauptMondphase(c.Datum, c.Zeitzone, false, Zeit), c.Phase) << Zeigen(c.Datum);
         if (c.Phase == 0) {
             EXPECT_EQ(Zeit, (ZeitTyp{1, 2, 3})) << "no phase leaves the time alone";
             continue;
@@ -89,7 +89,7 @@ TEST(Tagesdaten, AMoonPhaseBelongsToTheLocalDayItFallsOn) {
         EXPECT_LE(std::abs(Minuten(Zeit) - c.Minute), 1) << Zeigen(c.Datum) << " " << Zeigen(Zeit);
         for (int32_t Phase = 1; Phase <= 4; ++Phase) {
             ZeitTyp z{};
-            EXPECT_EQ(MondphaseAmTag(c.Datum, c.Zeitzone, Phase, z), Phase == c.Phase) << Zeigen(c.Datum) << Phase;
+            EXPECT_EQ(MondphaseAmTag(c.Datum, c.Zeitzone, Phase, false, z), Phase == c.Phase) << Zeigen(c.Datum) << Phase;
         }
     }
 }

@@ -180,7 +180,7 @@ TEST_F(TermineBlatt, OwnDatesStandWhereTheNameStandsInTheDocumentedOrder) {
         int32_t Phase = 0;
         const std::vector<std::string> Texte = TermineAmTag(TermineDerEinstellung(e), d);
         const std::string Zeile = TageszeileText(d, Wochentag(d), e, Phase, Texte);
-        EXPECT_EQ(Zeile.substr(12), c.Text.empty() ? SondertagName(SondertagSuchen(d, 0, 1)) + " " : c.Text + " ")
+        EXPECT_EQ(Zeile.substr(12), c.Text.empty() ? SondertagName(SondertagSuchen(d, 0, 1, false), false) + " " : c.Text + " ")
             << Zeile;
     }
     // Names switched off: the own dates still stand there, the special day's name not.
