@@ -189,12 +189,47 @@ long double LunationDauer(int32_t Zeile, int32_t gemittelt, int32_t Phase) {
     return Dauer(Zeile, gemittelt, Phase);
 }
 
+namespace {
+
+// A day's four searches start at the same moment, and the days of a sheet find
+// the same phase for weeks: the last start and the last result turned into a
+// date are kept.
+struct Start {
+    DatumTyp Datum{0, 0, 0};
+    ZeitTyp Zeit{0, 0, 0};
+    int32_t Zeitzone = 0;
+    int32_t Zone = 0;  // with summer time
+    long double x = 0.0L;
+};
+Start LetzterStart;
+
+struct Ergebnis {
+    long double JD = -1.0L;  // none yet
+    DatumTyp Datum{0, 0, 0};
+    ZeitTyp Zeit{0, 0, 0};
+};
+Ergebnis LetztesErgebnis[5];
+
+}  // namespace
+
 void MondphaseMit(long double (*Suche)(long double JD, int32_t Phase), const DatumTyp& Datum, const ZeitTyp& Zeit,
                   int32_t Zeitzone, int32_t Phase, DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit) {
-    // The zone at the start is the zone of the result.
-    if (IstSommerzeit(Datum, Zeit)) Zeitzone = checked_add(Zeitzone, 1);
-    const long double x = JulianischesDatum(Datum, Zeit) - Zeitzone / 24.0L;
-    DatumAusJulianisch(Suche(x, Phase) + Zeitzone / 24.0L, PhaseDatum, PhaseZeit);
+    Start& s = LetzterStart;
+    if (!(s.Datum == Datum) || !(s.Zeit == Zeit) || s.Zeitzone != Zeitzone || s.Datum.Monat == 0) {
+        // The zone at the start is the zone of the result.
+        const int32_t Zone = IstSommerzeit(Datum, Zeit) ? checked_add(Zeitzone, 1) : Zeitzone;
+        s = {Datum, Zeit, Zeitzone, Zone, JulianischesDatum(Datum, Zeit) - Zone / 24.0L};
+    }
+    const long double Lokal = Suche(s.x, Phase) + s.Zone / 24.0L;
+    Ergebnis& e = LetztesErgebnis[Phase >= 1 && Phase <= 4 ? Phase : 0];
+    if (e.JD != Lokal) {
+        DatumTyp d{};
+        ZeitTyp z{};
+        DatumAusJulianisch(Lokal, d, z);
+        e = {Lokal, d, z};
+    }
+    PhaseDatum = e.Datum;
+    PhaseZeit = e.Zeit;
 }
 
 void MondphaseSuchen(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,

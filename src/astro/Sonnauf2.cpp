@@ -24,6 +24,44 @@ Protokoll& Liste() {
     return Instanz;
 }
 
+// Sunrise and sunset of a day take the sun at the same noon, and the days of a
+// sheet or a page list share one place: the last of each is kept.
+struct Sonnenstand {
+    long double T = -1.0e9L;  // no day yet
+    long double E = 0.0L;
+    long double Lambda = 0.0L;
+    long double Delta = 0.0L;
+};
+Sonnenstand LetzterStand;
+
+const Sonnenstand& SonneAmMittag(long double T) {
+    Sonnenstand& s = LetzterStand;
+    if (s.T != T) {
+        s.E = Zeitgleichung(T, s.Lambda, s.Delta);
+        s.T = T;
+    }
+    return s;
+}
+
+struct Horizont {
+    long double Hoehe = -1.0e9L;  // no place yet
+    long double Breite = -1.0e9L;
+    long double SinH0 = 0.0L;
+    long double SinPhi = 0.0L;
+    long double CosPhi = 0.0L;
+};
+Horizont LetzterHorizont;
+
+const Horizont& HorizontBei(long double Breite, long double Hoehe) {
+    Horizont& h = LetzterHorizont;
+    if (h.Breite != Breite || h.Hoehe != Hoehe) {
+        const long double H0 = Hoehe * Pi / 180.0L;
+        const long double Phi = Breite * Pi / 180.0L;
+        h = {Hoehe, Breite, std::sin(H0), std::sin(Phi), std::cos(Phi)};
+    }
+    return h;
+}
+
 }  // namespace
 
 bool SonnenEreignis(ZeitTyp& Zeit, const DatumTyp& Datum, long double Zeitzone, int32_t Richtung,
@@ -33,11 +71,11 @@ bool SonnenEreignis(ZeitTyp& Zeit, const DatumTyp& Datum, long double Zeitzone, 
 
     const long double D = JulianischesDatum(Datum, Zeit) - 2451545.0L;
     const long double T = D / 36525.0L;
-    long double Lambda = 0.0L;
-    long double Delta = 0.0L;
-    const long double E = Zeitgleichung(T, Lambda, Delta);
-    const long double H0 = Hoehe * Pi / 180.0L;
-    const long double Phi = Breite * Pi / 180.0L;
+    const Sonnenstand& Sonne = SonneAmMittag(T);
+    const long double E = Sonne.E;
+    const long double Lambda = Sonne.Lambda;
+    const long double Delta = Sonne.Delta;
+    const Horizont& Ort = HorizontBei(Breite, Hoehe);
 
     if (Richtung == 1) {
         auto Knoten = std::make_unique<SonnenProtokoll>(
@@ -47,7 +85,7 @@ bool SonnenEreignis(ZeitTyp& Zeit, const DatumTyp& Datum, long double Zeitzone, 
 
     // Cosine of the hour angle at the altitude; at +-1 and beyond the sun only touches or misses it.
     const long double c =
-        (std::sin(H0) - std::sin(Phi) * std::sin(Delta)) / (std::cos(Phi) * std::cos(Delta));
+        (Ort.SinH0 - Ort.SinPhi * std::sin(Delta)) / (Ort.CosPhi * std::cos(Delta));
     const bool Kreuzt = c > -1.0L && c < 1.0L;
     const long double H = Kreuzt ? std::acos(c) * 12.0L / Pi : 0.0L;
 

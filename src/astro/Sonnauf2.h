@@ -4,6 +4,8 @@
 // Central European summer time (decided at noon) adds an hour to the zone.
 // The sun's position is taken at noon; for Nürnberg the times lie within about
 // two minutes of a precise computation, on average a minute early.
+// Sunrise and sunset of one day share that position, and the days of one place
+// its horizon: the last of each is kept, so a sheet computes each once.
 //
 // Units: Zeitzone in hours east of UTC of the place's standard time; Laenge in
 // degrees, east positive; Breite in degrees, north positive; Hoehe the sun's
