@@ -51,6 +51,18 @@ int32_t     TagImJahr(const DatumTyp& Datum);
 int32_t     Wochentag(const DatumTyp& Datum);
 // Days from Erstes to Zweites (positive when Zweites is later), Gregorian count throughout.
 int32_t     TageZwischen(const DatumTyp& Erstes, const DatumTyp& Zweites);
+// The serial day number, the hub of date arithmetic: the Julian Day Number of the
+// day's noon (1 January 2000 is 2451545), counted on the calendar of Wochentag, so
+// that 4 and 15 October 1582 follow each other. The days 5..14 October 1582 count
+// by the Gregorian rule; year 0 follows the formula, whose truncated leap count
+// gives 31 December 0 the number of 1 January 1.
+int32_t     Tagesnummer(const DatumTyp& Datum);
+// The date of a serial day number, Julian below 15 October 1582 (2299161); a number
+// outside 1 January 1 (1721424) .. 31 December 65535 raises ERangeError.
+DatumTyp    DatumAusTagesnummer(int32_t Nummer);
+// The day after Datum on that calendar (15 October 1582 after the 4th); for a day
+// of year 0 or 31 December 65535 it raises ERangeError.
+DatumTyp    Folgetag(const DatumTyp& Datum);
 void        HeuteDatum(DatumTyp& Datum);
 // The ISO 8601 calendar week (1..53; week 1 holds the year's first Thursday) of a
 // Gregorian date; 0 for a Julian one (up to 4 October 1582), which has none.

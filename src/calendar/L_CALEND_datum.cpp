@@ -1,5 +1,6 @@
-// Dates: leap years, month lengths, day of the year, weekdays, day counts and
-// Julian dates, Julian calendar up to 4 October 1582 and Gregorian after it.
+// Dates: leap years, month lengths, day of the year, the serial day number and
+// what is counted on it (weekdays, the next day), day differences and Julian
+// dates, Julian calendar up to 4 October 1582 and Gregorian after it.
 #include "calendar/L_CALEND.h"
 
 #include <ctime>
@@ -11,6 +12,18 @@ namespace {
 
 // The last date that Wochentag and JulianischesDatum treat as Julian.
 constexpr int32_t LetzterJulianischerTag = 15821004;
+// The serial day number of 15 October 1582, the first Gregorian day.
+constexpr int32_t ErsterGregorianischerTag = 2299161;
+constexpr int32_t ErsterTagDesJahresEins = 1721424;
+
+// 365 Jahr + Schalttage + TagImJahr: the day count of Wochentag and of
+// TageZwischen, which differ only in the leap days they count.
+int32_t Tageszahl(const DatumTyp& Datum, int32_t Schalttage) {
+    return 365 * int32_t{Datum.Jahr} + Schalttage + TagImJahr(Datum);
+}
+
+// From the count with the leap days of the date's own calendar to the Julian Day Number.
+constexpr int32_t TagesnummerVersatz = 1721060;
 
 }  // namespace
 
@@ -55,18 +68,44 @@ int32_t TagImJahr(const DatumTyp& Datum) {
     return Datum.Tag + Tage + Schalttag;
 }
 
-int32_t Wochentag(const DatumTyp& Datum) {
-    const int32_t y = Datum.Jahr;
-    const int32_t L = Datumscode(Datum) <= LetzterJulianischerTag ? SchalttageJulianisch(y)
-                                                                   : SchalttageGregorianisch(y);
-    return (y % 7 + L + 5 + TagImJahr(Datum)) % 7 + 1;
+int32_t Tagesnummer(const DatumTyp& Datum) {
+    const int32_t Schalttage = Datumscode(Datum) <= LetzterJulianischerTag ? SchalttageJulianisch(Datum.Jahr)
+                                                                          : SchalttageGregorianisch(Datum.Jahr);
+    return Tageszahl(Datum, Schalttage) + TagesnummerVersatz;
 }
 
+DatumTyp DatumAusTagesnummer(int32_t Nummer) {
+    static const int32_t LetzterTag = Tagesnummer(DatumTyp{31, 12, 65535});
+    if (Nummer < ErsterTagDesJahresEins || Nummer > LetzterTag) throw ERangeError();
+    // Days since 1 March 4801 BC: whole 400-year cycles (Gregorian) first, then
+    // four-year cycles, years and months counted from March, so that a leap day
+    // ends its year.
+    int32_t Zyklen = 0;
+    int32_t Tage = Nummer + 32082;
+    if (Nummer >= ErsterGregorianischerTag) {
+        const int32_t a = Nummer + 32044;
+        Zyklen = (4 * a + 3) / 146097;
+        Tage = a - 146097 * Zyklen / 4;
+    }
+    const int32_t Jahre = (4 * Tage + 3) / 1461;
+    const int32_t ImJahr = Tage - 1461 * Jahre / 4;
+    const int32_t m = (5 * ImJahr + 2) / 153;
+    const int32_t Jahr = (Nummer >= ErsterGregorianischerTag ? 100 * Zyklen : 0) + Jahre - 4800 + m / 10;
+    return DatumTyp{static_cast<uint8_t>(ImJahr - (153 * m + 2) / 5 + 1), static_cast<uint8_t>(m + 3 - 12 * (m / 10)),
+                    static_cast<uint16_t>(Jahr)};
+}
+
+DatumTyp Folgetag(const DatumTyp& Datum) {
+    if (Datum.Jahr == 0) throw ERangeError();
+    return DatumAusTagesnummer(Tagesnummer(Datum) + 1);
+}
+
+// The serial day number of 1 January 2000 (a Saturday) is 2451545, a multiple of 7 plus 5.
+int32_t Wochentag(const DatumTyp& Datum) { return Tagesnummer(Datum) % 7 + 1; }
+
 int32_t TageZwischen(const DatumTyp& Erstes, const DatumTyp& Zweites) {
-    const auto N = [](const DatumTyp& d) {
-        return 365 * int32_t{d.Jahr} + SchalttageGregorianisch(d.Jahr) + TagImJahr(d);
-    };
-    return N(Zweites) - N(Erstes);
+    return Tageszahl(Zweites, SchalttageGregorianisch(Zweites.Jahr)) -
+           Tageszahl(Erstes, SchalttageGregorianisch(Erstes.Jahr));
 }
 
 int32_t KalenderWoche(const DatumTyp& Datum) {

@@ -47,9 +47,6 @@ double Dezimalzahl(const std::string& Option, const std::string& Text, double Mi
     return Wert;
 }
 
-// The value the settings dialog stores for a coordinate it shows.
-int32_t Koordinate(double Grad) { return KoordinateWert(KoordinateText(Grad)); }
-
 std::string Liste(const std::vector<std::string>& Namen) {
     std::string Text;
     for (const std::string& Name : Namen) Text += (Text.empty() ? "" : ", ") + Name;
@@ -207,10 +204,10 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
         {"--region", {true, Blatt || Tage, [&](const std::string& v) { B.Region = RegionLesen(v); }}},
         {"--ort", {true, Blatt || Tage, [&](const std::string& v) { B.Ort = OrtLesen(v); }}},
         {"--breitengrad", {true, Blatt || Tage, [&](const std::string& v) {
-             B.Breite = Koordinate(Dezimalzahl("--breitengrad", v, -90, 90, "von -90 bis 90 (Grad, Nord positiv)"));
+             B.Breite = KoordinateAusGrad(Dezimalzahl("--breitengrad", v, -90, 90, "von -90 bis 90 (Grad, Nord positiv)"));
          }}},
         {"--laengengrad", {true, Blatt || Tage, [&](const std::string& v) {
-             B.Laenge = Koordinate(Dezimalzahl("--laengengrad", v, -180, 180, "von -180 bis 180 (Grad, Ost positiv)"));
+             B.Laenge = KoordinateAusGrad(Dezimalzahl("--laengengrad", v, -180, 180, "von -180 bis 180 (Grad, Ost positiv)"));
          }}},
         {"--rechenmode", {true, Blatt || Tage, [&](const std::string& v) {
              const std::map<std::string, int32_t> Namen = {
@@ -333,8 +330,8 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
     }
     if (B.Ort) {
         const OrtVorgabeTyp& Ort = OrtVorgaben[*B.Ort];
-        B.Breite = Koordinate(Ort.Breite);
-        B.Laenge = Koordinate(Ort.Laenge);
+        B.Breite = KoordinateAusGrad(Ort.Breite);
+        B.Laenge = KoordinateAusGrad(Ort.Laenge);
     } else if (B.Breite) {
         B.Ort = 0;
     }

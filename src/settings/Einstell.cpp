@@ -3,6 +3,7 @@
 #include "calendar/L_CALEND.h"
 #include "platform/checked.h"
 #include "settings/l_regist.h"
+#include "text/l_round.h"
 #include "text/l_str.h"
 
 #include <cstdint>
@@ -199,4 +200,6 @@ std::string OrtText(int32_t Index) {
 std::string KoordinateText(double Grad) { return CnvRealToStr(Grad, 5, 20, 2, 10); }
 
 int32_t KoordinateWert(const std::string& Text) { return checked_cast<int32_t>(CnvStrToReal(Text) * 100000); }
+
+int32_t KoordinateAusGrad(double Grad) { return checked_cast<int32_t>(DezimalGerundet(10, Grad) * 100000); }
 

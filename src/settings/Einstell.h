@@ -101,6 +101,9 @@ std::string OrtText(int32_t Index);
 // (EinstellTyp::Laenge, Breite) of such a text; a value beyond int32_t raises.
 std::string KoordinateText(double Grad);
 int32_t     KoordinateWert(const std::string& Text);
+// KoordinateWert(KoordinateText(Grad)) without the text, for a coordinate within
+// ±180 degrees: rounded to ten decimals, then cut to the stored five.
+int32_t     KoordinateAusGrad(double Grad);
 // Grad + Min/60 + Sec/3600.
 constexpr double CnvPositionGradMinSecToGrad(int32_t Grad, int32_t Min, double Sec) {
     return Grad / 1.0 + Min / 60.0 + Sec / 3600.0;

@@ -5,11 +5,14 @@
 #include <QSettings>
 
 #include <ctime>
+#include <iomanip>
+#include <vector>
 
 #include "SpeicherUmgebung.h"
 #include "calendar/L_CALEND.h"
 #include "settings/l_regist.h"
 #include "support/EinstellFelder.h"
+#include "text/l_str.h"
 
 namespace {
 
@@ -55,6 +58,35 @@ TEST(Einstell, DefaultYearIsTheYearOfTheSystemClock) {
     std::tm Ortszeit{};
     localtime_r(&Jetzt, &Ortszeit);
     EXPECT_EQ(Vorgabe().Jahr, Ortszeit.tm_year + 1900);
+}
+
+// The export turns degrees into the stored value as the settings dialog does
+// through the text it shows; the two agree on every place, every five-decimal
+// value, long fractions and the decimals that lie half way.
+TEST(Einstell, CoordinatesFromDegreesAreWhatTheDialogStores) {
+    std::vector<double> Werte;
+    for (const OrtVorgabeTyp& Ort : OrtVorgaben) {
+        Werte.push_back(Ort.Breite);
+        Werte.push_back(Ort.Laenge);
+    }
+    for (int32_t k = -18000000; k <= 18000000; k += 37) Werte.push_back(k / 100000.0);
+    uint64_t Zufall = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 300000; ++i) {
+        Zufall = Zufall * 6364136223846793005ull + 1442695040888963407ull;
+        const double Bruch = static_cast<double>(Zufall >> 11) / 9007199254740992.0;
+        Werte.push_back(-180.0 + 360.0 * Bruch);
+        Werte.push_back((static_cast<int64_t>(Zufall >> 23) % 3600000000001 - 1800000000000 + 0.5) / 1e10);
+        Werte.push_back(CnvStrToReal("49.45" + std::to_string(Zufall % 100000000)));
+    }
+    int32_t Fehler = 0;
+    for (const double Grad : Werte) {
+        if (KoordinateAusGrad(Grad) != KoordinateWert(KoordinateText(Grad)) && ++Fehler <= 5)
+            ADD_FAILURE() << std::setprecision(17) << Grad << ": " << KoordinateAusGrad(Grad) << " against "
+                          << KoordinateWert(KoordinateText(Grad));
+    }
+    EXPECT_EQ(Fehler, 0);
+    EXPECT_EQ(KoordinateAusGrad(11.07), 1107000);
+    EXPECT_EQ(KoordinateAusGrad(-0.000001), 0);
 }
 
 TEST(Einstell, SunAltitudePerSunMode) {
