@@ -62,7 +62,9 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
 
     Leinwand.SetFont("Arial", Zeilenhoehe, false);
     // The columns' offsets within a month box, the same for every box.
-    const int32_t NummerAbstand = checked_mul(MonatsBreite, 1) / 100;
+    // The day numbers keep a visible gap from the box's left border.
+    const int32_t NummerAbstand =
+        std::max(checked_mul(MonatsBreite, 1) / 100, checked_add(Strich, std::max<int32_t>(2, Zeilenhoehe / 6)));
     const int32_t WochentagAbstand = checked_mul(MonatsBreite, 9) / 100;
     const int32_t InhaltAbstand = checked_mul(MonatsBreite, 17) / 100;
     const TagesnummerSchriftTyp Nummernschrift =

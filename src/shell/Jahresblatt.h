@@ -99,6 +99,12 @@ Bild MondBild(const MondSymbol& Symbol, int32_t r);
 // that must end where the moon icon or another entry begins.
 std::string TextGekuerzt(Canvas& Leinwand, const std::string& Text, int32_t Breite);
 
+// The text of a day line as it fits into Breite units (TextGekuerzt), but own
+// dates (Termine, the day's) that stand behind the region's holiday keep a part
+// of the width: both are seen, the holiday first, each cut with "…" where needed.
+std::string TageszeileGekuerzt(Canvas& Leinwand, const std::string& Text, const std::vector<std::string>& Termine,
+                               int32_t Breite);
+
 // Fills the content area (InhaltLinks..InhaltRechts - 1, ZeileOben..ZeileOben +
 // Zeilenhoehe - 2) of one day line: background, text and the moon icon at its
 // right end. Changes the brush colour. A week number stands right-aligned

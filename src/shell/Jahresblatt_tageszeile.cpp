@@ -119,6 +119,31 @@ std::string TextGekuerzt(Canvas& Leinwand, const std::string& Text, int32_t Brei
     return Leinwand.TextWidth(Ellipse) <= Breite ? Ellipse : std::string();
 }
 
+std::string TageszeileGekuerzt(Canvas& Leinwand, const std::string& Text, const std::vector<std::string>& Termine,
+                               int32_t Breite) {
+    const std::string Ganz = TextGekuerzt(Leinwand, Text, Breite);
+    // Own dates behind the holiday end the text as ", <dates> ".
+    const std::string Hinten = " " + TexteVerbinden(Termine) + " ";
+    if (Ganz == Text || Hinten.size() < 3 || Text.size() <= Hinten.size() ||
+        Text.compare(Text.size() - Hinten.size(), Hinten.size(), Hinten) != 0 ||
+        Text[Text.size() - Hinten.size() - 1] != ',')
+        return Ganz;
+    const std::string Vorn = Text.substr(0, Text.size() - Hinten.size() - 1);
+    // The dates keep a quarter of the width, at least their first letter and
+    // "…" (less when they are shorter), the holiday the rest; each cut with "…"
+    // where it does not fit.
+    std::size_t Buchstabe = 2;
+    while (Buchstabe < Hinten.size() && (static_cast<unsigned char>(Hinten[Buchstabe]) & 0xC0) == 0x80) ++Buchstabe;
+    const int32_t Anteil = std::max(Breite / 4, Leinwand.TextWidth(Hinten.substr(0, Buchstabe) + "\u2026"));
+    const int32_t Mindest = Leinwand.TextWidth(TextGekuerzt(Leinwand, Hinten, Anteil));
+    const std::string Erst = TextGekuerzt(Leinwand, Vorn, Breite - Mindest - Leinwand.TextWidth(",")) + ",";
+    // Widths of parts may add up to a unit more than the whole is wide.
+    for (int32_t Rest = Breite - Leinwand.TextWidth(Erst);; --Rest) {
+        const std::string Zeile = Erst + TextGekuerzt(Leinwand, Hinten, Rest);
+        if (Rest <= 0 || Leinwand.TextWidth(Zeile) <= Breite) return Zeile;
+    }
+}
+
 std::string KalenderwochenText(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung) {
     if (!Einstellung.Kalenderwochen || Wochentag != 1) return "";
     const int32_t Woche = KalenderWoche(Datum);
@@ -141,11 +166,12 @@ void TageszeileFuellen(Canvas& Leinwand, const DatumTyp& Datum, int32_t Wochenta
     int32_t TextEnde =
         MitSymbol ? checked_sub(InhaltRechts, checked_add(Zeilenhoehe, std::max<int32_t>(1, Zeilenhoehe / 8)))
                   : InhaltRechts;
-    // The week number stands right-aligned before the icon, a gap from the border and the text.
+    // The week number stands right-aligned before the icon or the border, a gap
+    // from it and from the text.
     int32_t WocheLinks = TextEnde;
     if (!Woche.empty()) {
-        const int32_t Abstand = std::max(1, Zeilenhoehe / 4);
-        const int32_t Rechts = MitSymbol ? TextEnde : checked_sub(InhaltRechts, Abstand);
+        const int32_t Abstand = std::max<int32_t>(2, Zeilenhoehe / 4);
+        const int32_t Rechts = checked_sub(MitSymbol ? checked_sub(InhaltRechts, Zeilenhoehe) : InhaltRechts, Abstand);
         WocheLinks = checked_sub(Rechts, Leinwand.TextWidth(Woche));
         TextEnde = checked_sub(WocheLinks, Abstand);
     }
@@ -159,12 +185,14 @@ void TageszeileFuellen(Canvas& Leinwand, const DatumTyp& Datum, int32_t Wochenta
             Zeile.erase(Luecke, 1);
         Leinwand.FillRect(InhaltLinks, ZeileOben, InhaltRechts, Unten);
         Leinwand.TextRect(InhaltLinks, ZeileOben, InhaltRechts, Unten, InhaltLinks, ZeileOben,
-                          TextGekuerzt(Leinwand, Zeile, TextEnde - InhaltLinks));
+                          TageszeileGekuerzt(Leinwand, Zeile, Termine, TextEnde - InhaltLinks));
     } else if (!StrTrim(Text).empty()) {
-        // Centred in the area; cut so that its right half ends before the icon.
-        const int32_t Mitte = InhaltLinks + checked_sub(InhaltRechts, InhaltLinks) / 2;
-        const std::string Zeile = TextGekuerzt(Leinwand, Text, checked_mul(std::max(TextEnde - Mitte, 0), 2));
-        const int32_t x = InhaltLinks + (checked_sub(InhaltRechts, InhaltLinks) - Leinwand.TextWidth(Zeile)) / 2;
+        // Centred in the area, but moved left so that it ends before the week or
+        // the icon; cut only where the whole room to their left is too narrow.
+        const std::string Zeile = TageszeileGekuerzt(Leinwand, Text, Termine, std::max(TextEnde - InhaltLinks, 0));
+        const int32_t w = Leinwand.TextWidth(Zeile);
+        const int32_t x = std::max(InhaltLinks, std::min(InhaltLinks + (checked_sub(InhaltRechts, InhaltLinks) - w) / 2,
+                                                          checked_sub(TextEnde, w)));
         if (!Zeile.empty()) Leinwand.TextOut(x, ZeileOben, Zeile);
     }
     if (!Woche.empty()) {

@@ -404,6 +404,53 @@ TEST(TageszeileBlatt, NoTextTouchesTheWeekdayOrRunsUnderTheMoonIcon) {
     }
 }
 
+// A visible gap everywhere, at the window's zooms and at the print size: two
+// columns of paper at least between the month's left border and the day
+// numbers, and a quarter of the row between a week number and the moon icon;
+// in every kind of sheet.
+TEST(TageszeileBlatt, EveryEntryKeepsAVisibleGap) {
+    struct Case {
+        int32_t Breite, Hoehe;
+    };
+    const Case cases[] = {{1267, 950}, {1386, 950}, {1807, 950}, {1014, 760}, {2148, 1641}, {6774, 4750}};
+    for (const Art a : {Art::Sonne, Art::Duesen, Art::Keine}) {
+        EinstellTyp e = Einstellung(a, true);
+        e.Jahr = 2026;
+        e.Kalenderwochen = true;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(a)) + " " + std::to_string(c.Breite) + "x" +
+                         std::to_string(c.Hoehe));
+            const QImage b = BlattZeichnen(e, c.Breite, c.Hoehe);
+            const int mb = c.Breite / 6, mh = c.Hoehe / 2, r = mh / 34;
+            const int Luecke = std::max(2, r / 6);
+            int WocheVorSymbol = 0;
+            for (int Monat = 1; Monat <= 12; ++Monat) {
+                const int x0 = mb * ((Monat - 1) % 6), y0 = mh * ((Monat - 1) / 6);
+                const int Rechts = std::min(x0 + mb, c.Breite - 1);
+                for (int Tag = 1; Tag <= TageImMonat(D(1, Monat, 2026)); ++Tag) {
+                    const int y = y0 + (Tag + 1) * r;
+                    const auto Frei = [&](int Von, int Bis) {
+                        for (int x = Von; x < Bis; ++x)
+                            for (int yy = y; yy < y + r - 1; ++yy)
+                                if (Dunkel(Punkt(b, x, yy))) return false;
+                        return true;
+                    };
+                    // The border is one pixel wide on an image.
+                    ASSERT_TRUE(Frei(x0 + 1, x0 + 1 + Luecke)) << Tag << "." << Monat << ": the number touches the border";
+                    const DatumTyp d = D(Tag, Monat, 2026);
+                    int32_t Phase = 0;
+                    TageszeileText(d, Wochentag(d), e, Phase);
+                    if (Phase == 0 || KalenderwochenText(d, Wochentag(d), e).empty()) continue;
+                    ++WocheVorSymbol;
+                    ASSERT_TRUE(Frei(Rechts - r - std::max(2, r / 4), Rechts - r))
+                        << Tag << "." << Monat << ": the week touches the icon";
+                }
+            }
+            EXPECT_GT(WocheVorSymbol, 3);
+        }
+    }
+}
+
 namespace {
 
 // Notes the texts a day line hands to the canvas.

@@ -244,3 +244,83 @@ TEST_F(TermineBlatt, SwitchedOffTheSheetStaysAsItWas) {
     ASSERT_EQ(m.size(), 1u);
     EXPECT_NE(m[0].find("fehlt.ics“ gibt es nicht"), std::string::npos) << m[0];
 }
+
+// A long own date behind the region's holiday: both stay in sight, the holiday
+// first, each cut with "…" where it does not fit, in every kind of sheet and size.
+TEST_F(TermineBlatt, AnOwnDateBehindAHolidayStaysInSight) {
+    ASSERT_TRUE(TestDateiSchreiben(Temp.path() + "/lang.txt",
+                                   "03.10. Herbstfliegen auf dem Gelände mit Grillfest, Nachtflug und Feuerwerk\n"));
+    struct Art { bool Sonne, Duesen; };
+    for (const Art a : {Art{true, false}, Art{false, true}, Art{false, false}}) {
+        for (const auto& [Breite, Hoehe] :
+             {std::pair{1267, 950}, {1386, 950}, {1807, 950}, {1014, 760}, {2148, 1641}, {6774, 4750}}) {
+            SCOPED_TRACE(std::to_string(a.Sonne) + std::to_string(a.Duesen) + " " + std::to_string(Breite));
+            EinstellTyp e = Sonne(2027);
+            e.SonnenAufUnterGang = a.Sonne;
+            e.DuesenStartEnde = a.Duesen;
+            e.TermineListe = (Temp.path() + "/lang.txt").toStdString();
+            e.TermineAnzeigen = true;
+            const std::map<int32_t, Zeile> z = Zeilen(e, Breite, Hoehe);
+            const Zeile& r = z.at(1003);
+            ASSERT_EQ(r.Texte.size(), 1u) << Inhalt(r);
+            const std::string& t = r.Texte[0].Inhalt;
+            const std::size_t Feiertag = t.find(" Tag"), Termin = t.find(", H");
+            EXPECT_NE(Feiertag, std::string::npos) << t;
+            ASSERT_NE(Termin, std::string::npos) << t;
+            EXPECT_LT(Feiertag, Termin) << t;
+            EXPECT_EQ(t.substr(t.size() - 3), "\u2026") << t;
+            EXPECT_LE(r.Texte[0].Ende, r.Rand) << t;
+        }
+    }
+    // Where the whole line fits, it stands as it is.
+    int32_t Phase = 0;
+    const DatumTyp Tag{3, 10, 2027};
+    const std::string Ganz = TageszeileText(Tag, Wochentag(Tag), Sonne(2027), Phase, {"Herbstfliegen"});
+    QImage Bild(10, 10, QImage::Format_RGB32);
+    QtCanvas c(Bild);
+    c.SetFont("Arial", 13, false);
+    EXPECT_EQ(TageszeileGekuerzt(c, Ganz, {"Herbstfliegen"}, c.TextWidth(Ganz)), Ganz);
+    // Cut: a holiday too long for its part ends in "…" before the comma; in the
+    // narrowest line the date keeps its first letter.
+    for (const char* Breite : {" 7:22-18:47 Tag d. Dt. Ei", " 7:22-18:47 Tag"}) {
+        const std::string Eng = TageszeileGekuerzt(c, Ganz, {"Herbstfliegen"}, c.TextWidth(Breite));
+        EXPECT_NE(Eng.find("\u2026, H"), std::string::npos) << Eng;
+        EXPECT_LE(c.TextWidth(Eng), c.TextWidth(Breite));
+    }
+}
+
+// Without times a name stands centred, but moves left before the week number
+// and the moon icon rather than being cut while there is room at its left.
+TEST_F(TermineBlatt, ACentredNameMovesLeftBeforeItIsCut) {
+    // Mondays of 2027: 4 January with its week, 22 February with a full moon too.
+    ASSERT_TRUE(TestDateiSchreiben(Temp.path() + "/montage.txt",
+                                   "04.01. Jahresversammlung\n22.02. Vorstandssitzung\n"
+                                   "11.01. Jahreshauptversammlung des Vereins mit Wahlen und Ehrungen\n"));
+    for (const auto& [Breite, Hoehe] :
+         {std::pair{1267, 950}, {1386, 950}, {1807, 950}, {1014, 760}, {2148, 1641}, {6774, 4750}}) {
+        SCOPED_TRACE(Breite);
+        EinstellTyp e = Sonne(2027);
+        e.SonnenAufUnterGang = e.DuesenStartEnde = false;
+        e.Kalenderwochen = true;
+        e.TermineListe = (Temp.path() + "/montage.txt").toStdString();
+        e.TermineAnzeigen = true;
+        const int32_t MonatsBreite = Breite / 6;
+        const std::map<int32_t, Zeile> z = Zeilen(e, Breite, Hoehe);
+        for (const int32_t k : {104, 111, 222}) {
+            const Zeile& r = z.at(k);
+            ASSERT_EQ(r.Texte.size(), 2u) << k << " " << Inhalt(r);
+            const auto& Name = r.Texte[0];
+            const auto& Woche = r.Texte[1];
+            const int32_t InhaltLinks = r.Rand - MonatsBreite + MonatsBreite * 17 / 100;
+            EXPECT_GE(Name.X, InhaltLinks) << k;
+            EXPECT_LT(Name.Ende, Woche.X) << k << " " << Inhalt(r);
+            if (k != 111) {
+                EXPECT_EQ(Name.Inhalt.find("\u2026"), std::string::npos) << k << " " << Inhalt(r);
+            } else {
+                // Cut only where it fills the room, up to less than a letter.
+                EXPECT_NE(Name.Inhalt.find("\u2026"), std::string::npos) << Inhalt(r);
+                EXPECT_LT(Name.X, InhaltLinks + Hoehe / 2 / 34) << Inhalt(r);
+            }
+        }
+    }
+}
