@@ -4,6 +4,7 @@
 // with one very long own date; and a text cut to a day line's width.
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
+#include "settings/TerminDateien.h"
 #include "shell/Jahresblatt.h"
 
 #include <QFile>
@@ -32,10 +33,12 @@ void Zeichnen(benchmark::State& state, int32_t Breite, int32_t Hoehe, int32_t Ja
     e.Jahr = Jahr;
     e.AstroGenau = Genau;
     if (!Termine.empty()) e.TermineDateienZusatz = {Termine};
+    // Read once, as the window and the export read them; the drawing reads nothing.
+    const std::vector<EigenerTerminTyp> Eigene = TermineDerEinstellung(e).Termine;
     QImage Bild(Breite, Hoehe, QImage::Format_RGB32);
     for (auto _ : state) {
         QtCanvas c(Bild);
-        JahresblattZeichnen(c, Breite, Hoehe, e, Symbole);
+        JahresblattZeichnen(c, Breite, Hoehe, e, Symbole, Eigene);
         benchmark::ClobberMemory();
     }
 }

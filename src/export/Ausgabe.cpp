@@ -18,7 +18,6 @@
 #include "platform/QtText.h"
 #include "platform/Zwischendatei.h"
 #include "settings/Einstell.h"
-#include "settings/TerminDateien.h"
 #include "shell/Jahresblatt.h"
 #include "shell/JahresblattDruck.h"
 #include "text/l_str.h"
@@ -48,8 +47,9 @@ void FlugbuchOptionenAnwenden(const FlugbuchOptionenTyp& O, FlugbuchDataTyp& Job
 
 }  // namespace
 
-void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung) {
-    const std::vector<TagEintragTyp> Tage = TageDesJahres(Einstellung, TermineDerEinstellung(Einstellung));
+void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
+                   const std::vector<EigenerTerminTyp>& Termine) {
+    const std::vector<TagEintragTyp> Tage = TageDesJahres(Einstellung, Termine);
     if (Aufruf.Art == DateiArt::Csv) {
         TextSchreiben(Aufruf.Datei, TageAlsCsv(Tage, !Aufruf.OhneBom));
         return;
@@ -60,18 +60,19 @@ void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung) {
     TextSchreiben(Aufruf.Datei, TageAlsIcs(Tage, StrTrim(Name), Stempel));
 }
 
-void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung) {
+void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
+                          const std::vector<EigenerTerminTyp>& Termine) {
     const MondSymbole Symbole;
     if (Aufruf.Art == DateiArt::Pdf) {
         const PdfZiel Ziel(QText(Aufruf.Datei), QPageLayout::Landscape);
-        JahresblattDrucken(Einstellung, Symbole);
+        JahresblattDrucken(Einstellung, Symbole, Termine);
         return;
     }
     QImage Bild(Aufruf.PixelBreite, Aufruf.PixelHoehe, QImage::Format_RGB32);
     if (Bild.isNull()) throw std::runtime_error("für ein Bild dieser Größe reicht der Speicher nicht");
     {
         QtCanvas Leinwand(Bild);
-        JahresblattZeichnen(Leinwand, Aufruf.PixelBreite, Aufruf.PixelHoehe, Einstellung, Symbole);
+        JahresblattZeichnen(Leinwand, Aufruf.PixelBreite, Aufruf.PixelHoehe, Einstellung, Symbole, Termine);
     }
     BildSchreiben(Bild, QText(Aufruf.Datei), Aufruf.Art == DateiArt::Bmp ? "BMP" : "PNG");
 }

@@ -4,17 +4,22 @@
 // before stays as it was.
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "calendar/EigeneTermine.h"
 
 struct AufrufTyp;
 struct EinstellTyp;
 
-// The days of the year of Einstellung as CSV or iCalendar.
-void    TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung);
+// The days of the year of Einstellung as CSV or iCalendar, with the own dates Termine.
+void    TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
+                      const std::vector<EigenerTerminTyp>& Termine);
 
 // The year sheet of Einstellung: a PDF drawn as the print draws it (one A4
 // page, landscape), or a PNG or BMP picture of the size asked for, drawn as the
-// window draws its image.
-void    JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung);
+// window draws its image; with the own dates Termine.
+void    JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
+                             const std::vector<EigenerTerminTyp>& Termine);
 
 // The flight diary job of the store (or its defaults) with the command line's
 // fields and the exact mode of Einstellung, one portrait A4 page per sheet;

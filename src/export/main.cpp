@@ -77,11 +77,20 @@ int main(int argc, char** argv) {
                   << "; es gelten die Vorgaben\n";
     BlattOptionenAnwenden(Aufruf.Blatt, AktuelleEinstellung);
 
+    // The own dates are read once at the start; a file that cannot be read
+    // leaves the export without its dates. The flight diary shows none.
+    TermineGelesenTyp Termine;
+    if (Aufruf.Befehl == ExportBefehl::Jahresblatt || Aufruf.Befehl == ExportBefehl::Tage) {
+        Termine = TermineDerEinstellung(AktuelleEinstellung);
+        for (const std::string& Meldung : Termine.Meldungen)
+            if (!Meldung.empty()) std::cerr << Programm << ": " << Meldung << "\n";
+    }
+
     int Ergebnis = 0;
     try {
         switch (Aufruf.Befehl) {
-        case ExportBefehl::Jahresblatt: JahresblattSchreiben(Aufruf, AktuelleEinstellung); break;
-        case ExportBefehl::Tage: TageSchreiben(Aufruf, AktuelleEinstellung); break;
+        case ExportBefehl::Jahresblatt: JahresblattSchreiben(Aufruf, AktuelleEinstellung, Termine.Termine); break;
+        case ExportBefehl::Tage: TageSchreiben(Aufruf, AktuelleEinstellung, Termine.Termine); break;
         case ExportBefehl::Flugtagebuch: {
             const int32_t Blaetter = FlugtagebuchSchreiben(Aufruf, AktuelleEinstellung, Fortschritt);
             std::cout << Aufruf.Datei << ": " << Blaetter << (Blaetter == 1 ? " Blatt" : " Blätter") << "\n";
@@ -93,8 +102,6 @@ int main(int argc, char** argv) {
         std::cerr << Programm << ": " << Fehler.what() << "\n";
         Ergebnis = 1;
     }
-    // A file of own dates that could not be read leaves the export without them.
-    for (const std::string& Meldung : TerminMeldungenAbholen()) std::cerr << Programm << ": " << Meldung << "\n";
     SonnenProtokollFreigeben();
     return Ergebnis;
 }

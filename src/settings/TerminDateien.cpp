@@ -1,16 +1,13 @@
 #include "settings/TerminDateien.h"
 
-#include <QDateTime>
-#include <QFileInfo>
-#include <QString>
-
 #include <libical/ical.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 
-#include "platform/QtText.h"
 #include "platform/System.h"
 #include "settings/Einstell.h"
 #include "settings/Tagesdaten.h"
@@ -81,7 +78,7 @@ bool Ausgenommen(const Ereignis& e, const icaltimetype& t) {
 // The instances of one event from Jahr - 1 (an all-day span reaches into Jahr) to Jahr.
 // False when its rule could not be followed.
 bool Ausdehnen(Ereignis& e, icaltimetype Beginn, int32_t Jahr, int32_t Zeitzone,
-               std::vector<EigenerTerminTyp>& Termine) {
+               std::vector<EigenerTerminTyp>& Termine, const std::atomic<bool>* Abbruch) {
     bool Gut = true;
     bool Regel = false;
     for (icalproperty* p = icalcomponent_get_first_property(e.Komponente, ICAL_RRULE_PROPERTY); p;
@@ -104,7 +101,7 @@ bool Ausdehnen(Ereignis& e, icaltimetype Beginn, int32_t Jahr, int32_t Zeitzone,
                 Folge = icalrecur_iterator_new(r, Beginn);
             }
         }
-        for (int32_t n = 0; Folge && n < WiederholungenHoechstens; ++n) {
+        for (int32_t n = 0; Folge && n < WiederholungenHoechstens && !(Abbruch && *Abbruch); ++n) {
             const icaltimetype t = icalrecur_iterator_next(Folge);
             if (icaltime_is_null_time(t) || t.year > Jahr) break;
             if (t.year >= Jahr - 1 && !Ausgenommen(e, t)) TageEintragen(e, t, Jahr, Zeitzone, Termine);
@@ -136,45 +133,10 @@ std::string Zeilenliste(const std::vector<int32_t>& Nummern) {
     return Text;
 }
 
-struct DateiStand {
-    bool      Da = false;
-    QDateTime Geaendert;
-    qint64    Groesse = -1;
-    bool operator==(const DateiStand& a) const { return Da == a.Da && Geaendert == a.Geaendert && Groesse == a.Groesse; }
-};
-
-DateiStand StandVon(const std::string& Datei) {
-    const QFileInfo Info(QText(Datei));
-    DateiStand s;
-    s.Da = Info.exists();
-    if (s.Da) {
-        s.Geaendert = Info.lastModified();
-        s.Groesse = Info.size();
-    }
-    return s;
-}
-
-struct Zwischenspeicher {
-    DateiStand             Stand;
-    int32_t                Jahr = 0;
-    int32_t                Zeitzone = 0;
-    TerminDateiErgebnisTyp Ergebnis;
-};
-
-std::map<std::string, Zwischenspeicher>& Gelesen() {
-    static std::map<std::string, Zwischenspeicher> g;
-    return g;
-}
-
-std::vector<std::string>& Offen() {
-    static std::vector<std::string> m;
-    return m;
-}
-
 }  // namespace
 
 std::vector<EigenerTerminTyp> TermineAusIcs(const std::string& Inhalt, int32_t Jahr, int32_t Zeitzone,
-                                            std::string& Fehler) {
+                                            std::string& Fehler, const std::atomic<bool>* Abbruch) {
     icalerror_set_errors_are_fatal(0);
     std::vector<EigenerTerminTyp> Termine;
     Fehler.clear();
@@ -195,7 +157,7 @@ std::vector<EigenerTerminTyp> TermineAusIcs(const std::string& Inhalt, int32_t J
         if (!icaltime_is_null_time(Id) && Uid) Verschoben.emplace(Uid, Id);
     }
     int32_t Unlesbar = 0;
-    for (icalcomponent* k = icalcomponent_get_first_component(Kalender, ICAL_VEVENT_COMPONENT); k;
+    for (icalcomponent* k = icalcomponent_get_first_component(Kalender, ICAL_VEVENT_COMPONENT); k && !(Abbruch && *Abbruch);
          k = icalcomponent_get_next_component(Kalender, ICAL_VEVENT_COMPONENT)) {
         if (icalcomponent_get_status(k) == ICAL_STATUS_CANCELLED) continue;
         const icaltimetype Beginn = icalcomponent_get_dtstart(k);
@@ -222,7 +184,7 @@ std::vector<EigenerTerminTyp> TermineAusIcs(const std::string& Inhalt, int32_t J
             const auto [a, b] = Verschoben.equal_range(Uid);
             for (auto i = a; i != b; ++i) e.Ausnahmen.push_back(i->second);
         }
-        if (!Ausdehnen(e, Beginn, Jahr, Zeitzone, Termine)) ++Unlesbar;
+        if (!Ausdehnen(e, Beginn, Jahr, Zeitzone, Termine, Abbruch)) ++Unlesbar;
     }
     if (Unlesbar > 0)
         Fehler = Unlesbar == 1 ? "ein Termin ist nicht lesbar"
@@ -230,7 +192,8 @@ std::vector<EigenerTerminTyp> TermineAusIcs(const std::string& Inhalt, int32_t J
     return Termine;
 }
 
-TerminDateiErgebnisTyp TerminDateiLesen(const std::string& Datei, int32_t Jahr, int32_t Zeitzone) {
+TerminDateiErgebnisTyp TerminDateiLesen(const std::string& Datei, int32_t Jahr, int32_t Zeitzone,
+                                        const std::atomic<bool>* Abbruch) {
     TerminDateiErgebnisTyp Ergebnis;
     const std::string Name = "Eigene Termine: " + Anzeigename(Datei);
     SystemDateiTyp Gelesen = SystemDateiLesen(Datei, TerminDateiHoechstens);
@@ -250,7 +213,7 @@ TerminDateiErgebnisTyp TerminDateiLesen(const std::string& Datei, int32_t Jahr, 
     const std::string Inhalt = std::move(Gelesen.Inhalt);
     if (IstIcsName(Datei)) {
         std::string Fehler;
-        Ergebnis.Termine = TermineAusIcs(Inhalt, Jahr, Zeitzone, Fehler);
+        Ergebnis.Termine = TermineAusIcs(Inhalt, Jahr, Zeitzone, Fehler, Abbruch);
         if (!Fehler.empty()) Ergebnis.Meldung = Name + " " + Fehler + ".";
         return Ergebnis;
     }
@@ -263,42 +226,21 @@ TerminDateiErgebnisTyp TerminDateiLesen(const std::string& Datei, int32_t Jahr, 
     return Ergebnis;
 }
 
-std::vector<EigenerTerminTyp> TermineAusDateien(const std::vector<std::string>& Dateien, int32_t Jahr,
-                                                int32_t Zeitzone) {
-    std::vector<EigenerTerminTyp> Termine;
+TermineGelesenTyp TermineAusDateien(const std::vector<std::string>& Dateien, int32_t Jahr, int32_t Zeitzone,
+                                    const std::atomic<bool>* Abbruch) {
+    TermineGelesenTyp Gelesen;
     for (const std::string& Datei : Dateien) {
         if (Datei.empty()) continue;
-        const DateiStand Stand = StandVon(Datei);
-        const auto Alt = Gelesen().find(Datei);
-        const bool Neu = Alt == Gelesen().end() || !(Alt->second.Stand == Stand);
-        if (Neu || Alt->second.Jahr != Jahr || Alt->second.Zeitzone != Zeitzone) {
-            Zwischenspeicher z{Stand, Jahr, Zeitzone, TerminDateiLesen(Datei, Jahr, Zeitzone)};
-            // Told once for each state of the file, not again for another year.
-            if (!z.Ergebnis.Meldung.empty() && (Neu || z.Ergebnis.Meldung != Alt->second.Ergebnis.Meldung))
-                Offen().push_back(z.Ergebnis.Meldung);
-            Gelesen()[Datei] = std::move(z);
-        }
-        const std::vector<EigenerTerminTyp>& t = Gelesen()[Datei].Ergebnis.Termine;
-        Termine.insert(Termine.end(), t.begin(), t.end());
+        TerminDateiErgebnisTyp e = TerminDateiLesen(Datei, Jahr, Zeitzone, Abbruch);
+        Gelesen.Termine.insert(Gelesen.Termine.end(), std::make_move_iterator(e.Termine.begin()),
+                               std::make_move_iterator(e.Termine.end()));
+        Gelesen.Dateien.push_back(Datei);
+        Gelesen.Meldungen.push_back(std::move(e.Meldung));
     }
-    return Termine;
+    return Gelesen;
 }
 
-bool TerminDateienGeaendert(const std::vector<std::string>& Dateien) {
-    for (const std::string& Datei : Dateien) {
-        const auto Alt = Gelesen().find(Datei);
-        if (Alt != Gelesen().end() && !(Alt->second.Stand == StandVon(Datei))) return true;
-    }
-    return false;
-}
-
-std::vector<std::string> TerminMeldungenAbholen() {
-    std::vector<std::string> m;
-    m.swap(Offen());
-    return m;
-}
-
-std::vector<EigenerTerminTyp> TermineDerEinstellung(const EinstellTyp& Einstellung) {
+TermineGelesenTyp TermineDerEinstellung(const EinstellTyp& Einstellung) {
     const std::vector<std::string> Dateien = TerminDateienDerEinstellung(Einstellung);
     if (Dateien.empty()) return {};
     return TermineAusDateien(Dateien, BlattJahr(Einstellung.Jahr), Einstellung.Zeitzone);

@@ -11,8 +11,10 @@
 #include "platform/checked.h"
 #include "settings/Einstell.h"
 #include "settings/EinstellForm.h"
+#include "settings/Tagesdaten.h"
 #include "settings/TerminDateien.h"
 #include "settings/l_regist.h"
+#include "shell/TerminLeser.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -71,6 +73,8 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     DruckdialogEinrichten(*PrintDialog);
 
     MainImage = new Bildfeld(MainPanel);
+
+    Leser = new TerminLeser([this](const TermineGelesenTyp& g) { Abgefangen([this, &g] { TermineGelesen(g); }); }, this);
 
     RefreshTimer = new QTimer(this);
     RefreshTimer->setInterval(100);
@@ -200,19 +204,21 @@ void TMainForm::closeEvent(QCloseEvent* Ereignis) {
 }
 
 void TMainForm::RefreshTimerTimer() {
-    // A changed file of own dates shows within a second.
-    if (++Takte % 10 == 0 && TerminDateienGeaendert(TerminDateienDerEinstellung(AktuelleEinstellung)))
-        AktuelleEinstellung.NeuZeichnen = true;
     if (!AktuelleEinstellung.NeuZeichnen) return;
     AktuelleEinstellung.NeuZeichnen = false;
     Neuzeichnen();
 }
 
 void TMainForm::JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung) {
-    ::JahresblattZeichnen(Leinwand, Breite, Hoehe, Einstellung, MondBilder);
+    ::JahresblattZeichnen(Leinwand, Breite, Hoehe, Einstellung, MondBilder, Termine);
 }
 
+bool TMainForm::TermineLesen() const { return Leser->Liest(); }
+
 void TMainForm::Neuzeichnen() {
+    // Files, year or zone changed: read off this thread, drawn when read.
+    Leser->Anfordern(TerminDateienDerEinstellung(AktuelleEinstellung), BlattJahr(AktuelleEinstellung.Jahr),
+                     AktuelleEinstellung.Zeitzone);
     const int32_t Breite = MainPanel->width(), Hoehe = MainPanel->height();
     const int32_t BildBreite = std::max(Breite, BildBreiteMindestens);
     const int32_t BildHoehe = std::max(Hoehe, BildHoeheMindestens);
@@ -226,19 +232,42 @@ void TMainForm::Neuzeichnen() {
         JahresblattZeichnen(Leinwand, Breite, Hoehe, AktuelleEinstellung);
     }
     MainImage->update();
-    TerminMeldungenZeigen();
 }
 
-void TMainForm::TerminMeldungenZeigen() {
-    const std::vector<std::string> Meldungen = TerminMeldungenAbholen();
-    if (Meldungen.empty()) return;
-    std::string Text;
-    for (const std::string& m : Meldungen) Text += (Text.empty() ? "" : "\n") + m;
-    auto* Box = new QMessageBox(QMessageBox::Warning, "Jahrbogen", QText(Text), QMessageBox::Ok, this);
-    Box->setObjectName("TerminMeldung");
-    Box->setAttribute(Qt::WA_DeleteOnClose);
-    Box->setModal(false);
-    Box->show();
+void TMainForm::TermineGelesen(const TermineGelesenTyp& Gelesen) {
+    Termine = Gelesen.Termine;
+    Neuzeichnen();
+    TerminMeldungenZeigen(Gelesen);
+}
+
+void TMainForm::TerminMeldungenZeigen(const TermineGelesenTyp& Gelesen) {
+    std::map<std::string, TerminBoxTyp> Neu;
+    for (std::size_t i = 0; i < Gelesen.Dateien.size(); ++i) {
+        const std::string& Meldung = Gelesen.Meldungen[i];
+        if (Meldung.empty()) continue;
+        auto Alt = TerminBoxen.find(Gelesen.Dateien[i]);
+        TerminBoxTyp b;
+        if (Alt != TerminBoxen.end()) {
+            b = Alt->second;
+            TerminBoxen.erase(Alt);
+        }
+        if (b.Meldung != Meldung) {
+            if (!b.Box) {
+                b.Box = new QMessageBox(QMessageBox::Warning, "Jahrbogen", "", QMessageBox::Ok, this);
+                b.Box->setObjectName("TerminMeldung");
+                b.Box->setAttribute(Qt::WA_DeleteOnClose);
+                b.Box->setModal(false);
+            }
+            b.Box->setText(QText(Meldung));
+            b.Box->show();
+            b.Meldung = Meldung;
+        }
+        Neu[Gelesen.Dateien[i]] = b;
+    }
+    // The files that read well now, or are no longer asked for.
+    for (auto& [Datei, b] : TerminBoxen)
+        if (b.Box) b.Box->close();
+    TerminBoxen = std::move(Neu);
 }
 
 void TMainForm::PanelHoeheSetzen(int32_t Hoehe) {
@@ -333,8 +362,7 @@ void TMainForm::MainMenuDruckenClick() {
     Drucker().setPageOrientation(QPageLayout::Landscape);
     DruckdateiVorschlagen(*PrintDialog, QString("Jahrbogen-%1.pdf").arg(AktuelleEinstellung.Jahr));
     if (PrintDialog->exec() != QDialog::Accepted) return;
-    JahresblattDrucken(AktuelleEinstellung, MondBilder);
-    TerminMeldungenZeigen();
+    JahresblattDrucken(AktuelleEinstellung, MondBilder, Termine);
 }
 
 void TMainForm::MainMenuSichernClick() { BitmapSchreiben(MainImage->Bild(), "Jahrbogen.bmp"); }

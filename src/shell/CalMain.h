@@ -7,8 +7,12 @@
 #include "shell/JahresblattDruck.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 class Bildfeld;
 class Canvas;
@@ -17,12 +21,15 @@ class QFrame;
 class QImage;
 class QMenu;
 class QMenuBar;
+class QMessageBox;
 class QPoint;
 class QPrintDialog;
 class QScrollArea;
 class QString;
 class QTimer;
 struct EinstellTyp;
+struct TermineGelesenTyp;
+class TerminLeser;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -55,8 +62,12 @@ public:
     // Width to height of the sheet on screen, times 1000, fixed from the screen size.
     int32_t Seitenfaktor() const { return Faktor; }
 
-    // The year sheet with this window's moon icons.
+    // The year sheet with this window's moon icons and the own dates read so far.
     void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung);
+    // The own dates of the sheet as last read (empty until the first reading ends).
+    const std::vector<EigenerTerminTyp>& EigeneTermine() const { return Termine; }
+    // Whether the own dates' files are being read.
+    bool TermineLesen() const;
 
 public slots:
     void FormCreate();
@@ -80,9 +91,12 @@ protected:
 
 private:
     void Neuzeichnen();
-    // What could not be read of the own dates' files, told once in a message
-    // box that leaves the window usable.
-    void TerminMeldungenZeigen();
+    // The own dates read: they join the sheet.
+    void TermineGelesen(const TermineGelesenTyp& Gelesen);
+    // What could not be read of a file, in one message box per file that leaves
+    // the window usable: told once for each message, replaced when the message
+    // changes, closed when the file reads well again.
+    void TerminMeldungenZeigen(const TermineGelesenTyp& Gelesen);
     void PanelHoeheSetzen(int32_t Hoehe);
     void ScrollPositionWiederherstellen();
     // Ctrl+wheel at Stelle (in the scroll area's viewport): zoom steps of the menu.
@@ -92,7 +106,13 @@ private:
     int32_t Faktor = 1000;
     int32_t GelesenVert = StoreNotFound;
     int32_t GelesenHorz = StoreNotFound;
-    int32_t Takte = 0;  // of the refresh timer
+    TerminLeser* Leser = nullptr;
+    std::vector<EigenerTerminTyp> Termine;
+    struct TerminBoxTyp {
+        std::string Meldung;       // told last for the file
+        QPointer<QMessageBox> Box;  // null once the user has closed it
+    };
+    std::map<std::string, TerminBoxTyp> TerminBoxen;  // by file
     int RadRest = 0;  // wheel turn not yet spent on a zoom step
     bool Gezeigt = false;
     bool Zerstoert = false;

@@ -3,7 +3,6 @@
 #include "astro/Sonnauf2.h"
 #include "settings/Einstell.h"
 #include "settings/Tagesdaten.h"
-#include "settings/TerminDateien.h"
 #include "text/l_str.h"
 
 #include <algorithm>
@@ -47,7 +46,7 @@ bool TagMarkiert(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Ei
 }
 
 void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
-                         const MondSymbole& Symbole) {
+                         const MondSymbole& Symbole, const std::vector<EigenerTerminTyp>& Termine) {
     const int32_t MonatsBreite = Breite / 6;
     const int32_t MonatsHoehe = Hoehe / 2;
     const int32_t Zeilenhoehe = MonatsHoehe / 34;
@@ -81,7 +80,7 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
     std::vector<Zeilenlinie> Zeilenlinien;
     Zeilenlinien.reserve(372);
     const uint16_t Jahr = BlattJahr(Einstellung.Jahr);
-    const TermineNachTagenTyp Termine = TermineNachTagen(TermineDerEinstellung(Einstellung), Jahr);
+    const TermineNachTagenTyp TermineDesJahres = TermineNachTagen(Termine, Jahr);
     for (int32_t Monat = 1; Monat <= 12; ++Monat) {
         const int32_t x0 = checked_mul(MonatsBreite, (Monat - 1) % 6);
         const int32_t x1 = checked_add(x0, MonatsBreite);
@@ -112,7 +111,7 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
             TagesnummerZeichnen(Leinwand, CnvIntToStr(Tag) + ".", NummerLinks, ZeileOben, Zeilenhoehe, Nummernschrift);
             Leinwand.TextOut(WochentagLinks, ZeileOben, Wochentagsnamen[checked_index(Wochentag, 8)].substr(0, 2));
             TageszeileFuellen(Leinwand, Datum, Wochentag, ZeileOben, InhaltLinks, InhaltRechts, Zeilenhoehe, Einstellung,
-                              Symbole, Termine.AmTag(Datum));
+                              Symbole, TermineDesJahres.AmTag(Datum));
 
             // The row line is the line's last rows, over its content; drawn last (a
             // viewer that rounds the next row's fill to its pixels could cover it).

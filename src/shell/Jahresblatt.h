@@ -38,10 +38,11 @@ struct MondSymbole {
 };
 
 // Draws the whole sheet of Einstellung.Jahr on a surface of Breite x Hoehe pixels,
-// with the own dates of the files Einstellung names (read as TerminDateien reads them).
-// Leaves the canvas with the sheet's font, a black pen and a white brush.
+// with the own dates the caller has read (those of the sheet's year stand on
+// their days); the drawing reads no file. Leaves the canvas with the sheet's
+// font, a black pen and a white brush.
 void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
-                         const MondSymbole& Symbole);
+                         const MondSymbole& Symbole, const std::vector<EigenerTerminTyp>& Termine = {});
 
 // Where the day numbers of a sheet stand in their column, and in which font:
 // the same for every number, chosen once for the widest one.

@@ -11,10 +11,11 @@
 
 #include <stdexcept>
 
-void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole) {
+void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole,
+                        const std::vector<EigenerTerminTyp>& Termine) {
     DokumentDrucken("Jahrbogen", [&] {
         JahresblattZeichnen(DruckerLeinwand(), checked_sub(DruckerSeitenBreite(), 40),
-                            checked_sub(DruckerSeitenHoehe(), 10), Einstellung, Symbole);
+                            checked_sub(DruckerSeitenHoehe(), 10), Einstellung, Symbole, Termine);
     });
 }
 

@@ -9,8 +9,9 @@ struct EinstellTyp;
 // The year sheet on one page of the printer document's target as it is set up
 // (Drucker() after its dialog has run, or the export's file): drawn at
 // (page width - 40) x (page height - 10) of the printable area, job title
-// "Jahrbogen". The screen's zoom plays no part.
-void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole);
+// "Jahrbogen", with the own dates Termine. The screen's zoom plays no part.
+void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole,
+                        const std::vector<EigenerTerminTyp>& Termine = {});
 
 // The image as a file Name of the image format Format ("BMP", "PNG"), replacing
 // a file of that name; the old file stays whole if writing fails.

@@ -22,6 +22,7 @@
 #include "flightdiary/Druck.h"
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
+#include "settings/TerminDateien.h"
 #include "shell/Jahresblatt.h"
 #include "support/PdfSeiten.h"
 #include "support/TerminDaten.h"
@@ -38,7 +39,8 @@ QImage Fensterbild(const EinstellTyp& e, int32_t Breite, int32_t Hoehe) {
     Bild.fill(Qt::black);
     const MondSymbole Symbole;
     QtCanvas Leinwand(Bild);
-    JahresblattZeichnen(Leinwand, Breite, Hoehe, AktuelleEinstellung, Symbole);
+    JahresblattZeichnen(Leinwand, Breite, Hoehe, AktuelleEinstellung, Symbole,
+                        TermineDerEinstellung(AktuelleEinstellung).Termine);
     return Bild;
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -115,10 +114,7 @@ TEST(TermineAusIcs, BrokenFilesGiveTheirReasonAndTheRest) {
 
 class TerminDateienTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(Temp.isValid());
-        TerminMeldungenAbholen();
-    }
+    void SetUp() override { ASSERT_TRUE(Temp.isValid()); }
     std::string Pfad(const char* Name) const { return (Temp.path() + "/" + Name).toStdString(); }
     QTemporaryDir Temp;
 };
@@ -156,31 +152,22 @@ TEST_F(TerminDateienTest, EveryUnreadableFileNamesItsReason) {
     }
 }
 
-TEST_F(TerminDateienTest, ToldOnceAndReadAgainAfterAChange) {
+TEST_F(TerminDateienTest, EachFileHasItsMessageAndIsReadAnewEachTime) {
     const QString Datei = QString::fromStdString(Pfad("liste.txt"));
     ASSERT_TRUE(TestDateiSchreiben(Datei, "01.05. Maibaum\nfalsch\n"));
-    const std::vector<std::string> Dateien = {Pfad("liste.txt"), Pfad("fehlt.ics")};
-    EXPECT_EQ(Liste(TermineAusDateien(Dateien, 2027, 1)), std::vector<std::string>{"1.5. Maibaum"});
-    const std::vector<std::string> Erste = TerminMeldungenAbholen();
-    ASSERT_EQ(Erste.size(), 2u);
-    EXPECT_NE(Erste[0].find("Zeile 2"), std::string::npos) << Erste[0];
-    EXPECT_NE(Erste[1].find("gibt es nicht"), std::string::npos) << Erste[1];
+    const std::vector<std::string> Dateien = {Pfad("liste.txt"), "", Pfad("fehlt.ics")};
+    const TermineGelesenTyp Erste = TermineAusDateien(Dateien, 2027, 1);
+    EXPECT_EQ(Liste(Erste.Termine), std::vector<std::string>{"1.5. Maibaum"});
+    EXPECT_EQ(Erste.Dateien, (std::vector<std::string>{Pfad("liste.txt"), Pfad("fehlt.ics")}));
+    ASSERT_EQ(Erste.Meldungen.size(), 2u);
+    EXPECT_NE(Erste.Meldungen[0].find("Zeile 2"), std::string::npos) << Erste.Meldungen[0];
+    EXPECT_NE(Erste.Meldungen[1].find("gibt es nicht"), std::string::npos) << Erste.Meldungen[1];
 
-    // Redrawn, or drawn for another year: nothing new to tell.
-    TermineAusDateien(Dateien, 2027, 1);
-    TermineAusDateien(Dateien, 2028, 1);
-    EXPECT_TRUE(TerminMeldungenAbholen().empty());
-
-    // A change of the file (its time) is read at the next drawing, and told again.
-    ASSERT_TRUE(TestDateiSchreiben(Datei, "01.05. Maibaum\n02.05. Aufräumen\nwieder falsch\n"));
-    QFile f(Datei);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
-    f.close();
-    EXPECT_EQ(Liste(TermineAusDateien(Dateien, 2027, 1)), (std::vector<std::string>{"1.5. Maibaum", "2.5. Aufräumen"}));
-    const std::vector<std::string> Zweite = TerminMeldungenAbholen();
-    ASSERT_EQ(Zweite.size(), 1u);
-    EXPECT_NE(Zweite[0].find("Zeile 3"), std::string::npos) << Zweite[0];
+    // Nothing is kept: the file as it is now, even within the same second.
+    ASSERT_TRUE(TestDateiSchreiben(Datei, "01.05. Maibaum\n02.05. Aufräumen\n"));
+    const TermineGelesenTyp Zweite = TermineAusDateien(Dateien, 2027, 1);
+    EXPECT_EQ(Liste(Zweite.Termine), (std::vector<std::string>{"1.5. Maibaum", "2.5. Aufräumen"}));
+    EXPECT_EQ(Zweite.Meldungen[0], "");
 }
 
 TEST_F(TerminDateienTest, OnlySwitchedOnOrRunFilesCount) {

@@ -20,11 +20,12 @@ inline const MondSymbole& TestSymbole() {
 
 // The image is one pixel wider and higher than the sheet, in a colour the sheet
 // never uses: nothing may be drawn there.
-inline QImage BlattZeichnen(const EinstellTyp& e, int32_t Breite = 1386, int32_t Hoehe = 950) {
+inline QImage BlattZeichnen(const EinstellTyp& e, int32_t Breite = 1386, int32_t Hoehe = 950,
+                            const std::vector<EigenerTerminTyp>& Termine = {}) {
     QImage Bild(Breite + 1, Hoehe + 1, QImage::Format_RGB32);
     Bild.fill(QColor(0, 255, 255));  // a colour the sheet never uses
     QtCanvas c(Bild);
-    JahresblattZeichnen(c, Breite, Hoehe, e, TestSymbole());
+    JahresblattZeichnen(c, Breite, Hoehe, e, TestSymbole(), Termine);
     return Bild;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Bildfeld.h"
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
+#include "settings/TerminDateien.h"
 #include "shell/CalMain.h"
 
 #include <QCoreApplication>
@@ -77,7 +78,8 @@ protected:
         Bild.fill(Qt::white);
         {
             QtCanvas Leinwand(Bild);
-            JahresblattZeichnen(Leinwand, Breite, Hoehe, AktuelleEinstellung, f.MondBilder);
+            JahresblattZeichnen(Leinwand, Breite, Hoehe, AktuelleEinstellung, f.MondBilder,
+                                TermineDerEinstellung(AktuelleEinstellung).Termine);
         }
         return Bild;
     }

@@ -100,7 +100,6 @@ TEST_F(Einstellungen, CancelLeavesTheSheetAsItWas) {
 // shows the good lines, the bad one is told once in a box that blocks nothing;
 // a change of the file shows within a second, without touching the dialog.
 TEST_F(Einstellungen, OwnDatesWithAMessageAndReadAgainAfterAChange) {
-    TerminMeldungenAbholen();
     const QString Liste = Temp.path() + "/liste.txt";
     ASSERT_TRUE(TestDateiSchreiben(Liste, TestListe));
     Haupt->MainMenuEinstellungen->trigger();
@@ -109,6 +108,7 @@ TEST_F(Einstellungen, OwnDatesWithAMessageAndReadAgainAfterAChange) {
     Dialog->KalenderwochenCheckBox->setChecked(true);
     QTest::mouseClick(Dialog->OkBitBtn, Qt::LeftButton);
     ASSERT_TRUE(Ticks(1));
+    ASSERT_TRUE(Warten([&] { return !Haupt->TermineLesen(); }));
     EXPECT_TRUE(ZeigtDasGanzeBlatt(*Haupt)) << "with the own dates and weeks";
     const auto Boxen = [this] {
         QList<QMessageBox*> Sichtbar;

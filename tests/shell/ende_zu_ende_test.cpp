@@ -1,42 +1,16 @@
-#include <gtest/gtest.h>
+#include "EndeZuEnde.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QSettings>
 
 #include <ctime>
 
-namespace {
-
-QString Lesen(const QString& Datei) {
-    QFile f(Datei);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString("<fehlt>");
-}
-
-}  // namespace
-
 TEST(EndeZuEnde, StartsMaximizedShowsTheSheetAndEndsCleanlyOnSigterm) {
     const QString Aus = JAHRBOGEN_BINARY_DIR "/tests/shell/ende_zu_ende";
     QDir(Aus).removeRecursively();
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    // The system libraries' caches under a sanitizer build are known and not ours.
-    QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
-    Umgebung.insert("LSAN_OPTIONS", JAHRBOGEN_LSAN_OPTIONS);
-    p.setProcessEnvironment(Umgebung);
-    p.start("xvfb-run", {"-a", "-n", "199", "-s", JAHRBOGEN_XVFB, JAHRBOGEN_SOURCE_DIR "/tests/shell/mit_fenstermanager.sh",
-                         JAHRBOGEN_SOURCE_DIR "/tests/shell/ende_zu_ende.sh",
-                         JAHRBOGEN_BINARY_DIR "/src/shell/jahrbogen", Aus});
-    if (!p.waitForFinished(120000)) {
-        p.terminate();  // xvfb-run takes its display down
-        p.waitForFinished(10000);
-        FAIL() << "no end within two minutes";
-    }
-    const std::string Protokoll = p.readAll().toStdString() + Lesen(Aus + "/ausgabe.txt").toStdString();
-    ASSERT_EQ(p.exitCode(), 0) << Protokoll;
-    EXPECT_EQ(Lesen(Aus + "/status"), "0") << Protokoll;
+    EndeZuEndeLaufen(Aus, "199");
+    if (HasFailure()) return;
 
     // Maximized: the window manager says so, and the window covers the screen.
     const QString Zustand = Lesen(Aus + "/zustand");

@@ -72,7 +72,7 @@ struct Zeile {
 std::map<int32_t, Zeile> Zeilen(const EinstellTyp& e, int32_t Breite = 1386, int32_t Hoehe = 950) {
     QImage Bild(Breite + 1, Hoehe + 1, QImage::Format_RGB32);
     Aufzeichnung a(Bild);
-    JahresblattZeichnen(a, Breite, Hoehe, e, TestSymbole());
+    JahresblattZeichnen(a, Breite, Hoehe, e, TestSymbole(), TermineDerEinstellung(e).Termine);
     const int32_t MonatsBreite = Breite / 6, MonatsHoehe = Hoehe / 2, h = MonatsHoehe / 34;
     std::map<int32_t, Zeile> z;
     const auto Schluessel = [&](int32_t x, int32_t y) -> int32_t {
@@ -109,7 +109,6 @@ protected:
         ASSERT_TRUE(Temp.isValid());
         ASSERT_TRUE(TestDateiSchreiben(Temp.path() + "/kalender.ics", TestKalender));
         ASSERT_TRUE(TestDateiSchreiben(Temp.path() + "/liste.txt", TestListe));
-        TerminMeldungenAbholen();
     }
     EinstellTyp MitTerminen(int32_t Jahr) const {
         EinstellTyp e = Sonne(Jahr);
@@ -178,7 +177,7 @@ TEST_F(TermineBlatt, OwnDatesStandWhereTheNameStandsInTheDocumentedOrder) {
     for (const Case& c : cases) {
         const DatumTyp d{static_cast<uint8_t>(c.Tag), static_cast<uint8_t>(c.Monat), 2027};
         int32_t Phase = 0;
-        const std::vector<std::string> Texte = TermineAmTag(TermineDerEinstellung(e), d);
+        const std::vector<std::string> Texte = TermineAmTag(TermineDerEinstellung(e).Termine, d);
         const std::string Zeile = TageszeileText(d, Wochentag(d), e, Phase, Texte);
         EXPECT_EQ(Zeile.substr(12), c.Text.empty() ? SondertagName(SondertagSuchen(d, 0, 1, false), false) + " " : c.Text + " ")
             << Zeile;
@@ -191,15 +190,14 @@ TEST_F(TermineBlatt, OwnDatesStandWhereTheNameStandsInTheDocumentedOrder) {
     EXPECT_EQ(TageszeileText(Judika, 7, Ohne, Phase, {"Opas Geburtstag"}), " 6:36-18:16 Opas Geburtstag ");
     EXPECT_EQ(TageszeileText(Judika, 7, Ohne, Phase), " 6:36-18:16 ");
 
-    // On the drawn sheet, and the bad line of the list is told once.
+    // On the drawn sheet, and the bad line of the list is told for the list alone.
     const std::map<int32_t, Zeile> z = Zeilen(e, 2772, 1900);
     EXPECT_NE(Inhalt(z.at(314)).find("Opas Geburtstag"), std::string::npos) << Inhalt(z.at(314));
     EXPECT_NE(Inhalt(z.at(520)).find("Vereinsabend"), std::string::npos) << Inhalt(z.at(520));
-    const std::vector<std::string> Meldungen = TerminMeldungenAbholen();
-    ASSERT_EQ(Meldungen.size(), 1u);
-    EXPECT_NE(Meldungen[0].find("Zeile 5"), std::string::npos);
-    Zeilen(e);
-    EXPECT_TRUE(TerminMeldungenAbholen().empty());
+    const std::vector<std::string> Meldungen = TermineDerEinstellung(e).Meldungen;
+    ASSERT_EQ(Meldungen.size(), 2u);
+    EXPECT_EQ(Meldungen[0], "") << "the calendar";
+    EXPECT_NE(Meldungen[1].find("Zeile 5"), std::string::npos);
 }
 
 TEST_F(TermineBlatt, NoTextTouchesAnotherOrRunsUnderTheMoonIcon) {
@@ -234,15 +232,16 @@ TEST_F(TermineBlatt, NoTextTouchesAnotherOrRunsUnderTheMoonIcon) {
 TEST_F(TermineBlatt, SwitchedOffTheSheetStaysAsItWas) {
     EinstellTyp e = MitTerminen(2027);
     e.TermineAnzeigen = false;
+    EXPECT_TRUE(TermineDerEinstellung(e).Termine.empty());
     EXPECT_EQ(BlattZeichnen(e), BlattZeichnen(Sonne(2027)));
     // An unreadable file leaves the rest of the sheet: as without it.
     EinstellTyp Kaputt = Sonne(2027);
     Kaputt.TermineAnzeigen = true;
     Kaputt.TermineKalender = (Temp.path() + "/fehlt.ics").toStdString();
-    EXPECT_EQ(BlattZeichnen(Kaputt), BlattZeichnen(Sonne(2027)));
-    const std::vector<std::string> m = TerminMeldungenAbholen();
-    ASSERT_EQ(m.size(), 1u);
-    EXPECT_NE(m[0].find("fehlt.ics“ gibt es nicht"), std::string::npos) << m[0];
+    const TermineGelesenTyp g = TermineDerEinstellung(Kaputt);
+    EXPECT_EQ(BlattZeichnen(Kaputt, 1386, 950, g.Termine), BlattZeichnen(Sonne(2027)));
+    ASSERT_EQ(g.Meldungen.size(), 1u);
+    EXPECT_NE(g.Meldungen[0].find("fehlt.ics“ gibt es nicht"), std::string::npos) << g.Meldungen[0];
 }
 
 // A long own date behind the region's holiday: both stay in sight, the holiday

@@ -1,0 +1,33 @@
+// The program with own dates stored that no reading can finish soon or at all:
+// a named pipe as the list and a calendar of rules by the second. The window
+// shows, and SIGTERM ends it cleanly while the files are being read.
+#include "EndeZuEnde.h"
+
+#include <QSettings>
+
+#include <sys/stat.h>
+
+#include <string>
+
+TEST(EndeZuEnde, APipeAndEndlessRulesStoredNeitherHoldTheWindowNorItsEnd) {
+    const QString Aus = JAHRBOGEN_BINARY_DIR "/tests/shell/ende_zu_ende_termine";
+    QDir(Aus).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(Aus + "/home/.config/Ostrelin"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Aus + "/rohr.txt").constData(), 0600), 0);
+    std::string Kalender = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\n";
+    for (int i = 0; i < 100; ++i)
+        Kalender += "BEGIN:VEVENT\r\nUID:s" + std::to_string(i) +
+                    "\r\nDTSTART:20000101T000000\r\nRRULE:FREQ=SECONDLY\r\nSUMMARY:Sekunde\r\nEND:VEVENT\r\n";
+    Kalender += "END:VCALENDAR\r\n";
+    QFile Datei(Aus + "/endlos.ics");
+    ASSERT_TRUE(Datei.open(QIODevice::WriteOnly));
+    ASSERT_EQ(Datei.write(Kalender.data(), static_cast<qint64>(Kalender.size())), static_cast<qint64>(Kalender.size()));
+    Datei.close();
+    {
+        QSettings Vorher(Aus + "/home/.config/Ostrelin/Jahrbogen.conf", QSettings::IniFormat);
+        Vorher.setValue("1.0/TermineAnzeigen", 1);
+        Vorher.setValue("1.0/TermineListe", Aus + "/rohr.txt");
+        Vorher.setValue("1.0/TermineKalender", Aus + "/endlos.ics");
+    }
+    EndeZuEndeLaufen(Aus, "198");
+}
