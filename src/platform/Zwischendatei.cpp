@@ -3,17 +3,14 @@
 #include "platform/QtText.h"
 #include <QByteArray>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #ifdef _WIN32
-#include <QDir>
-#include <windows.h>
+#include <io.h>
 #else
-#include <cstdio>
 #include <unistd.h>
 #endif
 
@@ -22,27 +19,20 @@ namespace {
 QString Systemgrund(int Fehler) { return QString::fromLocal8Bit(std::strerror(Fehler)); }
 
 // Flushes the file's bytes to the disk; false with errno set when that fails.
-bool AufDiePlatte(QFile& Datei) {
+// QSaveFile syncs too, but takes no notice of a failure.
+bool AufDiePlatte(QFileDevice& Datei) {
+    if (!Datei.flush()) return false;
 #ifdef _WIN32
-    // Qt keeps the native handle to itself; the rename writes through.
-    return Datei.flush();
+    return ::_commit(Datei.handle()) == 0;
 #else
     return ::fsync(Datei.handle()) == 0;
 #endif
 }
 
-// Replaces Ziel by Quelle in one step; the reason when that fails.
-QString Umbenennen(const QString& Quelle, const QString& Ziel) {
-#ifdef _WIN32
-    const QString Von = QDir::toNativeSeparators(Quelle), Nach = QDir::toNativeSeparators(Ziel);
-    if (MoveFileExW(reinterpret_cast<const wchar_t*>(Von.utf16()), reinterpret_cast<const wchar_t*>(Nach.utf16()),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return {};
-    return QStringLiteral("Umbenennen fehlgeschlagen (Fehler %1)").arg(GetLastError());
-#else
-    if (std::rename(QFile::encodeName(Quelle).constData(), QFile::encodeName(Ziel).constData()) == 0) return {};
-    return Systemgrund(errno);
-#endif
+// The open temporary file once more, through its handle: it may have no name
+// before the rename.
+bool UeberGriff(QFile& Zugang, QFileDevice& Datei, QIODevice::OpenMode Art) {
+    return Zugang.open(Datei.handle(), Art, QFileDevice::DontCloseHandle);
 }
 
 }  // namespace
@@ -58,28 +48,13 @@ Zwischendatei::Zwischendatei(const QString& Ziel_) : Ziel(Ziel_) {
         if (Stufe == 40) throw EDateifehler(Ziel, Systemgrund(ELOOP));
         Info = QFileInfo(Info.symLinkTarget());
     }
-    Echt = Info.absoluteFilePath();
     if (Info.exists()) {
         if (Info.isDir()) throw EDateifehler(Ziel, Systemgrund(EISDIR));
         if (!Info.isFile()) throw EDateifehler(Ziel, QStringLiteral("das ist keine gewöhnliche Datei"));
         if (!Info.isWritable()) throw EDateifehler(Ziel, Systemgrund(EACCES));
     }
-    // Beside the target, so that the rename stays on one file system.
-    for (int Versuch = 0;; ++Versuch) {
-        Temp = Info.absolutePath() + "/." + Info.fileName() + "." +
-               QString::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        Datei.setFileName(Temp);
-        if (Datei.open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
-        if (!QFileInfo::exists(Temp) || Versuch == 100) throw EDateifehler(Ziel, Datei.errorString());
-    }
-    // A replaced file keeps who may read it.
-    if (Info.exists()) QFile::setPermissions(Temp, Info.permissions());
-}
-
-Zwischendatei::~Zwischendatei() {
-    if (Uebernommen) return;
-    Datei.close();
-    QFile::remove(Temp);
+    Datei.setFileName(Info.absoluteFilePath());
+    if (!Datei.open(QIODevice::WriteOnly)) throw EDateifehler(Ziel, Datei.errorString());
 }
 
 void Zwischendatei::Schreiben(const QByteArray& Bytes) {
@@ -94,27 +69,26 @@ void Zwischendatei::Uebernehmen(const std::function<bool(QFile&)>& Vollstaendig)
     // Also what a writer on the device was told and did not pass on.
     if (!Datei.flush() || Datei.error() != QFileDevice::NoError) Scheitern(GrundDesFehlbestands(Datei.errorString()));
     if (!AufDiePlatte(Datei)) Scheitern(Systemgrund(errno));
-    Datei.close();
-    if (Datei.error() != QFileDevice::NoError) Scheitern(Datei.errorString());
     // The bytes on disk, since not every writer reports a full disk.
     if (Vollstaendig) {
         // Another writer's bytes: what the format demands at the end of the file.
-        QFile Lesen(Temp);
-        if (!Lesen.open(QIODevice::ReadOnly)) Scheitern(Lesen.errorString());
+        QFile Lesen;
+        if (!UeberGriff(Lesen, Datei, QIODevice::ReadOnly)) Scheitern(Lesen.errorString());
         if (!Vollstaendig(Lesen)) Scheitern(GrundDesFehlbestands());
-    } else if (QFileInfo(Temp).size() != Geschrieben) {
+    } else if (Datei.size() != Geschrieben) {
         Scheitern(GrundDesFehlbestands());
     }
-    const QString Grund = Umbenennen(Temp, Echt);
-    if (!Grund.isEmpty()) Scheitern(Grund);
-    Uebernommen = true;
+    if (!Datei.commit()) Scheitern(Datei.errorString());
 }
 
 void Zwischendatei::Aufgeben() { Scheitern(GrundDesFehlbestands(Datei.errorString())); }
 
 void Zwischendatei::Scheitern(const QString& Grund) {
-    Datei.close();
-    QFile::remove(Temp);
+    // A cancelled commit removes the temporary file.
+    if (Datei.isOpen()) {
+        Datei.cancelWriting();
+        Datei.commit();
+    }
     throw EDateifehler(Ziel, Grund);
 }
 
@@ -122,8 +96,8 @@ void Zwischendatei::Scheitern(const QString& Grund) {
 // "Unknown error"): one more write to it tells what the system has to say (a
 // full disk, a quota); else what was reported, if anything.
 QString Zwischendatei::GrundDesFehlbestands(const QString& Gemeldet) {
-    QFile Probe(Temp);
-    if (Probe.open(QIODevice::Append | QIODevice::Unbuffered)) {
+    QFile Probe;
+    if (Datei.isOpen() && UeberGriff(Probe, Datei, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         const QByteArray Leer(64 * 1024, '\0');
         errno = 0;
         if (Probe.write(Leer) != Leer.size() || !AufDiePlatte(Probe)) {

@@ -1,20 +1,21 @@
 #pragma once
-// Writing a file so that it is either wholly there or not changed at all. The
-// bytes go to a temporary file beside the target; every write, the sync to disk
-// and the close are checked, then the bytes on disk (their number, and what the
-// caller knows of the format), and only then is the temporary file renamed over
-// the target. On any failure the target stays as it was and the temporary file
-// is removed.
+// Writing a file so that it is either wholly there or not changed at all, on
+// QSaveFile (a temporary file beside the target, renamed over it). Beyond it:
+// the sync to disk is checked before the rename, then the bytes on disk (their
+// number, and what the caller knows of the format); a target that is no regular
+// file (a device, a pipe) is refused and left alone; a failure names the
+// system's reason. On any failure the target stays as it was and the temporary
+// file is removed.
 //
 // A target reached through symbolic links is written where the links lead, so
-// the links stay links. A target that is no regular file (a directory, a
-// device, a pipe) is refused and left alone, as is one the user may not write.
+// the links stay links. A directory or a target the user may not write is
+// refused too.
 #include <QFile>
+#include <QSaveFile>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 
 class QByteArray;
@@ -29,16 +30,14 @@ public:
 class Zwischendatei {
 public:
     // Creates the temporary file; raises EDateifehler when the target cannot be
-    // written at all.
+    // written at all. Destroyed without Uebernehmen, it leaves the target alone.
     explicit Zwischendatei(const QString& Ziel);
-    // Removes the temporary file unless it was taken over.
-    ~Zwischendatei();
     Zwischendatei(const Zwischendatei&) = delete;
     Zwischendatei& operator=(const Zwischendatei&) = delete;
 
     // The temporary file, open for writing, for a writer that writes to a device;
     // the errors the writer does not look at stay recorded in it.
-    QFile& Geraet() { return Datei; }
+    QSaveFile& Geraet() { return Datei; }
     // Appends the bytes; a short or failed write raises EDateifehler.
     void Schreiben(const QByteArray& Bytes);
     // Syncs and closes the file and checks it: no write may have failed, the
@@ -53,12 +52,9 @@ public:
 private:
     [[noreturn]] void Scheitern(const QString& Grund);
     QString GrundDesFehlbestands(const QString& Gemeldet = {});
-    QString Ziel;   // as the user named it, for messages
-    QString Echt;   // where the links lead
-    QString Temp;
-    QFile Datei;
+    QString Ziel;  // as the user named it, for messages
+    QSaveFile Datei;
     int64_t Geschrieben = 0;
-    bool Uebernommen = false;
 };
 
 // Writes the whole file at once through a Zwischendatei.

@@ -164,7 +164,8 @@ bool ErsteZeile(const std::string& Datei, std::string& Zeile) {
     return true;
 }
 
-void DateiSchreiben(const std::string& Name, uint32_t Root, const std::string& Zeile) {
+// The value's mirror file: its one line, ended by CR LF, in place of the old file.
+void SpiegelDateiSchreiben(const std::string& Name, uint32_t Root, const std::string& Zeile) {
     const std::string Verzeichnis = SpiegelVerzeichnis(Root);
     const std::string Datei = Verzeichnis + Name + ".txt";
     if (NurLesen) {
@@ -203,7 +204,7 @@ void StoreWriteInt(const std::string& Name, uint32_t Root, int32_t Wert) {
         WertSchreiben(Name, Root,
                       SystemSpeicherZahlAlsText ? QVariant(QString::number(Wert)) : QVariant(static_cast<int>(Wert)));
     } else {
-        DateiSchreiben(Name, Root, CnvIntToStr(Wert));
+        SpiegelDateiSchreiben(Name, Root, CnvIntToStr(Wert));
     }
 }
 
@@ -221,7 +222,7 @@ void StoreWriteStr(const std::string& Name, uint32_t Root, const std::string& Te
     if (StoreUseRegistry) {
         WertSchreiben(Name, Root, QVariant(QText(Text)));
     } else {
-        DateiSchreiben(Name, Root, Text);
+        SpiegelDateiSchreiben(Name, Root, Text);
     }
 }
 

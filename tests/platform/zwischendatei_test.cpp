@@ -125,7 +125,8 @@ TEST_F(ZwischendateiTest, AJobGivenUpLeavesNothingBehind) {
     {
         Zwischendatei Datei(Pfad("f.pdf"));
         Datei.Schreiben("halb");
-        EXPECT_EQ(Inhalt().size(), 2);
+        // The temporary file may have no name before the rename.
+        EXPECT_EQ(TestDateiLesen(Pfad("f.pdf")), "alt");
     }
     EXPECT_EQ(TestDateiLesen(Pfad("f.pdf")), "alt");
     EXPECT_EQ(Inhalt(), QStringList{"f.pdf"});
