@@ -218,7 +218,21 @@ QImage QtBild(const Bild& b) {
 
 void QtCanvas::DrawImage(int32_t X, int32_t Y, const Bild& b) {
     const QImage Icon = QtBild(b);
-    if (!Icon.isNull()) P->drawImage(X, Y, Icon);
+    if (Icon.isNull()) return;
+    P->drawImage(X, Y, OnPaper() ? Einmal(Icon) : Icon);
+}
+
+const QImage& QtCanvas::Einmal(const QImage& Icon) {
+    const auto Gleich = [&](const QImage& q) {
+        return q.size() == Icon.size() && q.devicePixelRatio() == Icon.devicePixelRatio() &&
+               std::equal(q.constBits(), q.constBits() + q.sizeInBytes(), Icon.constBits());
+    };
+    for (const QImage& q : Gezeichnet)
+        if (Gleich(q)) return q;
+    QImage Kopie = Icon.copy();
+    Kopie.setDevicePixelRatio(Icon.devicePixelRatio());
+    Gezeichnet.push_back(std::move(Kopie));
+    return Gezeichnet.back();
 }
 
 double QtCanvas::PixelRatio() const { return P->device()->devicePixelRatioF(); }

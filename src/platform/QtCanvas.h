@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRawFont>
 
+#include <deque>
 #include <unordered_map>
 
 // The picture as a QImage, without a copy: valid while b lives and is not changed.
@@ -56,6 +57,9 @@ private:
     // The glyphs and advances of a text in the current font; false when the font
     // lacks one of its characters (another font then stands in through Qt's layout).
     bool LayOut(const QString& Text, QVector<quint32>& Glyphs, QVector<QPointF>& Positions, qreal& Width);
+    // The picture drawn before with the same pixels, or this one kept: a PDF
+    // holds a picture drawn again (one QImage) once and refers to it.
+    const QImage& Einmal(const QImage& Icon);
 
     QImage* Image = nullptr;  // raster target, when painting on an image
     QPainter OwnPainter;      // used with an image
@@ -71,4 +75,5 @@ private:
     // times faster than a full text layout per call.
     QRawFont Raw;
     std::unordered_map<char16_t, CachedGlyph> GlyphCache;
+    std::deque<QImage> Gezeichnet;  // the pictures of this surface on paper, each once
 };

@@ -155,6 +155,24 @@ TEST_F(Programm, PdfIsOneLandscapePageWithTwelveMonthHeaders) {
     EXPECT_LT(QFileInfo(Pfad("blatt.pdf")).size(), 2 * 1024 * 1024);
 }
 
+// The same icon at the same size is one picture in the file, drawn at every
+// phase: the four phases, each a few times a month apart.
+TEST_F(Programm, EachMoonIconIsOnePictureInThePdfHoweverOftenItIsDrawn) {
+    const Lauf l = Exportieren({"jahresblatt", "--jahr", "2027", "-o", "blatt.pdf"});
+    ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
+    // pdfimages -list: page, number, type, ..., the picture's object number (11th).
+    int Gezeichnet = 0;
+    QStringList Bilder;
+    for (const QString& z : Werkzeug("pdfimages", {"-list", Pfad("blatt.pdf")}).split('\n')) {
+        const QStringList Felder = z.simplified().split(' ');
+        if (Felder.size() < 11 || Felder[2] != "image") continue;
+        ++Gezeichnet;
+        if (!Bilder.contains(Felder[10])) Bilder.append(Felder[10]);
+    }
+    EXPECT_GT(Gezeichnet, 40);
+    EXPECT_EQ(Bilder.size(), 4) << Bilder.join(' ').toStdString();
+}
+
 TEST_F(Programm, FlightDiaryHasOnePagePerSheetTheDatesInOrder) {
     struct Case {
         QStringList Argumente;

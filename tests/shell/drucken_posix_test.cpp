@@ -55,7 +55,7 @@ TEST_F(DruckenInDatei, APdfTheSystemDoesNotTakeWholeIsReportedAndTheEarlierFileS
     auto f = StartenUndZeigen();
     std::vector<std::string> Texte;
     {
-        const Dateigrenze Grenze(16384);  // the sheet takes about 330 KB
+        const Dateigrenze Grenze(16384);  // the sheet takes about 60 KB
         ASSERT_TRUE(Grenze.Gesetzt);
         Texte = Drucken(*f);
     }
@@ -71,7 +71,7 @@ TEST_F(DruckenInDatei, APdfTheSystemDoesNotTakeWholeIsReportedAndTheEarlierFileS
     EXPECT_EQ(Drucker().outputFileName().toStdString(), Pfad("jahrbogen.pdf").toStdString());
     const std::vector<std::string> Danach = Drucken(*f);
     EXPECT_TRUE(Danach.empty()) << Danach.front();
-    EXPECT_GT(QFileInfo(Pfad("jahrbogen.pdf")).size(), 100000);
+    EXPECT_GT(QFileInfo(Pfad("jahrbogen.pdf")).size(), 16384);
 }
 
 TEST_F(DruckenInDatei, ALinkToADeviceIsRefusedAndStaysALink) {
