@@ -22,7 +22,7 @@ void Anwendung() {
 }
 
 // A settings file of about Megabyte MB: the program's keys and lines of 100 bytes.
-void DateiSchreiben(const QString& Datei, int Megabyte) {
+void GrosseDateiSchreiben(const QString& Datei, int Megabyte) {
     QFile Aus(Datei);
     if (!Aus.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
     Aus.write("[1.0]\nJahr=2031\nZoom=950\n\n[Fremd]\n");
@@ -43,7 +43,7 @@ void EndeSpeichern(benchmark::State& state) {
     int32_t Zoom = 1000;
     for (auto _ : state) {
         state.PauseTiming();
-        DateiSchreiben(Datei, static_cast<int>(state.range(0)));
+        GrosseDateiSchreiben(Datei, static_cast<int>(state.range(0)));
         EinstellLaden(E);
         StoreReadInt("Zoom", HKEY_CURRENT_USER);
         ++Zoom;

@@ -1,20 +1,18 @@
 // The native store outside Windows: the settings file, written only as a
 // whole and checked, never through a link to something else.
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -22,6 +20,7 @@
 
 #include "platform/QtText.h"
 #include "platform/System.h"
+#include "platform/Zwischendatei.h"
 #include "settings/l_regist_speicher.h"
 
 namespace fs = std::filesystem;
@@ -60,22 +59,6 @@ std::string Unbrauchbar(const QString& Datei) {
     return StdText(Datei) + " ist keine gewöhnliche Datei";
 }
 
-// Every key and value of a store, as one number: what Qt holds after a write
-// must be what a fresh read of the file on disk finds.
-QByteArray Abdruck(QSettings& Speicher) {
-    QCryptographicHash Summe(QCryptographicHash::Sha256);
-    QByteArray Puffer;
-    const QStringList Schluessel = Speicher.allKeys();
-    for (const QString& Name : Schluessel) {
-        Puffer.clear();
-        QDataStream Strom(&Puffer, QIODevice::WriteOnly);
-        Strom << Name << Speicher.value(Name);
-        Summe.addData(Puffer);
-    }
-    Summe.addData(QByteArray::number(Schluessel.size()));
-    return Summe.result();
-}
-
 int32_t Zaehler = 0;
 
 // Through a link its target is written, and the link stays. Only the links
@@ -92,15 +75,100 @@ QString LinkZiel(const QString& Datei) {
     return {};
 }
 
-// Qt writes the old file's content and the values into Neu, a second name of
-// the file Ziel (a hard link, or a copy where the file system has none);
-// Erwartet is what Qt then holds. False when Qt itself reports a failure.
-bool Einschreiben(const QString& Ziel, bool Vorhanden, const QString& Neu, const QString& Gruppe,
-                  const std::vector<const OffenerWert*>& Werte, QByteArray& Erwartet) {
-    if (Vorhanden) {
-        std::error_code Fehler;
-        fs::create_hard_link(FsPfad(Ziel), FsPfad(Neu), Fehler);
-        if (Fehler && !QFile::copy(Ziel, Neu)) return false;
+// The bytes of the file that Qt has to rewrite to set the group's values:
+// from the group's section header to the next header (or the end), or an
+// empty part at the end when there is no such section. Qt reads a file that is
+// not a plain sequence of lines and sections otherwise than this reading
+// would: quotes or a backslash over a line end, a header with escapes or
+// anything after it, a key outside every section that may belong to the group,
+// a second section of the group, a byte order mark, carriage returns, a last
+// line without its end. Such a file is Qt's to rewrite as a whole.
+struct AbschnittTyp {
+    qsizetype Anfang;
+    qsizetype Ende;
+};
+
+bool Leer(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+bool Namenszeichen(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+           c == '-' || c == ' ';
+}
+
+AbschnittTyp GruppenAbschnitt(const QByteArray& Text, const QByteArray& Gruppe) {
+    const qsizetype n = Text.size();
+    const AbschnittTyp Ganz{0, n};
+    if (n == 0) return {0, 0};
+    if (Text.startsWith("\xef\xbb\xbf") || Text.contains('\r') || !Text.endsWith('\n')) return Ganz;
+    const char* d = Text.constData();
+    AbschnittTyp Eigen{-1, -1};
+    bool Allgemein = true;  // before the first header, or under [General]
+    for (qsizetype Zeile = 0; Zeile < n;) {
+        const qsizetype Ende = Text.indexOf('\n', Zeile);
+        qsizetype i = Zeile;
+        while (i < Ende && Leer(d[i])) ++i;
+        bool InAnfuehrung = false;
+        for (qsizetype k = i; k < Ende; ++k) {
+            if (d[k] == '\\') {
+                if (++k == Ende) return Ganz;
+            } else if (d[k] == '"') {
+                InAnfuehrung = !InAnfuehrung;
+            } else if (d[k] == ';' && !InAnfuehrung) {
+                break;
+            }
+        }
+        if (InAnfuehrung) return Ganz;
+        if (i < Ende && d[i] == '[') {
+            const qsizetype Zu = Text.indexOf(']', i);
+            if (Zu < 0 || Zu > Ende) return Ganz;
+            for (qsizetype k = Zu + 1; k < Ende; ++k)
+                if (!Leer(d[k])) return Ganz;
+            for (qsizetype k = i + 1; k < Zu; ++k)
+                if (!Namenszeichen(d[k])) return Ganz;
+            const QByteArray Abschnitt = Text.mid(i + 1, Zu - i - 1).trimmed();
+            if (Eigen.Anfang >= 0 && Eigen.Ende < 0) Eigen.Ende = Zeile;
+            if (Abschnitt == Gruppe) {
+                if (Eigen.Anfang >= 0) return Ganz;
+                Eigen.Anfang = Zeile;
+            }
+            Allgemein = Abschnitt.compare("general", Qt::CaseInsensitive) == 0;
+        } else if (Allgemein && i < Ende && d[i] != ';') {
+            // "1.0/Jahr=..." or "1%2E0\Jahr=..." would be the group's key.
+            const qsizetype Gleich = Text.indexOf('=', i);
+            const QByteArray Schluessel = Text.mid(i, (Gleich < 0 || Gleich > Ende ? Ende : Gleich) - i);
+            if (Schluessel.startsWith(Gruppe) || Schluessel.contains('%')) return Ganz;
+        }
+        Zeile = Ende + 1;
+    }
+    if (Eigen.Anfang < 0) return {n, n};
+    if (Eigen.Ende < 0) Eigen.Ende = n;
+    return Eigen;
+}
+
+// What a store holds as far as a save looks at it: the names of all its keys
+// (a cut file always lacks some) and the values of the keys the save writes.
+struct StandTyp {
+    QStringList Namen;
+    QVariantList Werte;
+    bool operator==(const StandTyp& b) const { return Namen == b.Namen && Werte == b.Werte; }
+};
+
+StandTyp Stand(QSettings& Speicher, const QString& Gruppe, const std::vector<const OffenerWert*>& Werte) {
+    StandTyp s{Speicher.allKeys(), {}};
+    for (const OffenerWert* w : Werte) s.Werte.append(Speicher.value(Gruppe + QLatin1Char('/') + w->Name));
+    return s;
+}
+
+// Qt writes the values into the file Neu, which holds Teil: the part of the
+// settings file that Qt has to rewrite. Erwartet gets the names of every key
+// Qt then holds and the values of the program's keys. False when Qt itself
+// reports a failure.
+bool Einschreiben(const QString& Neu, const QByteArray& Teil, const QString& Gruppe,
+                  const std::vector<const OffenerWert*>& Werte, StandTyp& Erwartet) {
+    try {
+        DateiSchreiben(Neu, Teil);
+    } catch (const EDateifehler&) {
+        return false;
     }
     QSettings Schreiber(Neu, QSettings::NativeFormat);
     if (Schreiber.status() == QSettings::AccessError) return false;
@@ -109,7 +177,7 @@ bool Einschreiben(const QString& Ziel, bool Vorhanden, const QString& Neu, const
     Schreiber.endGroup();
     Schreiber.sync();
     if (Schreiber.status() == QSettings::AccessError) return false;
-    Erwartet = Abdruck(Schreiber);
+    Erwartet = Stand(Schreiber, Gruppe, Werte);
     return true;
 }
 
@@ -150,15 +218,16 @@ QByteArray Inhalt(const QString& Datei) {
 
 // Qt writes a settings file through a temporary file and renames it over the
 // old one, but it does not notice when the last part of the data fails to
-// reach the disk: on a nearly full disk the old file is replaced by a cut one
-// and the store reports success. So Qt writes a second name of the file
-// instead, the result is read back under a third name and compared, and only
-// a complete file is renamed over the settings. Until then the old file is
-// untouched.
+// reach the disk: on a nearly full disk the old file would be replaced by a cut
+// one and the store would report success. And it reads and writes every key of
+// the file, which takes seconds for a large file of other programs' keys. So Qt
+// writes only the part of the file it has to (the program's section) into a
+// file of its own; what it holds and what a fresh read of that file finds must
+// agree in the names of all keys and the values of the program's. The file
+// itself is then written by Zwischendatei, the rest of it byte for byte, and put
+// in place in one step. Until then the old file is untouched.
 bool DateiFestschreiben(const QString& Datei, const QString& Gruppe, const std::vector<const OffenerWert*>& Werte) {
     if (!Unbrauchbar(Datei).empty()) return false;
-    std::error_code Fehler;
-    const bool Vorhanden = fs::symlink_status(FsPfad(Datei), Fehler).type() != fs::file_type::not_found;
     const QString Ziel = LinkZiel(Datei);
     if (Ziel.isEmpty() || !QDir().mkpath(QFileInfo(Ziel).absolutePath())) return false;
 
@@ -179,32 +248,52 @@ bool DateiFestschreiben(const QString& Datei, const QString& Gruppe, const std::
     };
     // Only an ended process of the same id can have left files of these names.
     Entfernen();
-    const QDateTime AltZeit = Vorhanden ? QFileInfo(Ziel).lastModified() : QDateTime();
-    QByteArray Erwartet;
-    if (!Einschreiben(Ziel, Vorhanden, Neu, Gruppe, Werte, Erwartet) || !QFile::rename(Neu, Pruef)) return Fehlschlag();
+    // The file as it is now, with what another instance saved meanwhile.
+    QByteArray Alt;
+    QDateTime AltZeit;
+    if (QFileInfo::exists(Ziel)) {
+        QFile Ein(Ziel);
+        if (!Ein.open(QIODevice::ReadOnly)) return false;
+        Alt = Ein.readAll();
+        if (Ein.error() != QFileDevice::NoError) return false;
+        AltZeit = QFileInfo(Ziel).lastModified();
+    }
+    const AbschnittTyp Teil = GruppenAbschnitt(Alt, Gruppe.toUtf8());
+    const QByteArray Eigenes = Alt.mid(Teil.Anfang, Teil.Ende - Teil.Anfang);
+    StandTyp Erwartet;
+    if (!Einschreiben(Neu, Eigenes, Gruppe, Werte, Erwartet) || !QFile::rename(Neu, Pruef)) return Fehlschlag();
+    const QByteArray Geschrieben = Inhalt(Pruef);
     {
         QSettings Gelesen(Pruef, QSettings::NativeFormat);
         if (Gelesen.status() == QSettings::AccessError) return Fehlschlag();
-        if (Abdruck(Gelesen) != Erwartet) {
+        if (!(Stand(Gelesen, Gruppe, Werte) == Erwartet)) {
             // Stray bytes and odd lines Qt does not read back as it wrote them.
             // Then a second write of the same must give the same bytes: a cut
             // file is followed by a shorter one, the disk being full.
-            QByteArray Egal;
-            const QByteArray Erstes = Inhalt(Pruef);
-            if (Erstes.isEmpty() || !Einschreiben(Ziel, Vorhanden, Neu, Gruppe, Werte, Egal) || Inhalt(Neu) != Erstes)
+            StandTyp Egal;
+            if (Geschrieben.isEmpty() || !Einschreiben(Neu, Eigenes, Gruppe, Werte, Egal) || Inhalt(Neu) != Geschrieben)
                 return Fehlschlag();
-            QFile::remove(Neu);
         }
     }
-    // Qt takes a file of the same size and time for the one it has read.
-    if (AltZeit.isValid()) {
-        QFile Geschrieben(Pruef);
-        if (QFileInfo(Pruef).lastModified() <= AltZeit && Geschrieben.open(QIODevice::ReadWrite))
-            Geschrieben.setFileTime(AltZeit.addMSecs(1), QFileDevice::FileModificationTime);
-    }
-    // rename() replaces the old file in one step; a failure leaves it.
-    if (std::rename(QFile::encodeName(Pruef).constData(), QFile::encodeName(Ziel).constData()) != 0)
+    try {
+        Zwischendatei Ablage(Ziel);
+        Ablage.Schreiben(QByteArray::fromRawData(Alt.constData(), Teil.Anfang));
+        // A new section after the others, with an empty line before it as Qt writes.
+        if (Teil.Anfang == Alt.size() && !Alt.isEmpty() && !Alt.endsWith("\n\n")) Ablage.Schreiben("\n");
+        Ablage.Schreiben(Geschrieben);
+        if (Teil.Ende < Alt.size()) {
+            Ablage.Schreiben("\n");
+            Ablage.Schreiben(QByteArray::fromRawData(Alt.constData() + Teil.Ende, Alt.size() - Teil.Ende));
+        }
+        // Qt takes a file of the same size and time for the one it has read.
+        QSaveFile& Aus = Ablage.Geraet();
+        if (AltZeit.isValid() && Aus.flush() && Aus.fileTime(QFileDevice::FileModificationTime) <= AltZeit)
+            Aus.setFileTime(AltZeit.addMSecs(1), QFileDevice::FileModificationTime);
+        Ablage.Uebernehmen();
+    } catch (const EDateifehler&) {
         return Fehlschlag();
+    }
+    Entfernen();
     return true;
 }
 

@@ -256,3 +256,41 @@ TEST_F(DateiSpeicher, HelperFilesWithTheOwnProcessIdDoNotHinderTheSave) {
     EXPECT_FALSE(StoreWriteFailed());
     EXPECT_EQ(StoreReadInt("Jahr", HKEY_CURRENT_USER), 2040);
 }
+
+// Qt rewrites the program's section only; other programs' lines stay byte for
+// byte, however Qt would spell them. A file Qt might read otherwise than line by
+// line is Qt's to rewrite as a whole, and reads back as Qt reads it.
+TEST_F(DateiSpeicher, ASaveRewritesTheProgramsSectionAndLeavesEveryOtherLineAsItWas) {
+    struct Case {
+        const char* Fall;
+        QByteArray Vorher;
+        QByteArray Nachher;  // empty: Qt's whole file, checked through Qt
+    };
+    const Case cases[] = {
+        {"other sections after it", "[1.0]\nJahr=2031\nZoom=950\n\n[Fremd]\nOrt = N\xfcrnberg\n;Notiz\nPfad=\"C:\\\\a; b\"\n",
+         "[1.0]\nJahr=2040\nZoom=950\n\n[Fremd]\nOrt = N\xfcrnberg\n;Notiz\nPfad=\"C:\\\\a; b\"\n"},
+        {"sections around it", "Name=x\n\n[A]\nx=1\n\n[1.0]\nJahr=2031\n\n\n[B]\ny=2\n",
+         "Name=x\n\n[A]\nx=1\n\n[1.0]\nJahr=2040\n\n[B]\ny=2\n"},
+        {"none yet", "[Fremd]\nOrt=x\n", "[Fremd]\nOrt=x\n\n[1.0]\nJahr=2040\n"},
+        {"an empty file", "", "[1.0]\nJahr=2040\n"},
+        {"the group named twice", "[1.0]\nJahr=2031\n[Fremd]\nOrt=x\n[1.0]\nZoom=5\n", ""},
+        {"the group's key outside it", "[General]\n1.0\\Zoom=5\n[1.0]\nJahr=2031\n", ""},
+        {"a quote over the line end", "[Fremd]\nText=\"a\n[1.0]\nJahr=1999\"\n[1.0]\nJahr=2031\n", ""},
+        {"carriage returns", "[1.0]\r\nJahr=2031\r\nZoom=5\r\n", ""},
+    };
+    for (const auto& c : cases) {
+        DateiSchreiben(KonfigDatei().toStdString(), c.Vorher);
+        StoreClearWriteFailed();
+        StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2040);
+        EXPECT_FALSE(StoreWriteFailed()) << c.Fall;
+        if (!c.Nachher.isEmpty()) {
+            EXPECT_EQ(DateiLesen(KonfigDatei().toStdString()), c.Nachher) << c.Fall;
+        }
+        QSettings Gelesen(KonfigDatei(), QSettings::IniFormat);
+        EXPECT_EQ(Gelesen.value("1.0/Jahr").toString(), "2040") << c.Fall;
+        if (c.Vorher.contains("Zoom=5")) {
+            EXPECT_EQ(Gelesen.value("1.0/Zoom").toString(), "5") << c.Fall;
+        }
+        EXPECT_EQ(Eintraege(QFileInfo(KonfigDatei()).absolutePath()), QStringList{"Jahrbogen.conf"}) << c.Fall;
+    }
+}
