@@ -174,7 +174,7 @@ void MondphaseGenau(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone
 
 void Mondphase(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase, bool Genau,
                DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit) {
-    if (Genau)
+    if (Genau || Datum.Jahr < ErstesWanderjahr || Datum.Jahr > LetztesWanderjahr)
         MondphaseGenau(Datum, Zeit, Zeitzone, Phase, PhaseDatum, PhaseZeit);
     else
         MondphaseSuchen(Datum, Zeit, Zeitzone, Phase, PhaseDatum, PhaseZeit);

@@ -23,6 +23,14 @@ long MeeusLunation(long double JD, int Phase);
 void MondphaseGenau(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase,
                     DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit);
 
-// MondphaseGenau when Genau, MondphaseSuchen otherwise.
+// The years of a start in which the default mode keeps the walk's moments.
+// Further from 2010 the walk drifts so far that phases of two kinds meet on one
+// day; and at these two changes of method the walk's moments and the true ones
+// lie close enough that each phase still comes once, 25 to 34 days after the one
+// before (measured in every zone).
+constexpr int32_t ErstesWanderjahr = 1404;
+constexpr int32_t LetztesWanderjahr = 4082;
+
+// MondphaseGenau when Genau or for a start outside the walk's years, MondphaseSuchen otherwise.
 void Mondphase(const DatumTyp& Datum, const ZeitTyp& Zeit, int32_t Zeitzone, int32_t Phase, bool Genau,
                DatumTyp& PhaseDatum, ZeitTyp& PhaseZeit);

@@ -118,7 +118,8 @@ struct JahreszeitEintragTyp {
 // JahreszeitBeginn writes it.
 const JahreszeitEintragTyp& JahreszeitCache(int32_t Jahreszeit, bool Genau);
 // The local start of a season in Jahr, Zeitzone in whole hours east of UTC: stepped
-// by a fixed year length from one known start, or with Genau the exact one.
+// by a fixed year length from one known start (from the year 628 on, where each
+// stepped start falls in its month), or the exact one with Genau and before 628.
 bool        JahreszeitBeginn(int32_t Jahr, int32_t Jahreszeit, int32_t Zeitzone, bool Genau, DatumTyp& Datum,
                              ZeitTyp& Zeit);
 // The season of a local moment; the minute in which a season begins still belongs
@@ -135,9 +136,14 @@ long double DeltaTSekunden(long double Jahr);
 long double DezimaljahrJD(long double JD);
 // A Julian Day in dynamical time (JDE) in universal time, through Delta T.
 long double WeltzeitJD(long double JDE);
+// The sun's apparent longitude in degrees (0 up to 360) at a Julian Ephemeris
+// Day: VSOP87 in Meeus' truncation, nutation and aberration; within about a
+// second of arc around 2000 and of the modern theories' spread to 9999.
+long double SonnenlaengeScheinbar(long double JDE);
 // The moment of the season's start in Jahr as a Julian Day in universal time:
 // Meeus' equinoxes and solstices (chapter 27, with the periodic terms; within a
-// minute from 1000 to 3000) and Delta T.
+// minute from 1000 to 3000), after 3000 refined by his correction step on the
+// sun's apparent longitude until it is a multiple of 90 degrees; and Delta T.
 long double JahreszeitGenauJD(int32_t Jahr, int32_t Jahreszeit);
 
 // The region bits of the holiday masks, bit i for region i of the settings'

@@ -1,5 +1,5 @@
 // Exact moments: Delta T, and the equinoxes and solstices after Meeus,
-// Astronomical Algorithms (2nd ed.), chapter 27.
+// Astronomical Algorithms (2nd ed.), chapter 27, refined on the sun's longitude.
 #include <cmath>
 
 #include "calendar/L_CALEND.h"
@@ -8,6 +8,9 @@
 namespace {
 
 constexpr long double Grad = 3.141592653589793238462643383279502884L / 180.0L;
+
+// Meeus gives his equinox and solstice polynomials for -1000 to 3000.
+constexpr int32_t LetztesJahrDerPolynome = 3000;
 
 // Horner's scheme for c[0] + c[1] u + c[2] u^2 + ...
 template <std::size_t N>
@@ -120,5 +123,12 @@ long double JahreszeitGenauJD(int32_t Jahr, int32_t Jahreszeit) {
     const long double Dl = 1.0L + 0.0334L * std::cos(W) + 0.0007L * std::cos(2.0L * W);
     long double S = 0.0L;
     for (const auto& g : Glieder) S += g[0] * std::cos((g[1] + g[2] * T) * Grad);
-    return WeltzeitJD(JDE0 + 0.00001L * S / Dl);
+    long double JDE = JDE0 + 0.00001L * S / Dl;
+    // The mean polynomials hold up to the year 3000; beyond, the correction step
+    // (58 days per radian of longitude short of the start) brings the moment onto
+    // the sun's own longitude, to about a second after three steps.
+    if (Jahr > LetztesJahrDerPolynome)
+        for (int Schritt = 0; Schritt < 4; ++Schritt)
+            JDE += 58.0L * std::sin((90.0L * Jahreszeit - SonnenlaengeScheinbar(JDE)) * Grad);
+    return WeltzeitJD(JDE);
 }

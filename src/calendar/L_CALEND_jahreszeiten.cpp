@@ -21,6 +21,10 @@ constexpr Moment Bezug[4] = {
 // 365 days 5:49:01.
 constexpr int32_t Jahresschritt = 31556941;
 
+// Before this year the stepped starts fall outside their months (the December
+// solstice into January); there the default mode takes the exact ones.
+constexpr int32_t ErstesSchrittjahr = 628;
+
 // One cache per method, so that switching the method never shows the other's moment.
 JahreszeitEintragTyp Cache[2][4] = {
     {
@@ -53,7 +57,7 @@ bool JahreszeitBeginn(int32_t Jahr, int32_t Jahreszeit, int32_t Zeitzone, bool G
     checked_cast<uint16_t>(Jahr);  // no date holds another year: no stepping towards it, no empty entry found
     if (e.Jahr != Jahr || e.Zeitzone != Zeitzone) {
         Moment m = Bezug[Jahreszeit];
-        if (Genau) {
+        if (Genau || Jahr < ErstesSchrittjahr) {
             DatumAusJulianisch(JahreszeitGenauJD(Jahr, Jahreszeit), m.Datum, m.Zeit);
         } else {
             while (m.Datum.Jahr < Jahr) AddSekunden(m.Datum, m.Zeit, Jahresschritt);
