@@ -22,7 +22,7 @@ bool IstUtf8(const std::string& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
     const std::string Text = EingabeText(Daten, Groesse);
-    TagEintragTyp Tag{};
+    TagesdatenTyp Tag{};
     Tag.Datum = DatumTyp{24, 6, 2027};
     Tag.Wochentag = 4;
     Tag.EigeneTermine = {Text};

@@ -49,7 +49,7 @@ void FlugbuchOptionenAnwenden(const FlugbuchOptionenTyp& O, FlugbuchDataTyp& Job
 
 void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
                    const std::vector<EigenerTerminTyp>& Termine) {
-    const std::vector<TagEintragTyp> Tage = TageDesJahres(Einstellung, Termine);
+    const std::vector<TagesdatenTyp> Tage = TageDesJahres(Einstellung, Termine);
     if (Aufruf.Art == DateiArt::Csv) {
         TextSchreiben(Aufruf.Datei, TageAlsCsv(Tage, !Aufruf.OhneBom));
         return;

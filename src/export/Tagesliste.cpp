@@ -28,11 +28,10 @@ std::string IcsDatum(const DatumTyp& Datum) {
     return StrPadZeroLeft(CnvIntToStr(Datum.Jahr), 4) + Zweistellig(Datum.Monat) + Zweistellig(Datum.Tag);
 }
 
-DatumTyp FolgeTag(const DatumTyp& Datum) {
-    DatumTyp Folge{};
-    ZeitTyp Zeit{};
-    DatumAusJulianisch(JulianischesDatum(Datum, ZeitTyp{0, 0, 12}) + 1.0L, Folge, Zeit);
-    return Folge;
+// The region's holidays first, in the table's order, then the other special days.
+std::vector<SondertagEintragTyp> FeiertageZuerst(std::vector<SondertagEintragTyp> Sondertage) {
+    std::stable_partition(Sondertage.begin(), Sondertage.end(), [](const SondertagEintragTyp& s) { return s.Feiertag; });
+    return Sondertage;
 }
 
 std::string CsvFeld(const std::string& Text) {
@@ -77,57 +76,38 @@ std::string Kennung(const std::string& Text) {
 
 }  // namespace
 
-std::vector<TagEintragTyp> TageDesJahres(const EinstellTyp& E, const std::vector<EigenerTerminTyp>& Termine) {
+std::vector<TagesdatenTyp> TageDesJahres(const EinstellTyp& E, const std::vector<EigenerTerminTyp>& Termine) {
     const uint16_t Jahr = BlattJahr(E.Jahr);
-    const bool Genau = E.AstroGenau != 0;
-    const SonnenOrtTyp Ort = SonnenOrt(E);
     const TermineNachTagenTyp TermineDesJahres = TermineNachTagen(Termine, Jahr);
-    std::vector<TagEintragTyp> Tage;
+    std::vector<TagesdatenTyp> Tage;
     Tage.reserve(366);
     for (uint8_t Monat = 1; Monat <= 12; ++Monat) {
         for (uint8_t TagNr = 1;; ++TagNr) {
-            TagEintragTyp Tag{};
-            Tag.Datum = DatumTyp{TagNr, Monat, Jahr};
-            if (TagNr > TageImMonat(Tag.Datum)) break;
-            if (Kalenderluecke(Tag.Datum)) continue;
-            Tag.Wochentag = Wochentag(Tag.Datum);
-            Tag.AufgangGefunden = TagesAufgang(Tag.Aufgang, Tag.Datum, Ort);
-            Tag.UntergangGefunden = TagesUntergang(Tag.Untergang, Tag.Datum, Ort);
-            Tag.Sondertag = SondertagName(SondertagSuchen(Tag.Datum, 0, E.Zeitzone, Genau), Genau);
-            const int32_t Feiertag = SondertagSuchen(Tag.Datum, E.Region, E.Zeitzone, Genau);
-            Tag.Feiertag = Feiertag != 0;
-            Tag.Feiertagsname = SondertagName(Feiertag, Genau);
-            for (const int32_t Nummer : SondertageAmTag(Tag.Datum, E.Zeitzone, Genau)) {
-                const bool Region = (SondertagRegionen(Nummer, Tag.Datum.Jahr) & static_cast<uint32_t>(E.Region)) != 0;
-                Tag.AlleSondertage.push_back({Nummer, SondertagName(Nummer, Genau), Region});
-            }
-            std::stable_partition(Tag.AlleSondertage.begin(), Tag.AlleSondertage.end(),
-                                  [](const SondertagEintragTyp& s) { return s.Feiertag; });
-            Tag.EigeneTermine = TermineDesJahres.AmTag(Tag.Datum);
-            Tag.Kalenderwoche = KalenderWoche(Tag.Datum);
-            Tag.Mondphase = HauptMondphase(Tag.Datum, E.Zeitzone, Genau, Tag.MondphaseZeit);
-            Tage.push_back(Tag);
+            const DatumTyp Datum{TagNr, Monat, Jahr};
+            if (TagNr > TageImMonat(Datum)) break;
+            if (Kalenderluecke(Datum)) continue;
+            Tage.push_back(Tagesdaten(Datum, E, TermineDesJahres.AmTag(Datum)));
         }
     }
     return Tage;
 }
 
-
-std::string TageAlsCsv(const std::vector<TagEintragTyp>& Tage, bool MitBom) {
+std::string TageAlsCsv(const std::vector<TagesdatenTyp>& Tage, bool MitBom) {
     // The byte-order mark tells spreadsheet programs that the text is UTF-8.
     std::string Text = MitBom ? "\xEF\xBB\xBF" : "";
     Text += "Datum;Wochentag;Sonnenaufgang;Sonnenuntergang;Sondertag;Feiertag;Mondphase;Mondphase Uhrzeit;"
             "Eigene Termine;KW\r\n";
-    for (const TagEintragTyp& Tag : Tage) {
+    for (const TagesdatenTyp& Tag : Tage) {
         Text += Zweistellig(Tag.Datum.Tag) + "." + Zweistellig(Tag.Datum.Monat) + "." +
                 StrPadZeroLeft(CnvIntToStr(Tag.Datum.Jahr), 4) + ";";
         Text += Wochentagsnamen[Tag.Wochentag] + ";";
         Text += (Tag.AufgangGefunden ? Uhrzeit(Tag.Aufgang) : "") + ";";
         Text += (Tag.UntergangGefunden ? Uhrzeit(Tag.Untergang) : "") + ";";
+        const std::vector<SondertagEintragTyp> Sondertage = FeiertageZuerst(Tag.Sondertage);
         std::vector<std::string> Namen;
-        for (const SondertagEintragTyp& s : Tag.AlleSondertage) Namen.push_back(s.Name);
-        Text += CsvFeld(Namen.empty() ? Tag.Sondertag : TexteVerbinden(Namen)) + ";";
-        Text += CsvFeld(Tag.Feiertag ? Tag.Feiertagsname : "") + ";";
+        for (const SondertagEintragTyp& s : Sondertage) Namen.push_back(s.Name);
+        Text += CsvFeld(TexteVerbinden(Namen)) + ";";
+        Text += CsvFeld(IstFeiertag(Tag) ? Sondertage.front().Name : "") + ";";
         Text += MondphasenName(Tag.Mondphase) + ";";
         Text += (Tag.Mondphase != 0 ? Uhrzeit(Tag.MondphaseZeit) : "") + ";";
         Text += CsvFeld(TexteVerbinden(Tag.EigeneTermine)) + ";";
@@ -136,7 +116,7 @@ std::string TageAlsCsv(const std::vector<TagEintragTyp>& Tage, bool MitBom) {
     return Text;
 }
 
-std::string TageAlsIcs(const std::vector<TagEintragTyp>& Tage, const std::string& Kalendername,
+std::string TageAlsIcs(const std::vector<TagesdatenTyp>& Tage, const std::string& Kalendername,
                        const std::string& Zeitstempel) {
     icalerror_set_errors_are_fatal(0);
     const std::unique_ptr<icalcomponent, IcsFrei> Kalender(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
@@ -149,13 +129,13 @@ std::string TageAlsIcs(const std::vector<TagEintragTyp>& Tage, const std::string
     icalproperty_set_x_name(Name, "X-WR-CALNAME");
     icalcomponent_add_property(k, Name);
 
-    const auto Termin = [&](const TagEintragTyp& Tag, const std::string& Uid, const std::string& Titel,
+    const auto Termin = [&](const TagesdatenTyp& Tag, const std::string& Uid, const std::string& Titel,
                             const char* Kategorie) {
         icalcomponent* t = icalcomponent_new(ICAL_VEVENT_COMPONENT);
         icalcomponent_add_property(t, icalproperty_new_uid((Uid + "@jahrbogen.ostrelin").c_str()));
         icalcomponent_add_property(t, Datumseigenschaft(ICAL_DTSTAMP_PROPERTY, Zeitstempel));
         icalcomponent_add_property(t, Datumseigenschaft(ICAL_DTSTART_PROPERTY, IcsDatum(Tag.Datum)));
-        const DatumTyp Folge = FolgeTag(Tag.Datum);
+        const DatumTyp Folge = Folgetag(Tag.Datum);
         // The day after 31 December 9999 has no date of four digits.
         if (Folge.Jahr <= 9999)
             icalcomponent_add_property(t, Datumseigenschaft(ICAL_DTEND_PROPERTY, IcsDatum(Folge)));
@@ -166,11 +146,9 @@ std::string TageAlsIcs(const std::vector<TagEintragTyp>& Tage, const std::string
         icalcomponent_add_property(t, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
         icalcomponent_add_component(k, t);
     };
-    for (const TagEintragTyp& Tag : Tage) {
+    for (const TagesdatenTyp& Tag : Tage) {
         const std::string Datum = IcsDatum(Tag.Datum);
-        std::vector<SondertagEintragTyp> Sondertage = Tag.AlleSondertage;
-        if (Sondertage.empty() && (Tag.Feiertag || !Tag.Sondertag.empty()))
-            Sondertage.push_back({0, Tag.Feiertag ? Tag.Feiertagsname : Tag.Sondertag, Tag.Feiertag});
+        const std::vector<SondertagEintragTyp> Sondertage = FeiertageZuerst(Tag.Sondertage);
         // The first keeps the identity of the one event a date had before every special day was listed.
         for (std::size_t i = 0; i < Sondertage.size(); ++i) {
             const SondertagEintragTyp& s = Sondertage[i];

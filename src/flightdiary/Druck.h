@@ -5,6 +5,7 @@
 // through the small hook below.
 #include "calendar/L_CALEND.h"
 #include "platform/Canvas.h"
+#include "settings/Tagesdaten.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,8 +17,6 @@ struct SeiteTyp {
     DatumTyp    SeitenDatum{};    // with counter numbering the day is the sheet counter
     ZeitTyp     AmtlAufgang{};    // official sun times, moved by the job's offsets
     ZeitTyp     AmtlUntergang{};
-    ZeitTyp     Aufgang{};        // sun times computed for the airfield
-    ZeitTyp     Untergang{};
     std::string ZeitzoneText;     // "MESZ (Sommerzeit)" or "MEZ  (Winterzeit)"; not printed
     int32_t     Nummer = 0;       // 1 for the first entry made, counting up
     ZeitTyp     KolbenBeginn{};
@@ -35,7 +34,7 @@ struct SeiteTyp {
     std::string TurbineText;            // padded to 23
     bool        HatFortsetzung = false; // main sheet of a doubled day
     bool        IstFortsetzung = false; // continuation sheet of a doubled day
-    bool        Genau = false;          // the day's season starts and moon phases at their true moments
+    TagesdatenTyp Tagesdaten;           // the day at the airfield (sun times, name, moon), for dated sheets
 };
 
 // The print job. The page list is held in the order the entries were made;

@@ -83,13 +83,11 @@ std::string NummerText(const FlugbuchDataTyp& Job, const SeiteTyp& Seite) {
 }
 
 std::string SonneMondText(const SeiteTyp& Seite) {
-    std::string s = StrTrim(SondertagName(SondertagSuchen(Seite.SeitenDatum, 0, Zeitzone, Seite.Genau), Seite.Genau));
+    const TagesdatenTyp& Tag = Seite.Tagesdaten;
+    std::string s = StrTrim(Tagesname(Tag));
     if (!s.empty()) s += " - ";
-    s += "Sonnenaufgang: " + Text(Seite.Aufgang) + " - " + "Sonnenuntergang: " + Text(Seite.Untergang);
-    for (int32_t k = 1; k <= 4; ++k) {
-        ZeitTyp z{};
-        if (MondphaseAmTag(Seite.SeitenDatum, Zeitzone, k, Seite.Genau, z)) s += " - " + MondphasenName(k) + ": " + Text(z);
-    }
+    s += "Sonnenaufgang: " + Text(Tag.Aufgang) + " - " + "Sonnenuntergang: " + Text(Tag.Untergang);
+    if (Tag.Mondphase != 0) s += " - " + MondphasenName(Tag.Mondphase) + ": " + Text(Tag.MondphaseZeit);
     return s;
 }
 

@@ -45,16 +45,15 @@ SeiteTyp SeiteErzeugen(const FlugbuchDataTyp& Job, const DatumTyp& Datum, int32_
     SeiteTyp s;
     s.SeitenDatum = Datum;
     s.Nummer = Nummer;
-    s.Genau = Job.AstroGenau;
     // A counter day beyond its month's end gets no sun times: counter sheets print
     // none, and the official table knows only the days of a year.
-    if (Job.DatumDrucken || DatumGueltig(Datum)) {
+    const bool MitTagesdaten = Job.DatumDrucken || DatumGueltig(Datum);
+    if (MitTagesdaten) {
         const SonnenOrtTyp Amtlich{true, Zeitzone, 0.0L, 0.0L, 0.0L};
         const SonnenOrtTyp Gelaende{false, Zeitzone, Job.GelaendeLaenge, Job.GelaendeBreite, HorizontHoehe};
         TagesAufgang(s.AmtlAufgang, Datum, Amtlich);
         TagesUntergang(s.AmtlUntergang, Datum, Amtlich);
-        TagesAufgang(s.Aufgang, Datum, Gelaende);
-        TagesUntergang(s.Untergang, Datum, Gelaende);
+        s.Tagesdaten = Tagesdaten(Datum, Gelaende, RegionBYKatholisch, Job.AstroGenau, {});
     }
     s.HatFortsetzung = HatFortsetzung;
     s.IstFortsetzung = IstFortsetzung;
@@ -73,7 +72,8 @@ SeiteTyp SeiteErzeugen(const FlugbuchDataTyp& Job, const DatumTyp& Datum, int32_
         const std::string& Name = Wochentagsnamen[checked_index(Tag, 8)];
         s.TagText = IstFortsetzung ? "Fortsetzung (" + Name + ")" : Name;
     }
-    s.SonnFeiertag = SondertagSuchen(Datum, RegionBYKatholisch, Zeitzone, Job.AstroGenau) != 0 || Tag == 7;
+    s.SonnFeiertag = Tag == 7 || (MitTagesdaten ? IstFeiertag(s.Tagesdaten)
+                                                : SondertagSuchen(Datum, RegionBYKatholisch, Zeitzone, Job.AstroGenau) != 0);
 
     s.SonneText = Job.DatumDrucken ? Text(s.AmtlAufgang) + "-" + Text(s.AmtlUntergang) : "---";
     s.SonneText = StrPadRight(s.SonneText, 11);

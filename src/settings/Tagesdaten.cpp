@@ -43,6 +43,37 @@ int32_t HauptMondphase(const DatumTyp& Datum, int32_t Zeitzone, bool Genau, Zeit
     return Haupt;
 }
 
+TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const SonnenOrtTyp& Ort, int32_t Regionen, bool Genau,
+                         const std::vector<std::string>& Termine) {
+    TagesdatenTyp Tag;
+    Tag.Datum = Datum;
+    Tag.Wochentag = Wochentag(Datum);
+    Tag.AufgangGefunden = TagesAufgang(Tag.Aufgang, Datum, Ort);
+    Tag.UntergangGefunden = TagesUntergang(Tag.Untergang, Datum, Ort);
+    for (const int32_t Nummer : SondertageAmTag(Datum, Ort.Zeitzone, Genau)) {
+        const bool Feiertag =
+            Regionen == 0 || (SondertagRegionen(Nummer, Datum.Jahr) & static_cast<uint32_t>(Regionen)) != 0;
+        Tag.Sondertage.push_back({Nummer, SondertagName(Nummer, Genau), Feiertag});
+    }
+    Tag.Mondphase = HauptMondphase(Datum, Ort.Zeitzone, Genau, Tag.MondphaseZeit);
+    Tag.Jahreszeit = Jahreszeit(ZeitTyp{59, 59, 23}, Datum, Ort.Zeitzone, Genau);
+    Tag.EigeneTermine = Termine;
+    Tag.Kalenderwoche = KalenderWoche(Datum);
+    return Tag;
+}
+
+TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const EinstellTyp& e, const std::vector<std::string>& Termine) {
+    return Tagesdaten(Datum, SonnenOrt(e), e.Region, e.AstroGenau != 0, Termine);
+}
+
+bool IstFeiertag(const TagesdatenTyp& Tag) {
+    for (const SondertagEintragTyp& s : Tag.Sondertage)
+        if (s.Feiertag) return true;
+    return false;
+}
+
+std::string Tagesname(const TagesdatenTyp& Tag) { return Tag.Sondertage.empty() ? "" : Tag.Sondertage.front().Name; }
+
 uint16_t BlattJahr(int32_t Jahr) {
     const uint16_t y = static_cast<uint16_t>(static_cast<uint32_t>(Jahr) & 0xFFFFu);
     if (y < 80) return static_cast<uint16_t>(2000 + y);

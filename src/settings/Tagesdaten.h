@@ -1,11 +1,14 @@
 #pragma once
 // The data of one day as the year sheet, the export's list of days and the
-// flight diary show it: the sun times by sun mode (computed, or the official
-// table), the moon phases that fall on the day, the year of the sheet's dates
-// and the days the calendar change left out. No widgets here.
+// flight diary show it: the record of a day (Tagesdaten), from which each of
+// them only formats its text; its parts (the sun times by sun mode, computed or
+// the official table, and the moon phases that fall on the day); the year of the
+// sheet's dates and the days the calendar change left out. No widgets here.
 #include "calendar/L_CALEND.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct EinstellTyp;
 
@@ -31,6 +34,44 @@ bool     MondphaseAmTag(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, 
 // The main moon phase of the day: the highest that falls on it, 0 for none
 // (Zeit then stays as it was).
 int32_t  HauptMondphase(const DatumTyp& Datum, int32_t Zeitzone, bool Genau, ZeitTyp& Zeit);
+
+// One special day of a date. Feiertag: its row is a public holiday, in the
+// date's year, of a region of the mask asked for (mask 0: every row, as
+// SondertagSuchen reads it).
+struct SondertagEintragTyp {
+    int32_t     Nummer;    // the row of the table
+    std::string Name;      // SondertagName, the season rows with their start time
+    bool        Feiertag;
+};
+
+// Everything shown of one date.
+struct TagesdatenTyp {
+    DatumTyp    Datum{};
+    int32_t     Wochentag = 0;           // 1 Monday .. 7 Sunday
+    bool        AufgangGefunden = false; // false: the sun does not cross the horizon of the sun mode
+    ZeitTyp     Aufgang{};               // written even then (TagesAufgang)
+    bool        UntergangGefunden = false;
+    ZeitTyp     Untergang{};
+    std::vector<SondertagEintragTyp> Sondertage;  // in the table's order: the first names the day
+    int32_t     Mondphase = 0;           // the main phase, 0 none, 1 new moon .. 4 last quarter
+    ZeitTyp     MondphaseZeit{};         // local time in the clock in force at the moment
+    int32_t     Jahreszeit = 0;          // the season in which the day ends, -1 none
+    std::vector<std::string> EigeneTermine;  // the user's own dates of the day
+    int32_t     Kalenderwoche = 0;       // ISO 8601; 0 in the Julian calendar
+};
+
+// The record of Datum for a place and sun mode, the holiday mask Regionen, the
+// method of the moments (Genau) and the day's own dates.
+TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const SonnenOrtTyp& Ort, int32_t Regionen, bool Genau,
+                         const std::vector<std::string>& Termine);
+// The same for the settings record: its place and sun mode (SonnenOrt), Region,
+// Zeitzone and AstroGenau.
+TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const EinstellTyp& Einstellung, const std::vector<std::string>& Termine);
+
+// A holiday of the region: one of the day's special days is.
+bool     IstFeiertag(const TagesdatenTyp& Tag);
+// The day's name: its first special day's; empty without one.
+std::string Tagesname(const TagesdatenTyp& Tag);
 
 // The year of the sheet's dates for a stored year: its low 16 bits, read as a
 // short year the way a typed date is (0..79 as 2000.., 80..99 as 1980..).

@@ -36,13 +36,9 @@ void TagesnummerZeichnen(Canvas& Leinwand, const std::string& Nummer, int32_t Li
     if (Kleiner) Leinwand.SetFont("Arial", Zeilenhoehe, false);
 }
 
-bool IstFeiertag(const DatumTyp& Datum, const EinstellTyp& Einstellung) {
-    return SondertagSuchen(Datum, Einstellung.Region, Einstellung.Zeitzone, Einstellung.AstroGenau != 0) != 0;
-}
-
-bool TagMarkiert(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung) {
-    return (Wochentag == 7 && Einstellung.MarkSonntage) || (Wochentag == 6 && Einstellung.MarkSamstage) ||
-           (Einstellung.MarkFeiertage && IstFeiertag(Datum, Einstellung));
+bool TagMarkiert(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung) {
+    return (Tag.Wochentag == 7 && Einstellung.MarkSonntage) || (Tag.Wochentag == 6 && Einstellung.MarkSamstage) ||
+           (Einstellung.MarkFeiertage && IstFeiertag(Tag));
 }
 
 void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
@@ -99,19 +95,20 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
             const DatumTyp Datum{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat), Jahr};
             if (Tag > TageImMonat(Datum)) break;
             if (Kalenderluecke(Datum)) continue;
-            const int32_t Wochentag = ::Wochentag(Datum);
+            const TagesdatenTyp Daten = Tagesdaten(Datum, Einstellung, TermineDesJahres.AmTag(Datum));
             const int32_t ZeileOben = checked_add(y0, checked_mul(Tag + 1, Zeilenhoehe));
             const int32_t ZeileUnten = checked_add(ZeileOben, Zeilenhoehe - 1);
 
-            if (TagMarkiert(Datum, Wochentag, Einstellung)) {
+            if (TagMarkiert(Daten, Einstellung)) {
                 Leinwand.SetBrushColor(FarbeSilber);
                 Leinwand.FillRect(InhaltLinks, ZeileOben, InhaltRechts, ZeileUnten);
             }
             Leinwand.SetBrushColor(FarbeWeiss);
             TagesnummerZeichnen(Leinwand, CnvIntToStr(Tag) + ".", NummerLinks, ZeileOben, Zeilenhoehe, Nummernschrift);
-            Leinwand.TextOut(WochentagLinks, ZeileOben, Wochentagsnamen[checked_index(Wochentag, 8)].substr(0, 2));
-            TageszeileFuellen(Leinwand, Datum, Wochentag, ZeileOben, InhaltLinks, InhaltRechts, Zeilenhoehe, Einstellung,
-                              Symbole, TermineDesJahres.AmTag(Datum));
+            Leinwand.TextOut(WochentagLinks, ZeileOben,
+                             Wochentagsnamen[checked_index(Daten.Wochentag, 8)].substr(0, 2));
+            TageszeileFuellen(Leinwand, Daten, ZeileOben, InhaltLinks, InhaltRechts, Zeilenhoehe, Einstellung,
+                              Symbole);
 
             // The row line is the line's last rows, over its content; drawn last (a
             // viewer that rounds the next row's fill to its pixels could cover it).

@@ -6,6 +6,7 @@
 #include "calendar/L_CALEND.h"
 #include "platform/Canvas.h"
 #include "platform/checked.h"
+#include "settings/Tagesdaten.h"
 
 #include <cstdint>
 #include <string>
@@ -62,30 +63,21 @@ TagesnummerSchriftTyp TagesnummerSchrift(Canvas& Leinwand, int32_t Spaltenbreite
 void TagesnummerZeichnen(Canvas& Leinwand, const std::string& Nummer, int32_t Links, int32_t ZeileOben,
                          int32_t Zeilenhoehe, const TagesnummerSchriftTyp& Schrift);
 
-// The holiday test of the marking: a special day of the table for one of the
-// regions of the settings' mask Region on that date (mask 0: any region),
-// searched in their time zone and mode.
-bool IstFeiertag(const DatumTyp& Datum, const EinstellTyp& Einstellung);
-
 // Whether the day's content area is shaded silver: a Sunday or Saturday when
-// those are marked, a holiday of the region when holidays are.
-bool TagMarkiert(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung);
+// those are marked, a holiday of the region (IstFeiertag) when holidays are.
+bool TagMarkiert(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung);
 
 // The text of a day line, with one blank in front and one behind: sunrise and
 // sunset («8:21-16:17», "--.--.--" without sunrise or sunset) and the moon phase
 // time or the day's name; or the times of jet flight («9:47-15:47», the start
-// padded to five places) and the name; or the name alone. Phase: the main moon
-// phase of the day (1 new moon .. 4 last quarter), 0 for none.
-std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung,
-                           int32_t& Phase);
-// The same with the user's own dates of the day where the name stands (before the
-// name of a special day, after a holiday of the region), also when names are off.
-std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung,
-                           int32_t& Phase, const std::vector<std::string>& Termine);
+// padded to five places) and the name; or the name alone. The user's own
+// dates of the day stand where the name stands (before the name of a special
+// day, after a holiday of the region), also when names are off.
+std::string TageszeileText(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung);
 
 // "KW 1" .. "KW 53" on a Monday when the week numbers are switched on; empty
 // otherwise and in the Julian calendar.
-std::string KalenderwochenText(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung);
+std::string KalenderwochenText(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung);
 
 // Background of a day line by season (0 spring .. 3 winter); red for no season.
 Farbe JahreszeitFarbe(int32_t Jahreszeit);
@@ -110,7 +102,7 @@ std::string TageszeileGekuerzt(Canvas& Leinwand, const std::string& Text, const 
 // Zeilenhoehe - 2) of one day line: background, text and the moon icon at its
 // right end. Changes the brush colour. A week number stands right-aligned
 // before the icon; the text ends with "…" before the week or the icon.
-// Termine: the texts of the user's own dates of the day, in the list's order.
-void TageszeileFuellen(Canvas& Leinwand, const DatumTyp& Datum, int32_t Wochentag, int32_t ZeileOben,
-                       int32_t InhaltLinks, int32_t InhaltRechts, int32_t Zeilenhoehe, const EinstellTyp& Einstellung,
-                       const MondSymbole& Symbole, const std::vector<std::string>& Termine = {});
+// Background by the season in which the day ends, or silver when marked.
+void TageszeileFuellen(Canvas& Leinwand, const TagesdatenTyp& Tag, int32_t ZeileOben, int32_t InhaltLinks,
+                       int32_t InhaltRechts, int32_t Zeilenhoehe, const EinstellTyp& Einstellung,
+                       const MondSymbole& Symbole);

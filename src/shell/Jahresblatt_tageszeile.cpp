@@ -12,7 +12,6 @@
 namespace {
 
 constexpr ZeitTyp Mitternacht{0, 0, 0};
-constexpr ZeitTyp Tagesende{59, 59, 23};
 constexpr const char* OhneSonnenzeit = "--.--.--";
 
 std::string Uhrzeit(const ZeitTyp& Zeit) { return StrTrim(ZeitText(Zeit)); }
@@ -35,48 +34,39 @@ Farbe JahreszeitFarbe(int32_t Jahreszeit) {
     }
 }
 
-std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung, int32_t& Phase) {
-    return TageszeileText(Datum, Wochentag, Einstellung, Phase, {});
-}
-
-std::string TageszeileText(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung, int32_t& Phase,
-                           const std::vector<std::string>& Termine) {
+std::string TageszeileText(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung) {
     const EinstellTyp& e = Einstellung;
-    const bool Genau = e.AstroGenau != 0;
-    ZeitTyp PhaseZeit = Mitternacht;
-    Phase = HauptMondphase(Datum, e.Zeitzone, Genau, PhaseZeit);
-    const SonnenOrtTyp Ort = SonnenOrt(e);
-    const int32_t Nummer = SondertagSuchen(Datum, 0, e.Zeitzone, Genau);
-    const std::string Sondertag = SondertagName(Nummer, Genau);
+    const std::vector<std::string>& Termine = Tag.EigeneTermine;
+    const std::string Sondertag = Tagesname(Tag);
     std::string Name = Sondertag;
     // Own dates stand where the name stands, also when special days are not named.
     const bool NameZeigen = e.Tagesbezeichungen || !Termine.empty();
     if (!Termine.empty()) {
-        const bool Feiertag = Nummer != 0 && SondertagSuchen(Datum, e.Region, e.Zeitzone, Genau) == Nummer;
+        const bool Feiertag = !Tag.Sondertage.empty() && Tag.Sondertage.front().Feiertag;
         Name = NameMitTerminen(e.Tagesbezeichungen ? Sondertag : "", Feiertag, Termine);
     }
 
     std::string Text;
     if (e.SonnenAufUnterGang) {
-        ZeitTyp Zeit = Mitternacht;
-        Text = TagesAufgang(Zeit, Datum, Ort) ? Uhrzeit(Zeit) : OhneSonnenzeit;
-        if (TagesUntergang(Zeit, Datum, Ort))
-            Text += "-" + Uhrzeit(Zeit);
+        Text = Tag.AufgangGefunden ? Uhrzeit(Tag.Aufgang) : OhneSonnenzeit;
+        if (Tag.UntergangGefunden)
+            Text += "-" + Uhrzeit(Tag.Untergang);
         else
             Text = OhneSonnenzeit;
-        if (Sondertag.empty() && Termine.empty() && Phase != 0) Text += std::string(17, ' ') + ZeitText(PhaseZeit);
+        if (Sondertag.empty() && Termine.empty() && Tag.Mondphase != 0)
+            Text += std::string(17, ' ') + ZeitText(Tag.MondphaseZeit);
         if (NameZeigen) Text += " " + Name;
     } else if (e.DuesenStartEnde) {
         ZeitTyp Start = Fest("13:00"), Ende = Fest("19:00");
-        if (Datum.Monat < 4 || Datum.Monat > 8) {
+        if (Tag.Datum.Monat < 4 || Tag.Datum.Monat > 8) {
             // The sunset serves even where there is none: then it is the sun's transit.
-            DatumTyp Tag = Datum;
-            TagesUntergang(Ende, Tag, Ort);
-            AddMinuten(Tag, Ende, -30);
+            DatumTyp Datum = Tag.Datum;
+            Ende = Tag.Untergang;
+            AddMinuten(Datum, Ende, -30);
             Start = Ende;
-            AddStunden(Tag, Start, -6);
+            AddStunden(Datum, Start, -6);
         }
-        if (Wochentag == 7 || IstFeiertag(Datum, e)) Start = Fest("15:00");
+        if (Tag.Wochentag == 7 || IstFeiertag(Tag)) Start = Fest("15:00");
         Text = StrPadLeft(Uhrzeit(Start), 5) + "-" + Uhrzeit(Ende);
         if (NameZeigen) Text += " " + Name;
     } else if (NameZeigen) {
@@ -144,22 +134,19 @@ std::string TageszeileGekuerzt(Canvas& Leinwand, const std::string& Text, const 
     }
 }
 
-std::string KalenderwochenText(const DatumTyp& Datum, int32_t Wochentag, const EinstellTyp& Einstellung) {
-    if (!Einstellung.Kalenderwochen || Wochentag != 1) return "";
-    const int32_t Woche = KalenderWoche(Datum);
-    return Woche == 0 ? "" : "KW " + CnvIntToStr(Woche);
+std::string KalenderwochenText(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung) {
+    if (!Einstellung.Kalenderwochen || Tag.Wochentag != 1 || Tag.Kalenderwoche == 0) return "";
+    return "KW " + CnvIntToStr(Tag.Kalenderwoche);
 }
 
-void TageszeileFuellen(Canvas& Leinwand, const DatumTyp& Datum, int32_t Wochentag, int32_t ZeileOben,
-                       int32_t InhaltLinks, int32_t InhaltRechts, int32_t Zeilenhoehe, const EinstellTyp& Einstellung,
-                       const MondSymbole& Symbole, const std::vector<std::string>& Termine) {
-    int32_t Phase = 0;
-    const std::string Text = TageszeileText(Datum, Wochentag, Einstellung, Phase, Termine);
-    const std::string Woche = KalenderwochenText(Datum, Wochentag, Einstellung);
-    // The season in which the day ends.
-    Leinwand.SetBrushColor(TagMarkiert(Datum, Wochentag, Einstellung)
-                               ? FarbeSilber
-                               : JahreszeitFarbe(Jahreszeit(Tagesende, Datum, Einstellung.Zeitzone, Einstellung.AstroGenau != 0)));
+void TageszeileFuellen(Canvas& Leinwand, const TagesdatenTyp& Tag, int32_t ZeileOben, int32_t InhaltLinks,
+                       int32_t InhaltRechts, int32_t Zeilenhoehe, const EinstellTyp& Einstellung,
+                       const MondSymbole& Symbole) {
+    const int32_t Phase = Tag.Mondphase;
+    const std::vector<std::string>& Termine = Tag.EigeneTermine;
+    const std::string Text = TageszeileText(Tag, Einstellung);
+    const std::string Woche = KalenderwochenText(Tag, Einstellung);
+    Leinwand.SetBrushColor(TagMarkiert(Tag, Einstellung) ? FarbeSilber : JahreszeitFarbe(Tag.Jahreszeit));
     const int32_t Unten = checked_add(ZeileOben, Zeilenhoehe - 1);
     // No text runs under the moon icon: one that would ends in "…" a little before it.
     const bool MitSymbol = Phase > 0 && Zeilenhoehe >= 1;

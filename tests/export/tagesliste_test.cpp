@@ -228,7 +228,7 @@ TEST(Tagesliste, IcsLinesOfOwnDatesAreFoldedAt75OctetsNeverInsideACharacter) {
         {"€" + std::string(72, 'c') + "€€€", "€" + std::string(72, 'c') + "€€€"},
     };
     for (const Case& c : cases) {
-        std::vector<TagEintragTyp> Tage(1);
+        std::vector<TagesdatenTyp> Tage(1);
         Tage[0].Datum = DatumTyp{1, 5, 2024};
         Tage[0].EigeneTermine = {c.Text};
         const std::vector<std::string> Titel = GefalteteTitel(TageAlsIcs(Tage, "x", "20261221T080000Z"));
@@ -289,7 +289,7 @@ TEST(Tagesliste, IcsFoldsAnyByteSequence) {
     // As an own date's text through the whole export: each byte that is no UTF-8
     // becomes U+FFFD, every line is folded at 75 octets and unfolds to the text.
     for (const auto& c : cases) {
-        std::vector<TagEintragTyp> Tage(1);
+        std::vector<TagesdatenTyp> Tage(1);
         Tage[0].Datum = DatumTyp{1, 5, 2024};
         Tage[0].EigeneTermine = {c.Zeile};
         const std::string Ics = TageAlsIcs(Tage, "x", "20261221T080000Z");
@@ -316,7 +316,7 @@ TEST(Tagesliste, IcsNeverFoldsInsideAValidCharacter) {
         for (const std::string& z : Zeichen) {
             std::string Text = std::string(Versatz, 'x');
             while (Text.size() < 400) Text += z;
-            std::vector<TagEintragTyp> Tage(1);
+            std::vector<TagesdatenTyp> Tage(1);
             Tage[0].Datum = DatumTyp{1, 5, 2024};
             Tage[0].EigeneTermine = {Text};
             const std::string Ics = TageAlsIcs(Tage, "x", "20261221T080000Z");
@@ -395,9 +395,9 @@ TEST(Tagesliste, IcsHoldsTheHolidaysOfTheRegion) {
 }
 
 TEST(Tagesliste, IcsTextsAreEscaped) {
-    std::vector<TagEintragTyp> Tage(1);
+    std::vector<TagesdatenTyp> Tage(1);
     Tage[0].Datum = DatumTyp{1, 5, 2024};
-    Tage[0].Sondertag = "Tag; der, Arbeit\\";
+    Tage[0].Sondertage = {{34, "Tag; der, Arbeit\\", false}};
     const std::vector<Termin> t = Termine(TageAlsIcs(Tage, "a;b", "20261221T080000Z"));
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].Werte.at("SUMMARY"), "Tag\\; der\\, Arbeit\\\\");
@@ -475,7 +475,7 @@ TEST(Tagesliste, IcsHasAnEventPerSpecialDayAndOwnDateWithStableUids) {
     EXPECT_EQ(Am["20270314"], (V{"Sondertag:Judika", "Eigener Termin:Grillen", "Eigener Termin:Grillen"}));
     // Every special day of every date is there.
     std::size_t Sondertage = 0;
-    for (const TagEintragTyp& Tag : TageDesJahres(Einstellung(2027))) Sondertage += Tag.AlleSondertage.size();
+    for (const TagesdatenTyp& Tag : TageDesJahres(Einstellung(2027))) Sondertage += Tag.Sondertage.size();
     std::size_t Ereignisse = 0;
     for (const Termin& e : t) Ereignisse += e.Werte.at("CATEGORIES") == "Feiertag" || e.Werte.at("CATEGORIES") == "Sondertag";
     EXPECT_EQ(Ereignisse, Sondertage);

@@ -367,8 +367,8 @@ TEST_F(BlattTest, SunAndMoonLine) {
         const SeiteTyp& s = *SeiteSuchen(FlugbuchDaten(), 1);
         const std::string Zeile = SonneMondText(s);
         EXPECT_EQ(Zeile.rfind(c.Anfang, 0), 0u) << Zeile;
-        const std::string Sonne = "Sonnenaufgang: " + StrTrim(ZeitText(s.Aufgang)) + " - Sonnenuntergang: " +
-                                  StrTrim(ZeitText(s.Untergang));
+        const std::string Sonne = "Sonnenaufgang: " + StrTrim(ZeitText(s.Tagesdaten.Aufgang)) + " - Sonnenuntergang: " +
+                                  StrTrim(ZeitText(s.Tagesdaten.Untergang));
         EXPECT_EQ(Zeile, std::string(c.Anfang) + Sonne.substr(15) + c.Ende);
         const AufzeichnungsLeinwand l = Zeichnen();
         const auto* e = l.TextSuchen(Zeile);

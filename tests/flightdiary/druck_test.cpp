@@ -78,7 +78,7 @@ TEST_F(DruckTest, FirstQuarterGivesNinetyPortraitA4Pages) {
         EXPECT_TRUE(Text.contains(QString::fromStdString(Blatt.TagText)));
         EXPECT_TRUE(Text.contains(QString::fromStdString(StrTrimRight(Blatt.KolbenText))));
         EXPECT_TRUE(Text.contains(QString::fromStdString(StrTrimRight(Blatt.TurbineText))));
-        EXPECT_TRUE(Text.contains("Sonnenaufgang: " + QString::fromStdString(StrTrim(ZeitText(Blatt.Aufgang)))));
+        EXPECT_TRUE(Text.contains("Sonnenaufgang: " + QString::fromStdString(StrTrim(ZeitText(Blatt.Tagesdaten.Aufgang)))));
         EXPECT_TRUE(Text.contains("Fortsetzung auf Blatt Nummer:"));
     }
     EXPECT_TRUE(s[0].contains("01.01.10"));

@@ -218,7 +218,7 @@ TEST_F(SeitenTest, SheetCarriesBothSunTimesAndTheTimeZone) {
         AmtlichSonnenaufgang(Amtlich, d);
         EXPECT_EQ(ZeitText(s.AmtlAufgang), ZeitText(Amtlich));
         // The airfield's own times lie within a quarter of an hour of Nürnberg's official ones.
-        const int32_t Abstand = MinutenZwischen(s.SeitenDatum, s.SeitenDatum, s.AmtlAufgang, s.Aufgang);
+        const int32_t Abstand = MinutenZwischen(s.SeitenDatum, s.SeitenDatum, s.AmtlAufgang, s.Tagesdaten.Aufgang);
         EXPECT_LE(std::abs(Abstand), 15);
     }
 }

@@ -93,3 +93,59 @@ TEST(Tagesdaten, AMoonPhaseBelongsToTheLocalDayItFallsOn) {
         }
     }
 }
+
+TEST(Tagesdaten, TheRecordHoldsTheSpecialDaysInOrderWithTheRegionsHolidaysMarked) {
+    struct Case {
+        DatumTyp Datum;
+        int32_t Region;
+        std::vector<std::pair<std::string, bool>> Sondertage;
+        int32_t Kalenderwoche;
+    };
+    const Case cases[] = {
+        {{3, 10, 2027}, RegionBY, {{"Tag d. Dt. Einheit", true}, {"Erntedank", false}}, 39},
+        {{31, 10, 2027}, RegionBY, {{"Reformationstag", false}, {"Sommerzeit Ende", false}}, 43},
+        {{31, 10, 2027}, RegionSN, {{"Reformationstag", true}, {"Sommerzeit Ende", false}}, 43},
+        {{31, 10, 2027}, 0, {{"Reformationstag", true}, {"Sommerzeit Ende", true}}, 43},
+        {{10, 7, 2024}, RegionBY, {}, 28},
+        {{1, 1, 1500}, RegionBY, {{"Neujahr", true}}, 0},
+    };
+    for (const Case& c : cases) {
+        EinstellTyp e;
+        EinstellVorgabe(e);
+        e.Region = c.Region;
+        const TagesdatenTyp Tag = Tagesdaten(c.Datum, e, {"Grillen"});
+        std::vector<std::pair<std::string, bool>> Sondertage;
+        for (const SondertagEintragTyp& s : Tag.Sondertage) Sondertage.emplace_back(s.Name, s.Feiertag);
+        EXPECT_EQ(Sondertage, c.Sondertage) << Zeigen(c.Datum) << " " << c.Region;
+        EXPECT_EQ(Tagesname(Tag), c.Sondertage.empty() ? "" : c.Sondertage.front().first);
+        bool Feiertag = false;
+        for (const auto& s : c.Sondertage) Feiertag = Feiertag || s.second;
+        EXPECT_EQ(IstFeiertag(Tag), Feiertag) << Zeigen(c.Datum);
+        EXPECT_EQ(Tag.Kalenderwoche, c.Kalenderwoche) << Zeigen(c.Datum);
+        EXPECT_EQ(Tag.Wochentag, Wochentag(c.Datum));
+        EXPECT_EQ(Tag.EigeneTermine, std::vector<std::string>{"Grillen"});
+    }
+}
+
+TEST(Tagesdaten, TheRecordTakesTheModeAndSunModeOfItsSettings) {
+    // The full moon of 27 June 1991, 02:58 UT, which the stepped search puts on 26 June at 23:08.
+    EinstellTyp e;
+    EinstellVorgabe(e);
+    e.Zeitzone = 1;
+    for (const int32_t Genau : {0, 1}) {
+        e.AstroGenau = Genau;
+        const TagesdatenTyp Am26 = Tagesdaten({26, 6, 1991}, e, {});
+        const TagesdatenTyp Am27 = Tagesdaten({27, 6, 1991}, e, {});
+        EXPECT_EQ(Am26.Mondphase, Genau ? 0 : 3);
+        EXPECT_EQ(Am27.Mondphase, Genau ? 3 : 0);
+        EXPECT_EQ(Genau ? Am27.MondphaseZeit : Am26.MondphaseZeit, Genau ? (ZeitTyp{23, 58, 4}) : (ZeitTyp{40, 8, 23}))
+            << Zeigen(Genau ? Am27.MondphaseZeit : Am26.MondphaseZeit);
+    }
+    e.Rechenmode = 1;
+    const TagesdatenTyp Amtlich = Tagesdaten({21, 12, 2024}, e, {});
+    ZeitTyp Tabelle{};
+    DatumTyp d{21, 12, 2024};
+    AmtlichSonnenaufgang(Tabelle, d);
+    EXPECT_TRUE(Amtlich.AufgangGefunden);
+    EXPECT_EQ(Amtlich.Aufgang, Tabelle);
+}

@@ -51,9 +51,9 @@ struct TextCase {
 
 void Pruefen(const std::vector<TextCase>& cases) {
     for (const TextCase& c : cases) {
-        int32_t Phase = -1;
-        EXPECT_EQ(TageszeileText(c.Datum, Wochentag(c.Datum), c.e, Phase), c.Text) << c.Was;
-        EXPECT_EQ(Phase, c.Phase) << c.Was;
+        const TagesdatenTyp Tag = Tagesdaten(c.Datum, c.e, {});
+        EXPECT_EQ(TageszeileText(Tag, c.e), c.Text) << c.Was;
+        EXPECT_EQ(Tag.Mondphase, c.Phase) << c.Was;
     }
 }
 
@@ -120,8 +120,8 @@ TEST(Tageszeile, JetTimesAreFixedFromAprilToAugust) {
     });
     // 31 March and 1 September follow the sunset.
     for (const DatumTyp d : {D(31, 3, 2025), D(1, 9, 2025)}) {
-        int32_t Phase = 0;
-        const std::string Text = TageszeileText(d, Wochentag(d), Einstellung(Art::Duesen, false), Phase);
+        const EinstellTyp e = Einstellung(Art::Duesen, false);
+        const std::string Text = TageszeileText(Tagesdaten(d, e, {}), e);
         EXPECT_EQ(Text.size(), 13u) << Text;
         EXPECT_EQ(Text.find("19:00"), std::string::npos) << Text;
     }
@@ -388,9 +388,9 @@ TEST(TageszeileBlatt, NoTextTouchesTheWeekdayOrRunsUnderTheMoonIcon) {
                         return true;
                     };
                     ASSERT_TRUE(Leer(WochentagLinks - 1)) << Tag << "." << Monat << ": the number touches the weekday";
-                    int32_t Phase = 0;
-                    const std::string Text = TageszeileText(D(Tag, Monat, Jahr), Wochentag(D(Tag, Monat, Jahr)), e, Phase);
-                    if (Phase == 0) continue;
+                    const TagesdatenTyp Daten = Tagesdaten(D(Tag, Monat, Jahr), e, {});
+                    if (Daten.Mondphase == 0) continue;
+                    const std::string Text = TageszeileText(Daten, e);
                     // Nothing dark of the text in the columns just before the icon.
                     const int Symbol = Rechts - r;
                     for (int x = Symbol - std::max(1, r / 8); x < Symbol; ++x)
@@ -438,9 +438,8 @@ TEST(TageszeileBlatt, EveryEntryKeepsAVisibleGap) {
                     // The border is one pixel wide on an image.
                     ASSERT_TRUE(Frei(x0 + 1, x0 + 1 + Luecke)) << Tag << "." << Monat << ": the number touches the border";
                     const DatumTyp d = D(Tag, Monat, 2026);
-                    int32_t Phase = 0;
-                    TageszeileText(d, Wochentag(d), e, Phase);
-                    if (Phase == 0 || KalenderwochenText(d, Wochentag(d), e).empty()) continue;
+                    const TagesdatenTyp Daten = Tagesdaten(d, e, {});
+                    if (Daten.Mondphase == 0 || KalenderwochenText(Daten, e).empty()) continue;
                     ++WocheVorSymbol;
                     ASSERT_TRUE(Frei(Rechts - r - std::max(2, r / 4), Rechts - r))
                         << Tag << "." << Monat << ": the week touches the icon";
@@ -480,7 +479,7 @@ TEST(TageszeileBlatt, AMoonPhaseTimeMovesLeftBeforeTheIconRatherThanBeingCut) {
         Bild.fill(Qt::white);
         MerkendeLeinwand l(Bild);
         l.SetFont("Arial", 13, false);
-        TageszeileFuellen(l, Tag, Wochentag(Tag), 0, 0, c.Breite, 13, e, TestSymbole());
+        TageszeileFuellen(l, Tagesdaten(Tag, e, {}), 0, 0, c.Breite, 13, e, TestSymbole());
         ASSERT_EQ(l.Texte.size(), 1u) << c.Breite;
         const std::string& t = l.Texte[0];
         EXPECT_LE(l.TextWidth(t), c.Breite - 13 - 1) << c.Breite << ": " << t;

@@ -176,9 +176,8 @@ TEST_F(TermineBlatt, OwnDatesStandWhereTheNameStandsInTheDocumentedOrder) {
     const EinstellTyp e = MitTerminen(2027);
     for (const Case& c : cases) {
         const DatumTyp d{static_cast<uint8_t>(c.Tag), static_cast<uint8_t>(c.Monat), 2027};
-        int32_t Phase = 0;
         const std::vector<std::string> Texte = TermineAmTag(TermineDerEinstellung(e).Termine, d);
-        const std::string Zeile = TageszeileText(d, Wochentag(d), e, Phase, Texte);
+        const std::string Zeile = TageszeileText(Tagesdaten(d, e, Texte), e);
         EXPECT_EQ(Zeile.substr(12), c.Text.empty() ? SondertagName(SondertagSuchen(d, 0, 1, false), false) + " " : c.Text + " ")
             << Zeile;
     }
@@ -186,9 +185,8 @@ TEST_F(TermineBlatt, OwnDatesStandWhereTheNameStandsInTheDocumentedOrder) {
     EinstellTyp Ohne = e;
     Ohne.Tagesbezeichungen = false;
     const DatumTyp Judika{14, 3, 2027};
-    int32_t Phase = 0;
-    EXPECT_EQ(TageszeileText(Judika, 7, Ohne, Phase, {"Opas Geburtstag"}), " 6:36-18:16 Opas Geburtstag ");
-    EXPECT_EQ(TageszeileText(Judika, 7, Ohne, Phase), " 6:36-18:16 ");
+    EXPECT_EQ(TageszeileText(Tagesdaten(Judika, Ohne, {"Opas Geburtstag"}), Ohne), " 6:36-18:16 Opas Geburtstag ");
+    EXPECT_EQ(TageszeileText(Tagesdaten(Judika, Ohne, {}), Ohne), " 6:36-18:16 ");
 
     // On the drawn sheet, and the bad line of the list is told for the list alone.
     const std::map<int32_t, Zeile> z = Zeilen(e, 2772, 1900);
@@ -272,9 +270,8 @@ TEST_F(TermineBlatt, AnOwnDateBehindAHolidayStaysInSight) {
         }
     }
     // Where the whole line fits, it stands as it is.
-    int32_t Phase = 0;
     const DatumTyp Tag{3, 10, 2027};
-    const std::string Ganz = TageszeileText(Tag, Wochentag(Tag), Sonne(2027), Phase, {"Herbstfliegen"});
+    const std::string Ganz = TageszeileText(Tagesdaten(Tag, Sonne(2027), {"Herbstfliegen"}), Sonne(2027));
     QImage Bild(10, 10, QImage::Format_RGB32);
     QtCanvas c(Bild);
     c.SetFont("Arial", 13, false);
