@@ -139,7 +139,7 @@ DateiArt ArtDerDatei(const std::string& Datei, ExportBefehl Befehl) {
 }
 
 // Why a margin has its limit, for the messages.
-const std::string BlattBleibt = ", damit das ganze Blatt auf der Seite bleibt";
+const std::string BlattBleibt = ", " + RandGrundText();
 
 const char* BefehlName(ExportBefehl Befehl) {
     switch (Befehl) {
@@ -434,9 +434,9 @@ flugtagebuch: ein A4-Blatt hoch je Flugtag, als mehrseitiges PDF
   --umfang U               komplett, ausfuellen (nur die Daten des Tages auf
                            vorgedruckte Blätter) oder vorlage (nur das Formular)
   --rand-links CM, --rand-oben CM
-                           Druckrand in Zentimetern, je 0 bis 1,5 (doppelseitig
-                           links bis 1,25, oben bis 1,4): so bleibt das ganze
-                           Blatt auf der Seite
+                           Druckrand in Zentimetern, links 0 bis 1,1, oben 0 bis
+                           0,75 (doppelseitig links bis 0,91, oben bis 0,65): so
+                           bleibt das ganze Blatt 4 mm vom Papierrand
 
 tage: eine Zeile (CSV) oder ein ganztägiger Termin (iCalendar) je Tag
   --jahr JJJJ              das Jahr (Pflicht; iCalendar ab 1583)

@@ -87,7 +87,7 @@ int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einste
     const auto Rand = [&](const char* Name, double Wert, double Grenze) {
         if (!(Wert >= 0 && Wert <= Grenze))
             throw std::runtime_error(std::string(Name) + " von " + CnvRealToStr(Wert, 1, 12, 0, 3) + " cm passt nicht: " +
-                                     RandBereichText(Grenze) + ", damit das ganze Blatt auf der Seite bleibt");
+                                     RandBereichText(Grenze) + ", " + RandGrundText());
     };
     Rand("der linke Rand", Job.LinkerRand, RandLinksHoechstens(Job.Doppelseitig));
     Rand("der obere Rand", Job.ObererRand, RandObenHoechstens(Job.Doppelseitig));

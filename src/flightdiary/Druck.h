@@ -111,13 +111,20 @@ struct BlattMasseTyp {
     int32_t w;  // line width of frames and rules: (R - L) / 400, at least 1
 };
 BlattMasseTyp    BlattMasse(const FlugbuchDataTyp& Job, int32_t Seitenhoehe);
-// The largest left and top margins in centimetres that keep the whole sheet on
-// its page (the margin moves the print area, which keeps its size), for single
-// and for double-sided print.
+// How far every side of the sheet keeps from the paper's edge, in centimetres:
+// what printers commonly cannot print on, kept in a PDF too (a printer's own
+// unprintable margin lies outside its page already).
+constexpr double PapierrandZentimeter = 0.4;
+// The largest left and top margins in centimetres that keep the whole sheet,
+// the line below its frame included, PapierrandZentimeter from the paper's edge
+// (the margin moves the print area, which keeps its size), for single and for
+// double-sided print.
 double           RandLinksHoechstens(bool Doppelseitig);
 double           RandObenHoechstens(bool Doppelseitig);
-// The range of a margin for messages, with a decimal comma: "0 bis 1,25 cm".
+// The range of a margin for messages, with a decimal comma: "0 bis 1,1 cm".
 std::string      RandBereichText(double Hoechstens);
+// Why the margins have their limit: "damit das ganze Blatt 4 mm vom Papierrand bleibt".
+std::string      RandGrundText();
 
 // The text in the top right corner: the date, or "  Nr.: " and three digits.
 std::string      NummerText(const FlugbuchDataTyp& Job, const SeiteTyp& Seite);

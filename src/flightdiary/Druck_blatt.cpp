@@ -25,22 +25,61 @@ int32_t Einheiten(double Rand, int32_t Laenge, double Zentimeter) {
     return checked_cast<int32_t>(Rand * Laenge / Zentimeter);
 }
 
+// A heading from (X, Y) in the font Schrift at the row unit r, in a smaller size
+// where it would not end a gap before the rule at Regel (its middle, w wide),
+// standing on the same line.
+void KopfZeichnen(Canvas& Leinwand, const std::string& Schrift, int32_t r, int32_t w, int32_t X, int32_t Y,
+                  int32_t Regel, const std::string& Text) {
+    const int32_t Platz = checked_sub(checked_sub(Regel, w / 2 + std::max<int32_t>(1, r / 8)), X);
+    int32_t Hoehe = r;
+    const int32_t Breite = Leinwand.TextWidth(Text);
+    if (Breite > Platz && Breite > 0) {
+        Hoehe = std::max<int32_t>(1, static_cast<int32_t>(static_cast<int64_t>(r) * std::max<int32_t>(Platz, 0) / Breite));
+        Leinwand.SetFont(Schrift, -Hoehe, false);
+        while (Hoehe > 1 && Leinwand.TextWidth(Text) > Platz) Leinwand.SetFont(Schrift, -(--Hoehe), false);
+    }
+    Leinwand.TextOut(X, checked_add(Y, r - Hoehe), Text);
+    if (Hoehe != r) Leinwand.SetFont(Schrift, -r, false);
+}
+
 }  // namespace
 
 int32_t SeitenBreite(int32_t Seitenhoehe) {
     return checked_cast<int32_t>(Seitenhoehe * std::sqrt(2.0L) / 2.0L);
 }
 
-// The right margin 1.5 - l (double-sided 1.5 - 1.2 l) and the bottom margin
-// 1.5 - t (on the even pages 1.5 - (0.1 + t)) of BlattMasse must not go below 0.
-double RandLinksHoechstens(bool Doppelseitig) { return Doppelseitig ? 1.25 : 1.5; }
-double RandObenHoechstens(bool Doppelseitig) { return Doppelseitig ? 1.4 : 1.5; }
+namespace {
 
-std::string RandBereichText(double Hoechstens) {
-    std::string Zahl = CnvRealToStr(Hoechstens, 1, 12, 0, 2);
+// Rounded down to hundredths, so that the limit said is one that holds.
+double Hundertstel(double x) { return std::floor(x * 100 + 1e-9) / 100; }
+
+// The cell of the sun and moon line below the frame in centimetres: three
+// quarters of the row (27 cm / 67) in characters, Courier New's cell 1.14 times that.
+constexpr double UnterzeileZentimeter = 0.75 * 27.0 / 67.0 * 1.14;
+
+std::string MitKomma(std::string Zahl) {
     for (char& c : Zahl)
         if (c == '.') c = ',';
-    return "0 bis " + Zahl + " cm";
+    return Zahl;
+}
+
+}  // namespace
+
+// The right margin 1.5 - l (double-sided 1.5 - 1.2 l) and the bottom margin
+// 1.5 - t (on the even pages 1.5 - (0.1 + t)) of BlattMasse, the bottom one
+// below the sun and moon line, keep PapierrandZentimeter.
+double RandLinksHoechstens(bool Doppelseitig) {
+    return Hundertstel((1.5 - PapierrandZentimeter) / (Doppelseitig ? 1.2 : 1.0));
+}
+double RandObenHoechstens(bool Doppelseitig) {
+    return Hundertstel(1.5 - PapierrandZentimeter - UnterzeileZentimeter - (Doppelseitig ? 0.1 : 0.0));
+}
+
+std::string RandBereichText(double Hoechstens) { return "0 bis " + MitKomma(CnvRealToStr(Hoechstens, 1, 12, 0, 2)) + " cm"; }
+
+std::string RandGrundText() {
+    return "damit das ganze Blatt " + MitKomma(CnvRealToStr(PapierrandZentimeter * 10, 1, 12, 0, 1)) +
+           " mm vom Papierrand bleibt";
 }
 
 BlattMasseTyp BlattMasse(const FlugbuchDataTyp& Job, int32_t H) {
@@ -152,6 +191,10 @@ void BlattZeichnen(Canvas& Leinwand, int32_t Seitenhoehe) {
         Leinwand.SetFont(Schrift, -r, false);
     }
 
+    // Every heading ends before the rule of its column.
+    const auto Kopf = [&](int32_t x, int32_t y, int32_t Regel, const std::string& Text) {
+        KopfZeichnen(Leinwand, Schrift, r, w, x, y, Regel, Text);
+    };
     const int32_t W = R - L;
     const int32_t m1 = L + W / 3, m2 = L + checked_mul(2, W) / 3;
     Leinwand.SetPenWidth(w);
@@ -159,9 +202,9 @@ void BlattZeichnen(Canvas& Leinwand, int32_t Seitenhoehe) {
         Leinwand.Rectangle(L, Zeile(3) + h, R, B);
         Leinwand.Rectangle(L, Zeile(3) + h, R, Zeile(7));
         Leinwand.Rectangle(m1, Zeile(3) + h, m2, Zeile(7));
-        Leinwand.TextOut(L + 2 * c, Zeile(4), "Kolbenmotormodelle:");
-        Leinwand.TextOut(m1 + 2 * c, Zeile(4), "Turbinenmodelle:");
-        Leinwand.TextOut(m2 + 2 * c, Zeile(4), "sonstige Modelle:");
+        Kopf(L + 2 * c, Zeile(4), m1, "Kolbenmotormodelle:");
+        Kopf(m1 + 2 * c, Zeile(4), m2, "Turbinenmodelle:");
+        Kopf(m2 + 2 * c, Zeile(4), R, "sonstige Modelle:");
     }
     if (Daten) {
         Leinwand.TextOut(L + 2 * c, Zeile(5), StrTrimRight(s->KolbenText));
@@ -174,9 +217,9 @@ void BlattZeichnen(Canvas& Leinwand, int32_t Seitenhoehe) {
     const int32_t f0 = L, f1 = L + W / 4, f2 = L + checked_mul(2, W) / 4;
     const int32_t f3 = f2 + (R - f2) / 3, f4 = f2 + 2 * (R - f2) / 3, f5 = R;
     Leinwand.Rectangle(L, Zeile(7) - w, R, Zeile(9));
-    Leinwand.TextOut(f0 + 2 * c, Zeile(7) + h, "Flugleiter");
-    Leinwand.TextOut(f1 + 2 * c, Zeile(7) + h, "Unterschrift");
-    Leinwand.TextOut(f2 + 14 * c, Zeile(7) + h, "Beginn / Ende");
+    Kopf(f0 + 2 * c, Zeile(7) + h, f1, "Flugleiter");
+    Kopf(f1 + 2 * c, Zeile(7) + h, f2, "Unterschrift");
+    Kopf(f2 + 14 * c, Zeile(7) + h, R, "Beginn / Ende");
     LinieSenkrecht(Leinwand, f1, Zeile(7), Zeile(21));
     LinieSenkrecht(Leinwand, f2, Zeile(7), Zeile(21));
     LinieSenkrecht(Leinwand, f3, Zeile(9), Zeile(21));
@@ -191,7 +234,7 @@ void BlattZeichnen(Canvas& Leinwand, int32_t Seitenhoehe) {
 
     // Special events and guest pilots.
     Leinwand.Rectangle(L, Zeile(21) - w, R, Zeile(27));
-    Leinwand.TextOut(L + 2 * c, Zeile(21) + h, "Besondere Vorkommnisse / Gastflieger:");
+    Kopf(L + 2 * c, Zeile(21) + h, R, "Besondere Vorkommnisse / Gastflieger:");
     LinieWaagrecht(Leinwand, L, R, Zeile(23));
     LinieWaagrecht(Leinwand, L, R, Zeile(25));
 
@@ -200,10 +243,10 @@ void BlattZeichnen(Canvas& Leinwand, int32_t Seitenhoehe) {
     const int32_t p3 = L + W / 2, p4 = p3 + (R - p3) / 4, p5 = p3 + 2 * (R - p3) / 4;
     const int32_t p6 = p3 + checked_mul(3, R - p3) / 4, p7 = R;
     Leinwand.Rectangle(L, Zeile(27) - w, R, Zeile(29));
-    Leinwand.TextOut(p0 + 10 * c, Zeile(27) + h, "Pilot / Modell");
-    Leinwand.TextOut(p1 + c, Zeile(27) + h, "Kanal");
-    Leinwand.TextOut(p2 + c / 2, Zeile(27) + h, "EF");
-    Leinwand.TextOut(p3 + 14 * c, Zeile(27) + h, "Start / Landung");
+    Kopf(p0 + 10 * c, Zeile(27) + h, p1, "Pilot / Modell");
+    Kopf(p1 + c, Zeile(27) + h, p2, "Kanal");
+    Kopf(p2 + c / 2, Zeile(27) + h, p3, "EF");
+    Kopf(p3 + 14 * c, Zeile(27) + h, R, "Start / Landung");
     for (int32_t x : {p1, p2, p3}) LinieSenkrecht(Leinwand, x, Zeile(27), Zeile(65));
     for (int32_t x : {p4, p5, p6}) LinieSenkrecht(Leinwand, x, Zeile(29), Zeile(65));
     for (int32_t k = 1; k <= 18; ++k) {
@@ -219,7 +262,7 @@ void BlattZeichnen(Canvas& Leinwand, int32_t Seitenhoehe) {
     // Continuation box.
     const int32_t q0 = L, q1 = L + W / 2;
     Leinwand.Rectangle(L, Zeile(65), R, B);
-    Leinwand.TextOut(q0 + 2 * c, Zeile(65) + h, "Fortsetzung auf Blatt Nummer:");
+    Kopf(q0 + 2 * c, Zeile(65) + h, q1, "Fortsetzung auf Blatt Nummer:");
     if (s->HatFortsetzung) Leinwand.TextOut(q1 + 2 * c, Zeile(65) + h, "\"nächste Seite\"");
     LinieSenkrecht(Leinwand, q1, Zeile(65), B);
 

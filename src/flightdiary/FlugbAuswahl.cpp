@@ -241,7 +241,7 @@ void TFlugbuchSetupForm::FormShow() {
 }
 
 void TFlugbuchSetupForm::DruckButtonClick() {
-    // A margin that would push the sheet over the page's edge is refused; nothing changes.
+    // A margin that would push the sheet into the paper's unprintable edge is refused; nothing changes.
     const bool Doppelseitig = DoppelseitigCheckBox->isChecked();
     const struct {
         QLineEdit* Feld;
@@ -257,7 +257,7 @@ void TFlugbuchSetupForm::DruckButtonClick() {
         QMessageBox::warning(this, windowTitle(),
                              QText(std::string(r.Name) + ": bitte " + RandBereichText(r.Hoechstens) +
                                                     (Doppelseitig ? " (doppelseitiger Druck)" : "") +
-                                                    " eingeben, damit das ganze Blatt auf der Seite bleibt."));
+                                                    " eingeben, " + RandGrundText() + "."));
         r.Feld->setFocus();
         r.Feld->selectAll();
         return;

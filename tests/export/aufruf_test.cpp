@@ -76,18 +76,18 @@ TEST(AufrufLesen, EveryErrorIsOneLineNamingTheProblem) {
         {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--umfang", "halb", "-o", "f.pdf"},
          "komplett, ausfuellen und vorlage"},
         {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--rand-links", "-1", "-o", "f.pdf"},
-         "von 0 bis 1,5 cm, damit das ganze Blatt auf der Seite bleibt"},
+         "von 0 bis 1,1 cm, damit das ganze Blatt 4 mm vom Papierrand bleibt"},
         {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--rand-links", "10", "--rand-oben", "10", "-o",
           "f.pdf"},
-         "--rand-links: \"10\" ist keine Zahl von 0 bis 1,5 cm"},
-        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--rand-oben", "1,51", "-o", "f.pdf"},
-         "--rand-oben: \"1,51\" ist keine Zahl von 0 bis 1,5 cm"},
-        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--doppelseitig", "--rand-links", "1,3", "-o",
+         "--rand-links: \"10\" ist keine Zahl von 0 bis 1,1 cm"},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--rand-oben", "0,76", "-o", "f.pdf"},
+         "--rand-oben: \"0,76\" ist keine Zahl von 0 bis 0,75 cm"},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--doppelseitig", "--rand-links", "0,92", "-o",
           "f.pdf"},
-         "--rand-links: beim doppelseitigen Druck 0 bis 1,25 cm"},
-        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--rand-oben", "1.45", "--doppelseitig", "-o",
+         "--rand-links: beim doppelseitigen Druck 0 bis 0,91 cm, damit das ganze Blatt 4 mm vom Papierrand bleibt"},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--rand-oben", "0.66", "--doppelseitig", "-o",
           "f.pdf"},
-         "--rand-oben: beim doppelseitigen Druck 0 bis 1,4 cm"},
+         "--rand-oben: beim doppelseitigen Druck 0 bis 0,65 cm"},
         {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--rand-links", "1e9223372036854775807", "-o",
           "f.pdf"},
          "--rand-links"},
@@ -227,7 +227,7 @@ TEST(AufrufLesen, FlightDiaryOptions) {
     const AufrufTyp a = AufrufLesen({"flugtagebuch", "--von", "1.4.2024", "--bis", "31.10.2024", "--gelaende",
                                      "Vivuzezadava", "--rueckwaerts", "--blattnummern", "--doppelte-wochenenden",
                                      "--doppelseitig", "--umfang", "ausfuellen", "--rand-links", "0,75",
-                                     "--rand-oben", "1.4", "-o", "f.pdf"});
+                                     "--rand-oben", "0.6", "-o", "f.pdf"});
     const FlugbuchOptionenTyp& f = a.Flugbuch;
     EXPECT_EQ(f.Von.Tag, 1);
     EXPECT_EQ(f.Von.Monat, 4);
@@ -241,7 +241,7 @@ TEST(AufrufLesen, FlightDiaryOptions) {
     EXPECT_TRUE(f.Doppelseitig.value_or(false));
     EXPECT_EQ(f.Umfang.value_or(FlugbuchUmfang::Komplett), FlugbuchUmfang::Ausfuellen);
     EXPECT_DOUBLE_EQ(f.LinkerRand.value_or(0), 0.75);
-    EXPECT_DOUBLE_EQ(f.ObererRand.value_or(0), 1.4);
+    EXPECT_DOUBLE_EQ(f.ObererRand.value_or(0), 0.6);
 
     const AufrufTyp b = AufrufLesen({"flugtagebuch", "--von", "1.1.2010", "--bis", "31.3.2010", "-o", "f.pdf"});
     EXPECT_FALSE(b.Flugbuch.Gelaende || b.Flugbuch.Rueckwaerts || b.Flugbuch.Umfang || b.Flugbuch.LinkerRand);
@@ -280,15 +280,15 @@ TEST(AufrufLesen, JederSchalterHatSeineGegenformUndBeideZusammenSindEinFehler) {
     }
     // The new forms switch off what the settings may hold.
     const AufrufTyp a = AufrufLesen({"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024",
-                                     "--keine-doppelten-wochenenden", "--einseitig", "--rand-links", "1,5",
-                                     "--rand-oben", "1,5", "-o", "F.PDF"});
+                                     "--keine-doppelten-wochenenden", "--einseitig", "--rand-links", "1,1",
+                                     "--rand-oben", "0,75", "-o", "F.PDF"});
     EXPECT_EQ(a.Flugbuch.DoppelWochenende, std::optional<bool>(false));
     EXPECT_EQ(a.Flugbuch.Doppelseitig, std::optional<bool>(false));
     EXPECT_EQ(a.Art, DateiArt::Pdf);
     const AufrufTyp b = AufrufLesen({"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--doppelseitig",
-                                     "--rand-links", "1,25", "--rand-oben", "1,4", "-o", "f.pdf"});
-    EXPECT_DOUBLE_EQ(b.Flugbuch.LinkerRand.value_or(0), 1.25);
-    EXPECT_DOUBLE_EQ(b.Flugbuch.ObererRand.value_or(0), 1.4);
+                                     "--rand-links", "0,91", "--rand-oben", "0,65", "-o", "f.pdf"});
+    EXPECT_DOUBLE_EQ(b.Flugbuch.LinkerRand.value_or(0), 0.91);
+    EXPECT_DOUBLE_EQ(b.Flugbuch.ObererRand.value_or(0), 0.65);
 }
 
 TEST(AufrufLesen, OwnDatesForEveryCommandWeeksForTheSheet) {

@@ -121,8 +121,8 @@ TEST_F(AuswahlTest, MarginsAreStoredInThousandths) {
     };
     const Case cases[] = {
         {"0,75", 750, "0.75"}, {"0.75", 750, "0.75"}, {"0.0004", 0, "0"},   {"0.0005", 1, "0.001"},
-        {"1,5", 1500, "1.5"},  {"0.25", 250, "0.25"}, {"1,2345", 1235, "1.235"}, {"", 0, "0"},
-        {"1", 1000, "1"},
+        {"0,5", 500, "0.5"},   {"0.25", 250, "0.25"}, {"0,2345", 235, "0.235"}, {"", 0, "0"},
+        {"0", 0, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Getippt);
@@ -177,8 +177,8 @@ TEST_F(AuswahlTest, PrintStoresEveryControlAndTheNextShowingReadsItBack) {
     f.MonatBisEdit->setText("9");
     f.WochenendeDoppelCheckBox->click();
     f.DoppelseitigCheckBox->click();
-    f.LinkerRandEdit->setText("1,25");
-    f.ObererRandEdit->setText("0.8");
+    f.LinkerRandEdit->setText("0,9");
+    f.ObererRandEdit->setText("0.6");
     f.BalttNummerRadioButton->click();
     f.AusfuellenRadioButton->click();
     f.DruckButton->click();
@@ -192,7 +192,7 @@ TEST_F(AuswahlTest, PrintStoresEveryControlAndTheNextShowingReadsItBack) {
         {"Flugbuch_DatumDrucken", 0},     {"Flugbuch_DatenDrucken", 1},    {"Flugbuch_TabelleDrucken", 0},
         {"Flugbuch_DatumVon_Tag", 15},    {"Flugbuch_DatumVon_Monat", 4},  {"Flugbuch_Datum_Jahr", 2011},
         {"Flugbuch_DatumBis_Tag", 20},    {"Flugbuch_DatumBis_Monat", 9},  {"Flugbuch_Rueckwaerts", 1},
-        {"Flugbuch_LinkerRand", 1250},    {"Flugbuch_ObererRand", 800},    {"Flugbuch_Doppelseitig", 1},
+        {"Flugbuch_LinkerRand", 900},     {"Flugbuch_ObererRand", 600},    {"Flugbuch_Doppelseitig", 1},
         {"Flugbuch_DoppelWochenende", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(Gelesen(c.Name), c.Wert) << c.Name;
@@ -219,8 +219,8 @@ TEST_F(AuswahlTest, PrintStoresEveryControlAndTheNextShowingReadsItBack) {
     EXPECT_EQ(Text(f.MonatBisEdit), "9");
     EXPECT_TRUE(f.WochenendeDoppelCheckBox->isChecked());
     EXPECT_TRUE(f.DoppelseitigCheckBox->isChecked());
-    EXPECT_EQ(Text(f.LinkerRandEdit), "1.25");
-    EXPECT_EQ(Text(f.ObererRandEdit), "0.8");
+    EXPECT_EQ(Text(f.LinkerRandEdit), "0.9");
+    EXPECT_EQ(Text(f.ObererRandEdit), "0.6");
     EXPECT_TRUE(f.BalttNummerRadioButton->isChecked());
     EXPECT_TRUE(f.AusfuellenRadioButton->isChecked());
     EXPECT_FALSE(f.VorlageRadioButton->isChecked());
@@ -331,19 +331,24 @@ TEST_F(AuswahlTest, AMarginThatPushesTheSheetOffThePageIsRefusedWithItsLimit) {
         QLineEdit* TFlugbuchSetupForm::*Feld;
         const char* Meldung;
     };
-    const char* const Danach = " eingeben, damit das ganze Blatt auf der Seite bleibt.";
-    const std::string Links = std::string("Linker Rand: bitte 0 bis 1,5 cm") + Danach;
-    const std::string Oben = std::string("Oberer Rand: bitte 0 bis 1,5 cm") + Danach;
+    const char* const Danach = " eingeben, damit das ganze Blatt 4 mm vom Papierrand bleibt.";
+    const std::string Links = std::string("Linker Rand: bitte 0 bis 1,1 cm") + Danach;
+    const std::string Oben = std::string("Oberer Rand: bitte 0 bis 0,75 cm") + Danach;
     const Case cases[] = {
         {false, "10", "10", &TFlugbuchSetupForm::LinkerRandEdit, Links.c_str()},
         {false, "2", "0,5", &TFlugbuchSetupForm::LinkerRandEdit, Links.c_str()},
         {false, "-0.25", "0,5", &TFlugbuchSetupForm::LinkerRandEdit, Links.c_str()},
         {false, "1e9223372036854775807", "0,5", &TFlugbuchSetupForm::LinkerRandEdit, Links.c_str()},
         {false, "0,5", "1,51", &TFlugbuchSetupForm::ObererRandEdit, Oben.c_str()},
-        {true, "1,3", "0,5", &TFlugbuchSetupForm::LinkerRandEdit,
-         "Linker Rand: bitte 0 bis 1,25 cm (doppelseitiger Druck) eingeben, damit das ganze Blatt auf der Seite bleibt."},
-        {true, "0,5", "1,45", &TFlugbuchSetupForm::ObererRandEdit,
-         "Oberer Rand: bitte 0 bis 1,4 cm (doppelseitiger Druck) eingeben, damit das ganze Blatt auf der Seite bleibt."},
+        // The old limits would leave the sheet 0.4 and 1.4 mm from the paper's edge.
+        {false, "1,5", "1,5", &TFlugbuchSetupForm::LinkerRandEdit, Links.c_str()},
+        {false, "1,1", "0,76", &TFlugbuchSetupForm::ObererRandEdit, Oben.c_str()},
+        {true, "0,92", "0,5", &TFlugbuchSetupForm::LinkerRandEdit,
+         "Linker Rand: bitte 0 bis 0,91 cm (doppelseitiger Druck) eingeben, damit das ganze Blatt 4 mm vom Papierrand "
+         "bleibt."},
+        {true, "0,5", "0,7", &TFlugbuchSetupForm::ObererRandEdit,
+         "Oberer Rand: bitte 0 bis 0,65 cm (doppelseitiger Druck) eingeben, damit das ganze Blatt 4 mm vom Papierrand "
+         "bleibt."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Links) + " / " + c.Oben);
@@ -380,16 +385,16 @@ TEST_F(AuswahlTest, StoredNumberTheJobCannotHoldReadsLikeAMissingOne) {
         SpeicherLeeren();
         FlugbuchVorgabe(FlugbuchDaten());
         Gespeichert("Flugbuch_DatumDrucken", 0);
-        Gespeichert("Flugbuch_LinkerRand", 1500);
+        Gespeichert("Flugbuch_LinkerRand", 1100);
         Gespeichert(c.Name, c.Wert);
         Oeffnen();
         EXPECT_TRUE(Form->BalttNummerRadioButton->isChecked());
         EXPECT_EQ(Text(c.Feld), c.Angezeigt);
-        EXPECT_EQ(Text(Form->LinkerRandEdit), "1.5");
+        EXPECT_EQ(Text(Form->LinkerRandEdit), "1.1");
         // "Drucken" stores what the dialog shows, never zeros.
         Form->DruckButtonClick();
         EXPECT_EQ(Gelesen(c.Name), std::stoi(c.Angezeigt));
-        EXPECT_EQ(Gelesen("Flugbuch_LinkerRand"), 1500);
+        EXPECT_EQ(Gelesen("Flugbuch_LinkerRand"), 1100);
         EXPECT_EQ(Gelesen("Flugbuch_DatumVon_Tag"), 1);
         EXPECT_EQ(Gelesen("Flugbuch_DatumBis_Monat"), 3);
     }

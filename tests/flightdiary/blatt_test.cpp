@@ -83,23 +83,44 @@ TEST_F(BlattTest, MarginsUpToTheirLimitsKeepTheWholeSheetOnThePage) {
             const BlattMasseTyp m = BlattMasse(j, 2900);
             EXPECT_TRUE(m.L >= 0 && m.T >= 0 && m.R <= m.P && m.B <= m.H) << Doppelseitig << " " << AktSeite;
         }
-    // Just beyond each limit, on the sheet it moves.
-    struct Case {
-        bool Doppelseitig;
-        int32_t AktSeite;
-        bool Links;
-    };
-    for (const Case& c : {Case{false, 1, true}, Case{false, 1, false}, Case{true, 1, true}, Case{true, 2, false}}) {
-        FlugbuchDataTyp& j = Job();
-        j.Doppelseitig = c.Doppelseitig;
-        j.AktSeite = c.AktSeite;
-        j.LinkerRand = c.Links ? RandLinksHoechstens(c.Doppelseitig) + 0.02 : 0.5;
-        j.ObererRand = c.Links ? 0.5 : RandObenHoechstens(c.Doppelseitig) + 0.02;
-        const BlattMasseTyp m = BlattMasse(j, 2900);
-        EXPECT_TRUE(c.Links ? m.R > m.P : m.B > m.H) << c.Doppelseitig << " " << c.AktSeite << " " << c.Links;
-    }
+    // How far the sheet keeps from the paper's edge: on an image, below.
     EXPECT_EQ(RandBereichText(1.25), "0 bis 1,25 cm");
     EXPECT_EQ(RandBereichText(1.5), "0 bis 1,5 cm");
+    EXPECT_EQ(RandBereichText(RandLinksHoechstens(false)), "0 bis 1,1 cm");
+    EXPECT_EQ(RandGrundText(), "damit das ganze Blatt 4 mm vom Papierrand bleibt");
+}
+
+// Every heading ends before the rule or the border of its column, at the
+// preview's, the test's and a printer's page height.
+TEST_F(BlattTest, EveryHeadingEndsBeforeTheRuleOfItsColumn) {
+    Tag(5, 6, 2010);
+    const char* const Koepfe[] = {"Kolbenmotormodelle:", "Turbinenmodelle:", "sonstige Modelle:", "Flugleiter",
+                                  "Unterschrift", "Beginn / Ende", "Besondere Vorkommnisse / Gastflieger:",
+                                  "Pilot / Modell", "Kanal", "EF", "Start / Landung", "Fortsetzung auf Blatt Nummer:"};
+    for (const int32_t H : {1000, 2900, 14031}) {
+        SCOPED_TRACE(H);
+        const AufzeichnungsLeinwand l = Zeichnen(H);
+        const BlattMasseTyp m = BlattMasse(FlugbuchDaten(), H);
+        // The left edges of everything upright: rules, and the frames' borders.
+        struct Kante { int32_t x, Oben, Unten; };
+        std::vector<Kante> Kanten;
+        for (const auto& e : l.Linien())
+            if (e.Rechts - e.Links == m.w && e.Unten - e.Oben != m.w) Kanten.push_back({e.Links, e.Oben, e.Unten});
+        for (const auto& e : l.Rahmen()) {
+            Kanten.push_back({e.Links, e.Oben, e.Unten});
+            Kanten.push_back({e.Rechts - e.StiftBreite, e.Oben, e.Unten});
+        }
+        for (const char* Kopf : Koepfe) {
+            SCOPED_TRACE(Kopf);
+            const auto* t = l.TextSuchen(Kopf);
+            ASSERT_NE(t, nullptr);
+            EXPECT_LE(-t->SchriftHoehe, m.r);
+            int32_t Regel = m.P;
+            for (const Kante& k : Kanten)
+                if (k.x > t->Links && k.Oben <= t->Oben && t->Oben < k.Unten) Regel = std::min(Regel, k.x);
+            EXPECT_LT(t->Rechts, Regel);
+        }
+    }
 }
 
 TEST_F(BlattTest, NarrowPageDrawsWithLineWidthOne) {
@@ -135,7 +156,7 @@ TEST_F(BlattTest, FontsAreCourierNewAtTheRowUnit) {
         {"Beginn / Ende", 102 + 923 + 14 * 23, 400, -40, false},
         {"Besondere Vorkommnisse / Gastflieger:", 102 + 46, 960, -40, false},
         {"Pilot / Modell", 102 + 230, 1200, -40, false},
-        {"Kanal", 102 + 692 + 23, 1200, -40, false},
+        {"Kanal", 102 + 692 + 23, 1202, -38, false},  // smaller, so that it ends before the rule
         {"EF", 102 + 836 + 11, 1200, -40, false},
         {"Start / Landung", 102 + 923 + 14 * 23, 1200, -40, false},
         {"Fortsetzung auf Blatt Nummer:", 102 + 46, 2720, -40, false},
@@ -483,6 +504,51 @@ TEST_F(BlattBildTest, ImageShowsFramesRulesAndText) {
     EXPECT_GT(Tinte(1500, 100, 1948, 180), 500);
     EXPECT_EQ(Tinte(1150, 100, 1500, 180), 0);
     EXPECT_GT(Tinte(102, 2800, 1000, 2830), 200);
+}
+
+// At the margins' limits every sheet of a single- and a double-sided print keeps
+// 4 mm of paper on every side, the line below the frame included; just beyond
+// them the side they move comes closer. A4 at 100 units per centimetre.
+TEST_F(BlattBildTest, AtTheirLimitsTheMarginsKeepFourMillimetresOfPaper) {
+    struct Case {
+        bool Doppelseitig;
+        int32_t AktSeite;
+        double Mehr;  // beyond the limit, in centimetres
+    };
+    for (const Case& c : {Case{false, 1, 0}, Case{true, 1, 0}, Case{true, 2, 0}, Case{false, 1, 0.1},
+                          Case{true, 1, 0.1}, Case{true, 2, 0.1}}) {
+        SCOPED_TRACE(testing::Message() << c.Doppelseitig << " " << c.AktSeite << " " << c.Mehr);
+        FlugbuchDataTyp& j = Bereich(5, 6, 6, 6, 2010);
+        j.Doppelseitig = c.Doppelseitig;
+        j.DatumDrucken = true;
+        j.LinkerRand = RandLinksHoechstens(c.Doppelseitig) + c.Mehr;
+        j.ObererRand = RandObenHoechstens(c.Doppelseitig) + c.Mehr;
+        j.AktSeite = c.AktSeite;
+        const QImage b = Bild(2970);
+        int32_t Links = b.width(), Oben = b.height(), Rechts = -1, Unten = -1;
+        for (int32_t y = 0; y < b.height(); ++y)
+            for (int32_t x = 0; x < b.width(); ++x)
+                if (b.pixel(x, y) != qRgb(255, 255, 255)) {
+                    Links = std::min(Links, x), Rechts = std::max(Rechts, x);
+                    Oben = std::min(Oben, y), Unten = std::max(Unten, y);
+                }
+        ASSERT_GT(Rechts, Links);
+        const int32_t Rand = 40;
+        EXPECT_GE(Links, Rand);
+        EXPECT_GE(Oben, Rand);
+        if (c.Mehr == 0) {
+            EXPECT_GE(b.width() - 1 - Rechts, Rand);
+            EXPECT_GE(b.height() - 1 - Unten, Rand);
+        } else {
+            // A double-sided print moves its odd sheets right, its even ones down.
+            if (!c.Doppelseitig || c.AktSeite == 1) {
+                EXPECT_LT(b.width() - 1 - Rechts, Rand);
+            }
+            if (!c.Doppelseitig || c.AktSeite == 2) {
+                EXPECT_LT(b.height() - 1 - Unten, Rand);
+            }
+        }
+    }
 }
 
 TEST_F(BlattBildTest, PreviewAndPrinterGetTheSameDrawing) {
