@@ -7,6 +7,7 @@
 #include "text/l_str.h"
 
 #include <cstdint>
+#include <tuple>
 
 EinstellTyp AktuelleEinstellung{};
 
@@ -57,6 +58,15 @@ void ZusatzSpeichern(const char* Name, bool Feld) {
 
 void EinstellUhrSetzen(void (*NeueUhr)(DatumTyp& Datum)) {
     Uhr = NeueUhr;
+}
+
+bool EinstellGleich(const EinstellTyp& a, const EinstellTyp& b) {
+    const auto Gespeichert = [](const EinstellTyp& e) {
+        return std::tie(e.Region, e.Ort, e.Laenge, e.Breite, e.Rechenmode, e.Zeitzone, e.MarkFeiertage,
+                        e.MarkSamstage, e.MarkSonntage, e.SonnenAufUnterGang, e.DuesenStartEnde, e.Tagesbezeichungen,
+                        e.Jahr, e.AstroGenau, e.TermineKalender, e.TermineListe, e.TermineAnzeigen, e.Kalenderwochen);
+    };
+    return Gespeichert(a) == Gespeichert(b);
 }
 
 void EinstellVorgabe(EinstellTyp& Einstellung) {

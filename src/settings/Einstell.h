@@ -53,6 +53,9 @@ extern EinstellTyp AktuelleEinstellung;
 // Every field its default; Jahr is today's year, a two-digit clock year taken
 // as 19xx or 20xx (100 added while below 1980).
 void   EinstellVorgabe(EinstellTyp& Einstellung);
+// Whether two records hold the same settings, as far as the store keeps them
+// (NeuZeichnen and the run's own-date files aside).
+bool   EinstellGleich(const EinstellTyp& a, const EinstellTyp& b);
 // The clock EinstellVorgabe reads today's date from; HeuteDatum unless a test
 // puts in its own.
 void   EinstellUhrSetzen(void (*Uhr)(DatumTyp& Datum));

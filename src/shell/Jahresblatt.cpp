@@ -43,9 +43,10 @@ bool TagMarkiert(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung) {
 
 void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
                          const MondSymbole& Symbole, const std::vector<EigenerTerminTyp>& Termine) {
-    const int32_t MonatsBreite = Breite / 6;
-    const int32_t MonatsHoehe = Hoehe / 2;
-    const int32_t Zeilenhoehe = MonatsHoehe / 34;
+    const BlattRasterTyp Raster = BlattRaster(Breite, Hoehe);
+    const int32_t MonatsBreite = Raster.MonatsBreite;
+    const int32_t MonatsHoehe = Raster.MonatsHoehe;
+    const int32_t Zeilenhoehe = Raster.Zeilenhoehe;
     SonnenProtokollStart();  // the trace holds this sheet's sunsets only
     // Every line of the grid is at least this wide: one pixel on screen, a quarter
     // point on paper. A line at x covers x .. x + Strich - 1 (rows likewise), and

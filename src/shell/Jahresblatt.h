@@ -38,6 +38,20 @@ struct MondSymbole {
     const MondSymbol& Phase(int32_t Nummer) const;
 };
 
+// The grid of a sheet of Breite x Hoehe: six month boxes side by side, two rows
+// of them, 34 lines of Zeilenhoehe in each box (the heading, the days, a blank
+// line), the rest of a box's height below its last line.
+struct BlattRasterTyp {
+    int32_t MonatsBreite, MonatsHoehe, Zeilenhoehe;
+};
+BlattRasterTyp BlattRaster(int32_t Breite, int32_t Hoehe);
+
+// The point of a sheet of NeuBreite x NeuHoehe that shows what (X, Y) shows on a
+// sheet of Breite x Hoehe: the same month box, the same line in it and the same
+// share of that line, so that a zoom around the point keeps its day where it is.
+void BlattstelleUmrechnen(int32_t Breite, int32_t Hoehe, int32_t NeuBreite, int32_t NeuHoehe, int32_t& X,
+                          int32_t& Y);
+
 // Draws the whole sheet of Einstellung.Jahr on a surface of Breite x Hoehe pixels,
 // with the own dates the caller has read (those of the sheet's year stand on
 // their days); the drawing reads no file. Leaves the canvas with the sheet's

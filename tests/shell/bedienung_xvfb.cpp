@@ -23,6 +23,7 @@
 #include <QWheelEvent>
 
 #include <cstdlib>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -63,10 +64,15 @@ protected:
     std::unique_ptr<TMainForm> Fenster;
 };
 
-// The point of the panel under Stelle of the viewport, as a share of the panel.
+// What of the sheet lies under Stelle of the viewport: the month box (x: its
+// column, y: its row of boxes) and the line in it, each with the share of it,
+// by the layout's grid (six boxes of width / 6, two of height / 2, 34 lines of
+// (height / 2) / 34 in each).
 QPointF Anteil(const TMainForm& f, QPoint Stelle) {
     const QPoint p = f.MainPanel->mapFrom(f.ScrollArea->viewport(), Stelle);
-    return QPointF(double(p.x()) / f.MainPanel->width(), double(p.y()) / f.MainPanel->height());
+    const int b = f.MainPanel->width() / 6, h = f.MainPanel->height() / 2, zh = h / 34;
+    const int Reihe = p.y() / h;
+    return QPointF(double(p.x()) / b, Reihe * 34 + double(p.y() - Reihe * h) / zh);
 }
 
 }  // namespace
@@ -122,8 +128,8 @@ TEST_F(Bedienung, CtrlWheelZoomsByMenuStepsAroundThePointer) {
     Rad(120, Stelle);
     EXPECT_EQ(Fenster->MainPanel->height(), 1641);
     const QPointF Nachher = Anteil(*Fenster, Stelle);
-    EXPECT_NEAR(Nachher.x(), Vorher.x(), 2.0 / Fenster->MainPanel->width());
-    EXPECT_NEAR(Nachher.y(), Vorher.y(), 2.0 / Fenster->MainPanel->height());
+    EXPECT_NEAR(Nachher.x(), Vorher.x(), 1.0 / (Fenster->MainPanel->width() / 6));
+    EXPECT_NEAR(Nachher.y(), Vorher.y(), 1.0 / ((Fenster->MainPanel->height() / 2) / 34));
     EXPECT_GT(Fenster->ScrollArea->verticalScrollBar()->value(), 0);
 
     // A fine wheel adds up to one notch; turning back zooms out.
@@ -133,13 +139,52 @@ TEST_F(Bedienung, CtrlWheelZoomsByMenuStepsAroundThePointer) {
     EXPECT_EQ(Fenster->MainPanel->height(), 1969);
     Rad(-240, Stelle);
     EXPECT_EQ(Fenster->MainPanel->height(), 1260);
-    EXPECT_NEAR(Anteil(*Fenster, Stelle).y(), Vorher.y(), 3.0 / Fenster->MainPanel->height());
+    EXPECT_NEAR(Anteil(*Fenster, Stelle).y(), Vorher.y(), 1.0 / ((Fenster->MainPanel->height() / 2) / 34));
 
     // Without Ctrl the wheel scrolls and leaves the zoom alone.
     const int Oben = Fenster->ScrollArea->verticalScrollBar()->value();
     Rad(-120, Stelle, Qt::NoModifier);
     EXPECT_EQ(Fenster->MainPanel->height(), 1260);
     EXPECT_GT(Fenster->ScrollArea->verticalScrollBar()->value(), Oben);
+}
+
+TEST_F(Bedienung, CtrlQEndsAndCtrlEqualsZoomsInAsOnAUsKeyboard) {
+    QTest::keyClick(Fenster.get(), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(Fenster->MainPanel->height(), 1140);
+    QTest::keyClick(Fenster.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Fenster->isVisible(); }, 2000));
+}
+
+// The lines of the sheet are whole pixels high: the day under the pointer stays
+// there only when the zoom keeps its line, not its share of the sheet.
+TEST_F(Bedienung, CtrlWheelKeepsTheDayUnderThePointerInTheLowerHalf) {
+    Fenster->MainMenuZoomIn->trigger();
+    Fenster->MainMenuZoomIn->trigger();
+    QCoreApplication::processEvents();
+    QScrollBar* Senkrecht = Fenster->ScrollArea->verticalScrollBar();
+    // Room below, so that the zoom back to this size can keep the point too.
+    Senkrecht->setValue(Senkrecht->maximum() - 150);
+    Fenster->ScrollArea->horizontalScrollBar()->setValue(0);
+    // The line of 20 July in the window, the pointer in its middle.
+    const auto Zeile = [&](int32_t Monat, int32_t Tag) {
+        const int32_t h = Fenster->MainPanel->height(), b = Fenster->MainPanel->width();
+        const int32_t zh = (h / 2) / 34;
+        return QPoint((Monat - 7) * (b / 6) + b / 12, h / 2 + (Tag + 1) * zh + zh / 2);
+    };
+    const QPoint Stelle = Fenster->MainPanel->mapTo(Fenster->ScrollArea->viewport(), Zeile(7, 20));
+    ASSERT_TRUE(Fenster->ScrollArea->viewport()->rect().contains(Stelle));
+    for (const int Drehung : {120, 120, 120, -120, -120, -120}) {
+        Rad(Drehung, Stelle);
+        const QPoint Jetzt = Fenster->MainPanel->mapFrom(Fenster->ScrollArea->viewport(), Stelle);
+        const int32_t zh = (Fenster->MainPanel->height() / 2) / 34;
+        SCOPED_TRACE(Fenster->MainPanel->height());
+        EXPECT_NEAR(Jetzt.y(), Zeile(7, 20).y(), 1) << "the line of 20 July, at its middle";
+        EXPECT_LT(std::abs(Jetzt.y() - Zeile(7, 20).y()), zh / 2);
+        // Zooming out, the sheet's left edge comes before the pointer: no scrolling keeps it.
+        if (Drehung > 0) {
+            EXPECT_NEAR(Jetzt.x(), Zeile(7, 20).x(), 1);
+        }
+    }
 }
 
 TEST_F(Bedienung, OnADenseScreenTheSheetHasTheScreensPixels) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -263,4 +265,56 @@ TEST(Jahresblatt, HolidaysOfTheRegionAreSilverWhenMarked) {
     // Without MarkFeiertage no holiday is silver.
     const QImage b = BlattZeichnen(NurRaster(2024));
     EXPECT_EQ(Punkt(b, 100, Box(1).ZeileOben(1) + 5), FarbeWeiss);
+}
+
+namespace {
+
+// The month box and the line of a point on the sheet, as the layout puts them:
+// six boxes of Breite / 6 side by side, two rows of Hoehe / 2, lines of
+// (Hoehe / 2) / 34 from the box's top; the rest of a box belongs to its last line.
+struct Stelle {
+    int32_t Monat, Zeile;
+    bool operator==(const Stelle& o) const { return Monat == o.Monat && Zeile == o.Zeile; }
+};
+Stelle StelleAuf(int32_t Breite, int32_t Hoehe, int32_t x, int32_t y) {
+    const int32_t mb = Breite / 6, mh = Hoehe / 2, zh = mh / 34;
+    const int32_t Spalte = std::min(x / mb, 5), Reihe = std::min(y / mh, 1);
+    return {Reihe * 6 + Spalte + 1, std::min((y - Reihe * mh) / zh, 33)};
+}
+
+}  // namespace
+
+TEST(Jahresblatt, APointOnTheSheetKeepsItsDayAndItsPlaceInTheLineAtEveryZoomStep) {
+    // The panel heights of the zoom steps and their widths at the factor of a 1024 x 768 screen.
+    const int32_t Hoehen[] = {388, 486, 608, 760, 950, 1140, 1368, 1641, 1969, 2362, 2834};
+    const auto Breite = [](int32_t h) { return h * 1459 / 1000; };
+    for (std::size_t i = 0; i + 1 < std::size(Hoehen); ++i) {
+        for (const bool Hinein : {true, false}) {
+            const int32_t h = Hinein ? Hoehen[i] : Hoehen[i + 1], Neu = Hinein ? Hoehen[i + 1] : Hoehen[i];
+            const int32_t b = Breite(h), NeuB = Breite(Neu);
+            const int32_t zh = (h / 2) / 34, NeuZh = (Neu / 2) / 34;
+            // Every line of the lower half, where the drift of whole-pixel lines adds up,
+            // in the box of December and of July, at the top, middle and bottom of the line.
+            for (int32_t Zeile = 0; Zeile < 34; ++Zeile)
+                for (const int32_t Monat : {7, 12})
+                    for (const int32_t Anteil : {0, zh / 2, zh - 1}) {
+                        int32_t x = (Monat - 7) * (b / 6) + b / 12, y = h / 2 + Zeile * zh + Anteil;
+                        const Stelle Vorher = StelleAuf(b, h, x, y);
+                        BlattstelleUmrechnen(b, h, NeuB, Neu, x, y);
+                        const Stelle Nachher = StelleAuf(NeuB, Neu, x, y);
+                        EXPECT_TRUE(Vorher == Nachher) << h << " -> " << Neu << ", month " << Monat << " line " << Zeile;
+                        // The last line takes the box's rest as well: its share is of that.
+                        const int32_t Rest = y - Neu / 2 - Nachher.Zeile * NeuZh;
+                        if (Zeile < 33) {
+                            EXPECT_NEAR(Rest, Anteil * NeuZh / double(zh), 1.0) << h << " -> " << Neu;
+                        }
+                    }
+        }
+    }
+    // Beside and below the boxes' grid the point stays on the sheet.
+    int32_t x = 2000, y = 949;
+    BlattstelleUmrechnen(1386, 950, 1663, 1140, x, y);
+    EXPECT_LE(x, 1663);
+    EXPECT_LE(y, 1140);
+    EXPECT_GE(y, 1140 / 2 + 33 * ((1140 / 2) / 34));
 }

@@ -11,23 +11,36 @@
 
 using HauptfensterSpeicher = FensterTest;
 
-TEST_F(HauptfensterSpeicher, ANamedPipeAsSettingsFileIsReportedAtStartAndNeverOverwritten) {
+TEST_F(HauptfensterSpeicher, ANamedPipeAsSettingsFileIsReportedOnceAtStartAndNeverOverwritten) {
+    // Nothing changed: the message at the start is the only one. A change that
+    // cannot be kept is said again at the end.
+    struct Case {
+        const char* Was;
+        bool Aendern;
+        std::size_t Meldungen;
+    };
+    const Case cases[] = {{"nothing changed", false, 1}, {"the year changed", true, 2}};
     QDir().mkpath(Temp.path() + "/config/Ostrelin");
     ASSERT_EQ(mkfifo(KonfigDatei().toStdString().c_str(), 0600), 0);
-    Meldungen m;
-    {
-        auto f = StartenUndZeigen();
-        ASSERT_TRUE(Warten([&] { return !m.Texte.empty(); }));
-        EXPECT_EQ(AktuelleEinstellung.Region, 2) << "the defaults";
+    for (const Case& c : cases) {
+        Meldungen m;
+        {
+            auto f = StartenUndZeigen();
+            ASSERT_TRUE(Warten([&] { return !m.Texte.empty(); })) << c.Was;
+            EXPECT_EQ(AktuelleEinstellung.Region, 2) << "the defaults";
+            if (c.Aendern) AktuelleEinstellung.Jahr = 2040;
+        }
+        ASSERT_EQ(m.Texte.size(), c.Meldungen) << c.Was;
+        EXPECT_EQ(m.Texte[0], "Die Einstellungen konnten nicht gelesen werden: " + KonfigDatei().toStdString() +
+                                  " ist keine gewöhnliche Datei. Es gelten die Vorgaben, und die Datei wird nicht "
+                                  "überschrieben.");
+        if (c.Meldungen == 2) {
+            EXPECT_NE(m.Texte[1].find("Die Einstellungen konnten nicht gespeichert werden."), std::string::npos);
+        }
+        struct stat Info {};
+        ASSERT_EQ(stat(KonfigDatei().toStdString().c_str(), &Info), 0);
+        EXPECT_TRUE(S_ISFIFO(Info.st_mode)) << c.Was;
     }
-    ASSERT_EQ(m.Texte.size(), 2u);
-    EXPECT_EQ(m.Texte[0], "Die Einstellungen konnten nicht gelesen werden: " + KonfigDatei().toStdString() +
-                              " ist keine gewöhnliche Datei. Es gelten die Vorgaben, und die Datei wird nicht "
-                              "überschrieben.");
-    EXPECT_NE(m.Texte[1].find("Die Einstellungen konnten nicht gespeichert werden."), std::string::npos);
-    struct stat Info {};
-    ASSERT_EQ(stat(KonfigDatei().toStdString().c_str(), &Info), 0);
-    EXPECT_TRUE(S_ISFIFO(Info.st_mode));
 }
 
 TEST_F(HauptfensterSpeicher, OnAFullDiskTheFileStaysAndTheEndReportsIt) {

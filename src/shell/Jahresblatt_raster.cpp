@@ -1,0 +1,40 @@
+#include "shell/Jahresblatt.h"
+
+#include <algorithm>
+
+BlattRasterTyp BlattRaster(int32_t Breite, int32_t Hoehe) {
+    const int32_t MonatsHoehe = Hoehe / 2;
+    return {Breite / 6, MonatsHoehe, MonatsHoehe / 34};
+}
+
+namespace {
+
+// Position p (0 .. Laenge) on a stretch cut into Anzahl pieces of Stueck, the
+// last one reaching to Laenge, moved onto the same stretch of NeuLaenge cut the
+// same way into pieces of NeuStueck: the same piece, the same share of it.
+int32_t StueckweiseUmrechnen(int32_t p, int32_t Laenge, int32_t Stueck, int32_t Anzahl, int32_t NeuLaenge,
+                             int32_t NeuStueck) {
+    if (Laenge <= 0) return 0;
+    p = std::clamp(p, 0, Laenge);
+    if (Stueck <= 0 || NeuStueck <= 0) return static_cast<int32_t>(int64_t{p} * NeuLaenge / Laenge);
+    const int32_t k = std::min(p / Stueck, Anzahl - 1);
+    const int32_t Anfang = k * Stueck, NeuAnfang = k * NeuStueck;
+    const int32_t Lang = k == Anzahl - 1 ? Laenge - Anfang : Stueck;
+    const int32_t NeuLang = k == Anzahl - 1 ? NeuLaenge - NeuAnfang : NeuStueck;
+    // Rounded to the nearest pixel: the point moves by less than half of one.
+    return NeuAnfang + static_cast<int32_t>((int64_t{p - Anfang} * NeuLang * 2 + Lang) / (int64_t{Lang} * 2));
+}
+
+}  // namespace
+
+void BlattstelleUmrechnen(int32_t Breite, int32_t Hoehe, int32_t NeuBreite, int32_t NeuHoehe, int32_t& X,
+                          int32_t& Y) {
+    const BlattRasterTyp Alt = BlattRaster(Breite, Hoehe), Neu = BlattRaster(NeuBreite, NeuHoehe);
+    X = StueckweiseUmrechnen(X, Breite, Alt.MonatsBreite, 6, NeuBreite, Neu.MonatsBreite);
+    // Which of the two rows of boxes, then the line within the box.
+    const int32_t Reihe = Alt.MonatsHoehe > 0 && Y >= Alt.MonatsHoehe ? 1 : 0;
+    const int32_t Oben = Reihe * Alt.MonatsHoehe, NeuOben = Reihe * Neu.MonatsHoehe;
+    const int32_t Hoch = Reihe == 1 ? Hoehe - Oben : Alt.MonatsHoehe;
+    const int32_t NeuHoch = Reihe == 1 ? NeuHoehe - NeuOben : Neu.MonatsHoehe;
+    Y = NeuOben + StueckweiseUmrechnen(Y - Oben, Hoch, Alt.Zeilenhoehe, 34, NeuHoch, Neu.Zeilenhoehe);
+}
