@@ -247,6 +247,13 @@ void StoreClearWriteFailed() {
     Schreibfehler = false;
 }
 
+std::string StoreOrt() {
+    QSettings::Scope Scope;
+    return Bereich(HKEY_CURRENT_USER, Scope) ? StdText(SpeicherOrt()) : std::string();
+}
+
+bool StoreOrtIstDatei() { return SpeicherIstDatei; }
+
 std::string StoreReadError() {
     return Lesefehler;
 }

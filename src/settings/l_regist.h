@@ -62,6 +62,13 @@ void        StoreClearWriteFailed();
 // or is not there yet.
 std::string StoreReadError();
 
+// Where the store keeps the values: the settings file's full path, or the
+// registry key ("HKEY_CURRENT_USER\Software\Ostrelin\Jahrbogen\1.0"); empty
+// while the identity is not set.
+std::string StoreOrt();
+// Whether that place is a file (and not a registry key).
+bool        StoreOrtIstDatei();
+
 // A batch of writes: from StoreBeginBatch to the matching
 // StoreEndBatch every write is held back, and the outermost end writes
 // them all at once (values the store already holds are left alone). Reads in

@@ -299,6 +299,10 @@ bool DateiFestschreiben(const QString& Datei, const QString& Gruppe, const std::
 
 }  // namespace
 
+const bool SpeicherIstDatei = true;
+
+QString SpeicherOrt() { return DateiName(QSettings::UserScope); }
+
 std::unique_ptr<QSettings> SchluesselOeffnen(uint32_t Root) {
     QSettings::Scope Scope;
     if (!Bereich(Root, Scope)) return nullptr;

@@ -12,6 +12,13 @@
 
 namespace RegistIntern {
 
+const bool SpeicherIstDatei = false;
+
+QString SpeicherOrt() {
+    return QText("HKEY_CURRENT_USER\\Software\\" + StoreIdentity.CompanyName + "\\" + StoreIdentity.ProgramName +
+                 "\\" + StoreIdentity.VersionText);
+}
+
 // The registry: Qt opens the key, there is no file to look at first.
 std::unique_ptr<QSettings> SchluesselOeffnen(uint32_t Root) {
     QSettings::Scope Scope;

@@ -31,6 +31,11 @@ struct OffenerWert {
 // the identity is not set.
 bool Bereich(uint32_t Root, QSettings::Scope& Ergebnis);
 
+// The place of the per-user store as the user finds it: the file's path, or the
+// registry key's name with its version subkey; and which of the two it is.
+QString SpeicherOrt();
+extern const bool SpeicherIstDatei;
+
 // The program's key under Root, opened afresh, its group the version; nullptr
 // when it cannot be (Lesefehler then says why, if there is something to say).
 std::unique_ptr<QSettings> SchluesselOeffnen(uint32_t Root);

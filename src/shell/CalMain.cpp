@@ -16,8 +16,12 @@
 #include "settings/l_regist.h"
 #include "shell/TerminLeser.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -25,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QScreen>
@@ -32,6 +37,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
+#include <QUrl>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -44,7 +50,22 @@ namespace {
 constexpr int32_t BildBreiteMindestens = 2800;
 constexpr int32_t BildHoeheMindestens = 1200;
 
+constexpr const char* Handbuchdatei = "Benutzerhandbuch.html";
+
+// A command's standard keys with Zusatz, where the system's keys lack it.
+QList<QKeySequence> TastenMit(QKeySequence::StandardKey Standard, const QKeySequence& Zusatz) {
+    QList<QKeySequence> Tasten = QKeySequence::keyBindings(Standard);
+    if (!Tasten.contains(Zusatz)) Tasten.append(Zusatz);
+    return Tasten;
+}
+
 }  // namespace
+
+std::vector<std::string> HandbuchOrteBeim(const std::string& ProgrammOrdner) {
+    // The installation's place, relative to the program's folder, comes from the build.
+    return {ProgrammOrdner + "/" + Handbuchdatei,
+            StdText(QDir::cleanPath(QText(ProgrammOrdner + "/" + JAHRBOGEN_HANDBUCH_ORDNER + "/" + Handbuchdatei)))};
+}
 
 int32_t Seitenfaktor(int32_t BildschirmBreite, int32_t BildschirmHoehe) {
     // A screen of 87 pixels or less has no room for a sheet; it must not divide by zero.
@@ -91,17 +112,24 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     MainMenuDrucken = N1->addAction("&Drucken");
     MainMenuDrucken->setShortcuts(QKeySequence::Print);
     MainMenuExit = N1->addAction("E&xit");
-    MainMenuExit->setShortcuts(QKeySequence::Quit);
+    // Ctrl+Q everywhere: Qt gives Windows no quit key of its own (Alt+F4 closes
+    // the window there, as the system does it).
+    MainMenuExit->setShortcuts(TastenMit(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     N2 = MainMenu1->addMenu("&Einstellungen");
     MainMenuEinstellungen = N2->addAction("&Einstellungen");
     Ansicht1 = MainMenu1->addMenu("&Ansicht");
     MainMenuZoomIn = Ansicht1->addAction("&Vergrößern");
-    MainMenuZoomIn->setShortcuts(QKeySequence::ZoomIn);
+    // Ctrl+= as well: on a US keyboard "+" is Shift+=.
+    MainMenuZoomIn->setShortcuts(TastenMit(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)));
     MainMenuZoomOut = Ansicht1->addAction("Ver&kleinern");
     MainMenuZoomOut->setShortcuts(QKeySequence::ZoomOut);
     MainMenuZoomNormal = Ansicht1->addAction("&Normal (100%)");
     MainMenuZoomNormal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     MainMenuFit = Ansicht1->addAction("&Einpassen");
+    Hilfe1 = MainMenu1->addMenu("&Hilfe");
+    MainMenuHandbuch = Hilfe1->addAction("&Benutzerhandbuch");
+    MainMenuHandbuch->setShortcuts(TastenMit(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
+    MainMenuUeber = Hilfe1->addAction("&Über Jahrbogen");
     Befehl(FktFlugtagebuch, &TMainForm::FktFlugtagebuchClick);
     Befehl(MainMenuSichern, &TMainForm::MainMenuSichernClick);
     Befehl(MainMenuDrucken, &TMainForm::MainMenuDruckenClick);
@@ -111,6 +139,9 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     Befehl(MainMenuZoomOut, &TMainForm::MainMenuZoomOutClick);
     Befehl(MainMenuZoomNormal, &TMainForm::MainMenuZoomNormalClick);
     Befehl(MainMenuFit, &TMainForm::MainMenuFitClick);
+    Befehl(MainMenuHandbuch, &TMainForm::MainMenuHandbuchClick);
+    Befehl(MainMenuUeber, &TMainForm::MainMenuUeberClick);
+    HandbuchOrte = HandbuchOrteBeim(StdText(QCoreApplication::applicationDirPath()));
     AbgefangenVerbinden(RefreshTimer, &QTimer::timeout, this, &TMainForm::RefreshTimerTimer);
 
     resize(1000, 700);
@@ -144,8 +175,11 @@ void TMainForm::FormCreate() {
     // Scrolling needs the window's real geometry; it is done when the window is first shown.
     GelesenVert = StoreReadInt("VertScrollBar", HKEY_CURRENT_USER);
     GelesenHorz = StoreReadInt("HorzScrollBar", HKEY_CURRENT_USER);
-    // Told as soon as the window is up, not only when the save fails at the end.
+    // Told as soon as the window is up, and only then, unless the user changes something.
     if (const std::string Grund = StoreReadError(); !Grund.empty()) {
+        SpeicherUnlesbar = true;
+        Geladen = AktuelleEinstellung;
+        ZoomGeladen = Zoom;
         QTimer::singleShot(0, this, [this, Grund] {
             QMessageBox::warning(this, "Jahrbogen",
                                  QText("Die Einstellungen konnten nicht gelesen werden: " + Grund +
@@ -177,6 +211,9 @@ void TMainForm::FormDestroy() {
     Zerstoert = true;
     RefreshTimer->stop();
     SonnenProtokollFreigeben();
+    // The store that could not be read is not written over: with nothing
+    // changed there is nothing lost and nothing to say.
+    if (SpeicherUnlesbar && Zoom == ZoomGeladen && EinstellGleich(AktuelleEinstellung, Geladen)) return;
     StoreClearWriteFailed();
     StoreBeginBatch();
     StoreWriteInt("VertScrollBar", HKEY_CURRENT_USER, ScrollArea->verticalScrollBar()->value());
@@ -325,7 +362,9 @@ void TMainForm::RadZoomen(int Drehung, const QPoint& Stelle) {
     while (RadRest >= 120 || RadRest <= -120) {
         const bool Hinein = RadRest > 0;
         RadRest += Hinein ? -120 : 120;
-        // The point of the sheet under the pointer stays under it.
+        // The day under the pointer stays under it: the same line of the same
+        // month box, at the same share of the line (the lines' heights are whole
+        // pixels, so a point of the sheet does not simply scale).
         const QPoint Punkt = MainPanel->mapFrom(ScrollArea->viewport(), Stelle);
         const QSize Vorher = MainPanel->size();
         if (Hinein)
@@ -334,9 +373,10 @@ void TMainForm::RadZoomen(int Drehung, const QPoint& Stelle) {
             MainMenuZoomOutClick();
         const QSize Nachher = MainPanel->size();
         if (Nachher == Vorher || Vorher.isEmpty()) continue;
-        const auto Neu = [](int p, int Alt, int Neu_) { return static_cast<int>(static_cast<int64_t>(p) * Neu_ / Alt); };
-        ScrollArea->horizontalScrollBar()->setValue(Neu(Punkt.x(), Vorher.width(), Nachher.width()) - Stelle.x());
-        ScrollArea->verticalScrollBar()->setValue(Neu(Punkt.y(), Vorher.height(), Nachher.height()) - Stelle.y());
+        int32_t x = Punkt.x(), y = Punkt.y();
+        BlattstelleUmrechnen(Vorher.width(), Vorher.height(), Nachher.width(), Nachher.height(), x, y);
+        ScrollArea->horizontalScrollBar()->setValue(x - Stelle.x());
+        ScrollArea->verticalScrollBar()->setValue(y - Stelle.y());
     }
 }
 
@@ -363,6 +403,44 @@ void TMainForm::MainMenuDruckenClick() {
     DruckdateiVorschlagen(*PrintDialog, QString("Jahrbogen-%1.pdf").arg(AktuelleEinstellung.Jahr));
     if (PrintDialog->exec() != QDialog::Accepted) return;
     JahresblattDrucken(AktuelleEinstellung, MondBilder, Termine);
+}
+
+void TMainForm::MainMenuHandbuchClick() {
+    for (const std::string& Ort : HandbuchOrte) {
+        if (!QFileInfo(QText(Ort)).isFile()) continue;
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QText(Ort))))
+            QMessageBox::warning(this, "Jahrbogen",
+                                 QText("Das Benutzerhandbuch " + Ort + " konnte nicht im Browser geöffnet werden."));
+        return;
+    }
+    QMessageBox::warning(this, "Jahrbogen",
+                         QText("Das Benutzerhandbuch ist nicht installiert (gesucht: " +
+                               (HandbuchOrte.empty() ? std::string() : HandbuchOrte.back()) + ")."));
+}
+
+void TMainForm::MainMenuUeberClick() {
+    const std::string Ort = StoreOrt();
+    const bool Datei = StoreOrtIstDatei();
+    QMessageBox Box(QMessageBox::Information, "Über Jahrbogen",
+                    QText("Jahrbogen " + std::string(JAHRBOGEN_VERSION) +
+                          "\nJahreskalender und Flugtagebuch\n\nAutor: Ostrelin\n"
+                          "Lizenz: keine erteilt, alle Rechte beim Autor\nQt " + std::string(qVersion())),
+                    QMessageBox::Ok, this);
+    Box.setObjectName("UeberJahrbogen");
+    Box.setInformativeText(QText(std::string(Datei ? "Die Einstellungen stehen in der Datei "
+                                                   : "Die Einstellungen stehen im Registrierungsschlüssel ") +
+                                 Ort));
+    QPushButton* Knopf = Box.addButton(Datei ? "&Ordner öffnen" : "Schlüssel &kopieren", QMessageBox::ActionRole);
+    Knopf->setObjectName("EinstellungsOrt");
+    // The button does its job and leaves the box open (a box's button closes it otherwise).
+    Knopf->disconnect();
+    QObject::connect(Knopf, &QPushButton::clicked, &Box, [Ort, Datei] {
+        if (Datei)
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(QText(Ort)).absolutePath()));
+        else
+            QGuiApplication::clipboard()->setText(QText(Ort));
+    });
+    Box.exec();
 }
 
 void TMainForm::MainMenuSichernClick() { BitmapSchreiben(MainImage->Bild(), "Jahrbogen.bmp"); }

@@ -2,6 +2,7 @@
 // The main window: the year sheet on screen with zoom and scroll position kept
 // between runs, the redraw when the settings change, the menu through which
 // everything else is reached, printing and the bitmap export.
+#include "settings/Einstell.h"
 #include "settings/l_regist.h"
 #include "shell/Jahresblatt.h"
 #include "shell/JahresblattDruck.h"
@@ -53,9 +54,15 @@ public:
     QAction* MainMenuZoomOut;
     QAction* MainMenuZoomNormal;
     QAction* MainMenuFit;
+    QMenu* Hilfe1;
+    QAction* MainMenuHandbuch;
+    QAction* MainMenuUeber;
     QAction* FktFlugtagebuch;
     MondSymbole MondBilder;         // the four moon icons, sources of the day lines
     QScrollArea* ScrollArea;        // scrolls the panel when it is larger than the window
+    // Where "Benutzerhandbuch" looks for the user's guide, the first found is opened:
+    // beside the program (Windows, the build folder), then where the installation puts it.
+    std::vector<std::string> HandbuchOrte;
 
     // The panel height last chosen by a zoom command, kept as "Zoom".
     int32_t ZoomHoehe() const { return Zoom; }
@@ -83,6 +90,10 @@ public slots:
     void MainMenuZoomOutClick();
     void MainMenuZoomNormalClick();
     void MainMenuFitClick();
+    // The user's guide in the browser; a message when it is not installed.
+    void MainMenuHandbuchClick();
+    // Version, author, licence, Qt, and where the settings live.
+    void MainMenuUeberClick();
 
 protected:
     bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
@@ -114,11 +125,19 @@ private:
     };
     std::map<std::string, TerminBoxTyp> TerminBoxen;  // by file
     int RadRest = 0;  // wheel turn not yet spent on a zoom step
+    // The settings as read at the start, when the store could not be read: the
+    // user heard of it then, and the end says nothing unless something changed.
+    bool SpeicherUnlesbar = false;
+    EinstellTyp Geladen{};
+    int32_t ZoomGeladen = 0;
     bool Gezeigt = false;
     bool Zerstoert = false;
 };
 
 extern TMainForm* MainForm;
+
+// The places of the user's guide for a program in ProgrammOrdner, in the order looked at.
+std::vector<std::string> HandbuchOrteBeim(const std::string& ProgrammOrdner);
 
 // ((screen width - 30) x 1000) / (screen height - 87), truncated.
 int32_t Seitenfaktor(int32_t BildschirmBreite, int32_t BildschirmHoehe);

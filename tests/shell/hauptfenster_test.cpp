@@ -5,6 +5,13 @@
 #include "astro/Sonnauf2.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QTest>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -21,6 +28,19 @@ namespace {
 
 constexpr int32_t NichtGefunden = 2147483647;
 
+// Takes the addresses the program hands to the browser or the file manager.
+class Browser : public QObject {
+    Q_OBJECT
+public:
+    Browser() {
+        QDesktopServices::setUrlHandler("file", this, "Oeffnen");
+    }
+    ~Browser() override { QDesktopServices::unsetUrlHandler("file"); }
+    std::vector<QUrl> Geoeffnet;
+public slots:
+    void Oeffnen(const QUrl& Adresse) { Geoeffnet.push_back(Adresse); }
+};
+
 // The captions as the menu shows them, the mnemonic's mark left out.
 std::vector<std::string> Eintraege(const QList<QAction*>& Liste) {
     std::vector<std::string> Texte;
@@ -33,7 +53,7 @@ std::string Kuerzel(const QList<QAction*>& Liste) {
     std::string Buchstaben;
     for (const QAction* a : Liste) {
         const qsizetype i = a->text().indexOf('&');
-        Buchstaben += i >= 0 ? a->text().at(i + 1).toLower().toLatin1() : ' ';
+        Buchstaben += i >= 0 ? QString(a->text().at(i + 1).toLower()).toStdString() : " ";
     }
     return Buchstaben;
 }
@@ -50,30 +70,38 @@ TEST_F(Hauptfenster, CaptionMenuTimerAndComponentsAreThoseOfTheProgram) {
     EXPECT_EQ(MainForm, f.get());
     EXPECT_EQ(f->windowTitle().toStdString(), "Jahrbogen 1.5  (Autor: Ostrelin)");
     EXPECT_EQ(f->menuBar(), f->MainMenu1);
-    EXPECT_EQ(Eintraege(f->MainMenu1->actions()), (std::vector<std::string>{"Datei", "Einstellungen", "Ansicht"}));
+    EXPECT_EQ(Eintraege(f->MainMenu1->actions()),
+              (std::vector<std::string>{"Datei", "Einstellungen", "Ansicht", "Hilfe"}));
     EXPECT_EQ(Eintraege(f->N1->actions()),
               (std::vector<std::string>{"Flugtagebuch", "Jahrbogen.bmp erzeugen", "Drucken", "Exit"}));
     EXPECT_EQ(Eintraege(f->N2->actions()), std::vector<std::string>{"Einstellungen"});
     EXPECT_EQ(Eintraege(f->Ansicht1->actions()),
               (std::vector<std::string>{"Vergrößern", "Verkleinern", "Normal (100%)", "Einpassen"}));
+    EXPECT_EQ(Eintraege(f->Hilfe1->actions()), (std::vector<std::string>{"Benutzerhandbuch", "Über Jahrbogen"}));
     EXPECT_EQ(f->N1->actions()[1], f->MainMenuSichern);
 
     // Mnemonics: none twice in the menu bar or in one menu; the hidden command has none.
-    EXPECT_EQ(Kuerzel(f->MainMenu1->actions()), "dea");
+    EXPECT_EQ(Kuerzel(f->MainMenu1->actions()), "deah");
     EXPECT_EQ(Kuerzel(f->N1->actions()), "f dx");
     EXPECT_EQ(Kuerzel(f->N2->actions()), "e");
     EXPECT_EQ(Kuerzel(f->Ansicht1->actions()), "vkne");
-    // The platform's standard shortcuts; the hidden command and the dialogs have none.
+    EXPECT_EQ(Kuerzel(f->Hilfe1->actions()), "bü");
+    // The platform's standard shortcuts (Ctrl+Q where it has none for Exit); the hidden
+    // command and the dialogs have none.
     struct Taste { QAction* Befehl; QKeySequence Soll; };
     const Taste Tasten[] = {
-        {f->MainMenuDrucken, QKeySequence(QKeySequence::Print)},  {f->MainMenuExit, QKeySequence(QKeySequence::Quit)},
+        {f->MainMenuDrucken, QKeySequence(QKeySequence::Print)},  {f->MainMenuExit, QKeySequence("Ctrl+Q")},
         {f->MainMenuZoomIn, QKeySequence(QKeySequence::ZoomIn)},  {f->MainMenuZoomOut, QKeySequence(QKeySequence::ZoomOut)},
         {f->MainMenuZoomNormal, QKeySequence(Qt::CTRL | Qt::Key_0)}, {f->MainMenuSichern, QKeySequence()},
         {f->FktFlugtagebuch, QKeySequence()}, {f->MainMenuEinstellungen, QKeySequence()}, {f->MainMenuFit, QKeySequence()},
+        {f->MainMenuHandbuch, QKeySequence(Qt::Key_F1)}, {f->MainMenuUeber, QKeySequence()},
     };
     for (const Taste& t : Tasten) EXPECT_EQ(t.Befehl->shortcut(), t.Soll) << t.Befehl->text().toStdString();
     EXPECT_EQ(f->MainMenuDrucken->shortcut(), QKeySequence("Ctrl+P"));
     EXPECT_EQ(f->MainMenuZoomIn->shortcut(), QKeySequence("Ctrl++"));
+    // Beside the platform's keys: Ctrl+Q on every system, Ctrl+= for a US keyboard.
+    EXPECT_TRUE(f->MainMenuExit->shortcuts().contains(QKeySequence("Ctrl+Q")));
+    EXPECT_TRUE(f->MainMenuZoomIn->shortcuts().contains(QKeySequence("Ctrl+=")));
     EXPECT_FALSE(f->MainMenuSichern->isVisible()) << "the bitmap export is not offered";
     EXPECT_TRUE(f->MainMenuDrucken->isVisible());
 
@@ -353,3 +381,54 @@ TEST_F(Hauptfenster, TheSunsetTraceHoldsTheLastSheetOnlyOverAnyNumberOfRedraws) 
     EXPECT_EQ(SonnenProtokollKopf()->Datum.Jahr, 2025);
     EXPECT_EQ(Laenge(), NachEinem - 1);  // a common year
 }
+
+TEST_F(Hauptfenster, F1OpensTheInstalledGuideInTheBrowserOrSaysWhereItWasLookedFor) {
+    EXPECT_EQ(HandbuchOrteBeim("/opt/jb/bin"),
+              (std::vector<std::string>{"/opt/jb/bin/Benutzerhandbuch.html",
+                                        "/opt/jb/share/doc/jahrbogen/Benutzerhandbuch.html"}));
+    auto f = StartenUndZeigen();
+    QApplication::setActiveWindow(f.get());
+    const std::string Installiert = Pfad("share/doc/jahrbogen/Benutzerhandbuch.html");
+    f->HandbuchOrte = {Pfad("bin/Benutzerhandbuch.html"), Installiert};
+    Browser b;
+    {
+        Meldungen m;
+        QTest::keyClick(f.get(), Qt::Key_F1);
+        EXPECT_TRUE(b.Geoeffnet.empty());
+        EXPECT_EQ(m.Texte, std::vector<std::string>{"Das Benutzerhandbuch ist nicht installiert (gesucht: " +
+                                                    Installiert + ")."});
+    }
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Pfad("share/doc/jahrbogen"))));
+    DateiSchreiben(Installiert, "<html></html>");
+    QApplication::setActiveWindow(f.get());
+    QTest::keyClick(f.get(), Qt::Key_F1);
+    EXPECT_EQ(b.Geoeffnet, std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(Installiert))});
+}
+
+TEST_F(Hauptfenster, TheAboutBoxNamesVersionAuthorLicenceQtAndTheSettingsFileWhoseFolderItOpens) {
+    auto f = StartenUndZeigen();
+    Browser b;
+    QString Text, Ort;
+    bool BleibtOffen = false;
+    QTimer::singleShot(50, [&] {
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(Box, nullptr);
+        EXPECT_EQ(Box->windowTitle(), "Über Jahrbogen");
+        Text = Box->text();
+        Ort = Box->informativeText();
+        auto* Knopf = Box->findChild<QPushButton*>("EinstellungsOrt");
+        ASSERT_NE(Knopf, nullptr);
+        EXPECT_EQ(Knopf->text(), "&Ordner öffnen");
+        Knopf->click();
+        BleibtOffen = Box->isVisible();
+        Box->accept();
+    });
+    f->MainMenuUeber->trigger();
+    for (const char* Teil : {"Jahrbogen 1.5", "Autor: Ostrelin", "Lizenz: ", qVersion()})
+        EXPECT_TRUE(Text.contains(QString::fromUtf8(Teil))) << Teil << " in " << Text.toStdString();
+    EXPECT_EQ(Ort, "Die Einstellungen stehen in der Datei " + KonfigDatei());
+    EXPECT_TRUE(BleibtOffen);
+    EXPECT_EQ(b.Geoeffnet, std::vector<QUrl>{QUrl::fromLocalFile(QFileInfo(KonfigDatei()).absolutePath())});
+}
+
+#include "hauptfenster_test.moc"
