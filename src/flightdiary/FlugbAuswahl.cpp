@@ -37,6 +37,13 @@ QLineEdit* Feld(QWidget* Eltern, int Breite) {
     return e;
 }
 
+// A field's label, whose mnemonic puts the focus into the field.
+QLabel* Beschriftung(const char* Text, QWidget* Feld, QWidget* Eltern) {
+    auto* l = new QLabel(QString::fromUtf8(Text), Eltern);
+    l->setBuddy(Feld);
+    return l;
+}
+
 }  // namespace
 
 TFlugbuchSetupForm::TFlugbuchSetupForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
@@ -72,8 +79,8 @@ TFlugbuchSetupForm::TFlugbuchSetupForm(QWidget* Parent) : QWidget(Parent, Qt::Wi
 
 void TFlugbuchSetupForm::FluggelaendeBauen() {
     FluggelaendeGroupBox = new QGroupBox(QStringLiteral("Fluggelände"), SetupPanel);
-    RozuviviRadioButton = new QRadioButton(QStringLiteral("Rozuvivi"), FluggelaendeGroupBox);
-    VivuzezadavaRadioButton = new QRadioButton(QStringLiteral("Vivuzezadava"), FluggelaendeGroupBox);
+    RozuviviRadioButton = new QRadioButton(QStringLiteral("&Rozuvivi"), FluggelaendeGroupBox);
+    VivuzezadavaRadioButton = new QRadioButton(QStringLiteral("Vivu&zezadava"), FluggelaendeGroupBox);
     auto* g = new QVBoxLayout(FluggelaendeGroupBox);
     g->addWidget(RozuviviRadioButton);
     g->addWidget(VivuzezadavaRadioButton);
@@ -81,8 +88,8 @@ void TFlugbuchSetupForm::FluggelaendeBauen() {
 
 void TFlugbuchSetupForm::DruckRichtungBauen() {
     DruckRichtungGroupBox = new QGroupBox(QStringLiteral("Druckrichtung"), SetupPanel);
-    VorwaertsRadioButton = new QRadioButton(QStringLiteral("vorwaerts"), DruckRichtungGroupBox);
-    RueckwaertsRadioButton = new QRadioButton(QStringLiteral("rueckwaerts"), DruckRichtungGroupBox);
+    VorwaertsRadioButton = new QRadioButton(QStringLiteral("vor&waerts"), DruckRichtungGroupBox);
+    RueckwaertsRadioButton = new QRadioButton(QStringLiteral("rue&ckwaerts"), DruckRichtungGroupBox);
     auto* g = new QVBoxLayout(DruckRichtungGroupBox);
     g->addWidget(VorwaertsRadioButton);
     g->addWidget(RueckwaertsRadioButton);
@@ -95,17 +102,17 @@ void TFlugbuchSetupForm::ZeitbereichBauen() {
     TagBisEdit = Feld(Zeitbereich, 40);
     MonatVonEdit = Feld(Zeitbereich, 40);
     MonatBisEdit = Feld(Zeitbereich, 40);
-    WochenendeDoppelCheckBox = new QCheckBox(QStringLiteral("verdopple die"), Zeitbereich);
+    WochenendeDoppelCheckBox = new QCheckBox(QStringLiteral("v&erdopple die"), Zeitbereich);
     auto* z = new QGridLayout(Zeitbereich);
-    z->addWidget(new QLabel(QStringLiteral("Jahr:"), Zeitbereich), 0, 0);
+    z->addWidget(Beschriftung("&Jahr:", JahrEdit, Zeitbereich), 0, 0);
     z->addWidget(JahrEdit, 0, 1, 1, 2);
-    z->addWidget(new QLabel(QStringLiteral("Tag von:"), Zeitbereich), 1, 0);
+    z->addWidget(Beschriftung("&Tag von:", TagVonEdit, Zeitbereich), 1, 0);
     z->addWidget(TagVonEdit, 1, 1);
-    z->addWidget(new QLabel(QStringLiteral("bis:"), Zeitbereich), 1, 2, Qt::AlignRight);
+    z->addWidget(Beschriftung("b&is:", TagBisEdit, Zeitbereich), 1, 2, Qt::AlignRight);
     z->addWidget(TagBisEdit, 1, 3);
-    z->addWidget(new QLabel(QStringLiteral("Monat von:"), Zeitbereich), 2, 0);
+    z->addWidget(Beschriftung("&Monat von:", MonatVonEdit, Zeitbereich), 2, 0);
     z->addWidget(MonatVonEdit, 2, 1);
-    z->addWidget(new QLabel(QStringLiteral("bis:"), Zeitbereich), 2, 2, Qt::AlignRight);
+    z->addWidget(Beschriftung("bi&s:", MonatBisEdit, Zeitbereich), 2, 2, Qt::AlignRight);
     z->addWidget(MonatBisEdit, 2, 3);
     z->setColumnMinimumWidth(4, 16);
     // The label goes on with the box's caption, as one line of text.
@@ -121,12 +128,12 @@ void TFlugbuchSetupForm::DruckrandBauen() {
     DruckrandGroupBox = new QGroupBox(QStringLiteral("Druckrand"), SetupPanel);
     LinkerRandEdit = Feld(DruckrandGroupBox, 56);
     ObererRandEdit = Feld(DruckrandGroupBox, 56);
-    DoppelseitigCheckBox = new QCheckBox(QStringLiteral("für"), DruckrandGroupBox);
+    DoppelseitigCheckBox = new QCheckBox(QStringLiteral("&für"), DruckrandGroupBox);
     auto* d = new QGridLayout(DruckrandGroupBox);
-    d->addWidget(new QLabel(QStringLiteral("Linker Rand:"), DruckrandGroupBox), 0, 0);
+    d->addWidget(Beschriftung("&Linker Rand:", LinkerRandEdit, DruckrandGroupBox), 0, 0);
     d->addWidget(LinkerRandEdit, 0, 1);
     d->addWidget(new QLabel(QStringLiteral("cm"), DruckrandGroupBox), 0, 2);
-    d->addWidget(new QLabel(QStringLiteral("Oberer Rand:"), DruckrandGroupBox), 1, 0);
+    d->addWidget(Beschriftung("&Oberer Rand:", ObererRandEdit, DruckrandGroupBox), 1, 0);
     d->addWidget(ObererRandEdit, 1, 1);
     d->addWidget(new QLabel(QStringLiteral("cm"), DruckrandGroupBox), 1, 2);
     d->setColumnMinimumWidth(3, 16);
@@ -150,8 +157,8 @@ void TFlugbuchSetupForm::DruckrandBauen() {
 
 void TFlugbuchSetupForm::TypBauen() {
     TypGroupBox = new QGroupBox(QStringLiteral("Typ"), SetupPanel);
-    DatumRadioButton = new QRadioButton(QStringLiteral("Datum"), TypGroupBox);
-    BalttNummerRadioButton = new QRadioButton(QStringLiteral("Blattnr."), TypGroupBox);
+    DatumRadioButton = new QRadioButton(QStringLiteral("Dat&um"), TypGroupBox);
+    BalttNummerRadioButton = new QRadioButton(QStringLiteral("&Blattnr."), TypGroupBox);
     auto* g = new QVBoxLayout(TypGroupBox);
     g->addWidget(DatumRadioButton);
     g->addWidget(BalttNummerRadioButton);
@@ -160,9 +167,9 @@ void TFlugbuchSetupForm::TypBauen() {
 
 void TFlugbuchSetupForm::UmfangBauen() {
     GroupBox1 = new QGroupBox(QStringLiteral("Umfang"), SetupPanel);
-    KomplettRadioButton = new QRadioButton(QStringLiteral("komplett drucken"), GroupBox1);
-    AusfuellenRadioButton = new QRadioButton(QStringLiteral("Vorlage ausfüllen"), GroupBox1);
-    VorlageRadioButton = new QRadioButton(QStringLiteral("Vorlage erstellen"), GroupBox1);
+    KomplettRadioButton = new QRadioButton(QStringLiteral("&komplett drucken"), GroupBox1);
+    AusfuellenRadioButton = new QRadioButton(QStringLiteral("&Vorlage ausfüllen"), GroupBox1);
+    VorlageRadioButton = new QRadioButton(QStringLiteral("Vorla&ge erstellen"), GroupBox1);
     auto* g = new QVBoxLayout(GroupBox1);
     g->addWidget(KomplettRadioButton);
     g->addWidget(AusfuellenRadioButton);
@@ -185,10 +192,12 @@ void TFlugbuchSetupForm::GruppenAnordnen() {
 
 void TFlugbuchSetupForm::ButtonPanelBauen() {
     ButtonPanel = new QFrame(this);
-    DruckButton = new QPushButton(QStringLiteral("Drucken"), ButtonPanel);
-    AbbruchButton = new QPushButton(QStringLiteral("Abbruch"), ButtonPanel);
+    DruckButton = new QPushButton(QStringLiteral("&Drucken"), ButtonPanel);
+    AbbruchButton = new QPushButton(QStringLiteral("&Abbruch"), ButtonPanel);
     auto* k = new QHBoxLayout(ButtonPanel);
     k->setContentsMargins(8, 6, 8, 6);
+    // Enter anywhere in the dialog is "Drucken" (keyPressEvent); drawn as the default.
+    DruckButton->setDefault(true);
     k->addWidget(DruckButton);
     k->addStretch();
     k->addWidget(AbbruchButton);
@@ -205,10 +214,20 @@ void TFlugbuchSetupForm::showEvent(QShowEvent* Event) {
 }
 
 void TFlugbuchSetupForm::keyPressEvent(QKeyEvent* Event) {
-    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier)
+    const bool Eingabe = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
         AbbruchButtonClick();
-    else
+    } else if (Eingabe && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // A window is no dialog to Qt: Enter comes here from the fields. On a
+        // button with the focus it presses that one, elsewhere "Drucken".
+        auto* Knopf = qobject_cast<QPushButton*>(focusWidget());
+        if (Knopf && Knopf != DruckButton)
+            Knopf->click();
+        else
+            Abgefangen([this] { DruckButtonClick(); });
+    } else {
         QWidget::keyPressEvent(Event);
+    }
 }
 
 void TFlugbuchSetupForm::FormCreate() { FlugbuchVorgabe(FlugbuchDaten()); }
@@ -238,6 +257,52 @@ void TFlugbuchSetupForm::FormShow() {
     KnopfSetzen(KomplettRadioButton, !Job.DatenDrucken && !Job.TabelleDrucken);
     KnopfSetzen(AusfuellenRadioButton, Job.DatenDrucken);
     KnopfSetzen(VorlageRadioButton, Job.TabelleDrucken);
+    // The focus starts on the airfield, drawn as keyboard focus from the first
+    // moment (the style shows it only once the keyboard has moved it).
+    (Rozuvivi ? RozuviviRadioButton : VivuzezadavaRadioButton)->setFocus(Qt::TabFocusReason);
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+bool TFlugbuchSetupForm::ZeitbereichPruefen() {
+    const int32_t Jahr = CnvStrToInt(Text(JahrEdit));
+    struct Grenze {
+        QLineEdit* Tag;
+        QLineEdit* Monat;
+        const char* Name;
+        int32_t t, m;
+    };
+    Grenze Grenzen[] = {{TagVonEdit, MonatVonEdit, "Anfang", 0, 0}, {TagBisEdit, MonatBisEdit, "Ende", 0, 0}};
+    const auto Ablehnen = [this](QLineEdit* Feld, const std::string& Meldung) {
+        QMessageBox::warning(this, windowTitle(), QText(Meldung));
+        Feld->setFocus();
+        Feld->selectAll();
+        return false;
+    };
+    for (Grenze& g : Grenzen) {
+        g.t = CnvStrToInt(Text(g.Tag));
+        g.m = CnvStrToInt(Text(g.Monat));
+        // Numbers beyond what the job holds are refused when they are taken over.
+        if (Jahr < 0 || Jahr > 65535 || g.t < 0 || g.t > 255 || g.m < 0 || g.m > 255) return true;
+        if (g.m < 1 || g.m > 12)
+            return Ablehnen(g.Monat, std::string(g.Name) + " des Zeitbereichs: bitte einen Monat von 1 bis 12 eingeben.");
+        // With sheet numbers the end's day counts the sheets and may pass the month's end.
+        const int32_t Tage = TageImMonat(DatumTyp{1, static_cast<uint8_t>(g.m), static_cast<uint16_t>(Jahr)});
+        const bool Zaehler = !DatumRadioButton->isChecked() && &g == &Grenzen[1];
+        if (g.t < 1 || (!Zaehler && g.t > Tage)) {
+            const std::string Datum = CnvIntToStr(g.t) + "." + CnvIntToStr(g.m) + ".";
+            return Ablehnen(g.Tag, std::string(g.Name) + " des Zeitbereichs: den " + Datum + " gibt es im Jahr " +
+                                       CnvIntToStr(Jahr) + " nicht; bitte einen Tag von 1 bis " + CnvIntToStr(Tage) +
+                                       " eingeben.");
+        }
+    }
+    const Grenze& Von = Grenzen[0];
+    const Grenze& Bis = Grenzen[1];
+    if (Bis.m < Von.m || (Bis.m == Von.m && Bis.t < Von.t))
+        return Ablehnen(Bis.m < Von.m ? MonatBisEdit : TagBisEdit,
+                        "Das Ende des Zeitbereichs (" + CnvIntToStr(Bis.t) + "." + CnvIntToStr(Bis.m) +
+                            ".) liegt vor seinem Anfang (" + CnvIntToStr(Von.t) + "." + CnvIntToStr(Von.m) +
+                            ".); bitte ein Ende nach dem Anfang eingeben.");
+    return true;
 }
 
 void TFlugbuchSetupForm::DruckButtonClick() {
@@ -262,6 +327,7 @@ void TFlugbuchSetupForm::DruckButtonClick() {
         r.Feld->selectAll();
         return;
     }
+    if (!ZeitbereichPruefen()) return;
     FlugbuchDataTyp& Job = FlugbuchDaten();
     Job.Gelaende = RozuviviRadioButton->isChecked() ? "ROZUVIVI" : "VIVUZEZADAVA";
     Job.Rueckwaerts = !VorwaertsRadioButton->isChecked();

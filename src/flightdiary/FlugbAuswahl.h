@@ -54,6 +54,11 @@ public:
     static void FlugbuchLaden(FlugbuchDataTyp& Job);
     static void FlugbuchSpeichern(const FlugbuchDataTyp& Job);
 
+    // Checks the range as typed: months 1 to 12, days that the months have (the
+    // end's day with sheet numbers may count on, up to 255), the end not before
+    // the start. On the first fault it says so, puts the focus there and answers false.
+    bool ZeitbereichPruefen();
+
 public slots:
     void FormCreate();
     void FormShow();
@@ -63,7 +68,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* Event) override;
-    // Esc acts as "Abbruch".
+    // Esc acts as "Abbruch", Enter as "Drucken" (on another button: that button).
     void keyPressEvent(QKeyEvent* Event) override;
 
 private:

@@ -10,6 +10,7 @@
 #include "settings/Einstell.h"
 #include "text/l_str.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -35,7 +36,9 @@ namespace {
 constexpr int32_t MindestBreite = 3000;
 constexpr int32_t MindestHoehe = 1500;
 
-QString SeitenText(int32_t Nummer) { return QText("Seite: " + CnvIntToStr(Nummer)); }
+QString SeitenText(int32_t Nummer, int32_t Anzahl) {
+    return QText("Seite " + CnvIntToStr(Nummer) + " von " + CnvIntToStr(Anzahl));
+}
 
 }  // namespace
 
@@ -115,6 +118,25 @@ TPreviewForm::TPreviewForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     AbgefangenVerbinden(OkButton, &QPushButton::clicked, this, &TPreviewForm::OkButtonClick);
     AbgefangenVerbinden(DruckButton, &QPushButton::clicked, this, &TPreviewForm::DruckButtonClick);
 
+    // The keys of a viewer, for the whole window whichever button has the focus.
+    const struct {
+        QList<QKeySequence> Tasten;
+        void (TPreviewForm::*Befehl)();
+    } Tasten[] = {
+        {{Qt::Key_Escape}, &TPreviewForm::OkButtonClick},
+        {{Qt::Key_PageUp, Qt::Key_Left}, &TPreviewForm::ZurueckButtonClick},
+        {{Qt::Key_PageDown, Qt::Key_Right}, &TPreviewForm::WeiterButtonClick},
+        {{Qt::Key_Home}, &TPreviewForm::ErsteSeiteClick},
+        {{Qt::Key_End}, &TPreviewForm::LetzteSeiteClick},
+        {QKeySequence::keyBindings(QKeySequence::Print), &TPreviewForm::DruckButtonClick},
+    };
+    for (const auto& t : Tasten) {
+        auto* Befehl = new QAction(this);
+        Befehl->setShortcuts(t.Tasten);
+        addAction(Befehl);
+        AbgefangenVerbinden(Befehl, &QAction::triggered, this, t.Befehl);
+    }
+
     VorschauHakenSetzen({[this] { BildAnordnen(); }, [this](int32_t n) { SeiteAnzeigen(n); }});
 }
 
@@ -132,7 +154,9 @@ void TPreviewForm::BildAnordnen() {
     PreviewImage->setGeometry((PreviewPanel->width() - b) / 2, 4, std::max(b, 0), std::max(h, 0));
 }
 
-void TPreviewForm::SeiteAnzeigen(int32_t Nummer) { PreviewStatusPanels[0]->setText(SeitenText(Nummer)); }
+void TPreviewForm::SeiteAnzeigen(int32_t Nummer) {
+    PreviewStatusPanels[0]->setText(SeitenText(Nummer, SeitenAnzahl(FlugbuchDaten())));
+}
 
 void TPreviewForm::BildZeichnen() {
     const int32_t h = VorschauBildHoehe();
@@ -187,8 +211,9 @@ void TPreviewForm::FormShow() {
     // Lay out the children at the new size now, so the first sheet is drawn
     // at the size it is shown.
     layout()->activate();
-    SeiteAnzeigen(FlugbuchDaten().AktSeite);
     VorschauErneuern();
+    // After the list is built: the count is the new list's.
+    SeiteAnzeigen(FlugbuchDaten().AktSeite);
     VorschauAktiv = true;
 }
 
@@ -205,6 +230,16 @@ void TPreviewForm::WeiterButtonClick() {
 void TPreviewForm::ZurueckButtonClick() {
     FlugbuchDataTyp& Job = FlugbuchDaten();
     if (SeiteZurueck(Job)) BildZeichnen();
+    SeiteAnzeigen(Job.AktSeite);
+}
+
+void TPreviewForm::ErsteSeiteClick() { SeiteGehen(1); }
+
+void TPreviewForm::LetzteSeiteClick() { SeiteGehen(SeitenAnzahl(FlugbuchDaten())); }
+
+void TPreviewForm::SeiteGehen(int32_t Nummer) {
+    FlugbuchDataTyp& Job = FlugbuchDaten();
+    if (Nummer != Job.AktSeite && SeiteGehe(Job, Nummer)) BildZeichnen();
     SeiteAnzeigen(Job.AktSeite);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The print preview of the flight diary ("Ausdruck von Modellspeicherdaten"):
-// one sheet at a time, paging forward and backward, and printing a range of
-// sheets through the print dialog.
+// one sheet at a time, paging forward and backward (also by the keys of a
+// viewer), and printing a range of sheets through the print dialog.
 #include "flightdiary/FlugbuchDruck.h"
 
 #include <QImage>
@@ -68,6 +68,9 @@ public slots:
     void FormResize();
     void WeiterButtonClick();
     void ZurueckButtonClick();
+    // Home and End: the first and the last sheet.
+    void ErsteSeiteClick();
+    void LetzteSeiteClick();
     void OkButtonClick();
     void DruckButtonClick();
     void AlleButtonClick();
@@ -85,6 +88,7 @@ private:
     void BildZeichnen();
     void BildAnordnen();
     void SeiteAnzeigen(int32_t Nummer);
+    void SeiteGehen(int32_t Nummer);
 };
 
 extern TPreviewForm* PreviewForm;

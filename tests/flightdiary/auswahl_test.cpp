@@ -2,6 +2,7 @@
 // "Drucken" stores, and how it deals with numbers it cannot take.
 #include "Flugbuch.h"
 #include "../platform/Meldungen.h"
+#include "support/Kuerzel.h"
 
 #include "flightdiary/FlugbAuswahl.h"
 #include "flightdiary/Preview.h"
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -110,7 +112,105 @@ TEST_F(AuswahlTest, CaptionsOfTheControls) {
         {f.VorlageRadioButton->text(), "Vorlage erstellen"}, {f.DruckButton->text(), "Drucken"},
         {f.AbbruchButton->text(), "Abbruch"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.Ist.toStdString(), c.Soll);
+    // The words as specified; the mnemonics are checked on their own.
+    for (const Case& c : cases) EXPECT_EQ(QString(c.Ist).remove('&').toStdString(), c.Soll);
+}
+
+TEST_F(AuswahlTest, EveryControlHasAMnemonicOfItsOwn) {
+    EXPECT_EQ(KuerzelFehler(*Form), "");
+    Oeffnen();
+    QApplication::setActiveWindow(Form.get());
+    struct Case {
+        Qt::Key Taste;
+        QWidget* Ziel;
+    };
+    const Case cases[] = {{Qt::Key_J, Form->JahrEdit},     {Qt::Key_I, Form->TagBisEdit},
+                          {Qt::Key_S, Form->MonatBisEdit}, {Qt::Key_O, Form->ObererRandEdit},
+                          {Qt::Key_T, Form->TagVonEdit},   {Qt::Key_L, Form->LinkerRandEdit}};
+    for (const Case& c : cases) {
+        QTest::keyClick(QApplication::focusWidget(), c.Taste, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), c.Ziel) << QTest::toString(QKeySequence(c.Taste));
+    }
+}
+
+TEST_F(AuswahlTest, TheFirstFocusShowsAndEnterPrintsFromAnyField) {
+    TPreviewForm Vorschau;
+    PreviewForm = &Vorschau;
+    Oeffnen();
+    QApplication::setActiveWindow(Form.get());
+    // On the airfield, drawn as keyboard focus from the start.
+    EXPECT_EQ(QApplication::focusWidget(), Form->RozuviviRadioButton);
+    EXPECT_TRUE(Form->testAttribute(Qt::WA_KeyboardFocusChange));
+    EXPECT_TRUE(Form->DruckButton->isDefault());
+    // Enter on a button presses that one: "Abbruch" saves nothing.
+    Form->AbbruchButton->setFocus();
+    QTest::keyClick(Form->AbbruchButton, Qt::Key_Return);
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_EQ(Gelesen("Flugbuch_DatumDrucken"), NichtDa);
+    for (QWidget* Feld : std::vector<QWidget*>{Form->JahrEdit, Form->VorwaertsRadioButton, Form->DoppelseitigCheckBox}) {
+        Oeffnen();
+        QApplication::setActiveWindow(Form.get());
+        Feld->setFocus();
+        QTest::keyClick(Feld, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_FALSE(Form->isVisible()) << Feld->metaObject()->className();
+        EXPECT_TRUE(Vorschau.isVisible());
+        EXPECT_EQ(Gelesen("Flugbuch_DatumDrucken"), 1);
+        Vorschau.OkButtonClick();
+        SpeicherLeeren();
+    }
+    PreviewForm = nullptr;
+}
+
+TEST_F(AuswahlTest, AReversedRangeOrADayTheMonthLacksIsRefusedAtItsField) {
+    struct Case {
+        const char *TagVon, *MonatVon, *TagBis, *MonatBis;
+        bool Blattnummern;
+        QLineEdit* TFlugbuchSetupForm::*Feld;  // nullptr: taken
+        const char* Meldung;
+    };
+    const Case cases[] = {
+        {"10", "5", "1", "5", false, &TFlugbuchSetupForm::TagBisEdit,
+         "Das Ende des Zeitbereichs (1.5.) liegt vor seinem Anfang (10.5.); bitte ein Ende nach dem Anfang eingeben."},
+        {"1", "6", "30", "4", false, &TFlugbuchSetupForm::MonatBisEdit,
+         "Das Ende des Zeitbereichs (30.4.) liegt vor seinem Anfang (1.6.); bitte ein Ende nach dem Anfang eingeben."},
+        {"31", "2", "31", "3", false, &TFlugbuchSetupForm::TagVonEdit,
+         "Anfang des Zeitbereichs: den 31.2. gibt es im Jahr 2010 nicht; bitte einen Tag von 1 bis 28 eingeben."},
+        {"1", "2", "29", "2", false, &TFlugbuchSetupForm::TagBisEdit,
+         "Ende des Zeitbereichs: den 29.2. gibt es im Jahr 2010 nicht; bitte einen Tag von 1 bis 28 eingeben."},
+        {"0", "1", "5", "1", false, &TFlugbuchSetupForm::TagVonEdit,
+         "Anfang des Zeitbereichs: den 0.1. gibt es im Jahr 2010 nicht; bitte einen Tag von 1 bis 31 eingeben."},
+        {"1", "13", "5", "13", false, &TFlugbuchSetupForm::MonatVonEdit,
+         "Anfang des Zeitbereichs: bitte einen Monat von 1 bis 12 eingeben."},
+        {"1", "1", "5", "0", true, &TFlugbuchSetupForm::MonatBisEdit,
+         "Ende des Zeitbereichs: bitte einen Monat von 1 bis 12 eingeben."},
+        // With sheet numbers the end's day counts the sheets, past the month's end.
+        {"1", "2", "40", "2", true, nullptr, ""},
+        {"31", "12", "31", "12", false, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.TagVon) + "." + c.MonatVon + ". - " + c.TagBis + "." + c.MonatBis + ".");
+        Oeffnen();
+        QApplication::setActiveWindow(Form.get());
+        Form->TagVonEdit->setText(c.TagVon);
+        Form->MonatVonEdit->setText(c.MonatVon);
+        Form->TagBisEdit->setText(c.TagBis);
+        Form->MonatBisEdit->setText(c.MonatBis);
+        (c.Blattnummern ? Form->BalttNummerRadioButton : Form->DatumRadioButton)->click();
+        Meldungen m;
+        Form->DruckButtonClick();
+        if (!c.Feld) {
+            EXPECT_TRUE(m.Texte.empty());
+            EXPECT_FALSE(Form->isVisible());
+            EXPECT_EQ(Gelesen("Flugbuch_DatumBis_Tag"), std::atoi(c.TagBis));
+        } else {
+            EXPECT_EQ(m.Texte, std::vector<std::string>{c.Meldung});
+            EXPECT_TRUE(Form->isVisible());
+            EXPECT_EQ(Form->focusWidget(), (*Form).*c.Feld);
+            EXPECT_EQ(Gelesen("Flugbuch_DatumDrucken"), NichtDa) << "nothing saved";
+        }
+        SpeicherLeeren();
+        FlugbuchVorgabe(FlugbuchDaten());
+    }
 }
 
 TEST_F(AuswahlTest, MarginsAreStoredInThousandths) {
@@ -464,7 +564,7 @@ TEST_F(AuswahlTest, PrintShowsThePreviewAndDestroyingReleasesThePages) {
     Form->DruckButtonClick();
     EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 10);
     EXPECT_EQ(FlugbuchDaten().AktSeite, 1);
-    EXPECT_EQ(Vorschau.PreviewStatusPanels[0]->text(), "Seite: 1");
+    EXPECT_EQ(Vorschau.PreviewStatusPanels[0]->text(), "Seite 1 von 10");
     Vorschau.OkButtonClick();
     PreviewForm = nullptr;
     Form.reset();

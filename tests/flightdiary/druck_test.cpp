@@ -175,7 +175,7 @@ TEST_F(DruckTest, PrintCommandRunsTheDialogPresetToAllSheets) {
     EXPECT_EQ(Drucker().printRange(), QPrinter::AllPages);
     EXPECT_EQ(FlugbuchDaten().AktSeite, 90);
     // The status bar followed the print.
-    EXPECT_EQ(Vorschau.PreviewStatusPanels[0]->text(), "Seite: 90");
+    EXPECT_EQ(Vorschau.PreviewStatusPanels[0]->text(), "Seite 90 von 90");
 }
 
 TEST_F(DruckTest, CancelledDialogPrintsNothing) {

@@ -70,7 +70,7 @@ TEST_F(FlugbuchFenster, PreviewShowsSheetOneAndPagesThroughTheSheets) {
     QTest::qWait(300);
     EXPECT_TRUE(Vorschau->VorschauAktiv);
     EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 90);
-    EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite: 1");
+    EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite 1 von 90");
     // The sheet fills the panel's height and sits in its middle.
     const QRect Bild = Vorschau->PreviewImage->geometry();
     EXPECT_EQ(Bild.top(), 4);
@@ -86,11 +86,11 @@ TEST_F(FlugbuchFenster, PreviewShowsSheetOneAndPagesThroughTheSheets) {
         bool Neu;  // the sheet on the screen changes
     };
     const Case cases[] = {
-        {&TPreviewForm::ZurueckButton, "Seite: 1", 1, false},
-        {&TPreviewForm::WeiterButton, "Seite: 2", 2, true},
-        {&TPreviewForm::WeiterButton, "Seite: 3", 3, true},
-        {&TPreviewForm::ZurueckButton, "Seite: 2", 2, true},
-        {&TPreviewForm::ZurueckButton, "Seite: 1", 1, true},
+        {&TPreviewForm::ZurueckButton, "Seite 1 von 3", 1, false},
+        {&TPreviewForm::WeiterButton, "Seite 2 von 3", 2, true},
+        {&TPreviewForm::WeiterButton, "Seite 3 von 3", 3, true},
+        {&TPreviewForm::ZurueckButton, "Seite 2 von 3", 2, true},
+        {&TPreviewForm::ZurueckButton, "Seite 1 von 3", 1, true},
     };
     QImage Vorher = Blatt1;
     for (const Case& c : cases) {

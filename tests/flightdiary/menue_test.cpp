@@ -78,7 +78,7 @@ TEST_F(MenueTest, FromTheMenuToThePrintedFile) {
     EXPECT_FALSE(Setup->isVisible());
     ASSERT_TRUE(Vorschau->isVisible());
     EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 69);  // 1 January to 10 March
-    EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite: 1");
+    EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite 1 von 69");
 
     bool Gefragt = false;
     QTimer::singleShot(0, [&] {
@@ -105,7 +105,7 @@ TEST_F(MenueTest, FromTheMenuToThePrintedFile) {
     EXPECT_TRUE(Seiten[0].contains("FLUGTAGEBUCH ROZUVIVI"));
     EXPECT_TRUE(Seiten[0].contains("03.01.10"));
     EXPECT_TRUE(Seiten[2].contains("05.01.10"));
-    EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite: 5");
+    EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite 5 von 69");
 
     Vorschau->OkButton->click();
     EXPECT_FALSE(Vorschau->isVisible());

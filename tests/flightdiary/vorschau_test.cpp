@@ -9,10 +9,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -79,7 +82,7 @@ TEST_F(VorschauTest, ShowingBuildsTheListAndDrawsSheetOne) {
     Form->show();
     EXPECT_TRUE(Form->VorschauAktiv);
     EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 90);
-    EXPECT_EQ(Status(), "Seite: 1");
+    EXPECT_EQ(Status(), "Seite 1 von 90");
     EXPECT_EQ(Form->PreviewStatusPanels[1]->text(), "");
     BildPruefen();
     // The window takes the screen less a small border.
@@ -103,13 +106,13 @@ TEST_F(VorschauTest, PagingMovesThroughTheSheetsAndStopsAtTheEnds) {
         bool Neu;
     };
     const Case cases[] = {
-        {&TPreviewForm::ZurueckButton, "Seite: 1", false},
-        {&TPreviewForm::WeiterButton, "Seite: 2", true},
-        {&TPreviewForm::WeiterButton, "Seite: 3", true},
-        {&TPreviewForm::WeiterButton, "Seite: 3", false},
-        {&TPreviewForm::ZurueckButton, "Seite: 2", true},
-        {&TPreviewForm::ZurueckButton, "Seite: 1", true},
-        {&TPreviewForm::ZurueckButton, "Seite: 1", false},
+        {&TPreviewForm::ZurueckButton, "Seite 1 von 3", false},
+        {&TPreviewForm::WeiterButton, "Seite 2 von 3", true},
+        {&TPreviewForm::WeiterButton, "Seite 3 von 3", true},
+        {&TPreviewForm::WeiterButton, "Seite 3 von 3", false},
+        {&TPreviewForm::ZurueckButton, "Seite 2 von 3", true},
+        {&TPreviewForm::ZurueckButton, "Seite 1 von 3", true},
+        {&TPreviewForm::ZurueckButton, "Seite 1 von 3", false},
     };
     QImage Vorher = Blatt1;
     for (const Case& c : cases) {
@@ -121,6 +124,45 @@ TEST_F(VorschauTest, PagingMovesThroughTheSheetsAndStopsAtTheEnds) {
         Vorher = Jetzt;
     }
     EXPECT_EQ(Vorher, Blatt1);
+}
+
+TEST_F(VorschauTest, TheKeysOfAViewerPageCloseAndPrintWhicheverButtonHasTheFocus) {
+    Bereich(1, 1, 3, 1, 2010);
+    Job().AktSeite = 1;
+    Form->show();
+    QApplication::setActiveWindow(Form.get());
+    Form->DruckButton->setFocus();
+    const QImage Blatt1 = Sichtbar();
+    struct Case {
+        Qt::Key Taste;
+        int32_t Seite;
+    };
+    const Case cases[] = {{Qt::Key_Right, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_Right, 3}, {Qt::Key_Home, 1},
+                          {Qt::Key_End, 3},   {Qt::Key_Left, 2},     {Qt::Key_PageUp, 1}, {Qt::Key_PageUp, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QTest::toString(QKeySequence(c.Taste)));
+        QTest::keyClick(QApplication::focusWidget(), c.Taste);
+        EXPECT_EQ(Job().AktSeite, c.Seite);
+        EXPECT_EQ(Status(), QString("Seite %1 von 3").arg(c.Seite));
+        EXPECT_EQ(Sichtbar() == Blatt1, c.Seite == 1);
+    }
+    // Ctrl+P: the print dialog with every sheet.
+    int Bis = 0;
+    QTimer Wache;
+    QObject::connect(&Wache, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            Bis = d->toPage();
+            d->reject();
+        }
+    });
+    Wache.start(20);
+    Form->ZurueckButton->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(Bis, 3);
+    QApplication::setActiveWindow(Form.get());
+    QTest::keyClick(Form->focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_FALSE(Form->VorschauAktiv);
 }
 
 // The rows below the panel take their heights from the fonts of the machine and
@@ -185,13 +227,13 @@ TEST_F(VorschauTest, EmptyRangeShowsAWhitePageAndSheetZero) {
     Job().AktSeite = 1;
     Form->show();
     EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 0);
-    EXPECT_EQ(Status(), "Seite: 0");
+    EXPECT_EQ(Status(), "Seite 0 von 0");
     const QImage b = Sichtbar();
     ASSERT_FALSE(b.isNull());
     for (int y = 0; y < b.height(); y += 7)
         for (int x = 0; x < b.width(); x += 7) ASSERT_EQ(b.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
     Form->WeiterButton->click();
-    EXPECT_EQ(Status(), "Seite: 0");
+    EXPECT_EQ(Status(), "Seite 0 von 0");
 }
 
 TEST_F(VorschauTest, PagingGoesOnFromTheLastSheetPrinted) {
@@ -205,12 +247,12 @@ TEST_F(VorschauTest, PagingGoesOnFromTheLastSheetPrinted) {
     FlugbuchDrucken(1, 90);
     // The image still shows the sheet that was on view, the status bar the last one printed.
     EXPECT_EQ(Sichtbar(), Blatt1);
-    EXPECT_EQ(Status(), "Seite: 90");
+    EXPECT_EQ(Status(), "Seite 90 von 90");
     Form->WeiterButton->click();
-    EXPECT_EQ(Status(), "Seite: 90");
+    EXPECT_EQ(Status(), "Seite 90 von 90");
     EXPECT_EQ(Sichtbar(), Blatt1);
     Form->ZurueckButton->click();
-    EXPECT_EQ(Status(), "Seite: 89");
+    EXPECT_EQ(Status(), "Seite 89 von 90");
     EXPECT_NE(Sichtbar(), Blatt1);
 }
 
@@ -224,7 +266,7 @@ TEST_F(VorschauTest, ShowingAgainRebuildsFromTheJob) {
     Job().AktSeite = 1;
     Form->show();
     EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 10);
-    EXPECT_EQ(Status(), "Seite: 1");
+    EXPECT_EQ(Status(), "Seite 1 von 10");
 }
 
 }  // namespace
