@@ -1,12 +1,14 @@
 #include "platform/Druckdialog.h"
 
+#include "platform/QtText.h"
+#include "platform/System.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QEvent>
 #include <QPrintDialog>
@@ -72,9 +74,7 @@ protected:
 void DruckdialogEinrichten(QPrintDialog& Dialog) { Dialog.installEventFilter(new Auffrischer(&Dialog)); }
 
 void DruckdateiVorschlagen(QPrintDialog& Dialog, const QString& Name) {
-    const QString Dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString Ordner = !Dokumente.isEmpty() && QDir(Dokumente).exists() ? Dokumente : QDir::homePath();
-    const QString Pfad = QDir(Ordner).filePath(Name);
+    const QString Pfad = QDir(QText(SystemDokumente())).filePath(Name);
     QStringList Frueher = Dialog.property(Vorschlaege).toStringList();
     Frueher.append(Pfad);
     Dialog.setProperty(Vorschlaege, Frueher);

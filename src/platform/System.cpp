@@ -3,6 +3,8 @@
 #include "platform/QtText.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QStandardPaths>
 #include <QtGlobal>
 
 #ifdef _WIN32
@@ -21,6 +23,11 @@
 #include <limits>
 #include <system_error>
 #endif
+
+std::string SystemDokumente() {
+    const QString Dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return StdText(!Dokumente.isEmpty() && QDir(Dokumente).exists() ? Dokumente : QDir::homePath());
+}
 
 bool SystemIstWurzel(const std::string& Praefix) {
 #ifdef _WIN32

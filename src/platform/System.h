@@ -24,6 +24,9 @@ inline constexpr bool SystemSpeicherZahlAlsText = false;
 inline constexpr bool SystemSpeicherZahlAlsText = true;
 #endif
 
+// The user's documents folder, or the home folder while there is none.
+std::string SystemDokumente();
+
 // True for a path prefix ending in the separator that names a root.
 bool SystemIstWurzel(const std::string& Praefix);
 

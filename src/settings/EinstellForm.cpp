@@ -24,6 +24,7 @@
 #include "platform/Anwendung.h"
 #include "platform/Knoepfe.h"
 #include "platform/QtText.h"
+#include "platform/System.h"
 #include "text/l_str.h"
 
 TEinstellForm* EinstellForm = nullptr;
@@ -141,16 +142,16 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
 
 void TEinstellForm::JahrbogenTypBauen() {
     JahrbogenTypGroupBox = new QGroupBox("Jahrbogentyp", this);
-    JahrLabel = new QLabel("Jahr:", JahrbogenTypGroupBox);
+    JahrLabel = new QLabel("&Jahr:", JahrbogenTypGroupBox);
     JahrEdit = new QLineEdit(JahrbogenTypGroupBox);
     JahrLabel->setBuddy(JahrEdit);
-    KeineZeitenRadioButton = new QRadioButton("Keine Uhrzeitangaben", JahrbogenTypGroupBox);
+    KeineZeitenRadioButton = new QRadioButton("Keine &Uhrzeitangaben", JahrbogenTypGroupBox);
     SonnenAufUnterZeitenRadioButton =
-        new QRadioButton("Sonnenauf- und -untergangszeiten", JahrbogenTypGroupBox);
-    FeiertageCheckBox = new QCheckBox("Sondertage benennen", JahrbogenTypGroupBox);
+        new QRadioButton("&Sonnenauf- und -untergangszeiten", JahrbogenTypGroupBox);
+    FeiertageCheckBox = new QCheckBox("Sonde&rtage benennen", JahrbogenTypGroupBox);
     DuesenZeitenRadioButton = new QRadioButton("Zeiten für Düsenflug", JahrbogenTypGroupBox);
     DuesenZeitenRadioButton->setVisible(false);
-    AstroGenauCheckBox = new QCheckBox("Mondphasen und Jahreszeiten genau berechnen", JahrbogenTypGroupBox);
+    AstroGenauCheckBox = new QCheckBox("Mond&phasen und Jahreszeiten genau berechnen", JahrbogenTypGroupBox);
     auto* g = new QGridLayout(JahrbogenTypGroupBox);
     g->addWidget(JahrLabel, 0, 0);
     g->addWidget(JahrEdit, 0, 1);
@@ -166,10 +167,10 @@ void TEinstellForm::JahrbogenTypBauen() {
 
 void TEinstellForm::DarstellungBauen() {
     DarstellungGroupBox = new QGroupBox("Darstellung", this);
-    MarkFeierCheckBox = new QCheckBox("Feiertage hervorheben", DarstellungGroupBox);
-    MarkSamsCheckBox = new QCheckBox("Samstage hervorheben", DarstellungGroupBox);
-    MarkSonnCheckBox = new QCheckBox("Sonntage hervorheben", DarstellungGroupBox);
-    KalenderwochenCheckBox = new QCheckBox("Kalenderwochen anzeigen", DarstellungGroupBox);
+    MarkFeierCheckBox = new QCheckBox("Fe&iertage hervorheben", DarstellungGroupBox);
+    MarkSamsCheckBox = new QCheckBox("Samstage her&vorheben", DarstellungGroupBox);
+    MarkSonnCheckBox = new QCheckBox("Sonntage &hervorheben", DarstellungGroupBox);
+    KalenderwochenCheckBox = new QCheckBox("Kalender&wochen anzeigen", DarstellungGroupBox);
     auto* v = new QVBoxLayout(DarstellungGroupBox);
     v->addWidget(MarkFeierCheckBox);
     v->addWidget(MarkSamsCheckBox);
@@ -179,19 +180,19 @@ void TEinstellForm::DarstellungBauen() {
 }
 
 void TEinstellForm::SonnenBauen() {
-    SonnenGroupBox = new QGroupBox("Sonnenauf- und -untergang", this);
+    SonnenGroupBox = new QGroupBox("Sonn&enauf- und -untergang", this);
     StandOrtComboBox = Auswahlliste(SonnenGroupBox, OrtVorgaben, [](const OrtVorgabeTyp& o) { return o.Name; });
-    BreiteLabel = new QLabel("Breite:", SonnenGroupBox);
+    BreiteLabel = new QLabel("&Breite:", SonnenGroupBox);
     BreiteEdit = new QLineEdit(SonnenGroupBox);
     BreiteLabel->setBuddy(BreiteEdit);
-    LaengeLabel = new QLabel("Länge:", SonnenGroupBox);
+    LaengeLabel = new QLabel("&Länge:", SonnenGroupBox);
     LaengeEdit = new QLineEdit(SonnenGroupBox);
     LaengeLabel->setBuddy(LaengeEdit);
-    BuergerlichRadioButton = new QRadioButton("bürgerlich", SonnenGroupBox);
-    AstronomischRadioButton = new QRadioButton("astronomisch", SonnenGroupBox);
-    AmtlichRadioButton = new QRadioButton("amtlich (für Nürnberg)", SonnenGroupBox);
-    NautischRadioButton = new QRadioButton("nautisch", SonnenGroupBox);
-    ZeitzoneLabel = new QLabel("Zeitzone:", SonnenGroupBox);
+    BuergerlichRadioButton = new QRadioButton("b&ürgerlich", SonnenGroupBox);
+    AstronomischRadioButton = new QRadioButton("as&tronomisch", SonnenGroupBox);
+    AmtlichRadioButton = new QRadioButton("a&mtlich (für Nürnberg)", SonnenGroupBox);
+    NautischRadioButton = new QRadioButton("&nautisch", SonnenGroupBox);
+    ZeitzoneLabel = new QLabel("&Zeitzone:", SonnenGroupBox);
     ZeitZoneComboBox = Auswahlliste(SonnenGroupBox, Zeitzonen, [](const char* z) { return z; });
     ZeitzoneLabel->setBuddy(ZeitZoneComboBox);
     // Room for a preset's coordinate with all its decimals, such as 52.5234055556.
@@ -225,25 +226,36 @@ void TEinstellForm::SonnenBauen() {
     v->addLayout(Modi);
     v->addLayout(Zone);
     v->setSpacing(4);
+    // The group's mnemonic is the place list's, which has no label of its own
+    // (Qt would go to the checked sun mode).
+    SonnenGroupBox->installEventFilter(this);
+}
+
+bool TEinstellForm::eventFilter(QObject* Objekt, QEvent* Event) {
+    if (Objekt == SonnenGroupBox && Event->type() == QEvent::Shortcut && StandOrtComboBox->isEnabled()) {
+        StandOrtComboBox->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    return QDialog::eventFilter(Objekt, Event);
 }
 
 void TEinstellForm::RegionBauen() {
-    RegionGroupBox = new QGroupBox("Feiertagsregion", this);
+    RegionGroupBox = new QGroupBox("&Feiertagsregion", this);
     RegionComboBox = Auswahlliste(RegionGroupBox, RegionEintraege, [](const char* e) { return e; });
     (new QVBoxLayout(RegionGroupBox))->addWidget(RegionComboBox);
 }
 
 void TEinstellForm::TermineBauen() {
     TermineGroupBox = new QGroupBox("Eigene Termine", this);
-    TermineAnzeigenCheckBox = new QCheckBox("Eigene Termine anzeigen", TermineGroupBox);
-    TermineKalenderLabel = new QLabel("Kalenderdatei (.ics):", TermineGroupBox);
+    TermineAnzeigenCheckBox = new QCheckBox("Ei&gene Termine anzeigen", TermineGroupBox);
+    TermineKalenderLabel = new QLabel("&Kalenderdatei (.ics):", TermineGroupBox);
     TermineKalenderEdit = new QLineEdit(TermineGroupBox);
     TermineKalenderLabel->setBuddy(TermineKalenderEdit);
-    TermineKalenderButton = new QPushButton("Durchsuchen…", TermineGroupBox);
-    TermineListeLabel = new QLabel("Terminliste (TT.MM. Text):", TermineGroupBox);
+    TermineKalenderButton = new QPushButton("&Durchsuchen…", TermineGroupBox);
+    TermineListeLabel = new QLabel("Terminliste (TT.MM. Te&xt):", TermineGroupBox);
     TermineListeEdit = new QLineEdit(TermineGroupBox);
     TermineListeLabel->setBuddy(TermineListeEdit);
-    TermineListeButton = new QPushButton("Durchsuchen…", TermineGroupBox);
+    TermineListeButton = new QPushButton("Dur&chsuchen…", TermineGroupBox);
     auto* g = new QGridLayout(TermineGroupBox);
     g->addWidget(TermineAnzeigenCheckBox, 0, 0, 1, 3, Qt::AlignLeft);
     g->addWidget(TermineKalenderLabel, 1, 0);
@@ -258,10 +270,10 @@ void TEinstellForm::TermineBauen() {
 
 void TEinstellForm::ButtonPanelBauen() {
     ButtonPanel = new QWidget(this);
-    OkBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", ButtonPanel);
+    OkBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "&OK", ButtonPanel);
     OkBitBtn->setDefault(true);
     AbbruchBitBtn =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Abbrechen", ButtonPanel);
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "&Abbrechen", ButtonPanel);
     auto* h = new QHBoxLayout(ButtonPanel);
     h->setContentsMargins(0, 0, 0, 0);
     h->addStretch();
@@ -506,23 +518,26 @@ void TEinstellForm::AmtlichAbgleichen() {
 
 namespace {
 
-// The file dialog opens in the folder of the field's file (or the home folder);
-// a chosen file goes into the field, a cancelled dialog leaves it.
-void DateiWaehlen(QWidget* Eltern, QLineEdit* Feld, const QString& Titel, const QString& Filter) {
+// The file dialog opens in the folder of the field's file (or the documents
+// folder); a chosen file goes into the field and switches the own dates on, a
+// cancelled dialog leaves both.
+void DateiWaehlen(QWidget* Eltern, QLineEdit* Feld, QCheckBox* Anzeigen, const QString& Titel,
+                  const QString& Filter) {
     const QString Jetzt = Feld->text().trimmed();
-    const QString Ordner = Jetzt.isEmpty() ? QString() : QFileInfo(Jetzt).absolutePath();
+    const QString Ordner = Jetzt.isEmpty() ? QText(SystemDokumente()) : QFileInfo(Jetzt).absolutePath();
     QFileDialog Dialog(Eltern, Titel, Ordner, Filter);
     Dialog.setFileMode(QFileDialog::ExistingFile);
-    if (Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty())
-        Feld->setText(Dialog.selectedFiles().front());
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return;
+    Feld->setText(Dialog.selectedFiles().front());
+    Anzeigen->setChecked(true);
 }
 
 }  // namespace
 
 void TEinstellForm::TermineKalenderButtonClick() {
-    DateiWaehlen(this, TermineKalenderEdit, "Kalenderdatei wählen", "iCalendar-Dateien (*.ics);;Alle Dateien (*)");
+    DateiWaehlen(this, TermineKalenderEdit, TermineAnzeigenCheckBox, "Kalenderdatei wählen", "iCalendar-Dateien (*.ics);;Alle Dateien (*)");
 }
 
 void TEinstellForm::TermineListeButtonClick() {
-    DateiWaehlen(this, TermineListeEdit, "Terminliste wählen", "Textdateien (*.txt);;Alle Dateien (*)");
+    DateiWaehlen(this, TermineListeEdit, TermineAnzeigenCheckBox, "Terminliste wählen", "Textdateien (*.txt);;Alle Dateien (*)");
 }

@@ -92,7 +92,8 @@ public slots:
     void NautischRadioButtonClick();
     void BuergerlichRadioButtonClick();
     void AmtlichAbgleichen();
-    // "Durchsuchen…": picks the file in a file dialog, starting where the field points.
+    // "Durchsuchen…": picks the file in a file dialog, starting where the field points
+    // (at first in the documents folder); a chosen file switches the own dates on.
     void TermineKalenderButtonClick();
     void TermineListeButtonClick();
 
@@ -103,6 +104,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
 private:
     // The constructor's parts: each group box with its controls, then the layout

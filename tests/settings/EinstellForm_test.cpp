@@ -1,6 +1,7 @@
 // The settings dialog, driven offscreen through its widgets as a user would.
 #include "settings/EinstellForm.h"
 #include "support/EinstellFelder.h"
+#include "support/Kuerzel.h"
 #include "support/QtAnwendung.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QGroupBox>
@@ -186,9 +188,33 @@ TEST_F(EinstellFormTest, CaptionsAreTheProgramsTexts) {
         if (auto* g = qobject_cast<QGroupBox*>(c.Control)) Text = g->title();
         else if (auto* l = qobject_cast<QLabel*>(c.Control)) Text = l->text();
         else if (auto* b = qobject_cast<QAbstractButton*>(c.Control)) Text = b->text();
-        EXPECT_EQ(S(Text), c.Text);
+        // The words as specified; the mnemonic's mark is checked on its own.
+        EXPECT_EQ(S(Text.remove('&')), c.Text);
     }
     EXPECT_TRUE(Form->OkBitBtn->isDefault());
+}
+
+TEST_F(EinstellFormTest, EveryControlHasAMnemonicOfItsOwn) {
+    EXPECT_EQ(KuerzelFehler(*Form), "");
+    // Alt and the letter reach the control: a field's label, a group's list, a button.
+    Oeffnen();
+    struct Case {
+        Qt::Key Taste;
+        QWidget* Ziel;
+    };
+    const Case cases[] = {{Qt::Key_J, Form->JahrEdit},           {Qt::Key_Z, Form->ZeitZoneComboBox},
+                          {Qt::Key_E, Form->StandOrtComboBox},   {Qt::Key_F, Form->RegionComboBox},
+                          {Qt::Key_X, Form->TermineListeEdit},   {Qt::Key_B, Form->BreiteEdit}};
+    Form->StandOrtComboBox->setCurrentIndex(0);  // the coordinates open for typing
+    Form->StandOrtComboBoxChange();
+    for (const Case& c : cases) {
+        QTest::keyClick(QApplication::focusWidget(), c.Taste, Qt::AltModifier);
+        QWidget* Fokus = QApplication::focusWidget();
+        EXPECT_TRUE(Fokus == c.Ziel || c.Ziel->isAncestorOf(Fokus)) << QTest::toString(QKeySequence(c.Taste));
+    }
+    const bool Vorher = Form->TermineAnzeigenCheckBox->isChecked();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->TermineAnzeigenCheckBox->isChecked() != Vorher; }, 2000));
 }
 
 TEST_F(EinstellFormTest, ListsHoldTheirEntriesExactly) {
@@ -729,23 +755,42 @@ TEST_F(EinstellFormTest, OwnDatesAndWeeksGoThereAndBack) {
     EXPECT_TRUE(AktuelleEinstellung.NeuZeichnen);
 }
 
-TEST_F(EinstellFormTest, BrowsePutsTheChosenFileIn) {
-    QTemporaryDir Ordner;
-    ASSERT_TRUE(Ordner.isValid());
-    const QString Datei = Ordner.path() + "/termine.ics";
+TEST_F(EinstellFormTest, BrowseStartsInTheDocumentsThenInTheFilesFolderAndAChosenFileSwitchesTheDatesOn) {
+    QTemporaryDir Heim;
+    ASSERT_TRUE(Heim.isValid());
+    const QByteArray HeimVorher = qgetenv("HOME");
+    qputenv("HOME", Heim.path().toUtf8());
+    const QString Dokumente = Heim.path() + "/Documents";
+    ASSERT_TRUE(QDir().mkpath(Dokumente + "/Verein"));
+    const QString Datei = Dokumente + "/Verein/termine.ics";
     QFile f(Datei);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
+    AktuelleEinstellung.TermineAnzeigen = false;
     Oeffnen();
-    // The file dialog: answered with the file, or cancelled.
-    for (const bool Waehlen : {true, false}) {
-        Form->TermineKalenderEdit->setText(Waehlen ? "" : "/bleibt.ics");
+    // The file dialog: answered with the file, or cancelled; where it opened.
+    struct Case {
+        const char* Feld;
+        bool Waehlen;
+        QString Ordner;
+        QString Danach;
+        bool Angezeigt;
+    };
+    const Case cases[] = {
+        {"", false, Dokumente, "", false},
+        {"", true, Dokumente, Datei, true},
+        {nullptr, false, Dokumente + "/Verein", Datei, true},
+    };
+    for (const Case& c : cases) {
+        if (c.Feld) Form->TermineKalenderEdit->setText(c.Feld);
+        QString Geoeffnet;
         QTimer Waechter;
         QObject::connect(&Waechter, &QTimer::timeout, [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* d = qobject_cast<QFileDialog*>(w);
                 if (!d || !d->isVisible()) continue;
-                if (Waehlen) {
+                Geoeffnet = d->directory().absolutePath();
+                if (c.Waehlen) {
                     // Typed into the name field, as a user may; then "Öffnen".
                     auto* Name = d->findChild<QLineEdit*>("fileNameEdit");
                     ASSERT_NE(Name, nullptr);
@@ -758,6 +803,12 @@ TEST_F(EinstellFormTest, BrowsePutsTheChosenFileIn) {
         });
         Waechter.start(20);
         Klicken(Form->TermineKalenderButton);
-        EXPECT_EQ(Form->TermineKalenderEdit->text(), Waehlen ? Datei : "/bleibt.ics");
+        EXPECT_EQ(Geoeffnet, c.Ordner);
+        EXPECT_EQ(Form->TermineKalenderEdit->text(), c.Danach);
+        EXPECT_EQ(Form->TermineAnzeigenCheckBox->isChecked(), c.Angezeigt);
     }
+    Form->OkBitBtnClick();
+    EXPECT_TRUE(AktuelleEinstellung.TermineAnzeigen);
+    EXPECT_EQ(AktuelleEinstellung.TermineKalender, S(Datei));
+    qputenv("HOME", HeimVorher);
 }
