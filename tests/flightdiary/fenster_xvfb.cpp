@@ -86,11 +86,11 @@ TEST_F(FlugbuchFenster, PreviewShowsSheetOneAndPagesThroughTheSheets) {
         bool Neu;  // the sheet on the screen changes
     };
     const Case cases[] = {
-        {&TPreviewForm::ZurueckButton, "Seite 1 von 3", 1, false},
-        {&TPreviewForm::WeiterButton, "Seite 2 von 3", 2, true},
-        {&TPreviewForm::WeiterButton, "Seite 3 von 3", 3, true},
-        {&TPreviewForm::ZurueckButton, "Seite 2 von 3", 2, true},
-        {&TPreviewForm::ZurueckButton, "Seite 1 von 3", 1, true},
+        {&TPreviewForm::ZurueckButton, "Seite 1 von 90", 1, false},
+        {&TPreviewForm::WeiterButton, "Seite 2 von 90", 2, true},
+        {&TPreviewForm::WeiterButton, "Seite 3 von 90", 3, true},
+        {&TPreviewForm::ZurueckButton, "Seite 2 von 90", 2, true},
+        {&TPreviewForm::ZurueckButton, "Seite 1 von 90", 1, true},
     };
     QImage Vorher = Blatt1;
     for (const Case& c : cases) {
