@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -223,9 +224,10 @@ QByteArray Inhalt(const QString& Datei) {
 // the file, which takes seconds for a large file of other programs' keys. So Qt
 // writes only the part of the file it has to (the program's section) into a
 // file of its own; what it holds and what a fresh read of that file finds must
-// agree in the names of all keys and the values of the program's. The file
-// itself is then written by Zwischendatei, the rest of it byte for byte, and put
-// in place in one step. Until then the old file is untouched.
+// agree in the names of all keys and the values of the program's. The new file
+// is then written beside the old one by Zwischendatei (checked and synced), the
+// rest of it byte for byte, and renamed over it in one step. Until then the old
+// file is untouched.
 bool DateiFestschreiben(const QString& Datei, const QString& Gruppe, const std::vector<const OffenerWert*>& Werte) {
     if (!Unbrauchbar(Datei).empty()) return false;
     const QString Ziel = LinkZiel(Datei);
@@ -275,8 +277,10 @@ bool DateiFestschreiben(const QString& Datei, const QString& Gruppe, const std::
                 return Fehlschlag();
         }
     }
+    // Under the first name, so that a save killed on its way leaves only files
+    // that the next one knows as its own.
     try {
-        Zwischendatei Ablage(Ziel);
+        Zwischendatei Ablage(Neu);
         Ablage.Schreiben(QByteArray::fromRawData(Alt.constData(), Teil.Anfang));
         // A new section after the others, with an empty line before it as Qt writes.
         if (Teil.Anfang == Alt.size() && !Alt.isEmpty() && !Alt.endsWith("\n\n")) Ablage.Schreiben("\n");
@@ -289,10 +293,15 @@ bool DateiFestschreiben(const QString& Datei, const QString& Gruppe, const std::
         QSaveFile& Aus = Ablage.Geraet();
         if (AltZeit.isValid() && Aus.flush() && Aus.fileTime(QFileDevice::FileModificationTime) <= AltZeit)
             Aus.setFileTime(AltZeit.addMSecs(1), QFileDevice::FileModificationTime);
+        // The file keeps who may read it.
+        if (AltZeit.isValid()) Aus.setPermissions(QFileInfo(Ziel).permissions());
         Ablage.Uebernehmen();
     } catch (const EDateifehler&) {
         return Fehlschlag();
     }
+    // rename() replaces the old file in one step; a failure leaves it.
+    if (std::rename(QFile::encodeName(Neu).constData(), QFile::encodeName(Ziel).constData()) != 0)
+        return Fehlschlag();
     Entfernen();
     return true;
 }

@@ -259,7 +259,8 @@ TEST_F(DateiSpeicher, HelperFilesWithTheOwnProcessIdDoNotHinderTheSave) {
 
 // Qt rewrites the program's section only; other programs' lines stay byte for
 // byte, however Qt would spell them. A file Qt might read otherwise than line by
-// line is Qt's to rewrite as a whole, and reads back as Qt reads it.
+// line is Qt's to rewrite as a whole, and reads back as Qt reads it. The file
+// keeps its permissions.
 TEST_F(DateiSpeicher, ASaveRewritesTheProgramsSectionAndLeavesEveryOtherLineAsItWas) {
     struct Case {
         const char* Fall;
@@ -278,8 +279,10 @@ TEST_F(DateiSpeicher, ASaveRewritesTheProgramsSectionAndLeavesEveryOtherLineAsIt
         {"a quote over the line end", "[Fremd]\nText=\"a\n[1.0]\nJahr=1999\"\n[1.0]\nJahr=2031\n", ""},
         {"carriage returns", "[1.0]\r\nJahr=2031\r\nZoom=5\r\n", ""},
     };
+    const QFile::Permissions Rechte = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     for (const auto& c : cases) {
         DateiSchreiben(KonfigDatei().toStdString(), c.Vorher);
+        ASSERT_TRUE(QFile::setPermissions(KonfigDatei(), Rechte));
         StoreClearWriteFailed();
         StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2040);
         EXPECT_FALSE(StoreWriteFailed()) << c.Fall;
@@ -292,5 +295,6 @@ TEST_F(DateiSpeicher, ASaveRewritesTheProgramsSectionAndLeavesEveryOtherLineAsIt
             EXPECT_EQ(Gelesen.value("1.0/Zoom").toString(), "5") << c.Fall;
         }
         EXPECT_EQ(Eintraege(QFileInfo(KonfigDatei()).absolutePath()), QStringList{"Jahrbogen.conf"}) << c.Fall;
+        EXPECT_EQ(QFileInfo(KonfigDatei()).permissions() & ~(QFile::ReadUser | QFile::WriteUser), Rechte) << c.Fall;
     }
 }
