@@ -38,7 +38,7 @@ std::string Kalender(int32_t Termine) {
 void ListeLesen(benchmark::State& State) {
     const std::string Text = Liste(static_cast<int32_t>(State.range(0)));
     for (auto _ : State) {
-        std::vector<int32_t> Fehler;
+        std::vector<TerminZeilenfehlerTyp> Fehler;
         benchmark::DoNotOptimize(TermineAusText(Text, Fehler));
     }
     State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(Text.size()));
@@ -47,13 +47,27 @@ BENCHMARK(ListeLesen)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void KalenderLesen(benchmark::State& State) {
     const std::string Text = Kalender(static_cast<int32_t>(State.range(0)));
-    for (auto _ : State) {
-        std::string Fehler;
-        benchmark::DoNotOptimize(TermineAusIcs(Text, 2027, 1, Fehler));
-    }
-    State.SetLabel(std::to_string(Text.size() / 1024) + " KiB");
+    std::string Fehler;
+    for (auto _ : State) benchmark::DoNotOptimize(TermineAusIcs(Text, 2027, 1, Fehler));
+    State.SetLabel(std::to_string(Text.size() / 1024) + " KiB" + (Fehler.find("es fehlen") == std::string::npos ? "" : ", cut"));
 }
 BENCHMARK(KalenderLesen)->Arg(100)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// 100,000 single events of one year (8 MB), as a calendar kept for long exports.
+void EinzelneTermineLesen(benchmark::State& State) {
+    std::string Text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//DE\r\n";
+    for (int32_t i = 0; i < 100000; ++i) {
+        char Beginn[32];
+        std::snprintf(Beginn, sizeof Beginn, "2027%02d%02dT%02d0000", i % 12 + 1, i % 28 + 1, i % 24);
+        Text += "BEGIN:VEVENT\r\nUID:e" + std::to_string(i) + "@bench\r\nDTSTAMP:20260101T000000Z\r\nDTSTART:" + Beginn +
+                "\r\nDURATION:PT1H\r\nSUMMARY:Termin " + std::to_string(i) + "\r\nEND:VEVENT\r\n";
+    }
+    Text += "END:VCALENDAR\r\n";
+    std::string Fehler;
+    for (auto _ : State) benchmark::DoNotOptimize(TermineAusIcs(Text, 2027, 1, Fehler));
+    State.SetLabel(std::to_string(Text.size() / 1024) + " KiB" + (Fehler.find("es fehlen") == std::string::npos ? "" : ", cut"));
+}
+BENCHMARK(EinzelneTermineLesen)->Unit(benchmark::kMillisecond);
 
 // Rules that never end or never occur, 100 of a kind in one file: the work for a
 // file is bounded as a whole, whatever its rules say.
@@ -72,18 +86,18 @@ std::string EndloseRegeln(int32_t Art) {
 
 void EndloseRegelnLesen(benchmark::State& State) {
     const std::string Text = EndloseRegeln(static_cast<int32_t>(State.range(0)));
-    for (auto _ : State) {
-        std::string Fehler;
-        benchmark::DoNotOptimize(TermineAusIcs(Text, 2027, 1, Fehler));
-    }
-    State.SetLabel(State.range(0) == 0 ? "100 x FREQ=SECONDLY" : State.range(0) == 1 ? "100 x 30 February since 1000"
-                                                                                     : "100 x COUNT=5000000 minutely");
+    std::string Fehler;
+    for (auto _ : State) benchmark::DoNotOptimize(TermineAusIcs(Text, 2027, 1, Fehler));
+    State.SetLabel(std::string(State.range(0) == 0   ? "100 x FREQ=SECONDLY"
+                               : State.range(0) == 1 ? "100 x 30 February since 1000"
+                                                     : "100 x COUNT=5000000 minutely") +
+                   (Fehler.find("es fehlen") == std::string::npos ? "" : ", cut"));
 }
 BENCHMARK(EndloseRegelnLesen)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The texts of all 365 days from 2000 dates, as one drawing of the sheet asks for them.
 void TexteDesJahres(benchmark::State& State) {
-    std::vector<int32_t> Fehler;
+    std::vector<TerminZeilenfehlerTyp> Fehler;
     const std::vector<EigenerTerminTyp> Termine = TermineAusText(Liste(2000), Fehler);
     for (auto _ : State) {
         std::size_t n = 0;
@@ -96,7 +110,7 @@ BENCHMARK(TexteDesJahres)->Unit(benchmark::kMillisecond);
 
 // The same, sorted by day once as the sheet and the exports do now.
 void TexteNachTagen(benchmark::State& State) {
-    std::vector<int32_t> Fehler;
+    std::vector<TerminZeilenfehlerTyp> Fehler;
     const std::vector<EigenerTerminTyp> Termine = TermineAusText(Liste(2000), Fehler);
     for (auto _ : State) {
         const TermineNachTagenTyp Tage = TermineNachTagen(Termine, 2027);

@@ -9,20 +9,23 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
     const std::string Inhalt = EingabeText(Daten, Groesse);
-    const int32_t Zeilen = static_cast<int32_t>(std::count(Inhalt.begin(), Inhalt.end(), '\n')) + 1;
-    std::vector<int32_t> Fehlerzeilen;
-    const std::vector<EigenerTerminTyp> Termine = TermineAusText(Inhalt, Fehlerzeilen);
+    // Every CR and LF may end a line (of UTF-8; UTF-16 has at most as many).
+    const int32_t Zeilen = static_cast<int32_t>(std::count(Inhalt.begin(), Inhalt.end(), '\n') +
+                                                std::count(Inhalt.begin(), Inhalt.end(), '\r')) + 1;
+    std::vector<TerminZeilenfehlerTyp> Fehler;
+    const std::vector<EigenerTerminTyp> Termine = TermineAusText(Inhalt, Fehler);
 
-    FUZZ_PRUEFEN(static_cast<int64_t>(Termine.size() + Fehlerzeilen.size()) <= Zeilen);
-    for (size_t i = 0; i < Fehlerzeilen.size(); ++i) {
-        FUZZ_PRUEFEN(Fehlerzeilen[i] >= 1 && Fehlerzeilen[i] <= Zeilen);
-        if (i > 0) FUZZ_PRUEFEN(Fehlerzeilen[i] > Fehlerzeilen[i - 1]);
+    FUZZ_PRUEFEN(static_cast<int64_t>(Termine.size() + Fehler.size()) <= Zeilen);
+    for (size_t i = 0; i < Fehler.size(); ++i) {
+        FUZZ_PRUEFEN(Fehler[i].Zeile >= 1 && Fehler[i].Zeile <= Zeilen);
+        FUZZ_PRUEFEN(!Fehler[i].Grund.empty() && GueltigesUtf8(Fehler[i].Grund) == Fehler[i].Grund);
+        if (i > 0) FUZZ_PRUEFEN(Fehler[i].Zeile > Fehler[i - 1].Zeile);
     }
     for (const EigenerTerminTyp& t : Termine) {
         FUZZ_PRUEFEN(t.Monat >= 1 && t.Monat <= 12);
         const DatumTyp Monat{1, t.Monat, static_cast<uint16_t>(t.Jahr == 0 ? 2000 : t.Jahr)};
         FUZZ_PRUEFEN(t.Tag >= 1 && t.Tag <= TageImMonat(Monat));
-        FUZZ_PRUEFEN(!t.Text.empty() && GueltigesUtf8(t.Text) == t.Text);
+        FUZZ_PRUEFEN(!t.Text.empty() && GueltigesUtf8(t.Text) == t.Text && t.Text.size() <= 4 * TerminTextHoechstens + 3);
         const DatumTyp Tag{t.Tag, t.Monat, static_cast<uint16_t>(t.Jahr == 0 ? 2000 : t.Jahr)};
         const std::vector<std::string> Texte = TermineAmTag(Termine, Tag);
         FUZZ_PRUEFEN(std::find(Texte.begin(), Texte.end(), t.Text) != Texte.end());

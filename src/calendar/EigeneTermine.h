@@ -3,6 +3,7 @@
 // texts that fall on a day, and how they join the day's special-day name. No
 // files here: reading them is the settings' TerminDateien.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,12 +17,29 @@ struct EigenerTerminTyp {
     std::string Text;  // UTF-8
 };
 
-// A text in UTF-8 from a list of dates: «TT.MM. Text» every year, «TT.MM.JJJJ
-// Text» in that year; a line whose first non-blank character is «#» is a
-// comment, blank lines are skipped. A line that reads as neither (no such
-// date, no text, not UTF-8) is left out and its number (from 1) goes into
-// Fehlerzeilen.
-std::vector<EigenerTerminTyp> TermineAusText(const std::string& Inhalt, std::vector<int32_t>& Fehlerzeilen);
+// A line of a date list that gives no date, and why (German, e.g. "den 31.04.
+// gibt es nicht").
+struct TerminZeilenfehlerTyp {
+    int32_t     Zeile;  // from 1
+    std::string Grund;
+};
+
+// The dates of a list as editors save it: UTF-8 with or without a byte-order
+// mark, UTF-16 with one (little or big end first), otherwise a line that is no
+// UTF-8 is Windows-1252; lines end with CR, LF or CRLF. «TT.MM. Text» every
+// year, «TT.MM.JJJJ Text» in that year; a line whose first non-blank character
+// is «#» is a comment, blank lines are skipped. A line that gives no date is
+// left out and goes into Fehler with its reason.
+std::vector<EigenerTerminTyp> TermineAusText(const std::string& Inhalt, std::vector<TerminZeilenfehlerTyp>& Fehler);
+
+// Longer own-date texts are shortened when they are read: no line of a sheet
+// shows this many characters.
+constexpr std::size_t TerminTextHoechstens = 500;
+
+// A read text as the sheet takes it: valid UTF-8 without control characters
+// (GueltigesUtf8), blanks at its ends dropped, cut after TerminTextHoechstens
+// characters and then ended with "…".
+std::string TerminText(const std::string& Text);
 
 // The texts of the dates that fall on Datum, in the list's order.
 std::vector<std::string> TermineAmTag(const std::vector<EigenerTerminTyp>& Termine, const DatumTyp& Datum);

@@ -1,7 +1,7 @@
 #pragma once
 // The files of the user's own dates: an iCalendar file (read by libical, every
-// recurrence expanded for the year) or a date list in UTF-8 (the lines of
-// calendar/EigeneTermine). Reading never fails: a missing, unreadable, too
+// recurrence expanded for the year; TerminIcs.cpp) or a date list (the lines of
+// calendar/EigeneTermine). Only regular files are opened. Reading never fails: a missing, unreadable, too
 // large or malformed file gives the dates that could be read and one German
 // message. Nothing is kept between two readings: the caller reads when it needs to.
 #include <atomic>
@@ -14,11 +14,14 @@
 // Larger files are not read.
 constexpr int64_t TerminDateiHoechstens = 10 * 1024 * 1024;
 
-// The dates of an iCalendar text that fall in Jahr (all-day events on each day
-// they cover, timed ones on the day they begin; a time in UTC moved into the
-// sheet's zone, Zeitzone hours east of UTC with the summer time rule), with
-// RRULE, RDATE, EXDATE and moved instances. Fehler: empty, or why some or all
-// of it could not be read. Once *Abbruch is set, it stops soon with what it has.
+// The dates of an iCalendar text (every VCALENDAR in it) that fall in Jahr,
+// with RRULE, RDATE, EXDATE and moved instances: each event on every day of the
+// sheet's clock it touches, its end excluded. A time with a zone (UTC, or a TZID
+// of the file's VTIMEZONEs or of libical's zones) is placed by its moment in the
+// sheet's clock, Zeitzone hours east of UTC with the summer time rule; floating
+// times and dates stay as written; exceptions match as moments. The work is
+// bounded for the whole text. Fehler: empty, or why some of it could not be read
+// or that the bound cut dates. Once *Abbruch is set, it stops soon with what it has.
 std::vector<EigenerTerminTyp> TermineAusIcs(const std::string& Inhalt, int32_t Jahr, int32_t Zeitzone,
                                             std::string& Fehler, const std::atomic<bool>* Abbruch = nullptr);
 

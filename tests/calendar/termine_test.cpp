@@ -77,10 +77,13 @@ TEST(EigeneTermine, DateListEveryYearOneYearCommentsAndBadLines) {
         "06.06. ung\xFC" "ltig\n"
         "\t# eingerückter Kommentar\n"
         "24.12.2027\tHeiligabend bei Tante";
-    std::vector<int32_t> Fehler;
+    std::vector<TerminZeilenfehlerTyp> Fehler;
     const std::vector<EigenerTerminTyp> t = TermineAusText(Inhalt, Fehler);
-    EXPECT_EQ(Fehler, (std::vector<int32_t>{5, 8, 9, 11, 12, 13}));
-    ASSERT_EQ(t.size(), 6u);
+    std::vector<int32_t> Zeilen;
+    for (const TerminZeilenfehlerTyp& f : Fehler) Zeilen.push_back(f.Zeile);
+    // Line 13 is Windows-1252: read as such.
+    EXPECT_EQ(Zeilen, (std::vector<int32_t>{5, 8, 9, 11, 12}));
+    ASSERT_EQ(t.size(), 7u);
     struct Case { DatumTyp Datum; std::vector<std::string> Texte; };
     const Case cases[] = {
         {{3, 10, 2027}, {"Omas Geburtstag"}},
@@ -92,6 +95,7 @@ TEST(EigeneTermine, DateListEveryYearOneYearCommentsAndBadLines) {
         {{15, 6, 2027}, {}},
         {{29, 2, 2028}, {"Schalttag"}},
         {{24, 12, 2027}, {"Heiligabend bei Tante"}},
+        {{6, 6, 2027}, {"ungültig"}},
     };
     for (const Case& c : cases) EXPECT_EQ(TermineAmTag(t, c.Datum), c.Texte) << int(c.Datum.Tag) << "." << c.Datum.Jahr;
 
@@ -148,4 +152,91 @@ TEST(EigeneTermine, ValidUtf8ReplacesForeignBytes) {
         {"\xF0\x9F\x8E\x82", "\xF0\x9F\x8E\x82"},
     };
     for (const Case& c : cases) EXPECT_EQ(GueltigesUtf8(c.Ein), c.Aus);
+}
+
+namespace {
+
+std::string Utf16(const std::u16string& Text, bool GrossesEnde) {
+    std::string Bytes = GrossesEnde ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t c : Text) {
+        const char Hoch = static_cast<char>(c >> 8), Tief = static_cast<char>(c & 0xFF);
+        Bytes += GrossesEnde ? Hoch : Tief;
+        Bytes += GrossesEnde ? Tief : Hoch;
+    }
+    return Bytes;
+}
+
+std::vector<std::string> Texte(const std::vector<EigenerTerminTyp>& Termine) {
+    std::vector<std::string> t;
+    for (const EigenerTerminTyp& e : Termine) t.push_back(std::to_string(e.Tag) + "." + std::to_string(e.Monat) + ". " + e.Text);
+    return t;
+}
+
+}  // namespace
+
+// A list as Windows and old Mac editors save it.
+TEST(EigeneTermine, DateListsInTheEncodingsAndLineEndsEditorsWrite) {
+    const std::string Liste = "01.05. Grüße\r\n02.05. Maß für 5 €\r\n";
+    const std::u16string Liste16 = u"01.05. Grüße\r\n02.05. Maß für 5 €\r\n";
+    struct Case {
+        const char* Was;
+        std::string Bytes;
+    };
+    const Case cases[] = {
+        {"UTF-8 with a byte-order mark and CRLF", "\xEF\xBB\xBF" + Liste},
+        {"UTF-8, LF only", "01.05. Grüße\n02.05. Maß für 5 €\n"},
+        {"CR only (old Mac)", "01.05. Grüße\r02.05. Maß für 5 €\r"},
+        {"Windows-1252", "01.05. Gr\xFC\xDF" "e\r\n02.05. Ma\xDF f\xFCr 5 \x80\r\n"},
+        {"UTF-16, little end first", Utf16(Liste16, false)},
+        {"UTF-16, big end first", Utf16(Liste16, true)},
+        {"a Windows-1252 line among UTF-8 ones", "01.05. Grüße\n02.05. Ma\xDF f\xFCr 5 \x80\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<TerminZeilenfehlerTyp> Fehler;
+        EXPECT_EQ(Texte(TermineAusText(c.Bytes, Fehler)), (std::vector<std::string>{"1.5. Grüße", "2.5. Maß für 5 €"}))
+            << c.Was;
+        EXPECT_TRUE(Fehler.empty()) << c.Was << ": " << (Fehler.empty() ? "" : Fehler[0].Grund);
+    }
+}
+
+TEST(EigeneTermine, EveryBadLineHasItsReason) {
+    struct Case {
+        const char* Zeile;
+        const char* Grund;
+    };
+    const Case cases[] = {
+        {"31.04. April hat 30", "den 31.04. gibt es nicht"},
+        {"29.02.2027 kein Schaltjahr", "den 29.02.2027 gibt es nicht"},
+        {"05.05.27 Mai", "das Jahr in „05.05.27“ braucht vier Ziffern"},
+        {"05.05.20271 Mai", "das Jahr nach 05.05. hat mehr als vier Ziffern"},
+        {"01.01.0000 Null", "das Jahr 0000 gibt es nicht"},
+        {"07.07.", "nach 07.07. fehlt der Text"},
+        {"07.07.2027   ", "nach 07.07.2027 fehlt der Text"},
+        {"01.05.Maibaum", "nach 01.05. fehlt ein Leerzeichen vor dem Text"},
+        {"Maibaum am 1. Mai", "kein Termin der Form „TT.MM. Text“ oder „TT.MM.JJJJ Text“"},
+        {"1-5 Maibaum", "kein Termin der Form „TT.MM. Text“ oder „TT.MM.JJJJ Text“"},
+    };
+    for (const Case& c : cases) {
+        std::vector<TerminZeilenfehlerTyp> Fehler;
+        EXPECT_TRUE(TermineAusText(std::string("# Kopf\n") + c.Zeile + "\n", Fehler).empty()) << c.Zeile;
+        ASSERT_EQ(Fehler.size(), 1u) << c.Zeile;
+        EXPECT_EQ(Fehler[0].Zeile, 2) << c.Zeile;
+        EXPECT_EQ(Fehler[0].Grund, c.Grund) << c.Zeile;
+    }
+}
+
+// A text longer than any line can show is shortened as it is read, after a
+// whole character.
+TEST(EigeneTermine, LongTextsAreShortenedWhenRead) {
+    std::vector<TerminZeilenfehlerTyp> Fehler;
+    std::string Lang;
+    for (std::size_t i = 0; i < 100000; ++i) Lang += "ä";
+    const std::vector<EigenerTerminTyp> t = TermineAusText("01.05. " + Lang + "\n02.05. kurz\n", Fehler);
+    ASSERT_EQ(t.size(), 2u);
+    std::string Erwartet;
+    for (std::size_t i = 0; i < TerminTextHoechstens; ++i) Erwartet += "ä";
+    EXPECT_EQ(t[0].Text, Erwartet + "…");
+    EXPECT_EQ(t[1].Text, "kurz");
+    EXPECT_EQ(TerminText("  genau  "), "genau");
+    EXPECT_EQ(TerminText(std::string(TerminTextHoechstens, 'x')), std::string(TerminTextHoechstens, 'x'));
 }

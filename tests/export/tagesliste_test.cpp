@@ -405,7 +405,7 @@ TEST(Tagesliste, IcsTextsAreEscaped) {
 }
 
 TEST(Tagesliste, CsvNamesEverySpecialDayHolidaysFirstAndTheOwnDates) {
-    std::vector<int32_t> Fehler;
+    std::vector<TerminZeilenfehlerTyp> Fehler;
     const std::vector<EigenerTerminTyp> Termine =
         TermineAusText("01.01. Neujahrsempfang\n14.03. Versammlung\n14.03. Grillen\n03.10.2027 Herbstfliegen\n", Fehler);
     ASSERT_TRUE(Fehler.empty());
@@ -453,7 +453,7 @@ TEST(Tagesliste, CsvKwIsTheIsoWeek) {
 }
 
 TEST(Tagesliste, IcsHasAnEventPerSpecialDayAndOwnDateWithStableUids) {
-    std::vector<int32_t> Fehler;
+    std::vector<TerminZeilenfehlerTyp> Fehler;
     const std::vector<EigenerTerminTyp> Eigene =
         TermineAusText("01.01. Neujahrsempfang\n14.03. Grillen\n14.03. Grillen\n03.10.2027 Herbst; fliegen, gut\n", Fehler);
     const auto Export = [&](const char* Stempel) {

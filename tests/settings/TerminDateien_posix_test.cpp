@@ -64,3 +64,20 @@ TEST_F(TerminSonderdateien, AListReplacedByAPipeGivesNoDatesAndNoHang) {
     EXPECT_TRUE(e.Termine.empty());
     EXPECT_NE(e.Meldung.find("keine gewöhnliche Datei"), std::string::npos) << e.Meldung;
 }
+
+// A TZID the file has no VTIMEZONE for: the zone's rules that libical brings
+// (the system's zone data here) place the moment.
+TEST(TermineAusIcsOhneZonen, ATzidWithoutItsVtimezoneUsesLibicalsZones) {
+    std::string Fehler;
+    const std::vector<EigenerTerminTyp> t = TermineAusIcs(
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\nBEGIN:VEVENT\r\nUID:n\r\n"
+        "DTSTART;TZID=America/New_York:20270210T200000\r\nSUMMARY:New York\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:s\r\nDTSTART;TZID=Australia/Sydney:20270711T073000\r\nSUMMARY:Sydney\r\nEND:VEVENT\r\n"
+        "END:VCALENDAR\r\n",
+        2027, 1, Fehler);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(std::to_string(t[0].Tag) + "." + std::to_string(t[0].Monat), "11.2");
+    // 07:30 in Sydney (winter there, +10) is 23:30 of the day before in summer time here.
+    EXPECT_EQ(std::to_string(t[1].Tag) + "." + std::to_string(t[1].Monat), "10.7");
+    EXPECT_EQ(Fehler, "");
+}

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
 
+
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,31 @@ std::string Kalender(const std::string& Termine) {
 }
 
 std::string Termin(const std::string& Zeilen) { return "BEGIN:VEVENT\r\n" + Zeilen + "END:VEVENT\r\n"; }
+
+// The zones as Outlook and Google write them into their exports.
+const std::string Berlin =
+    "BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\nBEGIN:DAYLIGHT\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
+    "TZNAME:CEST\r\nDTSTART:19700329T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\nEND:DAYLIGHT\r\n"
+    "BEGIN:STANDARD\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nTZNAME:CET\r\nDTSTART:19701025T030000\r\n"
+    "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+const std::string NewYork =
+    "BEGIN:VTIMEZONE\r\nTZID:America/New_York\r\nBEGIN:DAYLIGHT\r\nTZOFFSETFROM:-0500\r\nTZOFFSETTO:-0400\r\n"
+    "TZNAME:EDT\r\nDTSTART:20070311T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\r\nEND:DAYLIGHT\r\n"
+    "BEGIN:STANDARD\r\nTZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\nTZNAME:EST\r\nDTSTART:20071104T020000\r\n"
+    "RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+
+// The days of 2027 a rule that steps by a fixed time from Beginn reaches,
+// counted out step by step on a plain clock.
+std::vector<std::string> Schrittweise(const QDateTime& Beginn, int64_t Sekunden, const char* Text) {
+    std::set<std::string> Tage;
+    for (QDateTime t = Beginn; t.date().year() <= 2027; t = t.addSecs(Sekunden))
+        if (t.date().year() == 2027)
+            Tage.insert(std::to_string(t.date().day()) + "." + std::to_string(t.date().month()) + ".2027 " + Text);
+    return {Tage.begin(), Tage.end()};
+}
+
+const std::string Abgeschnitten =
+    "wiederholt Termine öfter, als sich für ein Blatt lesen lässt; es fehlen Termine des Jahres";
 
 }  // namespace
 
@@ -71,6 +99,33 @@ TEST(TermineAusIcs, AllDayTimedAndRepeatingForTheYear) {
         {"a daily rule from 1900",
          Termin("UID:e\r\nDTSTART;VALUE=DATE:19000101\r\nRRULE:FREQ=DAILY;INTERVAL=100\r\nSUMMARY:Selten\r\n"),
          {"11.11.2027 Selten", "15.1.2027 Selten", "25.4.2027 Selten", "3.8.2027 Selten"}},
+        {"exceptions in UTC against a series with TZID, as moments",
+         Berlin + Termin("UID:w@g\r\nDTSTART;TZID=Europe/Berlin:20270628T100000\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\n"
+                         "EXDATE:20270712T080000Z\r\nSUMMARY:Treffen\r\n") +
+             Termin("UID:w@g\r\nRECURRENCE-ID:20270705T080000Z\r\nDTSTART;TZID=Europe/Berlin:20270707T100000\r\n"
+                    "SUMMARY:Treffen\r\n"),
+         {"28.6.2027 Treffen", "7.7.2027 Treffen"}},
+        {"one moment in two zones, one day of the sheet",
+         NewYork + Termin("UID:n\r\nDTSTART;TZID=America/New_York:20270210T200000\r\nSUMMARY:New York\r\n") +
+             Termin("UID:z\r\nDTSTART:20270211T010000Z\r\nSUMMARY:Zulu\r\n"),
+         {"11.2.2027 New York", "11.2.2027 Zulu"}},
+        {"floating times and dates stay as written",
+         Termin("UID:f\r\nDTSTART:20270210T233000\r\nSUMMARY:Ortszeit\r\n") +
+             Termin("UID:g\r\nDTSTART;VALUE=DATE:20270211\r\nSUMMARY:Ganztags\r\n"),
+         {"10.2.2027 Ortszeit", "11.2.2027 Ganztags"}},
+        {"a timed event over days, its end excluded",
+         Termin("UID:k\r\nDTSTART:20270301T090000\r\nDTEND:20270303T170000\r\nSUMMARY:Tagung\r\n") +
+             Termin("UID:o\r\nDTSTART:20270310T000000\r\nDTEND:20270311T000000\r\nSUMMARY:Outlook\r\n") +
+             Termin("UID:p\r\nDTSTART:20270320T220000Z\r\nDURATION:PT4H\r\nSUMMARY:Nacht\r\n"),
+         {"1.3.2027 Tagung", "10.3.2027 Outlook", "2.3.2027 Tagung", "20.3.2027 Nacht", "21.3.2027 Nacht",
+          "3.3.2027 Tagung"}},
+        {"a yearly span over the new year from long ago",
+         Termin("UID:j\r\nDTSTART;VALUE=DATE:19991230\r\nDTEND;VALUE=DATE:20000103\r\nRRULE:FREQ=YEARLY\r\n"
+                "SUMMARY:Ferien\r\n"),
+         {"1.1.2027 Ferien", "2.1.2027 Ferien", "30.12.2027 Ferien", "31.12.2027 Ferien"}},
+        {"a count by the minute far beyond the bound of one rule, followed by its grid",
+         Termin("UID:c\r\nDTSTART:20200101T000000\r\nRRULE:FREQ=MINUTELY;COUNT=3684960\r\nSUMMARY:Lauf\r\n"),
+         {"1.1.2027 Lauf", "2.1.2027 Lauf"}},
     };
     for (const Case& c : cases) {
         std::string Fehler;
@@ -102,14 +157,95 @@ TEST(TermineAusIcs, BrokenFilesGiveTheirReasonAndTheRest) {
         EXPECT_EQ(TermineAusIcs(c.Inhalt, 2027, 1, Fehler).size(), c.Termine) << c.Inhalt.substr(0, 80);
         EXPECT_EQ(Fehler, c.Fehler) << c.Inhalt.substr(0, 80);
     }
-    // A rule by the second ends at the bound of repetitions: its first days, no hang.
+    // A rule by the second on a date ends at the bound of the file's work: its
+    // first days, no hang, and the message says that dates are missing.
     std::string Fehler;
     const std::size_t Tage = TermineAusIcs(
         Kalender(Termin("UID:a\r\nDTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=SECONDLY\r\nSUMMARY:Sekunde\r\n")), 2027, 1,
         Fehler).size();
     EXPECT_GE(Tage, 1u);
-    EXPECT_LE(Tage, 3u);
+    EXPECT_LT(Tage, 306u);
+    EXPECT_EQ(Fehler, Abgeschnitten);
+}
+
+// Rules no reading can follow to their end, a hundred in one file: the work is
+// bounded for the file as a whole, and the message says when that cut dates.
+TEST(TermineAusIcs, TheWorkForAFileIsBoundedAndACutIsSaid) {
+    const auto Hundert = [](const std::string& Zeilen) {
+        std::string Ereignisse;
+        for (int i = 0; i < 100; ++i) Ereignisse += Termin("UID:h" + std::to_string(i) + "\r\n" + Zeilen + "SUMMARY:x\r\n");
+        return Kalender(Ereignisse);
+    };
+    struct Case {
+        const char* Was;
+        std::string Inhalt;
+        std::size_t Tage;    // distinct days
+        std::string Fehler;  // empty when nothing was cut
+    };
+    const Case cases[] = {
+        {"endless by the second", Hundert("DTSTART:20000101T000000\r\nRRULE:FREQ=SECONDLY\r\n"), 365, ""},
+        {"30 February since the year 1000",
+         Hundert("DTSTART;VALUE=DATE:10000101\r\nRRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\r\n"), 0,
+         "100 Termine sind nicht lesbar"},
+        {"five million minutes", Hundert("DTSTART:20200101T000000\r\nRRULE:FREQ=MINUTELY;COUNT=5000000\r\n"), 365, ""},
+        {"a count with a filter, walked from 1900",
+         Hundert("DTSTART:19000101T000000\r\nRRULE:FREQ=SECONDLY;COUNT=2000000000;BYMINUTE=7\r\n"), 0, Abgeschnitten},
+    };
+    for (const Case& c : cases) {
+        std::string Fehler;
+        std::set<std::pair<int, int>> Tage;
+        for (const EigenerTerminTyp& t : TermineAusIcs(c.Inhalt, 2027, 1, Fehler)) Tage.insert({t.Monat, t.Tag});
+        EXPECT_EQ(Tage.size(), c.Tage) << c.Was;
+        EXPECT_EQ(Fehler, c.Fehler) << c.Was;
+    }
+}
+
+// An interval by the hour, minute or second keeps its phase however long ago
+// the rule began (the days counted out on a plain clock).
+TEST(TermineAusIcs, IntervalsByTheHourKeepTheirPhase) {
+    struct Case {
+        const char* Regel;
+        const char* Beginn;
+        int64_t Sekunden;
+    };
+    const Case cases[] = {
+        {"FREQ=HOURLY;INTERVAL=49", "20000101T100000", 49 * 3600},
+        {"FREQ=MINUTELY;INTERVAL=2881", "19991231T235900", 2881 * 60},
+        {"FREQ=SECONDLY;INTERVAL=30001", "20100615T120000", 30001},
+        {"FREQ=HOURLY;INTERVAL=23;COUNT=2000000", "19700101T000000", 23 * 3600},
+    };
+    for (const Case& c : cases) {
+        std::string Fehler;
+        const std::vector<EigenerTerminTyp> t = TermineAusIcs(
+            Kalender(Termin(std::string("UID:i\r\nDTSTART:") + c.Beginn + "\r\nRRULE:" + c.Regel + "\r\nSUMMARY:Takt\r\n")),
+            2027, 1, Fehler);
+        const QDateTime Beginn(QDate::fromString(QString(c.Beginn).left(8), "yyyyMMdd"),
+                              QTime::fromString(QString(c.Beginn).mid(9), "HHmmss"), Qt::UTC);
+        EXPECT_EQ(Liste(t), Schrittweise(Beginn, c.Sekunden, "Takt")) << c.Regel;
+        EXPECT_EQ(Fehler, "") << c.Regel;
+    }
+}
+
+TEST(TermineAusIcs, EveryCalendarOfTheFileAndLongSpans) {
+    std::string Fehler;
+    const std::string Zwei = Kalender(Termin("UID:a\r\nDTSTART;VALUE=DATE:20270301\r\nSUMMARY:Erster\r\n")) +
+                             Kalender(Termin("UID:b\r\nDTSTART;VALUE=DATE:20270302\r\nSUMMARY:Zweiter\r\n"));
+    EXPECT_EQ(Liste(TermineAusIcs(Zwei, 2027, 1, Fehler)), (std::vector<std::string>{"1.3.2027 Erster", "2.3.2027 Zweiter"}));
     EXPECT_EQ(Fehler, "");
+    // Longer than a year, all-day and timed: every day of the sheet.
+    for (const char* Spanne : {"DTSTART;VALUE=DATE:20260101\r\nDTEND;VALUE=DATE:20300101\r\n",
+                               "DTSTART:20261231T120000Z\r\nDTEND:20280101T120000Z\r\n"}) {
+        const std::vector<EigenerTerminTyp> t =
+            TermineAusIcs(Kalender(Termin(std::string("UID:l\r\n") + Spanne + "SUMMARY:Lang\r\n")), 2027, 1, Fehler);
+        EXPECT_EQ(t.size(), 365u) << Spanne;
+        EXPECT_EQ(Fehler, "");
+    }
+    // A title longer than any line is shortened when it is read.
+    const std::vector<EigenerTerminTyp> Lang = TermineAusIcs(
+        Kalender(Termin("UID:t\r\nDTSTART;VALUE=DATE:20270301\r\nSUMMARY:" + std::string(100000, 'x') + "\r\n")), 2027,
+        1, Fehler);
+    ASSERT_EQ(Lang.size(), 1u);
+    EXPECT_EQ(Lang[0].Text, std::string(TerminTextHoechstens, 'x') + "…");
 }
 
 class TerminDateienTest : public ::testing::Test {
@@ -136,8 +272,8 @@ TEST_F(TerminDateienTest, EveryUnreadableFileNamesItsReason) {
         std::string Meldung;
     };
     const Case cases[] = {
-        {"gut.txt", 4, "Eigene Termine: „" + Pfad("gut.txt") + "“, Zeile 5: kein Termin der Form „TT.MM. Text“ oder "
-                       "„TT.MM.JJJJ Text“; die übrigen Zeilen gelten."},
+        {"gut.txt", 4, "Eigene Termine: „" + Pfad("gut.txt") + "“, Zeile 5: den 32.01. gibt es nicht; die übrigen Zeilen "
+                       "gelten."},
         {"kalender.ics", 2, ""},
         {"text.ics", 0, "Eigene Termine: „" + Pfad("text.ics") + "“ ist keine vollständige iCalendar-Datei."},
         {"fehlt.txt", 0, "Eigene Termine: „" + Pfad("fehlt.txt") + "“ gibt es nicht."},
@@ -182,4 +318,21 @@ TEST_F(TerminDateienTest, OnlySwitchedOnOrRunFilesCount) {
     EXPECT_EQ(TerminDateienDerEinstellung(e), std::vector<std::string>{"b.txt"});
     e.TermineDateienZusatz = {"c.ics", "d.txt", "e.txt"};
     EXPECT_EQ(TerminDateienDerEinstellung(e), e.TermineDateienZusatz);
+}
+
+// Each bad line names its reason; a file of bad lines only keeps the message
+// short and still says how many there are.
+TEST_F(TerminDateienTest, TheMessageNamesEachLinesReasonAndStaysShort) {
+    ASSERT_TRUE(TestDateiSchreiben(QString::fromStdString(Pfad("zwei.txt")), "31.04. April\n01.05. Mai\n05.05.27 Kurz\n"));
+    EXPECT_EQ(TerminDateiLesen(Pfad("zwei.txt"), 2027, 1).Meldung,
+              "Eigene Termine: „" + Pfad("zwei.txt") + "“: Zeile 1: den 31.04. gibt es nicht; Zeile 3: das Jahr in "
+              "„05.05.27“ braucht vier Ziffern; die übrigen Zeilen gelten.");
+    QByteArray Viele;
+    for (int i = 0; i < 100000; ++i) Viele += "Zeile ohne Datum\r\n";
+    ASSERT_TRUE(TestDateiSchreiben(QString::fromStdString(Pfad("viele.txt")), Viele));
+    const std::string m = TerminDateiLesen(Pfad("viele.txt"), 2027, 1).Meldung;
+    EXPECT_LT(m.size(), 2000u);
+    EXPECT_NE(m.find("Zeile 10: kein Termin der Form"), std::string::npos) << m;
+    EXPECT_EQ(m.find("Zeile 11:"), std::string::npos) << m;
+    EXPECT_NE(m.find("dazu 99990 weitere Zeilen; die übrigen Zeilen gelten."), std::string::npos) << m;
 }

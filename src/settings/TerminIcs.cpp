@@ -1,0 +1,451 @@
+// The iCalendar side of the own dates: every VCALENDAR of a file, each event's
+// instances of one year placed on the days of the sheet's clock, within one
+// bound of work for the whole file.
+#include "settings/TerminDateien.h"
+
+#include <libical/ical.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "calendar/L_CALEND.h"
+#include "text/l_str.h"
+
+namespace {
+
+// The work for one file: steps of its rules and days entered, and a time that
+// no file outlasts however long one step of libical takes.
+constexpr int64_t SchritteHoechstens = 3000000;
+constexpr std::chrono::milliseconds ZeitHoechstens{800};
+
+struct IcsFrei {
+    void operator()(icalcomponent* k) const { icalcomponent_free(k); }
+};
+using IcsKomponente = std::unique_ptr<icalcomponent, IcsFrei>;
+
+struct FolgeFrei {
+    void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
+};
+using IcsFolge = std::unique_ptr<icalrecur_iterator, FolgeFrei>;
+
+class Aufwand {
+public:
+    explicit Aufwand(const std::atomic<bool>* Abbruch_) : Beginn(std::chrono::steady_clock::now()), Abbruch(Abbruch_) {}
+    // Counts n steps; true once the bound is reached or the reading is no longer wanted.
+    bool Genug(int64_t n = 1) {
+        if (Abgeschnitten) return true;
+        Schritte += n;
+        if (Schritte > SchritteHoechstens) Abgeschnitten = true;
+        if (++Seit >= 256 || n > 1) {
+            Seit = 0;
+            if (std::chrono::steady_clock::now() - Beginn > ZeitHoechstens || (Abbruch && *Abbruch))
+                Abgeschnitten = true;
+        }
+        return Abgeschnitten;
+    }
+    bool Abgeschnitten = false;
+
+private:
+    int64_t Schritte = 0;
+    int32_t Seit = 0;  // steps since the clock was read
+    std::chrono::steady_clock::time_point Beginn;
+    const std::atomic<bool>* Abbruch;
+};
+
+// Days from 1 January 1970 of the proleptic Gregorian calendar (libical's),
+// for any year: libical's own conversions stop before 1902.
+int64_t Tagnummer(int64_t y, int64_t m, int64_t d) {
+    y -= m <= 2;
+    const int64_t Aera = (y >= 0 ? y : y - 399) / 400;
+    const int64_t Jahr = y - Aera * 400;
+    const int64_t TagImJahr = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    return Aera * 146097 + Jahr * 365 + Jahr / 4 - Jahr / 100 + TagImJahr - 719468;
+}
+
+int64_t Abgerundet(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+bool Zoniert(const icaltimetype& t) { return !t.is_date && t.zone != nullptr; }
+
+// Seconds of the time's own wall clock counted as if it were UTC: the grid a
+// rule by the hour, minute or second steps on.
+int64_t Wandsekunden(const icaltimetype& t) {
+    const int64_t Tag = Tagnummer(t.year, t.month, t.day) * 86400;
+    return t.is_date ? Tag : Tag + t.hour * 3600 + t.minute * 60 + t.second;
+}
+
+icaltimetype AusWandsekunden(int64_t s, const icaltimetype& Muster) {
+    int64_t z = Abgerundet(s, 86400) + 719468;
+    const int64_t Rest = s - Abgerundet(s, 86400) * 86400;
+    const int64_t Aera = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t TagDerAera = z - Aera * 146097;
+    const int64_t JahrDerAera = (TagDerAera - TagDerAera / 1460 + TagDerAera / 36524 - TagDerAera / 146096) / 365;
+    const int64_t TagImJahr = TagDerAera - (365 * JahrDerAera + JahrDerAera / 4 - JahrDerAera / 100);
+    const int64_t mp = (5 * TagImJahr + 2) / 153;
+    icaltimetype t = Muster;
+    t.day = static_cast<int>(TagImJahr - (153 * mp + 2) / 5 + 1);
+    t.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    t.year = static_cast<int>(JahrDerAera + Aera * 400 + (t.month <= 2));
+    t.hour = t.is_date ? 0 : static_cast<int>(Rest / 3600);
+    t.minute = t.is_date ? 0 : static_cast<int>(Rest / 60 % 60);
+    t.second = t.is_date ? 0 : static_cast<int>(Rest % 60);
+    return t;
+}
+
+// The moment of a time with a zone, in seconds of UTC.
+int64_t Utc(const icaltimetype& t) {
+    return Wandsekunden(icaltime_convert_to_zone(t, icaltimezone_get_utc_timezone()));
+}
+
+// A moment in the sheet's clock (UTC moved by the zone and the summer hour of
+// the sheet's rule): a time with a zone (UTC, or a TZID the file or libical
+// knows) is converted; floating times and dates stay as written.
+icaltimetype Blattzeit(const icaltimetype& t, int32_t Zeitzone) {
+    if (!Zoniert(t)) return t;
+    icaltimetype Muster = icaltime_null_time();
+    icaltimetype b = AusWandsekunden(Utc(t) + int64_t{Zeitzone} * 3600, Muster);
+    if (b.year >= 1 && b.year <= 9999) {
+        const DatumTyp d{static_cast<uint8_t>(b.day), static_cast<uint8_t>(b.month), static_cast<uint16_t>(b.year)};
+        const ZeitTyp z{static_cast<uint8_t>(b.second), static_cast<uint8_t>(b.minute), static_cast<uint8_t>(b.hour)};
+        if (IstSommerzeit(d, z)) b = AusWandsekunden(Wandsekunden(b) + 3600, Muster);
+    }
+    return b;
+}
+
+// The zone of a property's TZID as libical finds it for DTSTART: a VTIMEZONE of
+// the file, else one of libical's own; none leaves the time floating.
+icaltimetype MitZone(icaltimetype t, icalproperty* p, icalcomponent* Komponente) {
+    if (t.is_date || icaltime_is_utc(t)) return t;
+    icalparameter* Tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
+    if (!Tzid || !icalparameter_get_tzid(Tzid)) return t;
+    const char* Name = icalparameter_get_tzid(Tzid);
+    icaltimezone* Zone = nullptr;
+    for (icalcomponent* c = Komponente; c && !Zone; c = icalcomponent_get_parent(c)) Zone = icalcomponent_get_timezone(c, Name);
+    if (!Zone) Zone = icaltimezone_get_builtin_timezone_from_tzid(Name);
+    if (!Zone) Zone = icaltimezone_get_builtin_timezone(Name);
+    t.zone = Zone;
+    return t;
+}
+
+// An exception and an instance name the same one: as moments when both have a
+// zone, by their date when either is a date, else as written.
+bool GleicherMoment(const icaltimetype& a, const icaltimetype& b) {
+    if (a.is_date || b.is_date) return a.year == b.year && a.month == b.month && a.day == b.day;
+    if (Zoniert(a) && Zoniert(b)) return Utc(a) == Utc(b);
+    return Wandsekunden(a) == Wandsekunden(b);
+}
+
+struct Ereignis {
+    icalcomponent* Komponente;
+    icaltimetype Beginn;  // DTSTART
+    std::string Text;
+    int64_t Dauer = 0;    // seconds of a timed event, days of an all-day one
+    std::vector<icaltimetype> Ausnahmen;
+    std::set<int64_t> Tage;  // days already entered: a rule by the hour names its day once
+};
+
+struct Lesung {
+    int32_t Jahr;
+    int32_t Zeitzone;
+    int64_t ErsterTag, LetzterTag;  // the sheet's year as day numbers
+    Aufwand Arbeit;
+    std::vector<EigenerTerminTyp> Termine;
+};
+
+bool Ausgenommen(const Ereignis& e, const icaltimetype& t) {
+    for (const icaltimetype& a : e.Ausnahmen)
+        if (GleicherMoment(a, t)) return true;
+    return false;
+}
+
+// The first and the last day of the sheet's clock that the instance from Beginn
+// touches, its end excluded.
+std::pair<int64_t, int64_t> Tagesspanne(const Ereignis& e, const icaltimetype& Beginn, int32_t Zeitzone) {
+    const int64_t Erster = Abgerundet(Wandsekunden(Blattzeit(Beginn, Zeitzone)), 86400);
+    if (Beginn.is_date) return {Erster, Erster + std::max<int64_t>(e.Dauer, 1) - 1};
+    if (e.Dauer <= 0) return {Erster, Erster};
+    icaltimetype Ende = Beginn;
+    if (Zoniert(Beginn)) {
+        Ende = Blattzeit(AusWandsekunden(Utc(Beginn) + e.Dauer - 1, icaltime_from_timet_with_zone(
+                                                                       0, 0, icaltimezone_get_utc_timezone())),
+                         Zeitzone);
+    } else {
+        Ende = AusWandsekunden(Wandsekunden(Beginn) + e.Dauer - 1, Beginn);
+    }
+    return {Erster, Abgerundet(Wandsekunden(Ende), 86400)};
+}
+
+void TageEintragen(Ereignis& e, const icaltimetype& Beginn, Lesung& l) {
+    const auto [Erster, Letzter] = Tagesspanne(e, Beginn, l.Zeitzone);
+    const int64_t Bis = std::min(Letzter, l.LetzterTag);
+    for (int64_t Tag = std::max(Erster, l.ErsterTag); Tag <= Bis && !l.Arbeit.Genug(); ++Tag) {
+        if (!e.Tage.insert(Tag).second) continue;
+        const icaltimetype t = AusWandsekunden(Tag * 86400, icaltime_null_date());
+        l.Termine.push_back({static_cast<uint8_t>(t.day), static_cast<uint8_t>(t.month),
+                             static_cast<uint16_t>(l.Jahr), e.Text});
+    }
+}
+
+// Seconds between two candidates of a rule that steps by a fixed time on the
+// wall clock; 0 for months and years.
+int64_t Schrittweite(const icalrecurrencetype& r) {
+    const int64_t n = std::max<int64_t>(r.interval, 1);
+    switch (r.freq) {
+    case ICAL_SECONDLY_RECURRENCE: return n;
+    case ICAL_MINUTELY_RECURRENCE: return n * 60;
+    case ICAL_HOURLY_RECURRENCE: return n * 3600;
+    case ICAL_DAILY_RECURRENCE: return n * 86400;
+    case ICAL_WEEKLY_RECURRENCE: return n * 604800;
+    default: return 0;
+    }
+}
+
+// A rule without any BY part: every candidate is an instance.
+bool OhneFilter(const icalrecurrencetype& r) {
+    const short* Teile[] = {r.by_second,    r.by_minute,  r.by_hour,  r.by_day,   r.by_month_day,
+                            r.by_year_day,  r.by_week_no, r.by_month, r.by_set_pos};
+    for (const short* t : Teile)
+        if (t[0] != ICAL_RECURRENCE_ARRAY_MAX) return false;
+    return true;
+}
+
+// A day that no month of the rule has (30 February): the rule can never occur,
+// and libical would search to its last year for a first instance.
+bool Unmoeglich(const icalrecurrencetype& r) {
+    if (r.by_month[0] == ICAL_RECURRENCE_ARRAY_MAX || r.by_month_day[0] == ICAL_RECURRENCE_ARRAY_MAX) return false;
+    static const int Laenge[] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int i = 0; i < ICAL_BY_MONTH_SIZE && r.by_month[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+        if (r.by_month[i] < 1 || r.by_month[i] > 12) return false;
+        for (int k = 0; k < ICAL_BY_MONTHDAY_SIZE && r.by_month_day[k] != ICAL_RECURRENCE_ARRAY_MAX; ++k)
+            if (r.by_month_day[k] < 0 || r.by_month_day[k] <= Laenge[r.by_month[i]]) return false;
+    }
+    return true;
+}
+
+// Whether t lies beyond the rule's UNTIL.
+bool NachBis(const icaltimetype& t, const icalrecurrencetype& r) {
+    if (icaltime_is_null_time(r.until)) return false;
+    return Zoniert(t) && Zoniert(r.until) ? Utc(t) > Utc(r.until) : Wandsekunden(t) > Wandsekunden(r.until);
+}
+
+// After an instance from t, on the event's wall clock: the sheet's next midnight
+// after the instance's last day (an hour earlier where the clocks change on the
+// way), less the event's length. No candidate before it touches a new day.
+int64_t NeuerTagAb(const Ereignis& e, const icaltimetype& t, const Lesung& l) {
+    const auto Versatz = [&](const icaltimetype& z) {
+        return Zoniert(z) ? Wandsekunden(z) - Wandsekunden(Blattzeit(z, l.Zeitzone)) : 0;
+    };
+    int64_t Ziel = (Tagesspanne(e, t, l.Zeitzone).second + 1) * 86400 + Versatz(t) - e.Dauer;
+    if (Versatz(AusWandsekunden(Ziel, t)) != Versatz(t)) Ziel -= 3600;
+    return Ziel;
+}
+
+// A rule that steps by a fixed time without any BY part: every point of its
+// grid is an instance, counted out here without libical from the first that
+// can reach the year; by the hour, minute or second on to the first that can
+// touch a new day.
+void RasterFolgen(Ereignis& e, const icalrecurrencetype& r, int64_t Schritt, int64_t Ab, Lesung& l) {
+    const int64_t Start = Wandsekunden(e.Beginn);
+    const int64_t Jahresende = (l.LetzterTag + 2) * 86400;
+    const auto Index = [&](int64_t Ziel) { return Ziel > Start ? (Ziel - Start + Schritt - 1) / Schritt : 0; };
+    for (int64_t n = Index(Ab); !l.Arbeit.Genug();) {
+        if (r.count > 0 && n >= r.count) return;
+        const int64_t s = Start + n * Schritt;
+        if (s > Jahresende) return;
+        const icaltimetype t = AusWandsekunden(s, e.Beginn);
+        if (NachBis(t, r)) return;
+        if (!Ausgenommen(e, t)) TageEintragen(e, t, l);
+        n = Schritt < 86400 ? std::max(n + 1, Index(NeuerTagAb(e, t, l))) : n + 1;
+    }
+}
+
+// A yearly rule without a count or any BY part (a birthday): its date in each
+// year of the interval that can reach the sheet's year, without an iterator.
+// A 29 February stands in the leap years only.
+void JaehrlichFolgen(Ereignis& e, const icalrecurrencetype& r, Lesung& l) {
+    const int64_t Tage = e.Beginn.is_date ? e.Dauer : std::max<int64_t>(e.Dauer, 0) / 86400;
+    const int64_t Intervall = std::max<int64_t>(r.interval, 1);
+    for (int64_t Jahr = l.Jahr - 1 - Tage / 365; Jahr <= l.Jahr && !l.Arbeit.Genug(); ++Jahr) {
+        if (Jahr < e.Beginn.year || (Jahr - e.Beginn.year) % Intervall != 0) continue;
+        icaltimetype t = e.Beginn;
+        t.year = static_cast<int>(Jahr);
+        if (t.month == 2 && t.day == 29 && !(Jahr % 4 == 0 && (Jahr % 100 != 0 || Jahr % 400 == 0))) continue;
+        if (NachBis(t, r)) return;
+        if (!Ausgenommen(e, t)) TageEintragen(e, t, l);
+    }
+}
+
+// The instances of one rule that touch the sheet's year. A rule that steps by a
+// fixed time starts at the first candidate of its own grid that can reach the
+// year, the interval's phase kept; one by the hour, minute or second moves on
+// after each instance to the first candidate that can touch another day.
+bool RegelFolgen(Ereignis& e, const icalrecurrencetype& r, Lesung& l) {
+    if (Unmoeglich(r)) return false;
+    if (r.freq == ICAL_YEARLY_RECURRENCE && r.count == 0 && OhneFilter(r)) {
+        JaehrlichFolgen(e, r, l);
+        return true;
+    }
+    const int64_t Schritt = Schrittweite(r);
+    // A count is kept by the grid only when every candidate is an instance.
+    // (A date steps by whole days only: by the second it is walked, and bounded.)
+    const bool Raster = Schritt > 0 && (r.count == 0 || OhneFilter(r)) && (!e.Beginn.is_date || Schritt % 86400 == 0);
+    const int64_t Start = Wandsekunden(e.Beginn);
+    IcsFolge Folge;
+    // From Ziel (wall seconds) on; false when no instance is left.
+    const auto Ab = [&](int64_t Ziel) {
+        const int64_t Uebersprungen = Ziel > Start ? (Ziel - Start + Schritt - 1) / Schritt : 0;
+        icalrecurrencetype Rest = r;
+        if (r.count > 0) {
+            if (Uebersprungen >= r.count) return false;
+            Rest.count = static_cast<int>(r.count - Uebersprungen);
+        }
+        Folge.reset(icalrecur_iterator_new(Rest, AusWandsekunden(Start + Uebersprungen * Schritt, e.Beginn)));
+        return Folge != nullptr;
+    };
+    // An instance may begin this long before the year and still reach into it.
+    const int64_t Vorlauf = (e.Beginn.is_date ? e.Dauer * 86400 : std::max<int64_t>(e.Dauer, 0)) + 2 * 86400;
+    const int64_t Jahresbeginn = l.ErsterTag * 86400 - Vorlauf;
+    if (Raster && OhneFilter(r)) {
+        RasterFolgen(e, r, Schritt, Jahresbeginn, l);
+        return true;
+    }
+    if (Raster) {
+        if (!Ab(Jahresbeginn)) return true;
+    } else {
+        Folge.reset(icalrecur_iterator_new(r, e.Beginn));
+        if (!Folge) return false;
+        // Months and years: libical keeps their phase when it starts late itself.
+        if (r.count == 0 && Start < Jahresbeginn &&
+            !icalrecur_iterator_set_start(Folge.get(), AusWandsekunden(Jahresbeginn, e.Beginn)))
+            Folge.reset(icalrecur_iterator_new(r, e.Beginn));
+        if (!Folge) return false;
+    }
+    const int64_t Jahresende = (l.LetzterTag + 2) * 86400;
+    const bool UnterTag = Raster && Schritt < 86400;
+    // ... and on each new day from the first candidate that can touch it.
+    while (!l.Arbeit.Genug()) {
+        icaltimetype t = icalrecur_iterator_next(Folge.get());
+        if (icaltime_is_null_time(t)) return true;
+        t.zone = e.Beginn.zone;
+        t.is_date = e.Beginn.is_date;
+        if (Wandsekunden(t) > Jahresende) return true;
+        if (!Ausgenommen(e, t)) TageEintragen(e, t, l);
+        if (!UnterTag) continue;
+        const int64_t Ziel = NeuerTagAb(e, t, l);
+        if (Ziel <= Wandsekunden(t) + Schritt) continue;
+        if (l.Arbeit.Genug(16) || !Ab(Ziel)) return true;
+    }
+    return true;
+}
+
+// Every instance of the event that touches the sheet's year; false when a rule
+// of it cannot be followed.
+bool Ausdehnen(Ereignis& e, Lesung& l) {
+    bool Gut = true;
+    bool Regel = false;
+    for (icalproperty* p = icalcomponent_get_first_property(e.Komponente, ICAL_RRULE_PROPERTY); p;
+         p = icalcomponent_get_next_property(e.Komponente, ICAL_RRULE_PROPERTY)) {
+        Regel = true;
+        Gut = RegelFolgen(e, icalproperty_get_rrule(p), l) && Gut;
+    }
+    if (!Regel && !Ausgenommen(e, e.Beginn)) TageEintragen(e, e.Beginn, l);
+    for (icalproperty* p = icalcomponent_get_first_property(e.Komponente, ICAL_RDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(e.Komponente, ICAL_RDATE_PROPERTY)) {
+        const icaldatetimeperiodtype d = icalproperty_get_rdate(p);
+        const icaltimetype t = MitZone(icaltime_is_null_time(d.time) ? d.period.start : d.time, p, e.Komponente);
+        if (!icaltime_is_null_time(t) && !Ausgenommen(e, t)) TageEintragen(e, t, l);
+    }
+    return Gut;
+}
+
+bool Lesbar(const icaltimetype& t) {
+    return !icaltime_is_null_time(t) && t.year >= 1 && t.year <= 9999 && t.month >= 1 && t.month <= 12 &&
+           t.day >= 1 && t.day <= 31;
+}
+
+// The events of every calendar of the file.
+std::vector<icalcomponent*> EreignisseAllerKalender(icalcomponent* Wurzel) {
+    std::vector<icalcomponent*> Kalender;
+    if (Wurzel && icalcomponent_isa(Wurzel) == ICAL_VCALENDAR_COMPONENT) Kalender.push_back(Wurzel);
+    if (Wurzel && icalcomponent_isa(Wurzel) == ICAL_XROOT_COMPONENT)
+        for (icalcomponent* k = icalcomponent_get_first_component(Wurzel, ICAL_VCALENDAR_COMPONENT); k;
+             k = icalcomponent_get_next_component(Wurzel, ICAL_VCALENDAR_COMPONENT))
+            Kalender.push_back(k);
+    std::vector<icalcomponent*> Ereignisse;
+    for (icalcomponent* Kal : Kalender)
+        for (icalcomponent* k = icalcomponent_get_first_component(Kal, ICAL_VEVENT_COMPONENT); k;
+             k = icalcomponent_get_next_component(Kal, ICAL_VEVENT_COMPONENT))
+            Ereignisse.push_back(k);
+    return Ereignisse;
+}
+
+icaltimetype Wiederholungsid(icalcomponent* k) {
+    icalproperty* p = icalcomponent_get_first_property(k, ICAL_RECURRENCEID_PROPERTY);
+    return p ? MitZone(icalproperty_get_recurrenceid(p), p, k) : icaltime_null_time();
+}
+
+}  // namespace
+
+std::vector<EigenerTerminTyp> TermineAusIcs(const std::string& Inhalt, int32_t Jahr, int32_t Zeitzone,
+                                            std::string& Fehler, const std::atomic<bool>* Abbruch) {
+    icalerror_set_errors_are_fatal(0);
+    Fehler.clear();
+    IcsKomponente Wurzel(icalparser_parse_string(Inhalt.c_str()));
+    const bool Kalender = Wurzel && (icalcomponent_isa(Wurzel.get()) == ICAL_VCALENDAR_COMPONENT ||
+                                     icalcomponent_get_first_component(Wurzel.get(), ICAL_VCALENDAR_COMPONENT));
+    if (!Kalender) {
+        Fehler = "ist keine vollständige iCalendar-Datei";
+        return {};
+    }
+    const std::vector<icalcomponent*> Ereignisse = EreignisseAllerKalender(Wurzel.get());
+    Lesung l{Jahr, Zeitzone, Tagnummer(Jahr, 1, 1), Tagnummer(Jahr, 12, 31), Aufwand(Abbruch), {}};
+    // Instances moved by an event of their own (RECURRENCE-ID) leave the series.
+    std::multimap<std::string, icaltimetype> Verschoben;
+    for (icalcomponent* k : Ereignisse) {
+        const icaltimetype Id = Wiederholungsid(k);
+        const char* Uid = icalcomponent_get_uid(k);
+        if (!icaltime_is_null_time(Id) && Uid) Verschoben.emplace(Uid, Id);
+    }
+    int32_t Unlesbar = 0;
+    for (icalcomponent* k : Ereignisse) {
+        if (l.Arbeit.Genug()) break;
+        if (icalcomponent_get_status(k) == ICAL_STATUS_CANCELLED) continue;
+        const icaltimetype Beginn = icalcomponent_get_dtstart(k);
+        if (!Lesbar(Beginn)) {
+            ++Unlesbar;
+            continue;
+        }
+        const char* Titel = icalcomponent_get_summary(k);
+        Ereignis e{k, Beginn, TerminText(Titel ? Titel : ""), 0, {}, {}};
+        if (e.Text.empty()) continue;  // nothing to name
+        const icaltimetype Ende = icalcomponent_get_dtend(k);
+        if (Beginn.is_date) {
+            e.Dauer = Lesbar(Ende) && Ende.is_date ? Tagnummer(Ende.year, Ende.month, Ende.day) -
+                                                         Tagnummer(Beginn.year, Beginn.month, Beginn.day)
+                                                   : 1;
+        } else if (Lesbar(Ende) && !Ende.is_date) {
+            e.Dauer = Zoniert(Beginn) && Zoniert(Ende) ? Utc(Ende) - Utc(Beginn) : Wandsekunden(Ende) - Wandsekunden(Beginn);
+        }
+        for (icalproperty* p = icalcomponent_get_first_property(k, ICAL_EXDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(k, ICAL_EXDATE_PROPERTY))
+            e.Ausnahmen.push_back(MitZone(icalproperty_get_exdate(p), p, k));
+        const char* Uid = icalcomponent_get_uid(k);
+        if (Uid && icaltime_is_null_time(Wiederholungsid(k))) {
+            const auto [a, b] = Verschoben.equal_range(Uid);
+            for (auto i = a; i != b; ++i) e.Ausnahmen.push_back(i->second);
+        }
+        if (!Ausdehnen(e, l)) ++Unlesbar;
+    }
+    std::vector<std::string> Gruende;
+    if (Unlesbar > 0)
+        Gruende.push_back(Unlesbar == 1 ? "ein Termin ist nicht lesbar"
+                                        : CnvIntToStr(Unlesbar) + " Termine sind nicht lesbar");
+    if (l.Arbeit.Abgeschnitten)
+        Gruende.push_back("wiederholt Termine öfter, als sich für ein Blatt lesen lässt; es fehlen Termine des Jahres");
+    for (const std::string& g : Gruende) Fehler += (Fehler.empty() ? "" : "; ") + g;
+    return std::move(l.Termine);
+}
