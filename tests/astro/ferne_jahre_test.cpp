@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -17,16 +16,9 @@
 #include "astro/MondGenau.h"
 #include "astro/Sonnauf2.h"
 #include "calendar/L_CALEND.h"
+#include "referenzdaten.h"
 
 namespace {
-
-std::vector<std::string> DatenZeilen(const std::string& Name) {
-    std::ifstream Datei(std::string(JAHRBOGEN_SOURCE_DIR) + "/tests/astro/daten/" + Name);
-    std::vector<std::string> Zeilen;
-    for (std::string z; std::getline(Datei, z);)
-        if (!z.empty() && z[0] != '#') Zeilen.push_back(z);
-    return Zeilen;
-}
 
 // Universal time back to dynamical time, with Delta T of the moment's year.
 long double DynamischJD(long double JD) { return JD + DeltaTSekunden(DezimaljahrJD(JD)) / 86400.0L; }

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "astro/MondGenau.h"
 #include "calendar/L_CALEND.h"
+#include "referenzdaten.h"
 
 namespace {
 
@@ -27,14 +27,6 @@ long double MinuteJD(int Jahr, int Monat, int Tag, int Stunde, int Minute) {
     return JulianischesDatum(DatumTyp{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat),
                                       static_cast<uint16_t>(Jahr)},
                              ZeitTyp{0, static_cast<uint8_t>(Minute), static_cast<uint8_t>(Stunde)});
-}
-
-std::vector<std::string> DatenZeilen(const std::string& Name) {
-    std::ifstream Datei(std::string(JAHRBOGEN_SOURCE_DIR) + "/tests/astro/daten/" + Name);
-    std::vector<std::string> Zeilen;
-    for (std::string z; std::getline(Datei, z);)
-        if (!z.empty() && z[0] != '#') Zeilen.push_back(z);
-    return Zeilen;
 }
 
 std::vector<Veroeffentlicht> Jahreszeiten() {
