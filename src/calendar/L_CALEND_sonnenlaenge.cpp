@@ -4,6 +4,7 @@
 // appendix III, with the conversion to FK5, the main terms of nutation and the
 // aberration (chapters 22 and 25).
 #include <cmath>
+#include <iterator>
 
 #include "calendar/L_CALEND.h"
 
@@ -82,10 +83,12 @@ long double Reihe(const Glied (&g)[N], long double tau) {
 long double SonnenlaengeScheinbar(long double JDE) {
     const long double tau = (JDE - 2451545.0L) / 365250.0L;  // Julian millennia
     const long double T = tau * 10.0L;                       // Julian centuries
-    const long double L =
-        (Reihe(L0, tau) +
-         tau * (Reihe(L1, tau) + tau * (Reihe(L2, tau) + tau * (Reihe(L3, tau) + tau * (Reihe(L4, tau) + tau * Reihe(L5, tau)))))) /
-        1.0e8L;
+    // L0 + L1 tau + L2 tau^2 + ... by Horner's scheme, in radians.
+    const long double Summen[] = {Reihe(L0, tau), Reihe(L1, tau), Reihe(L2, tau),
+                                  Reihe(L3, tau), Reihe(L4, tau), Reihe(L5, tau)};
+    long double L = 0.0L;
+    for (std::size_t i = std::size(Summen); i-- > 0;) L = L * tau + Summen[i];
+    L /= 1.0e8L;
     // Nutation in longitude, in seconds of arc: the terms above 0.1".
     const long double Omega = (125.04452L - 1934.136261L * T) * Grad;
     const long double LSonne = (280.4665L + 36000.7698L * T) * Grad;
