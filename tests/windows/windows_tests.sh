@@ -94,9 +94,11 @@ PROGRAMM='C:\Program Files\Jahrbogen\jahrbogen.exe'
 TITEL='Jahrbogen 1.5  (Autor: Ostrelin)'
 SCHLUESSEL='HKCU\Software\Ostrelin\Jahrbogen\1.0'
 
-# fenster_oeffnen: starts the program on an empty store; sets PROGRAMM_PID, FENSTER
+# fenster_oeffnen [<command...>]: starts the program on an empty store (with what
+# the command puts into it); sets PROGRAMM_PID, FENSTER
 fenster_oeffnen() {
   "$WINE" reg delete 'HKCU\Software\Ostrelin' /f >/dev/null 2>&1 || true
+  if [ $# -gt 0 ]; then "$@"; fi
   "$WINE" "$PROGRAMM" >/dev/null 2>&1 &
   PROGRAMM_PID=$!
   PIDS+=("$PROGRAMM_PID")
@@ -131,6 +133,23 @@ import -window root "$OUT/jahrbogen-wine.png"
 schritt "the window opened maximized in $(dauer "$start"); screenshot $OUT/jahrbogen-wine.png"
 "$WINE" wineboot --end-session >/dev/null 2>&1 || true
 beendet_mit_einstellungen "the end of the session"
+
+# Own dates stored that no reading could follow to their end: a hundred rules by
+# the second. The window opens and ends as without them.
+endlos_speichern() {
+  {
+    printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\n'
+    for i in $(seq 100); do
+      printf 'BEGIN:VEVENT\r\nUID:s%d\r\nDTSTART:20000101T000000\r\nRRULE:FREQ=SECONDLY\r\nSUMMARY:Sekunde\r\nEND:VEVENT\r\n' "$i"
+    done
+    printf 'END:VCALENDAR\r\n'
+  } > "$AUS/endlos.ics"
+  "$WINE" reg add "$SCHLUESSEL" /v TermineAnzeigen /t REG_DWORD /d 1 /f >/dev/null
+  "$WINE" reg add "$SCHLUESSEL" /v TermineKalender /t REG_SZ /d 'C:\ausgabe\endlos.ics' /f >/dev/null
+}
+fenster_oeffnen endlos_speichern
+"$WINE" wineboot --end-session >/dev/null 2>&1 || true
+beendet_mit_einstellungen "the end of the session with endless rules stored"
 
 fenster_oeffnen
 # Datei is the menu bar's first item, Exit its last.
