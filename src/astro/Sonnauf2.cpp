@@ -109,7 +109,9 @@ bool SonnenEreignis(ZeitTyp& Zeit, const DatumTyp& Datum, long double Zeitzone, 
     int32_t Minute = static_cast<int32_t>((t - Stunde) * 60.0L + 0.5L);  // half a minute rounds up
     if (Minute >= 60) {
         Minute -= 60;
-        Stunde += 1;  // not wrapped: 24:00 stays on this day
+        // Within the day: a time that rounds to midnight is the day's 0:00, as a
+        // set past midnight is shown at its time after it.
+        Stunde = (Stunde + 1) % 24;
     }
     Zeit = ZeitTyp{0, checked_cast<uint8_t>(Minute), checked_cast<uint8_t>(Stunde)};
     return Kreuzt;

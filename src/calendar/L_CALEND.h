@@ -81,6 +81,10 @@ void        AddSekunden(DatumTyp& Datum, ZeitTyp& Zeit, int32_t n);
 int32_t     MinutenZwischen(const DatumTyp& Datum1, const DatumTyp& Datum2, const ZeitTyp& Zeit1, const ZeitTyp& Zeit2);
 // Central European summer time, last Sunday of March 2:00 to last Sunday of October 2:59.
 bool        IstSommerzeit(const DatumTyp& Datum, const ZeitTyp& Zeit);
+// A moment given in standard time (no summer hour) as the clock in force at it
+// shows it: an hour later from the last Sunday of March 2:00 to the last Sunday
+// of October 2:00, both in standard time (3:00 summer time).
+void        SommerzeitAnwenden(DatumTyp& Datum, ZeitTyp& Zeit);
 
 // ---- Date and time text ---------------------------------------------------
 

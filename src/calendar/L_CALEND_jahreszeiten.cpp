@@ -64,7 +64,7 @@ bool JahreszeitBeginn(int32_t Jahr, int32_t Jahreszeit, int32_t Zeitzone, bool G
             while (m.Datum.Jahr > Jahr) AddSekunden(m.Datum, m.Zeit, -Jahresschritt);
         }
         AddStunden(m.Datum, m.Zeit, Zeitzone);
-        if (IstSommerzeit(m.Datum, m.Zeit)) AddStunden(m.Datum, m.Zeit, 1);
+        SommerzeitAnwenden(m.Datum, m.Zeit);
         e = {Jahr, Zeitzone, m.Datum, m.Zeit};
     }
     Datum = e.Datum;

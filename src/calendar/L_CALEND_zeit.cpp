@@ -84,6 +84,15 @@ void AddSekunden(DatumTyp& Datum, ZeitTyp& Zeit, int32_t n) {
     Zeit = NeuZeit;
 }
 
+void SommerzeitAnwenden(DatumTyp& Datum, ZeitTyp& Zeit) {
+    // IstSommerzeit reads the clock on the wall, whose October hour 2:00 is still
+    // summer time: in standard time that is the hour 1:00.
+    DatumTyp d = Datum;
+    ZeitTyp z = Zeit;
+    if (Datum.Monat == 10) AddStunden(d, z, 1);
+    if (IstSommerzeit(d, z)) AddStunden(Datum, Zeit, 1);
+}
+
 int32_t MinutenZwischen(const DatumTyp& Datum1, const DatumTyp& Datum2, const ZeitTyp& Zeit1,
                         const ZeitTyp& Zeit2) {
     // The largest day count for which every result fits in 32 bits.

@@ -28,9 +28,15 @@ bool TagesUntergang(ZeitTyp& Zeit, const DatumTyp& Datum, const SonnenOrtTyp& Or
 }
 
 bool MondphaseAmTag(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, bool Genau, ZeitTyp& Zeit) {
+    constexpr ZeitTyp Mitternacht{0, 0, 0};
     DatumTyp Tag{};
     ZeitTyp z{};
-    Mondphase(Datum, ZeitTyp{0, 0, 0}, Zeitzone, Phase, Genau, Tag, z);
+    // The search answers in the clock of the day's 00:00; the phase is placed and
+    // shown in the clock in force at its own moment, so that on the clock-change
+    // Sundays the day ends at the next 00:00 of the clock then in force.
+    Mondphase(Datum, Mitternacht, Zeitzone, Phase, Genau, Tag, z);
+    if (IstSommerzeit(Datum, Mitternacht)) AddStunden(Tag, z, -1);
+    SommerzeitAnwenden(Tag, z);
     if (Tag != Datum) return false;
     Zeit = z;
     return true;

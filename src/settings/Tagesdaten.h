@@ -30,6 +30,8 @@ bool     TagesUntergang(ZeitTyp& Zeit, const DatumTyp& Datum, const SonnenOrtTyp
 
 // Whether moon phase Phase (1 new moon .. 4 last quarter) falls on Datum, and
 // at what local time, by the method Genau (true moments) or the stepped one.
+// The day runs from its 00:00 to the next day's 00:00 (23 or 25 hours on the
+// clock-change Sundays), the time is in the clock in force at the phase.
 bool     MondphaseAmTag(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, bool Genau, ZeitTyp& Zeit);
 // The main moon phase of the day: the highest that falls on it, 0 for none
 // (Zeit then stays as it was).

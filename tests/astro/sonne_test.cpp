@@ -131,7 +131,7 @@ TEST(Sonne, HourAngleCosineOfExactlyOneCountsAsNoCrossing) {
     SonnenProtokollFreigeben();
 }
 
-TEST(Sonne, LastHalfMinuteBeforeMidnightIsTwentyFourHundred) {
+TEST(Sonne, LastHalfMinuteBeforeMidnightIsTheDaysMidnight) {
     // Polar night: the time is the transit, 12 - E - Laenge/15 plus the zone.
     const DatumTyp Datum{21, 12, 2024};
     long double E = 0.0L;
@@ -142,8 +142,8 @@ TEST(Sonne, LastHalfMinuteBeforeMidnightIsTwentyFourHundred) {
         const char* Erwartet;
     };
     const Case cases[] = {
-        {23.0L + 59.6L / 60.0L, "24:00:00"},
-        {23.0L + 59.99L / 60.0L, "24:00:00"},
+        {23.0L + 59.6L / 60.0L, "00:00:00"},
+        {23.0L + 59.99L / 60.0L, "00:00:00"},
         {23.0L + 59.4L / 60.0L, "23:59:00"},
         {0.2L / 60.0L, "00:00:00"},
     };

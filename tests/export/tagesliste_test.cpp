@@ -506,3 +506,27 @@ TEST(Tagesliste, TheLastEventOf9999EndsValidly) {
     }
     EXPECT_TRUE(Silvester);
 }
+
+TEST(Tagesliste, ATimeRoundsWithinItsDayNeverToTwentyFourHundred) {
+    // Slagnäs in Lapland, civil twilight: on 2 July 2027 the sun sets in the last
+    // half minute before midnight, once shown as "24:00", which spreadsheets read
+    // as a duration. Sets past midnight stand at their time after it.
+    EinstellTyp e = Einstellung(2027);
+    e.Ort = 5;
+    e.Breite = 6560570;
+    e.Laenge = 1816260;
+    e.Rechenmode = 3;
+    const std::string Csv = TageAlsCsv(TageDesJahres(e));
+    const std::vector<std::string> Tag = CsvTag(Csv, "02.07.2027");
+    ASSERT_GE(Tag.size(), 4u);
+    EXPECT_EQ(Tag[2], "01:41");
+    EXPECT_EQ(Tag[3], "00:00");
+    EXPECT_EQ(CsvTag(Csv, "01.07.2027")[3], "00:03");
+    EXPECT_EQ(CsvTag(Csv, "03.07.2027")[3], "23:56");
+    for (const int32_t Modus : {0, 2, 3})
+        for (const int32_t Jahr : {2024, 2027, 2100}) {
+            e.Rechenmode = Modus;
+            e.Jahr = Jahr;
+            EXPECT_EQ(TageAlsCsv(TageDesJahres(e)).find("24:00"), std::string::npos) << Modus << " " << Jahr;
+        }
+}

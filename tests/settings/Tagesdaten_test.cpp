@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
+#include "astro/MondGenau.h"
 #include "astro/SONNAUF3.h"
 #include "settings/Einstell.h"
 #include "support/KalenderAusgabe.h"
@@ -148,4 +150,115 @@ TEST(Tagesdaten, TheRecordTakesTheModeAndSunModeOfItsSettings) {
     AmtlichSonnenaufgang(Tabelle, d);
     EXPECT_TRUE(Amtlich.AufgangGefunden);
     EXPECT_EQ(Amtlich.Aufgang, Tabelle);
+}
+
+namespace {
+
+// The last Sunday of a month.
+DatumTyp LetzterSonntag(int32_t Monat, int32_t Jahr) {
+    DatumTyp d{31, static_cast<uint8_t>(Monat), static_cast<uint16_t>(Jahr)};
+    while (Wochentag(d) != 7) --d.Tag;
+    return d;
+}
+
+// «00:26»
+std::string Uhr(const ZeitTyp& z) {
+    char t[8];
+    std::snprintf(t, sizeof t, "%02d:%02d", z.Stunde, z.Minute);
+    return t;
+}
+
+}  // namespace
+
+TEST(Tagesdaten, OnTheClockChangeSundaysAPhaseStandsOnceInTheClockInForceAtIt) {
+    // Germany's sheet in UTC+1: summer time from the last Sunday of March 1:00 UT
+    // to the last Sunday of October 1:00 UT. Zeit "": the phase is not on that day.
+    struct Case {
+        DatumTyp Datum;
+        bool Genau;
+        int32_t Phase;
+        const char* Zeit;
+    };
+    const Case cases[] = {
+        // Full moon 27 October 1901, 15:06:49 UT: after the change, 16:06 standard time
+        // (it was shown 17:06); the stepped one likewise an hour earlier than before.
+        {{27, 10, 1901}, true, 3, "16:06"},
+        {{27, 10, 1901}, false, 3, "10:04"},
+        // First quarter 25 October 1914 and full moon 28 October 1928 between 23:00
+        // and 24:00 standard time: on the Sunday, not lost.
+        {{25, 10, 1914}, true, 2, "23:43"},
+        {{26, 10, 1914}, true, 2, ""},
+        {{28, 10, 1928}, true, 3, "23:43"},
+        {{29, 10, 1928}, true, 3, ""},
+        {{28, 10, 1928}, false, 3, "19:39"},
+        // First quarter 27 March 1977, 22:26 UT: 00:26 summer time on the Monday
+        // only; the stepped one, on the Sunday evening, in summer time.
+        {{27, 3, 1977}, true, 2, ""},
+        {{28, 3, 1977}, true, 2, "00:26"},
+        {{27, 3, 1977}, false, 2, "21:19"},
+        {{28, 3, 1977}, false, 2, ""},
+        // October, before the change (summer time up to 1:00 UT, the first 2:xx) and after it.
+        {{27, 10, 2013}, true, 4, "01:40"},
+        {{27, 10, 2013}, false, 4, "01:41"},
+        {{28, 10, 2040}, true, 4, "02:26"},
+        {{28, 10, 2040}, false, 4, "02:26"},
+        {{30, 10, 2067}, true, 4, "02:07"},
+        {{30, 10, 2067}, false, 4, "05:06"},
+        {{25, 10, 2043}, true, 4, "03:27"},
+        {{25, 10, 2043}, false, 4, "03:27"},
+        // March, before 2:00 standard time and after it (3:00 summer time on).
+        {{26, 3, 2045}, true, 2, "01:56"},
+        {{26, 3, 2045}, false, 2, "01:55"},
+        {{25, 3, 2001}, true, 1, "03:21"},
+        {{25, 3, 2001}, false, 1, "01:28"},
+        {{31, 3, 1974}, true, 2, "03:44"},
+        {{31, 3, 1974}, false, 2, "03:46"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << Zeigen(c.Datum) << (c.Genau ? " genau" : " fortgeschrieben"));
+        ZeitTyp z{};
+        const bool Gefunden = MondphaseAmTag(c.Datum, 1, c.Phase, c.Genau, z);
+        EXPECT_EQ(Gefunden, std::string(c.Zeit) != "");
+        if (Gefunden) {
+            EXPECT_EQ(Uhr(z), c.Zeit);
+        }
+    }
+}
+
+TEST(Tagesdaten, EveryExactPhaseOfTheClockChangeWeeksStandsOnItsLocalDayAndMinute) {
+    // Each true phase within three days of a change, converted here from universal
+    // time by the moments of the change, is found on its local day at its minute
+    // and on no other day of the week.
+    int32_t Gepruefte = 0;
+    for (int32_t Jahr = 1900; Jahr <= 2100; ++Jahr) {
+        const DatumTyp Anfang = LetzterSonntag(3, Jahr), Ende = LetzterSonntag(10, Jahr);
+        const long double SommerVon = JulianischesDatum(Anfang, ZeitTyp{0, 0, 1});
+        const long double SommerBis = JulianischesDatum(Ende, ZeitTyp{0, 0, 1});
+        for (const DatumTyp& Sonntag : {Anfang, Ende}) {
+            const long double Mitte = JulianischesDatum(Sonntag, ZeitTyp{0, 0, 12});
+            for (int32_t Phase = 1; Phase <= 4; ++Phase) {
+                for (long k = MeeusLunation(Mitte, Phase) - 1; k <= MeeusLunation(Mitte, Phase) + 1; ++k) {
+                    const long double Wt = MeeusPhaseJD(k, Phase);
+                    if (Wt < Mitte - 3.0L || Wt > Mitte + 3.0L) continue;
+                    const int32_t Zone = Wt >= SommerVon && Wt < SommerBis ? 2 : 1;
+                    DatumTyp Tag{};
+                    ZeitTyp Zeit{};
+                    DatumAusJulianisch(Wt + Zone / 24.0L, Tag, Zeit);
+                    for (int32_t d = -3; d <= 3; ++d) {
+                        DatumTyp Datum = Sonntag;
+                        ZeitTyp Mittag{0, 0, 12};
+                        AddStunden(Datum, Mittag, 24 * d);
+                        ZeitTyp z{};
+                        const bool Gefunden = MondphaseAmTag(Datum, 1, Phase, true, z);
+                        EXPECT_EQ(Gefunden, Datum == Tag) << Zeigen(Datum) << " phase " << Phase << " at " << Zeigen(Tag);
+                        if (Gefunden && Datum == Tag) {
+                            EXPECT_EQ(Uhr(z), Uhr(Zeit)) << Zeigen(Tag) << " phase " << Phase;
+                        }
+                    }
+                    ++Gepruefte;
+                }
+            }
+        }
+    }
+    EXPECT_GT(Gepruefte, 300);
 }
