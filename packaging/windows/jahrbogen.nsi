@@ -1,6 +1,6 @@
 ; The installer of Jahrbogen for 64-bit Windows. ./jb windows passes
 ; VERSION, QUELLE (the install folder), DATEIEN (its files for the uninstaller),
-; AUSGABE (the setup.exe) and ICON.
+; GROESSE (their size in KiB), AUSGABE (the setup.exe) and ICON.
 Unicode true
 Target amd64-unicode
 !include "MUI2.nsh"
@@ -19,7 +19,8 @@ BrandingText "Jahrbogen ${VERSION}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN "$INSTDIR\jahrbogen.exe"
+; No "start the program" on the finish page: it would run with the installer's
+; administrator rights and keep its settings under the administrator.
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
@@ -60,6 +61,7 @@ Section "Jahrbogen"
   WriteRegStr HKLM "${UNINST_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINST_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKLM "${UNINST_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKLM "${UNINST_KEY}" "EstimatedSize" ${GROESSE}
   WriteRegDWORD HKLM "${UNINST_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINST_KEY}" "NoRepair" 1
 SectionEnd

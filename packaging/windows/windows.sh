@@ -157,8 +157,11 @@ win_package() {
   version=$(win_version)
   WIN_ZIP=$out/Jahrbogen-$version-win64.zip
   WIN_SETUP=$out/Jahrbogen-$version-setup.exe
-  rm -f "$WIN_ZIP" "$WIN_SETUP"
-  (cd "$out" && zip -qr -9 "$WIN_ZIP" "Jahrbogen-$version")
+  # Both are written beside their place and renamed over the old ones when
+  # whole: a copy taken meanwhile is always one complete file.
+  rm -f "$WIN_ZIP.neu" "$WIN_SETUP.neu"
+  (cd "$out" && zip -qr -9 "$WIN_ZIP.neu" "Jahrbogen-$version")
+  mv -f "$WIN_ZIP.neu" "$WIN_ZIP"
   # The uninstaller removes exactly what was installed, deepest first.
   {
     (cd "$WIN_STAGE" && find . -type f | sed 's|^\./||') | while read -r rel; do
@@ -169,8 +172,10 @@ win_package() {
     done
   } > "$out/dateien.nsh"
   makensis -V2 -DVERSION="$version" -DQUELLE="$WIN_STAGE" -DDATEIEN="$out/dateien.nsh" \
-    -DAUSGABE="$WIN_SETUP" -DICON="$out/build/packaging/windows/jahrbogen.ico" \
+    -DGROESSE="$(du -sk --apparent-size "$WIN_STAGE" | cut -f1)" \
+    -DAUSGABE="$WIN_SETUP.neu" -DICON="$out/build/packaging/windows/jahrbogen.ico" \
     "$ROOT/packaging/windows/jahrbogen.nsi" >/dev/null
+  mv -f "$WIN_SETUP.neu" "$WIN_SETUP"
   echo "jb: $(du -sh "$WIN_STAGE" | cut -f1) in $(find "$WIN_STAGE" -type f | wc -l) files;" \
        "zip $(du -h "$WIN_ZIP" | cut -f1), installer $(du -h "$WIN_SETUP" | cut -f1)"
 }

@@ -1,5 +1,7 @@
 // jahrbogen-export: the year sheet, the flight diary and the days of a year as
 // files, without a window and without changing the user's settings.
+#include "platform/Schriften.h"
+
 #include <QGuiApplication>
 
 #include <unistd.h>
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
     SystemFensterlos();
     qInstallMessageHandler(QtMeldung);
     QGuiApplication Anwendung(argc, argv);
+    SchriftenErgaenzen();
 
     // The user's settings, read as the program reads them at start; nothing is
     // ever written back.

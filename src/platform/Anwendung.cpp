@@ -1,6 +1,7 @@
 #include "platform/Anwendung.h"
 
 #include "platform/QtText.h"
+#include "platform/Schriften.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -38,6 +39,7 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
         installTranslator(Deutsch);
     else
         delete Deutsch;
+    SchriftenErgaenzen();
 }
 
 bool Anwendung::notify(QObject* Empfaenger, QEvent* Ereignis) {

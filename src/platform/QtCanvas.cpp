@@ -3,6 +3,7 @@
 #include "platform/QtText.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QString>
 
@@ -18,17 +19,22 @@ QColor Qt_(Farbe f) { return QColor(f.Rot, f.Gruen, f.Blau); }
 
 // The largest pixel size whose ascent + descent does not exceed the wanted cell
 // height; a font's height cannot hit every pixel count, and rows are laid out by
-// the row height, never by the font's.
-int PixelSizeForCell(const QString& Name, int Cell, bool Bold, QPaintDevice* Device) {
-    using Key = std::tuple<QString, int, bool, int>;
+// the row height, never by the font's. On paper by the font's design.
+int PixelSizeForCell(const QString& Name, int Cell, bool Bold, QPaintDevice* Device, bool Entwurf) {
+    using Key = std::tuple<QString, int, bool, int, bool>;
     static std::map<Key, int> Known;
-    const Key k{Name, Cell, Bold, Device ? Device->logicalDpiY() : 0};
+    const Key k{Name, Cell, Bold, Device ? Device->logicalDpiY() : 0, Entwurf};
     if (auto it = Known.find(k); it != Known.end()) return it->second;
     int Size = Cell;
     for (; Size > 1; --Size) {
         QFont f(Name);
         f.setPixelSize(Size);
         f.setBold(Bold);
+        if (Entwurf) {
+            f.setHintingPreference(QFont::PreferNoHinting);
+            if (QFontMetricsF(f, Device).height() <= Cell) break;
+            continue;
+        }
         const QFontMetrics m = Device ? QFontMetrics(f, Device) : QFontMetrics(f);
         if (m.height() <= Cell) break;
     }
@@ -65,15 +71,26 @@ void QtCanvas::SetFont(const std::string& Name, int32_t Height, bool Bold) {
     f.setBold(Bold);
     // Text output places each character by its own advance, without pair kerning.
     f.setKerning(false);
+    // Paper is laid out by the font's design, unhinted, so that one setting gives
+    // one page whatever platform draws it; the screen keeps its hinted, sharp text.
+    const bool Entwurf = OnPaper();
+    if (Entwurf) f.setHintingPreference(QFont::PreferNoHinting);
     if (Height > 0)
-        f.setPixelSize(PixelSizeForCell(f.family(), Height, Bold, P->device()));
+        f.setPixelSize(PixelSizeForCell(f.family(), Height, Bold, P->device(), Entwurf));
     else if (Height < 0)
         f.setPixelSize(-Height);
     CurrentFont = f;
     P->setFont(CurrentFont);
-    const QFontMetrics m = P->fontMetrics();
-    Ascent = m.ascent();
-    CellHeight = m.height();
+    if (Entwurf) {
+        Papiermass.emplace(CurrentFont, P->device());
+        Ascent = qRound(Papiermass->ascent());
+        CellHeight = qRound(Papiermass->height());
+    } else {
+        Papiermass.reset();
+        const QFontMetrics m = P->fontMetrics();
+        Ascent = m.ascent();
+        CellHeight = m.height();
+    }
     GlyphCache.clear();
     Raw = Image ? QRawFont::fromFont(CurrentFont) : QRawFont();
 }
@@ -171,7 +188,7 @@ void QtCanvas::TextOut(int32_t X, int32_t Y, const std::string& Text) {
         P->drawGlyphRun(QPointF(X, Y + Ascent), Run);
         return;
     }
-    P->fillRect(QRect(X, Y, P->fontMetrics().horizontalAdvance(s), CellHeight), Qt_(Brush));
+    P->fillRect(QRect(X, Y, Breite(s), CellHeight), Qt_(Brush));
     P->setPen(Qt_(FarbeSchwarz));
     P->drawText(X, Y + Ascent, s);
 }
@@ -191,7 +208,11 @@ int32_t QtCanvas::TextWidth(const std::string& Text) {
     QVector<QPointF> Positions;
     qreal Width = 0;
     if (LayOut(s, Glyphs, Positions, Width)) return qRound(Width);
-    return P->fontMetrics().horizontalAdvance(s);
+    return Breite(s);
+}
+
+int32_t QtCanvas::Breite(const QString& Text) const {
+    return Papiermass ? qRound(Papiermass->horizontalAdvance(Text)) : P->fontMetrics().horizontalAdvance(Text);
 }
 
 int32_t QtCanvas::TextHeight() { return CellHeight; }

@@ -3,11 +3,13 @@
 #include "platform/Canvas.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
 
 #include <deque>
+#include <optional>
 #include <unordered_map>
 
 // The picture as a QImage, without a copy: valid while b lives and is not changed.
@@ -50,6 +52,8 @@ public:
 private:
     // A printer or a PDF file, not a picture or the screen.
     bool OnPaper() const;
+    // The width of a text laid out by Qt in the current font.
+    int32_t Breite(const QString& Text) const;
     struct CachedGlyph {
         quint32 Index;
         qreal Advance;
@@ -70,6 +74,8 @@ private:
     QFont CurrentFont;
     int32_t Ascent = 0;  // ascent of CurrentFont
     int32_t CellHeight = 0;
+    // On paper: the current font's design metrics, which lay out the page.
+    std::optional<QFontMetricsF> Papiermass;
     // On an image, texts are laid out from the font's own glyphs and advances
     // (kerning is off, so these widths are the layout's widths), which is several
     // times faster than a full text layout per call.

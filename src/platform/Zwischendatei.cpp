@@ -37,9 +37,20 @@ bool UeberGriff(QFile& Zugang, QFileDevice& Datei, QIODevice::OpenMode Art) {
 
 }  // namespace
 
+namespace {
+
+// The system's reason as a part of a sentence: Windows ends its own with a full stop.
+QString OhnePunkt(QString Grund) {
+    Grund = Grund.trimmed();
+    while (Grund.endsWith(QLatin1Char('.'))) Grund.chop(1);
+    return Grund;
+}
+
+}  // namespace
+
 EDateifehler::EDateifehler(const QString& Datei, const QString& Grund)
-    : std::runtime_error(
-          StdText(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2.").arg(Datei, Grund))) {}
+    : std::runtime_error(StdText(
+          QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2.").arg(Datei, OhnePunkt(Grund)))) {}
 
 Zwischendatei::Zwischendatei(const QString& Ziel_) : Ziel(Ziel_) {
     if (Ziel.isEmpty()) throw EDateifehler(Ziel, Systemgrund(ENOENT));

@@ -90,6 +90,16 @@ TEST_F(ZwischendateiTest, ATargetThatCannotBeWrittenIsNamedWithTheReasonAndLeftA
     EXPECT_EQ(Inhalt(), QStringList{"ordner"});
 }
 
+// Windows ends its reasons with a full stop ("Path not found."): the message has one.
+TEST(Dateifehler, EndsWithOneFullStop) {
+    for (const char* Grund : {"Path not found.", "Path not found", "Zugriff verweigert.\r\n"}) {
+        const std::string Text = EDateifehler("C:/x/a.pdf", QString::fromUtf8(Grund)).what();
+        EXPECT_EQ(Text.back(), '.') << Text;
+        EXPECT_NE(Text[Text.size() - 2], '.') << Text;
+        EXPECT_NE(Text.find("konnte nicht geschrieben werden: "), std::string::npos) << Text;
+    }
+}
+
 TEST_F(ZwischendateiTest, AnIncompleteFileOfAnotherWriterNeverReplacesTheTarget) {
     ASSERT_TRUE(TestDateiSchreiben(Pfad("blatt.pdf"), "das alte Blatt"));
     const QByteArray Pdf = EinPdf();

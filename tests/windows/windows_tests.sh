@@ -43,10 +43,8 @@ start=$(sekunden)
 mkdir -p "$WINEPREFIX"
 "$WINESERVER" -p
 "$WINE" wineboot --init >/dev/null 2>&1
-# Wine takes no fonts from fontconfig by their aliases: Arial and Courier New
-# are the metric-compatible Liberation faces.
-"$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans' /f >/dev/null
-"$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /t REG_SZ /d 'Liberation Mono' /f >/dev/null
+# A plain prefix: it has neither Arial nor Courier New, and the program brings
+# the Liberation faces that stand in for them.
 schritt "prefix made in $(dauer "$start")"
 
 # 1. The test programs.
@@ -64,6 +62,12 @@ INST="$WINEPREFIX/drive_c/Program Files/Jahrbogen"
 LINK="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Jahrbogen.lnk"
 [ -f "$INST/jahrbogen.exe" ] && [ -f "$INST/jahrbogen-export.exe" ] || fehler "the installer installed no programs"
 [ -f "$LINK" ] || fehler "no Start-menu entry"
+# The uninstall entry names the size: the installed files' KiB, within a tenth.
+GROESSE=$("$WINE" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Jahrbogen' /v EstimatedSize \
+          2>/dev/null | awk '/EstimatedSize/ { print strtonum($3) }' | tr -d '\r')
+KIB=$(du -sk --apparent-size "$INST" | cut -f1)
+[ -n "$GROESSE" ] && [ "$GROESSE" -gt $((KIB * 9 / 10)) ] && [ "$GROESSE" -lt $((KIB * 11 / 10)) ] \
+  || fehler "the uninstall entry's EstimatedSize ($GROESSE) is not the installed size ($KIB KiB)"
 schritt "installed silently in $(dauer "$start")"
 
 EXPORT='C:\Program Files\Jahrbogen\jahrbogen-export.exe'
@@ -88,6 +92,35 @@ head -1 "$AUS/tage.ics" | grep -q '^BEGIN:VCALENDAR' && grep -q '^END:VCALENDAR'
 "$WINE" "$EXPORT" tage --jahr 2026 --region Bayern -o 'C:\ausgabe\Nürnberg.csv'
 cmp "$AUS/Nürnberg.csv" "$AUS/tage.csv" || fehler "a non-ASCII file name did not arrive intact"
 schritt "the export wrote the year sheet, CSV (as the native build's), iCalendar, a non-ASCII name"
+
+# The same paper as the native build's: the same text and the same fonts, the
+# regular and the bold face each embedded as drawn (in this prefix the
+# Liberation faces that the program brings stand in for Arial and Courier New).
+linux_export() {
+  HOME=$T/linux XDG_CONFIG_HOME=$T/linux/.config QT_QPA_PLATFORM=offscreen \
+    "$NATIVE/src/export/jahrbogen-export" "$@" >/dev/null
+}
+schriften() { pdffonts "$1" | awk 'NR > 2 { sub(/^[A-Z]+\+/, "", $1); print $1, $2, $3 }' | sort -u; }
+"$WINE" "$EXPORT" flugtagebuch --von 26.6.2010 --bis 27.6.2010 --doppelte-wochenenden --datum \
+  -o 'C:\ausgabe\flugtagebuch.pdf' >/dev/null
+linux_export flugtagebuch --von 26.6.2010 --bis 27.6.2010 --doppelte-wochenenden --datum -o "$T/flugtagebuch-linux.pdf"
+linux_export jahresblatt --jahr 2026 --region Bayern -o "$T/jahresblatt-linux.pdf"
+for blatt in jahresblatt flugtagebuch; do
+  pdftotext -layout "$AUS/$blatt.pdf" "$T/$blatt-windows.txt"
+  pdftotext -layout "$T/$blatt-linux.pdf" "$T/$blatt-linux.txt"
+  diff "$T/$blatt-linux.txt" "$T/$blatt-windows.txt" > "$T/$blatt.diff" || {
+    head -n 20 "$T/$blatt.diff"; fehler "the text of the $blatt PDF differs from the native build's"; }
+  schriften "$AUS/$blatt.pdf" > "$T/$blatt-windows.fonts"
+  schriften "$T/$blatt-linux.pdf" > "$T/$blatt-linux.fonts"
+  diff "$T/$blatt-linux.fonts" "$T/$blatt-windows.fonts" || fehler "the $blatt PDF embeds other fonts than the native build's"
+  pdftoppm -r 100 -png -f 1 -l 1 -singlefile "$AUS/$blatt.pdf" "$OUT/$blatt-windows"
+  pdftoppm -r 100 -png -f 1 -l 1 -singlefile "$T/$blatt-linux.pdf" "$OUT/$blatt-linux"
+done
+grep -q '^LiberationSans' "$T/jahresblatt-windows.fonts" || fehler "the year sheet is not in Liberation Sans"
+for schnitt in LiberationMono LiberationMono-Bold; do
+  grep -q "^$schnitt " "$T/flugtagebuch-windows.fonts" || fehler "the flight diary lacks $schnitt"
+done
+schritt "the year sheet and the flight diary: the native build's text and fonts ($(tr '\n' ' ' < "$T/flugtagebuch-windows.fonts"))"
 
 # 3. The window.
 PROGRAMM='C:\Program Files\Jahrbogen\jahrbogen.exe'
