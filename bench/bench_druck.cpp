@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Terminlisten.h"
+
 namespace {
 
 void QtStarten() {
@@ -54,15 +56,12 @@ void BM_Jahresblatt_Pdf(benchmark::State& state) { PdfDrucken(state, ""); }
 
 // That many birthdays spread over the year.
 void BM_Jahresblatt_Pdf_Termine(benchmark::State& state) {
-    std::string Liste;
-    for (int64_t i = 0; i < state.range(0); ++i)
-        Liste += std::to_string(i % 28 + 1) + "." + std::to_string(i % 12 + 1) + ". Geburtstag " + std::to_string(i) + "\n";
-    PdfDrucken(state, Liste);
+    PdfDrucken(state, Geburtstage(state.range(0)));
 }
 
 // One own date of that many characters.
 void BM_Jahresblatt_Pdf_LangerTermin(benchmark::State& state) {
-    PdfDrucken(state, "14.03. " + std::string(static_cast<std::size_t>(state.range(0)), 'x') + "\n");
+    PdfDrucken(state, LangerTermin(state.range(0)));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Terminlisten.h"
+
 namespace {
 
 void QtStarten() {
@@ -67,15 +69,12 @@ void MitTerminliste(benchmark::State& state, const std::string& Liste) {
 
 // That many birthdays spread over the year.
 void BM_Jahresblatt_Termine(benchmark::State& state) {
-    std::string Liste;
-    for (int64_t i = 0; i < state.range(0); ++i)
-        Liste += std::to_string(i % 28 + 1) + "." + std::to_string(i % 12 + 1) + ". Geburtstag " + std::to_string(i) + "\n";
-    MitTerminliste(state, Liste);
+    MitTerminliste(state, Geburtstage(state.range(0)));
 }
 
 // One own date of that many characters.
 void BM_Jahresblatt_LangerTermin(benchmark::State& state) {
-    MitTerminliste(state, "14.03. " + std::string(static_cast<std::size_t>(state.range(0)), 'x') + "\n");
+    MitTerminliste(state, LangerTermin(state.range(0)));
 }
 
 // A text of that many characters (words of five letters) cut to a day line of
