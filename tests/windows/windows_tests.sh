@@ -64,7 +64,8 @@ LINK="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Jahr
 [ -f "$LINK" ] || fehler "no Start-menu entry"
 # The uninstall entry names the size: the installed files' KiB, within a tenth.
 GROESSE=$("$WINE" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Jahrbogen' /v EstimatedSize \
-          2>/dev/null | awk '/EstimatedSize/ { print strtonum($3) }' | tr -d '\r')
+          2>/dev/null | awk '/EstimatedSize/ { print $3 }' | tr -d '\r')
+GROESSE=$((${GROESSE:-0}))
 KIB=$(du -sk --apparent-size "$INST" | cut -f1)
 [ -n "$GROESSE" ] && [ "$GROESSE" -gt $((KIB * 9 / 10)) ] && [ "$GROESSE" -lt $((KIB * 11 / 10)) ] \
   || fehler "the uninstall entry's EstimatedSize ($GROESSE) is not the installed size ($KIB KiB)"
@@ -100,7 +101,12 @@ linux_export() {
   HOME=$T/linux XDG_CONFIG_HOME=$T/linux/.config QT_QPA_PLATFORM=offscreen \
     "$NATIVE/src/export/jahrbogen-export" "$@" >/dev/null
 }
-schriften() { pdffonts "$1" | awk 'NR > 2 { sub(/^[A-Z]+\+/, "", $1); print $1, $2, $3 }' | sort -u; }
+# The faces a PDF embeds, without the subset tag; Qt on Windows names a face it
+# loaded from a file by family, index and weight (LiberationMono-0-700).
+schriften() {
+  pdffonts "$1" | awk 'NR > 2 { sub(/^[A-Z]+\+/, "", $1); sub(/-0-400$/, "", $1); sub(/-0-700$/, "-Bold", $1)
+                                print $1, $2, $3 }' | sort -u
+}
 "$WINE" "$EXPORT" flugtagebuch --von 26.6.2010 --bis 27.6.2010 --doppelte-wochenenden --datum \
   -o 'C:\ausgabe\flugtagebuch.pdf' >/dev/null
 linux_export flugtagebuch --von 26.6.2010 --bis 27.6.2010 --doppelte-wochenenden --datum -o "$T/flugtagebuch-linux.pdf"
