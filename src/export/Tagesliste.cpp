@@ -3,12 +3,12 @@
 #include <libical/ical.h>
 
 #include <algorithm>
-#include <memory>
 #include <set>
 #include <utility>
 
 #include "astro/L_AstroMoon.h"
 #include "settings/Einstell.h"
+#include "settings/IcsKomponente.h"
 #include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
@@ -40,10 +40,6 @@ std::string CsvFeld(const std::string& Text) {
     for (const char c : Text) Feld += c == '"' ? std::string("\"\"") : std::string(1, c);
     return Feld + "\"";
 }
-
-struct IcsFrei {
-    void operator()(icalcomponent* k) const { icalcomponent_free(k); }
-};
 
 // A date as libical's value: its time type stops at the year 3000, the text form does not.
 icalproperty* Datumseigenschaft(icalproperty_kind Art, const std::string& Text) {
@@ -119,7 +115,7 @@ std::string TageAlsCsv(const std::vector<TagesdatenTyp>& Tage, bool MitBom) {
 std::string TageAlsIcs(const std::vector<TagesdatenTyp>& Tage, const std::string& Kalendername,
                        const std::string& Zeitstempel) {
     icalerror_set_errors_are_fatal(0);
-    const std::unique_ptr<icalcomponent, IcsFrei> Kalender(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    const IcsKomponente Kalender(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent* k = Kalender.get();
     icalcomponent_add_property(k, icalproperty_new_version("2.0"));
     icalcomponent_add_property(k, icalproperty_new_prodid("-//Ostrelin//Jahrbogen//DE"));

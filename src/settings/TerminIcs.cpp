@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calendar/L_CALEND.h"
+#include "settings/IcsKomponente.h"
 #include "text/l_str.h"
 
 namespace {
@@ -22,11 +23,6 @@ namespace {
 // no file outlasts however long one step of libical takes.
 constexpr int64_t SchritteHoechstens = 3000000;
 constexpr std::chrono::milliseconds ZeitHoechstens{800};
-
-struct IcsFrei {
-    void operator()(icalcomponent* k) const { icalcomponent_free(k); }
-};
-using IcsKomponente = std::unique_ptr<icalcomponent, IcsFrei>;
 
 struct FolgeFrei {
     void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
