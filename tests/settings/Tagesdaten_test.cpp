@@ -180,8 +180,8 @@ TEST(Tagesdaten, OnTheClockChangeSundaysAPhaseStandsOnceInTheClockInForceAtIt) {
         const char* Zeit;
     };
     const Case cases[] = {
-        // Full moon 27 October 1901, 15:06:49 UT: after the change, 16:06 standard time
-        // (it was shown 17:06); the stepped one likewise an hour earlier than before.
+        // Full moon 27 October 1901, 15:06:49 UT: after the change, 16:06 standard time;
+        // the stepped one's own moment likewise in standard time.
         {{27, 10, 1901}, true, 3, "16:06"},
         {{27, 10, 1901}, false, 3, "10:04"},
         // First quarter 25 October 1914 and full moon 28 October 1928 between 23:00
