@@ -135,13 +135,14 @@ win_build() {
   # The icon comes from the native gen_icon.
   cmake -S "$ROOT" -B "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release -DJAHRBOGEN_TESTS=OFF \
     -DJAHRBOGEN_BENCH=OFF >/dev/null
-  cmake --build "$ROOT/build/release" --target jahrbogen_icons jahrbogen-export -j "$(jobs)" >/dev/null
+  cmake --build "$ROOT/build/release" --target jahrbogen_icons jahrbogen_handbuch jahrbogen-export -j "$(jobs)" >/dev/null
   # pkg-config finds the cross-built libical, and no library of the host.
   PKG_CONFIG_LIBDIR="$WIN_ICAL/lib/pkgconfig" cmake -S "$ROOT" -B "$out/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$WIN_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WIN_TOOLCHAIN" \
     -DCMAKE_BUILD_TYPE=Release -DJAHRBOGEN_WERROR=ON -DJAHRBOGEN_BENCH=OFF -DJAHRBOGEN_TESTS=ON \
     -DGTest_DIR="$WIN_GTEST" -DJAHRBOGEN_ICON_PNGS="$ROOT/build/release/packaging/icons" \
+    -DJAHRBOGEN_HANDBUCH="$ROOT/build/release/src/shell/Benutzerhandbuch.html" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$ROOT/tests/windows/wine_lauf.sh" >/dev/null
   cmake --build "$out/build" --parallel "$(win_jobs)" 2>&1 | win_progress "Jahrbogen for Windows" "$out/build.log" || {
     grep -E 'error|FAILED' "$out/build.log" >&2; echo "jb: the Windows build failed; see $out/build.log" >&2; return 1; }

@@ -18,6 +18,7 @@
 #include <csignal>
 
 #include "Prozess.h"
+#include "shell/CalMain.h"
 #include "shell/Jahresblatt.h"
 
 namespace {
@@ -90,6 +91,18 @@ TEST_F(Paket, InstallationPutsProgramsDesktopEntryAndIconInPlace) {
         EXPECT_EQ(qAlpha(Icon.pixel(Groesse / 2, Groesse / 2)), 255);
     }
 
+    // The user's guide where the installed program looks for it: the README's part for
+    // users with its five pictures inside.
+    const QString Handbuch = Ziel + "/share/doc/jahrbogen/Benutzerhandbuch.html";
+    EXPECT_EQ(HandbuchOrteBeim((Ziel + "/bin").toStdString())[1], Handbuch.toStdString());
+    QFile Guide(Handbuch);
+    ASSERT_TRUE(Guide.open(QIODevice::ReadOnly));
+    const QString Html = QString::fromUtf8(Guide.readAll());
+    for (const char* Teil : {"<h1>Jahrbogen</h1>", "<h2>Using the program</h2>", "<h2>Where the settings live</h2>"})
+        EXPECT_TRUE(Html.contains(Teil)) << Teil;
+    EXPECT_FALSE(Html.contains("<h2>Development</h2>"));
+    EXPECT_EQ(Html.count("<img src=\"data:image/png;base64,"), 5);
+
     const Lauf Version = Starten(Ziel + "/bin/jahrbogen-export", {"--version"});
     EXPECT_EQ(Version.Code, 0);
     EXPECT_TRUE(Version.Aus.startsWith("jahrbogen-export 1.")) << Version.Aus.toStdString();
@@ -125,7 +138,8 @@ TEST_F(Paket, DebianPackageNamesItsDependenciesAndItsProgramsRun) {
     }
     const QString Inhalt = Starten("dpkg-deb", {"-c", Deb}).Aus;
     for (const char* Datei : {"./usr/bin/jahrbogen", "./usr/bin/jahrbogen-export", "./usr/share/applications/jahrbogen.desktop",
-                              "./usr/share/icons/hicolor/256x256/apps/jahrbogen.png"}) {
+                              "./usr/share/icons/hicolor/256x256/apps/jahrbogen.png",
+                              "./usr/share/doc/jahrbogen/Benutzerhandbuch.html"}) {
         EXPECT_TRUE(Inhalt.contains(Datei)) << Datei;
     }
 
@@ -137,4 +151,49 @@ TEST_F(Paket, DebianPackageNamesItsDependenciesAndItsProgramsRun) {
     EXPECT_EQ(Blatt.Code, 0) << Blatt.Fehler.toStdString();
     EXPECT_GT(QFileInfo(Home() + "/Jahrbogen-2024.pdf").size(), 10000);
     FensterprogrammStartet(Pfad("wurzel/usr/bin/jahrbogen"));
+}
+
+// The guide's converter on a README of its own: what each kind of line becomes.
+TEST_F(Paket, TheGuideIsTheReadmesPartForUsersAsHtmlWithItsPicturesInside) {
+    ASSERT_TRUE(QDir().mkpath(Pfad("quelle/docs")));
+    QImage Punkt(2, 2, QImage::Format_RGB32);
+    Punkt.fill(Qt::red);
+    ASSERT_TRUE(Punkt.save(Pfad("quelle/docs/bild.png"), "PNG"));
+    QFile Bild(Pfad("quelle/docs/bild.png"));
+    ASSERT_TRUE(Bild.open(QIODevice::ReadOnly));
+    const QString Base64 = QString::fromLatin1(Bild.readAll().toBase64());
+    const auto Schreiben = [&](const QByteArray& Text) {
+        QFile f(Pfad("quelle/README.md"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(Text);
+    };
+    Schreiben("# Titel\r\nEin Absatz mit `code <x>` und <b> & \"Zeichen\",\nzwei Zeilen, [ein Verweis](https://example.org/).\n\n"
+              "![Ein Bild](docs/bild.png)\n\n"
+              "- Punkt eins\n  weiter\n  - innen\n- Punkt zwei:\n\n      eingerueckter Code\n\n        tiefer\n\n"
+              "| A | B |\n|---|---|\n| 1 | `2` |\n\n    Code oben\n\n## Development\n\ngeheim\n");
+    const Lauf g = Starten(GEN_HANDBUCH, {Pfad("quelle/README.md"), Pfad("aus.html")});
+    ASSERT_EQ(g.Code, 0) << g.Fehler.toStdString();
+    QFile Aus(Pfad("aus.html"));
+    ASSERT_TRUE(Aus.open(QIODevice::ReadOnly));
+    const QString Html = QString::fromUtf8(Aus.readAll());
+    const QString Soll[] = {
+        "<meta charset=\"utf-8\">",
+        "<h1>Titel</h1>\n<p>Ein Absatz mit <code>code &lt;x&gt;</code> und &lt;b&gt; &amp; &quot;Zeichen&quot;,\nzwei Zeilen, "
+        "<a href=\"https://example.org/\">ein Verweis</a>.</p>\n",
+        "<p><img src=\"data:image/png;base64," + Base64 + "\" alt=\"Ein Bild\"></p>\n",
+        "<ul>\n<li><p>Punkt eins\nweiter</p>\n<ul>\n<li><p>innen</p>\n</li>\n</ul>\n</li>\n"
+        "<li><p>Punkt zwei:</p>\n<pre><code>eingerueckter Code\n\n  tiefer\n</code></pre>\n</li>\n</ul>\n",
+        "<table>\n<tr><th>A</th><th>B</th></tr>\n<tr><td>1</td><td><code>2</code></td></tr>\n</table>\n",
+        "<pre><code>Code oben\n</code></pre>\n</body>",
+    };
+    for (const QString& s : Soll) EXPECT_TRUE(Html.contains(s)) << s.toStdString() << "\nin\n" << Html.toStdString();
+    EXPECT_FALSE(Html.contains("Development"));
+    EXPECT_FALSE(Html.contains("geheim"));
+
+    // A picture that is not there fails the build's step, naming it; no file is left.
+    Schreiben("# Titel\n\n![Fehlt](docs/fehlt.png)\n");
+    const Lauf f = Starten(GEN_HANDBUCH, {Pfad("quelle/README.md"), Pfad("fehlt.html")});
+    EXPECT_EQ(f.Code, 1);
+    EXPECT_TRUE(f.Fehler.contains("docs/fehlt.png")) << f.Fehler.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Pfad("fehlt.html")));
 }
