@@ -5,6 +5,7 @@
 #include "platform/Anwendung.h"
 #include "platform/Druckdialog.h"
 #include "platform/Drucker.h"
+#include "platform/PdfDatei.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtText.h"
 #include "settings/Einstell.h"
@@ -101,6 +102,8 @@ TPreviewForm::TPreviewForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     WeiterButton->setGeometry(89, 6, 73, 25);
     OkButton->setGeometry(8, 35, 73, 25);
     DruckButton->setGeometry(89, 35, 73, 25);
+    PdfButton = new QPushButton(QStringLiteral("Als &PDF speichern…"), ButtonPanel);
+    PdfButton->setGeometry(170, 35, std::max(130, PdfButton->sizeHint().width()), 25);
     Haupt->addWidget(ButtonPanel);
 
     PreviewStatusBar = new QStatusBar(this);
@@ -117,6 +120,7 @@ TPreviewForm::TPreviewForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     AbgefangenVerbinden(WeiterButton, &QPushButton::clicked, this, &TPreviewForm::WeiterButtonClick);
     AbgefangenVerbinden(OkButton, &QPushButton::clicked, this, &TPreviewForm::OkButtonClick);
     AbgefangenVerbinden(DruckButton, &QPushButton::clicked, this, &TPreviewForm::DruckButtonClick);
+    AbgefangenVerbinden(PdfButton, &QPushButton::clicked, this, &TPreviewForm::PdfButtonClick);
 
     // The keys of a viewer, for the whole window whichever button has the focus.
     const struct {
@@ -129,6 +133,7 @@ TPreviewForm::TPreviewForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
         {{Qt::Key_Home}, &TPreviewForm::ErsteSeiteClick},
         {{Qt::Key_End}, &TPreviewForm::LetzteSeiteClick},
         {QKeySequence::keyBindings(QKeySequence::Print), &TPreviewForm::DruckButtonClick},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, &TPreviewForm::PdfButtonClick},
     };
     for (const auto& t : Tasten) {
         auto* Befehl = new QAction(this);
@@ -248,11 +253,28 @@ void TPreviewForm::OkButtonClick() {
     hide();
 }
 
-void TPreviewForm::DruckButtonClick() {
+int32_t TPreviewForm::DruckbareSeiten() {
     const int32_t n = SeitenAnzahl(FlugbuchDaten());
-    if (n == 0) {
+    if (n == 0)
         QMessageBox::information(this, windowTitle(),
                                  QStringLiteral("Der Zeitbereich enthält keinen Tag: es gibt nichts zu drucken."));
+    return n;
+}
+
+void TPreviewForm::PdfButtonClick() {
+    const int32_t n = DruckbareSeiten();
+    if (n == 0) return;
+    const QString Datei = PdfDateiFragen(this, QText(FlugbuchDateiname(FlugbuchDaten())));
+    if (Datei.isEmpty()) return;
+    const PdfZiel Ziel(Datei, QPageLayout::Portrait);
+    FlugbuchDrucken(1, n);
+}
+
+void TPreviewForm::DruckButtonClick() {
+    const int32_t n = DruckbareSeiten();
+    if (n == 0) return;
+    if (KeinDrucker()) {
+        if (PdfStattDrucken(this)) PdfButtonClick();
         return;
     }
     QPrinter& p = Drucker();

@@ -48,6 +48,7 @@ public:
     QPushButton*   WeiterButton;
     QPushButton*   OkButton;
     QPushButton*   DruckButton;
+    QPushButton*   PdfButton;
     QStatusBar*    PreviewStatusBar;
     QLabel*        PreviewStatusPanels[2];
 
@@ -73,6 +74,8 @@ public slots:
     void LetzteSeiteClick();
     void OkButtonClick();
     void DruckButtonClick();
+    // Every sheet as a PDF file the user names, through the export's checked writer.
+    void PdfButtonClick();
     void AlleButtonClick();
     void KeineButtonClick();
     void GeaenderteButtonClick();
@@ -89,6 +92,8 @@ private:
     void BildAnordnen();
     void SeiteAnzeigen(int32_t Nummer);
     void SeiteGehen(int32_t Nummer);
+    // The number of sheets, or 0 after saying that there is nothing to print.
+    int32_t DruckbareSeiten();
 };
 
 extern TPreviewForm* PreviewForm;

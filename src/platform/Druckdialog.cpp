@@ -4,6 +4,10 @@
 #include "platform/System.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -79,4 +83,27 @@ void DruckdateiVorschlagen(QPrintDialog& Dialog, const QString& Name) {
     Frueher.append(Pfad);
     Dialog.setProperty(Vorschlaege, Frueher);
     Dialog.setProperty(Vorschlag, Pfad);
+}
+
+QString PdfDateiFragen(QWidget* Eltern, const QString& Name) {
+    QFileDialog Dialog(Eltern, QStringLiteral("Als PDF speichern"), QDir(QText(SystemDokumente())).filePath(Name),
+                       QStringLiteral("PDF-Dateien (*.pdf)"));
+    Dialog.setObjectName(QStringLiteral("AlsPdfSpeichern"));
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return {};
+    return Dialog.selectedFiles().front();
+}
+
+bool KeinDrucker() { return !SystemDruckdialogMitDatei && QPrinterInfo::availablePrinters().isEmpty(); }
+
+bool PdfStattDrucken(QWidget* Eltern) {
+    QMessageBox Frage(QMessageBox::Information, QStringLiteral("Drucken"),
+                      QStringLiteral("Es ist kein Drucker eingerichtet. Stattdessen als PDF-Datei speichern?"),
+                      QMessageBox::NoButton, Eltern);
+    QPushButton* Pdf = Frage.addButton(QStringLiteral("Als &PDF speichern…"), QMessageBox::AcceptRole);
+    Frage.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
+    Frage.setDefaultButton(Pdf);
+    Frage.exec();
+    return Frage.clickedButton() == Pdf;
 }

@@ -5,6 +5,7 @@
 // paper), and the dialog comes up over the window that is active then.
 class QPrintDialog;
 class QString;
+class QWidget;
 
 void DruckdialogEinrichten(QPrintDialog& Dialog);
 
@@ -13,6 +14,17 @@ void DruckdialogEinrichten(QPrintDialog& Dialog);
 // none). It replaces Qt's own proposal and earlier ones of this function, not a
 // name the user typed or the program set on the printer.
 void DruckdateiVorschlagen(QPrintDialog& Dialog, const QString& Name);
+
+// The PDF file to save a document in, asked in a save dialog ("Als PDF
+// speichern") that proposes Name in the documents folder; ".pdf" is added to a
+// name without an ending. Empty when the user cancels.
+QString PdfDateiFragen(QWidget* Eltern, const QString& Name);
+
+// True when a print dialog would have nowhere to print: the system has no
+// printer and the dialog no file of its own (Windows).
+bool KeinDrucker();
+// Says so, and asks whether to save a PDF file instead; true for yes.
+bool PdfStattDrucken(QWidget* Eltern);
 
 // Qt's own names of the printer list and the file field in its dialog (not in
 // the Windows system's dialog), which the two adjustments above look up.

@@ -24,6 +24,15 @@ inline constexpr bool SystemSpeicherZahlAlsText = false;
 inline constexpr bool SystemSpeicherZahlAlsText = true;
 #endif
 
+// Whether the print dialog is Qt's own, which also prints into a PDF file (so
+// that a system without printers still prints there), or the Windows system's,
+// which prints to printers only.
+#ifdef _WIN32
+inline constexpr bool SystemDruckdialogMitDatei = false;
+#else
+inline constexpr bool SystemDruckdialogMitDatei = true;
+#endif
+
 // The user's documents folder, or the home folder while there is none.
 std::string SystemDokumente();
 

@@ -6,6 +6,7 @@
 #include "platform/Bildfeld.h"
 #include "platform/Druckdialog.h"
 #include "platform/Drucker.h"
+#include "platform/PdfDatei.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtText.h"
 #include "platform/checked.h"
@@ -111,6 +112,8 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     MainMenuSichern->setVisible(false);
     MainMenuDrucken = N1->addAction("&Drucken");
     MainMenuDrucken->setShortcuts(QKeySequence::Print);
+    MainMenuAlsPdf = N1->addAction("Als &PDF speichern…");
+    MainMenuAlsPdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     MainMenuExit = N1->addAction("E&xit");
     // Ctrl+Q everywhere: Qt gives Windows no quit key of its own (Alt+F4 closes
     // the window there, as the system does it).
@@ -133,6 +136,7 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     Befehl(FktFlugtagebuch, &TMainForm::FktFlugtagebuchClick);
     Befehl(MainMenuSichern, &TMainForm::MainMenuSichernClick);
     Befehl(MainMenuDrucken, &TMainForm::MainMenuDruckenClick);
+    Befehl(MainMenuAlsPdf, &TMainForm::MainMenuAlsPdfClick);
     Befehl(MainMenuExit, &TMainForm::MainMenuExitClick);
     Befehl(MainMenuEinstellungen, &TMainForm::MainMenuEinstellungenClick);
     Befehl(MainMenuZoomIn, &TMainForm::MainMenuZoomInClick);
@@ -399,9 +403,20 @@ void TMainForm::FktFlugtagebuchClick() {
 }
 
 void TMainForm::MainMenuDruckenClick() {
+    if (KeinDrucker()) {
+        if (PdfStattDrucken(this)) MainMenuAlsPdfClick();
+        return;
+    }
     Drucker().setPageOrientation(QPageLayout::Landscape);
     DruckdateiVorschlagen(*PrintDialog, QString("Jahrbogen-%1.pdf").arg(AktuelleEinstellung.Jahr));
     if (PrintDialog->exec() != QDialog::Accepted) return;
+    JahresblattDrucken(AktuelleEinstellung, MondBilder, Termine);
+}
+
+void TMainForm::MainMenuAlsPdfClick() {
+    const QString Datei = PdfDateiFragen(this, QString("Jahrbogen-%1.pdf").arg(AktuelleEinstellung.Jahr));
+    if (Datei.isEmpty()) return;
+    const PdfZiel Ziel(Datei, QPageLayout::Landscape);
     JahresblattDrucken(AktuelleEinstellung, MondBilder, Termine);
 }
 

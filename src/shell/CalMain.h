@@ -46,6 +46,7 @@ public:
     QMenu* N1;
     QAction* MainMenuSichern;
     QAction* MainMenuDrucken;
+    QAction* MainMenuAlsPdf;
     QAction* MainMenuExit;
     QAction* MainMenuEinstellungen;
     QMenu* N2;
@@ -84,6 +85,8 @@ public slots:
     void FktFlugtagebuchClick();
     void MainMenuSichernClick();
     void MainMenuDruckenClick();
+    // The sheet as a PDF file the user names, through the export's checked writer.
+    void MainMenuAlsPdfClick();
     void MainMenuExitClick();
     void MainMenuEinstellungenClick();
     void MainMenuZoomInClick();

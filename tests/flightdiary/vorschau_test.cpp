@@ -2,13 +2,17 @@
 // sheet centred in its panel, pages through the sheets and keeps the status bar
 // in step.
 #include "Flugbuch.h"
+#include "support/PdfSeiten.h"
 
 #include "flightdiary/Preview.h"
 #include "platform/Drucker.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -163,6 +167,38 @@ TEST_F(VorschauTest, TheKeysOfAViewerPageCloseAndPrintWhicheverButtonHasTheFocus
     QTest::keyClick(Form->focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(Form->isVisible());
     EXPECT_FALSE(Form->VorschauAktiv);
+}
+
+TEST_F(VorschauTest, SavingAsPdfWritesEverySheetUnderTheDiarysNameInTheDocumentsFolder) {
+    QTemporaryDir Heim;
+    ASSERT_TRUE(Heim.isValid());
+    const QByteArray HeimVorher = qgetenv("HOME");
+    qputenv("HOME", Heim.path().toUtf8());
+    ASSERT_TRUE(QDir().mkpath(Heim.path() + "/Documents"));
+    const QString Soll = Heim.path() + "/Documents/Flugtagebuch-Rozuvivi-2010.pdf";
+    Bereich(1, 1, 3, 1, 2010);
+    Job().AktSeite = 1;
+    Form->show();
+    QApplication::setActiveWindow(Form.get());
+    QString Vorschlag;
+    QTimer Waechter;
+    QObject::connect(&Waechter, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            Vorschlag = d->selectedFiles().value(0);
+            static_cast<QDialog*>(d)->accept();
+        }
+    });
+    Waechter.start(20);
+    QTest::keyClick(Form->DruckButton, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Vorschlag, Soll);
+    ASSERT_TRUE(QFileInfo::exists(Soll));
+    EXPECT_EQ(Seiten(Soll), 3);
+    EXPECT_EQ(Status(), "Seite 3 von 3") << "the last sheet written, as after printing";
+    // The button does the same.
+    QFile::remove(Soll);
+    Form->PdfButton->click();
+    EXPECT_EQ(Seiten(Soll), 3);
+    qputenv("HOME", HeimVorher);
 }
 
 // The rows below the panel take their heights from the fonts of the machine and

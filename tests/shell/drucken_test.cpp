@@ -4,6 +4,10 @@
 #include "platform/Drucker.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QApplication>
 #include <QStandardPaths>
 #include <QLineEdit>
@@ -292,4 +296,59 @@ TEST_F(Drucken, ToAFileTheDialogProposesTheSheetsNameInTheDocumentsFolder) {
         f->MainMenuDrucken->trigger();
         EXPECT_EQ(Gezeigt, c.Vorschlag);
     }
+}
+
+// "Als PDF speichern…" (Ctrl+Shift+S): a save dialog proposing Jahrbogen-<year>.pdf in the
+// documents folder, and the file written as the export writes it, whole or not at all.
+TEST_F(Drucken, SavingAsPdfProposesTheYearInTheDocumentsFolderAndWritesOneLandscapePage) {
+    const QByteArray HeimVorher = qgetenv("HOME");
+    qputenv("HOME", Temp.path().toUtf8());
+    const QString Dokumente = Temp.path() + "/Documents";
+    ASSERT_TRUE(QDir().mkpath(Dokumente));
+    auto f = StartenUndZeigen();
+    QApplication::setActiveWindow(f.get());
+    EXPECT_EQ(f->MainMenuAlsPdf->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    AktuelleEinstellung.Jahr = 2031;
+    struct Case {
+        QString Name;  // empty: the proposal taken; "-": cancelled
+        QString Datei;
+    };
+    const Case cases[] = {
+        {"-", ""},
+        {"", Dokumente + "/Jahrbogen-2031.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        QApplication::setActiveWindow(f.get());
+        QString Vorschlag;
+        QTimer Waechter;
+        QObject::connect(&Waechter, &QTimer::timeout, [&] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << m->text().toStdString();
+                m->reject();
+                return;
+            }
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d || d->objectName() != "AlsPdfSpeichern") return;
+            Vorschlag = d->selectedFiles().value(0);
+            if (c.Name == "-") {
+                d->reject();
+                return;
+            }
+            static_cast<QDialog*>(d)->accept();
+        });
+        Waechter.start(20);
+        QTest::keyClick(f.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        Waechter.stop();
+        EXPECT_EQ(Vorschlag, Dokumente + "/Jahrbogen-2031.pdf");
+        EXPECT_EQ(QDir(Dokumente).entryList(QDir::Files).size(), c.Name == "-" ? 0 : 1);
+        if (c.Datei.isEmpty()) continue;
+        ASSERT_TRUE(QFileInfo::exists(c.Datei));
+        EXPECT_EQ(Seiten(c.Datei), 1);
+        const QString Info = Werkzeug("pdfinfo", {c.Datei});
+        EXPECT_TRUE(Info.contains(QRegularExpression("Page size:\\s+84[12][.0-9]* x 595[.0-9]* pts \\(A4\\)"))) << Info.toStdString();
+        EXPECT_TRUE(Werkzeug("pdftotext", {c.Datei, "-"}).contains(QRegularExpression("Januar\\s+2031")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(Drucker().outputFileName())) << "the printer is not used";
+    qputenv("HOME", HeimVorher);
 }

@@ -73,7 +73,7 @@ TEST_F(Hauptfenster, CaptionMenuTimerAndComponentsAreThoseOfTheProgram) {
     EXPECT_EQ(Eintraege(f->MainMenu1->actions()),
               (std::vector<std::string>{"Datei", "Einstellungen", "Ansicht", "Hilfe"}));
     EXPECT_EQ(Eintraege(f->N1->actions()),
-              (std::vector<std::string>{"Flugtagebuch", "Jahrbogen.bmp erzeugen", "Drucken", "Exit"}));
+              (std::vector<std::string>{"Flugtagebuch", "Jahrbogen.bmp erzeugen", "Drucken", "Als PDF speichern…", "Exit"}));
     EXPECT_EQ(Eintraege(f->N2->actions()), std::vector<std::string>{"Einstellungen"});
     EXPECT_EQ(Eintraege(f->Ansicht1->actions()),
               (std::vector<std::string>{"Vergrößern", "Verkleinern", "Normal (100%)", "Einpassen"}));
@@ -82,7 +82,7 @@ TEST_F(Hauptfenster, CaptionMenuTimerAndComponentsAreThoseOfTheProgram) {
 
     // Mnemonics: none twice in the menu bar or in one menu; the hidden command has none.
     EXPECT_EQ(Kuerzel(f->MainMenu1->actions()), "deah");
-    EXPECT_EQ(Kuerzel(f->N1->actions()), "f dx");
+    EXPECT_EQ(Kuerzel(f->N1->actions()), "f dpx");
     EXPECT_EQ(Kuerzel(f->N2->actions()), "e");
     EXPECT_EQ(Kuerzel(f->Ansicht1->actions()), "vkne");
     EXPECT_EQ(Kuerzel(f->Hilfe1->actions()), "bü");
@@ -95,6 +95,7 @@ TEST_F(Hauptfenster, CaptionMenuTimerAndComponentsAreThoseOfTheProgram) {
         {f->MainMenuZoomNormal, QKeySequence(Qt::CTRL | Qt::Key_0)}, {f->MainMenuSichern, QKeySequence()},
         {f->FktFlugtagebuch, QKeySequence()}, {f->MainMenuEinstellungen, QKeySequence()}, {f->MainMenuFit, QKeySequence()},
         {f->MainMenuHandbuch, QKeySequence(Qt::Key_F1)}, {f->MainMenuUeber, QKeySequence()},
+        {f->MainMenuAlsPdf, QKeySequence("Ctrl+Shift+S")},
     };
     for (const Taste& t : Tasten) EXPECT_EQ(t.Befehl->shortcut(), t.Soll) << t.Befehl->text().toStdString();
     EXPECT_EQ(f->MainMenuDrucken->shortcut(), QKeySequence("Ctrl+P"));
