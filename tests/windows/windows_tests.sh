@@ -7,7 +7,8 @@
 #      days as CSV (byte for byte the native build's) and as iCalendar, and a
 #      file with a non-ASCII name,
 #   3. the installed program opens maximized with its title, and ends through the
-#      end of the session and through Datei > Exit with its settings saved,
+#      end of the session, Datei > Exit, Ctrl+Q and Alt+F4 with its settings saved;
+#      the user's guide lies beside it,
 #   4. the uninstaller removes the program and keeps the settings.
 # Usage: xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" tests/shell/mit_fenstermanager.sh \
 #          windows_tests.sh <cross build folder> <setup.exe> <native build folder>
@@ -69,6 +70,7 @@ GROESSE=$((${GROESSE:-0}))
 KIB=$(du -sk --apparent-size "$INST" | cut -f1)
 [ -n "$GROESSE" ] && [ "$GROESSE" -gt $((KIB * 9 / 10)) ] && [ "$GROESSE" -lt $((KIB * 11 / 10)) ] \
   || fehler "the uninstall entry's EstimatedSize ($GROESSE) is not the installed size ($KIB KiB)"
+grep -q '<h2>Using the program</h2>' "$INST/Benutzerhandbuch.html" || fehler "no user's guide beside the program"
 schritt "installed silently in $(dauer "$start")"
 
 EXPORT='C:\Program Files\Jahrbogen\jahrbogen-export.exe'
@@ -196,6 +198,14 @@ xdotool mousemove --window "$FENSTER" 25 12 click 1
 sleep 1
 xdotool key Up Return
 beendet_mit_einstellungen "Datei > Exit"
+
+# Ctrl+Q on Windows too (Qt gives it no quit key of its own), and Alt+F4 still.
+for taste in ctrl+q alt+F4; do
+  fenster_oeffnen
+  xdotool windowactivate --sync "$FENSTER" 2>/dev/null || true
+  xdotool key --window "$FENSTER" "$taste"
+  beendet_mit_einstellungen "$taste"
+done
 
 # 4. The uninstaller.
 start=$(sekunden)
