@@ -202,8 +202,10 @@ beendet_mit_einstellungen "Datei > Exit"
 # Ctrl+Q on Windows too (Qt gives it no quit key of its own), and Alt+F4 still.
 for taste in ctrl+q alt+F4; do
   fenster_oeffnen
+  # Through the keyboard of the display, so that the window manager sees Alt+F4 as a
+  # desktop's does (and closes the window) and the program gets Ctrl+Q.
   xdotool windowactivate --sync "$FENSTER" 2>/dev/null || true
-  xdotool key --window "$FENSTER" "$taste"
+  xdotool key "$taste"
   beendet_mit_einstellungen "$taste"
 done
 
