@@ -425,12 +425,14 @@ void TMainForm::MainMenuHandbuchClick() {
         if (!QFileInfo(QText(Ort)).isFile()) continue;
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QText(Ort))))
             QMessageBox::warning(this, "Jahrbogen",
-                                 QText("Das Benutzerhandbuch " + Ort + " konnte nicht im Browser geöffnet werden."));
+                                 "Das Benutzerhandbuch " + QDir::toNativeSeparators(QText(Ort)) +
+                                     " konnte nicht im Browser geöffnet werden.");
         return;
     }
     QMessageBox::warning(this, "Jahrbogen",
-                         QText("Das Benutzerhandbuch ist nicht installiert (gesucht: " +
-                               (HandbuchOrte.empty() ? std::string() : HandbuchOrte.back()) + ")."));
+                         "Das Benutzerhandbuch ist nicht installiert (gesucht: " +
+                             QDir::toNativeSeparators(HandbuchOrte.empty() ? QString() : QText(HandbuchOrte.back())) +
+                             ").");
 }
 
 void TMainForm::MainMenuUeberClick() {

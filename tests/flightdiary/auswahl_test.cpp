@@ -127,10 +127,7 @@ TEST_F(AuswahlTest, EveryControlHasAMnemonicOfItsOwn) {
     const Case cases[] = {{Qt::Key_J, Form->JahrEdit},     {Qt::Key_I, Form->TagBisEdit},
                           {Qt::Key_S, Form->MonatBisEdit}, {Qt::Key_O, Form->ObererRandEdit},
                           {Qt::Key_T, Form->TagVonEdit},   {Qt::Key_L, Form->LinkerRandEdit}};
-    for (const Case& c : cases) {
-        QTest::keyClick(QApplication::focusWidget(), c.Taste, Qt::AltModifier);
-        EXPECT_EQ(QApplication::focusWidget(), c.Ziel) << QTest::toString(QKeySequence(c.Taste));
-    }
+    for (const Case& c : cases) EXPECT_EQ(MitAlt(c.Taste), c.Ziel) << QTest::toString(QKeySequence(c.Taste));
 }
 
 TEST_F(AuswahlTest, TheFirstFocusShowsAndEnterPrintsFromAnyField) {

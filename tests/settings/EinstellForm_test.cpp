@@ -208,12 +208,11 @@ TEST_F(EinstellFormTest, EveryControlHasAMnemonicOfItsOwn) {
     Form->StandOrtComboBox->setCurrentIndex(0);  // the coordinates open for typing
     Form->StandOrtComboBoxChange();
     for (const Case& c : cases) {
-        QTest::keyClick(QApplication::focusWidget(), c.Taste, Qt::AltModifier);
-        QWidget* Fokus = QApplication::focusWidget();
+        QWidget* Fokus = MitAlt(c.Taste);
         EXPECT_TRUE(Fokus == c.Ziel || c.Ziel->isAncestorOf(Fokus)) << QTest::toString(QKeySequence(c.Taste));
     }
     const bool Vorher = Form->TermineAnzeigenCheckBox->isChecked();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    MitAlt(Qt::Key_G);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Form->TermineAnzeigenCheckBox->isChecked() != Vorher; }, 2000));
 }
 

@@ -3,14 +3,22 @@
 // Alt and a letter of its own: a button or box by its caption, a field by its
 // label, a list without a label by the caption of the group it opens.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 #include <map>
 #include <string>
+
+// Alt and the letter, pressed where the focus is; the widget with the focus then.
+inline QWidget* MitAlt(Qt::Key Taste) {
+    QTest::keyClick(QApplication::focusWidget(), Taste, Qt::AltModifier);
+    return QApplication::focusWidget();
+}
 
 // The letter after the caption's single '&', lower case; empty for none.
 inline QString KuerzelVon(const QString& Text) {
