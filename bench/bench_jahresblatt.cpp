@@ -5,7 +5,7 @@
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
 #include "settings/TerminDateien.h"
-#include "shell/Jahresblatt.h"
+#include "shell/yearsheet/Jahresblatt.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -18,8 +18,8 @@
 #include "platform/QtText.h"
 #include "platform/Zwischendatei.h"
 #include "settings/Einstell.h"
-#include "shell/Jahresblatt.h"
-#include "shell/JahresblattDruck.h"
+#include "shell/yearsheet/Jahresblatt.h"
+#include "shell/yearsheet/JahresblattDruck.h"
 #include "text/l_str.h"
 
 namespace {

@@ -100,7 +100,7 @@ TEST(Architektur, TheRuleLetsAFolderIncludeOnlyItselfAndTheFoldersBeforeIt) {
         {"calendar", "platform/checked.h", true}, {"calendar", "calendar/L_CALEND.h", true},
         {"calendar", "astro/SONNAUF3.h", false},  {"settings", "astro/SONNAUF3.h", true},
         {"settings", "flightdiary/Druck.h", false}, {"flightdiary", "shell/CalMain.h", false},
-        {"shell", "flightdiary/Druck.h", true},   {"export", "shell/Jahresblatt.h", true},
+        {"shell", "flightdiary/Druck.h", true},   {"export", "shell/yearsheet/Jahresblatt.h", true},
         {"platform", "text/l_str.h", false},      {"shell", "export/Aufruf.h", false},
         {"shell", "tools/SonneGenau.h", false},   {"nirgends", "text/l_str.h", false},
     };
@@ -141,4 +141,22 @@ TEST(Architektur, NoCoreFileIncludesAWidgetHeaderOrAWindowFile) {
                 EXPECT_FALSE(IstWidgetHeader(e.Name)) << Datei << ":" << e.Zeile << " is core and includes " << e.Name;
         }
     }
+}
+
+// The export draws the year sheet without the window: of shell/ it reaches the
+// sheet's own folder only, and the sheet nothing of the window beside it.
+TEST(Architektur, TheExportAndTheYearSheetReachOnlyTheYearSheetOfTheShell) {
+    const std::string Blatt = "shell/yearsheet/";
+    int Blattdateien = 0;
+    for (const std::string& Datei : Dateien()) {
+        const bool IstBlatt = Datei.rfind(Blatt, 0) == 0;
+        Blattdateien += IstBlatt;
+        if (!IstBlatt && Ordner(Datei) != "export") continue;
+        for (const Einbindung& e : Einbindungen(Quellen / Datei)) {
+            if (e.Projekt && Ordner(e.Name) == "shell") {
+                EXPECT_EQ(e.Name.rfind(Blatt, 0), 0u) << Datei << ":" << e.Zeile << " includes " << e.Name;
+            }
+        }
+    }
+    EXPECT_GT(Blattdateien, 3) << "the year sheet's folder was found";
 }

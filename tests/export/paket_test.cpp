@@ -19,7 +19,7 @@
 
 #include "Prozess.h"
 #include "shell/CalMain.h"
-#include "shell/Jahresblatt.h"
+#include "shell/yearsheet/Jahresblatt.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
 #include "settings/TerminDateien.h"
-#include "shell/Jahresblatt.h"
+#include "shell/yearsheet/Jahresblatt.h"
 #include "support/PdfSeiten.h"
 #include "support/TerminDaten.h"
 #include "support/Testdateien.h"

@@ -4,7 +4,7 @@
 #include "platform/Anwendung.h"
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
-#include "shell/Jahresblatt.h"
+#include "shell/yearsheet/Jahresblatt.h"
 #include "support/QtAnwendung.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "shell/Jahresblatt.h"
+#include "shell/yearsheet/Jahresblatt.h"
 
 #include <gtest/gtest.h>
 

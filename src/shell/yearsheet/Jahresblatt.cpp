@@ -1,4 +1,4 @@
-#include "shell/Jahresblatt.h"
+#include "shell/yearsheet/Jahresblatt.h"
 
 #include "astro/Sonnauf2.h"
 #include "settings/Einstell.h"
