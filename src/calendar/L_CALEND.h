@@ -179,11 +179,20 @@ struct RegionenAbTyp {
     uint32_t Regionen;
 };
 
+// The kinds of a row: what its Code counts from.
+constexpr int32_t ArtKeine = -1;                  // the empty row 0
+constexpr int32_t ArtFestesDatum = 0;             // none: Code is Tag * 100 + Monat
+constexpr int32_t ArtOstern = 1;                  // Easter Sunday
+constexpr int32_t ArtAdvent = 2;                  // the first Sunday of Advent
+constexpr int32_t ArtLetzterSonntagMaerz = 3;
+constexpr int32_t ArtLetzterSonntagOktober = 4;
+constexpr int32_t ArtErsterSonntagOktober = 5;
+// The start of a season (0 spring .. 3 winter), the kinds 6..9.
+constexpr int32_t ArtJahreszeit(int32_t Jahreszeit) { return 6 + Jahreszeit; }
+
 struct SondertagTyp {
-    int32_t     Code;      // Art 0: Tag * 100 + Monat; otherwise days from the reference day
-    int32_t     Art;       // 0 fixed date, 1 Easter Sunday, 2 first Sunday of Advent, 3 last Sunday
-                           // of March, 4 last Sunday of October, 5 first Sunday of October,
-                           // 6..9 start of season Art - 6
+    int32_t     Code;      // ArtFestesDatum: Tag * 100 + Monat; otherwise days from the reference day
+    int32_t     Art;       // one of the kinds above
     std::string Name;
     uint32_t    Regionen;  // bit i: public holiday in region i (0 Baden-Württemberg ... 17 Thüringen (katholisch))
     std::vector<RegionenAbTyp> Gesetze;  // later masks, by year, ascending

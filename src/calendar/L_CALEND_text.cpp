@@ -24,39 +24,10 @@ std::string Feld(uint32_t n, const char* Fueller) {
 // The rest of a text after a separator keeps at most this many characters.
 constexpr std::size_t RestLaenge = 255;
 
-// One number field from the start of Text: blanks, a sign, decimal digits. A
-// number beyond 32 bits reads as the nearest 32-bit bound. Trenner is the
-// position (from 1) of the first character after the number, 0 when the number
-// fills the whole text; a text without digits there reads as 0.
-struct FeldTyp {
-    int32_t Wert;
-    std::size_t Trenner;
-};
-
-FeldTyp FeldLesen(const std::string& Text) {
-    std::size_t i = 0;
-    while (i < Text.size() && Text[i] == ' ') ++i;
-    bool Negativ = false;
-    if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) {
-        Negativ = Text[i] == '-';
-        ++i;
-    }
-    const std::size_t Ziffern = i;
-    const int64_t Grenze = Negativ ? 2147483648LL : 2147483647LL;
-    int64_t Betrag = 0;
-    for (; i < Text.size() && Text[i] >= '0' && Text[i] <= '9'; ++i) {
-        Betrag = Betrag * 10 + (Text[i] - '0');
-        if (Betrag > Grenze) Betrag = Grenze;
-    }
-    const int32_t Wert = static_cast<int32_t>(Negativ ? -Betrag : Betrag);
-    const bool Ganz = i == Text.size() && i > Ziffern;
-    return {Wert, Ganz ? 0 : i + 1};
-}
-
 // The next field; Rest becomes what follows its separator. Without a separator
 // Rest is left as it is, for the caller to shorten.
-FeldTyp NaechstesFeld(std::string& Rest) {
-    const FeldTyp Feld = FeldLesen(Rest);
+GanzzahlFeldTyp NaechstesFeld(std::string& Rest) {
+    const GanzzahlFeldTyp Feld = GanzzahlFeld(Rest);
     if (Feld.Trenner != 0) Rest = Feld.Trenner < Rest.size() ? Rest.substr(Feld.Trenner, RestLaenge) : "";
     return Feld;
 }
@@ -90,7 +61,7 @@ void TextZuDatum(DatumTyp& Datum, const std::string& Text) {
     uint8_t Monat = static_cast<uint8_t>(NaechstesFeld(Rest).Wert);
     if (Monat == 0) Monat = 1;
     if (Monat > 12) Monat = 12;
-    uint16_t Jahr = static_cast<uint16_t>(FeldLesen(Rest).Wert);
+    uint16_t Jahr = static_cast<uint16_t>(GanzzahlFeld(Rest).Wert);
     if (Jahr < 80) Jahr += 2000;
     if (Jahr < 100) Jahr += 1900;
     Datum = {Tag, Monat, Jahr};
@@ -103,7 +74,7 @@ void TextZuZeit(ZeitTyp& Zeit, const std::string& Text) {
     // one character for a value below 10 would read the «5» of «13:05» again as
     // the second.)
     const auto ZweistelligesFeld = [&Rest]() {
-        const FeldTyp Feld = NaechstesFeld(Rest);
+        const GanzzahlFeldTyp Feld = NaechstesFeld(Rest);
         if (Feld.Trenner == 0) Rest.erase(0, 2);
         return Feld.Wert;
     };
@@ -111,6 +82,6 @@ void TextZuZeit(ZeitTyp& Zeit, const std::string& Text) {
     if (Stunde == 24) Stunde = 0;
     Stunde = Begrenzt(Stunde, 23);
     const int32_t Minute = Begrenzt(ZweistelligesFeld(), 59);
-    const int32_t Sekunde = Begrenzt(FeldLesen(Rest).Wert, 59);
+    const int32_t Sekunde = Begrenzt(GanzzahlFeld(Rest).Wert, 59);
     Zeit = {static_cast<uint8_t>(Sekunde), static_cast<uint8_t>(Minute), static_cast<uint8_t>(Stunde)};
 }

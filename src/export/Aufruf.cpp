@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -17,18 +16,14 @@
 
 namespace {
 
+// Digits with an optional sign, nothing around them; at most 12 characters.
 bool GanzzahlLesen(const std::string& Text, int64_t& Wert) {
-    if (Text.empty() || Text.size() > 12) return false;
-    std::size_t i = (Text[0] == '+' || Text[0] == '-') ? 1 : 0;
-    if (i == Text.size()) return false;
-    for (std::size_t k = i; k < Text.size(); ++k) {
-        if (Text[k] < '0' || Text[k] > '9') return false;
-    }
-    Wert = std::strtoll(Text.c_str(), nullptr, 10);
-    return true;
+    const std::optional<int64_t> Zahl = Text.size() <= 12 ? GanzeZahl(Text) : std::nullopt;
+    if (Zahl) Wert = *Zahl;
+    return Zahl.has_value();
 }
 
-int32_t Ganzzahl(const std::string& Option, const std::string& Text, int32_t Min, int32_t Max) {
+int32_t GanzzahlOption(const std::string& Option, const std::string& Text, int32_t Min, int32_t Max) {
     int64_t Wert = 0;
     if (!GanzzahlLesen(Text, Wert) || Wert < Min || Wert > Max) {
         throw EAufruf(Option + ": \"" + Text + "\" ist keine ganze Zahl von " + CnvIntToStr(Min) + " bis " +
@@ -149,6 +144,65 @@ const char* BefehlName(ExportBefehl Befehl) {
     }
 }
 
+// Which options with a value of their own were given, for the checks after the options.
+struct GegebenTyp {
+    bool Von = false;
+    bool Bis = false;
+    bool Pixel = false;
+};
+
+// What the options say together: the checks that need all of them, the kind of
+// the file from its ending and the place's coordinates.
+void AufrufPruefen(AufrufTyp& Aufruf, const GegebenTyp& Gegeben) {
+    const ExportBefehl Befehl = Aufruf.Befehl;
+    const bool Tage = Befehl == ExportBefehl::Tage;
+    const bool Flug = Befehl == ExportBefehl::Flugtagebuch;
+    BlattOptionenTyp& B = Aufruf.Blatt;
+    const FlugbuchOptionenTyp& F = Aufruf.Flugbuch;
+    if (Aufruf.Datei.empty()) throw EAufruf("es fehlt die Ausgabedatei: -o DATEI");
+    Aufruf.Art = ArtDerDatei(Aufruf.Datei, Befehl);
+    if (Gegeben.Pixel && Aufruf.Art == DateiArt::Pdf) {
+        throw EAufruf("--pixel gilt nur für PNG und BMP; das PDF ist eine A4-Seite quer");
+    }
+    if (B.Ort && (B.Breite || B.Laenge)) {
+        throw EAufruf("--ort und --breitengrad/--laengengrad schließen einander aus");
+    }
+    if (B.KeineTermine && !B.Termine.empty()) {
+        throw EAufruf("--termine und --keine-termine schließen einander aus");
+    }
+    if (B.Breite.has_value() != B.Laenge.has_value()) {
+        throw EAufruf("--breitengrad und --laengengrad gehören zusammen");
+    }
+    if (B.Ort) {
+        const OrtVorgabeTyp& Ort = OrtVorgaben[*B.Ort];
+        B.Breite = KoordinateAusGrad(Ort.Breite);
+        B.Laenge = KoordinateAusGrad(Ort.Laenge);
+    } else if (B.Breite) {
+        B.Ort = 0;
+    }
+    if (Tage && !B.Jahr) throw EAufruf("es fehlt das Jahr: --jahr JJJJ");
+    if (Tage && Aufruf.Art == DateiArt::Ics) {
+        if (BlattJahr(*B.Jahr) < 1583) {
+            throw EAufruf("iCalendar kennt nur den gregorianischen Kalender: --jahr ab 1583");
+        }
+    }
+    if (Flug) {
+        if (!Gegeben.Von || !Gegeben.Bis) throw EAufruf("es fehlt der Zeitraum: --von T.M.JJJJ --bis T.M.JJJJ");
+        if (F.Von.Jahr != F.Bis.Jahr) throw EAufruf("--von und --bis müssen im selben Jahr liegen");
+        if (TageZwischen(F.Von, F.Bis) < 0) throw EAufruf("--von liegt nach --bis");
+        if (F.Doppelseitig.value_or(false)) {
+            if (F.LinkerRand && *F.LinkerRand > RandLinksHoechstens(true)) {
+                throw EAufruf("--rand-links: beim doppelseitigen Druck " + RandBereichText(RandLinksHoechstens(true)) +
+                              BlattBleibt);
+            }
+            if (F.ObererRand && *F.ObererRand > RandObenHoechstens(true)) {
+                throw EAufruf("--rand-oben: beim doppelseitigen Druck " + RandBereichText(RandObenHoechstens(true)) +
+                              BlattBleibt);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
@@ -179,7 +233,7 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
 
     BlattOptionenTyp& B = Aufruf.Blatt;
     FlugbuchOptionenTyp& F = Aufruf.Flugbuch;
-    bool VonGegeben = false, BisGegeben = false, PixelGegeben = false;
+    GegebenTyp Gegeben;
 
     struct OptionTyp {
         bool MitWert;
@@ -200,7 +254,7 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
     };
     const std::map<std::string, OptionTyp> Optionen = {
         {"-o", {true, true, [&](const std::string& v) { Aufruf.Datei = v; }}},
-        {"--jahr", {true, Blatt || Tage, [&](const std::string& v) { B.Jahr = Ganzzahl("--jahr", v, 0, 9999); }}},
+        {"--jahr", {true, Blatt || Tage, [&](const std::string& v) { B.Jahr = GanzzahlOption("--jahr", v, 0, 9999); }}},
         {"--region", {true, Blatt || Tage, [&](const std::string& v) { B.Region = RegionLesen(v); }}},
         {"--ort", {true, Blatt || Tage, [&](const std::string& v) { B.Ort = OrtLesen(v); }}},
         {"--breitengrad", {true, Blatt || Tage, [&](const std::string& v) {
@@ -213,9 +267,9 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
              const std::map<std::string, int32_t> Namen = {
                  {"astronomisch", 0}, {"amtlich", 1}, {"nautisch", 2}, {"buergerlich", 3}};
              const auto n = Namen.find(StrVergleichsform(v));
-             B.Rechenmode = n != Namen.end() ? n->second : Ganzzahl("--rechenmode", v, 0, 3);
+             B.Rechenmode = n != Namen.end() ? n->second : GanzzahlOption("--rechenmode", v, 0, 3);
          }}},
-        {"--zeitzone", {true, Blatt || Tage, [&](const std::string& v) { B.Zeitzone = Ganzzahl("--zeitzone", v, -11, 12); }}},
+        {"--zeitzone", {true, Blatt || Tage, [&](const std::string& v) { B.Zeitzone = GanzzahlOption("--zeitzone", v, -11, 12); }}},
         {"--kalender", {true, Blatt, [&](const std::string& v) {
              const std::string k = StrVergleichsform(v);
              if (k != "sonne" && k != "duesen" && k != "keine") {
@@ -251,10 +305,10 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
              }
              Aufruf.PixelBreite = static_cast<int32_t>(w);
              Aufruf.PixelHoehe = static_cast<int32_t>(h);
-             PixelGegeben = true;
+             Gegeben.Pixel = true;
          }}},
-        {"--von", {true, Flug, [&](const std::string& v) { F.Von = DatumLesen("--von", v); VonGegeben = true; }}},
-        {"--bis", {true, Flug, [&](const std::string& v) { F.Bis = DatumLesen("--bis", v); BisGegeben = true; }}},
+        {"--von", {true, Flug, [&](const std::string& v) { F.Von = DatumLesen("--von", v); Gegeben.Von = true; }}},
+        {"--bis", {true, Flug, [&](const std::string& v) { F.Bis = DatumLesen("--bis", v); Gegeben.Bis = true; }}},
         {"--gelaende", {true, Flug, [&](const std::string& v) {
              const std::string g = StrVergleichsform(v);
              if (g != "rozuvivi" && g != "vivuzezadava") {
@@ -314,48 +368,7 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
         Option->second.Anwenden(Option->second.MitWert ? Wert.value_or("") : Name);
     }
 
-    if (Aufruf.Datei.empty()) throw EAufruf("es fehlt die Ausgabedatei: -o DATEI");
-    Aufruf.Art = ArtDerDatei(Aufruf.Datei, Befehl);
-    if (PixelGegeben && Aufruf.Art == DateiArt::Pdf) {
-        throw EAufruf("--pixel gilt nur für PNG und BMP; das PDF ist eine A4-Seite quer");
-    }
-    if (B.Ort && (B.Breite || B.Laenge)) {
-        throw EAufruf("--ort und --breitengrad/--laengengrad schließen einander aus");
-    }
-    if (B.KeineTermine && !B.Termine.empty()) {
-        throw EAufruf("--termine und --keine-termine schließen einander aus");
-    }
-    if (B.Breite.has_value() != B.Laenge.has_value()) {
-        throw EAufruf("--breitengrad und --laengengrad gehören zusammen");
-    }
-    if (B.Ort) {
-        const OrtVorgabeTyp& Ort = OrtVorgaben[*B.Ort];
-        B.Breite = KoordinateAusGrad(Ort.Breite);
-        B.Laenge = KoordinateAusGrad(Ort.Laenge);
-    } else if (B.Breite) {
-        B.Ort = 0;
-    }
-    if (Tage && !B.Jahr) throw EAufruf("es fehlt das Jahr: --jahr JJJJ");
-    if (Tage && Aufruf.Art == DateiArt::Ics) {
-        if (BlattJahr(*B.Jahr) < 1583) {
-            throw EAufruf("iCalendar kennt nur den gregorianischen Kalender: --jahr ab 1583");
-        }
-    }
-    if (Flug) {
-        if (!VonGegeben || !BisGegeben) throw EAufruf("es fehlt der Zeitraum: --von T.M.JJJJ --bis T.M.JJJJ");
-        if (F.Von.Jahr != F.Bis.Jahr) throw EAufruf("--von und --bis müssen im selben Jahr liegen");
-        if (TageZwischen(F.Von, F.Bis) < 0) throw EAufruf("--von liegt nach --bis");
-        if (F.Doppelseitig.value_or(false)) {
-            if (F.LinkerRand && *F.LinkerRand > RandLinksHoechstens(true)) {
-                throw EAufruf("--rand-links: beim doppelseitigen Druck " + RandBereichText(RandLinksHoechstens(true)) +
-                              BlattBleibt);
-            }
-            if (F.ObererRand && *F.ObererRand > RandObenHoechstens(true)) {
-                throw EAufruf("--rand-oben: beim doppelseitigen Druck " + RandBereichText(RandObenHoechstens(true)) +
-                              BlattBleibt);
-            }
-        }
-    }
+    AufrufPruefen(Aufruf, Gegeben);
     return Aufruf;
 }
 

@@ -4,8 +4,6 @@
 
 #include <QGuiApplication>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -29,7 +27,7 @@ constexpr const char* Programm = "jahrbogen-export";
 // Long ranges report each sheet; on a terminal in one line that is rewritten.
 void Fortschritt(int32_t Blatt, int32_t Anzahl) {
     if (Anzahl < 32) return;
-    static const bool Terminal = isatty(fileno(stderr));
+    static const bool Terminal = SystemFehlerausgabeIstTerminal();
     if (Terminal) {
         std::cerr << "\rFlugtagebuch: Blatt " << Blatt << " von " << Anzahl << (Blatt == Anzahl ? "\n" : "")
                   << std::flush;

@@ -7,7 +7,10 @@
 #include <QStandardPaths>
 #include <QtGlobal>
 
+#include <cstdio>
+
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
 #include <QFile>
 #include <QFileInfo>
@@ -158,4 +161,12 @@ SystemDateiTyp SystemDateiLesen(const std::string& Pfad, int64_t Hoechstens) {
     }
 #endif
     return d;
+}
+
+bool SystemFehlerausgabeIstTerminal() {
+#ifdef _WIN32
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(fileno(stderr)) != 0;
+#endif
 }

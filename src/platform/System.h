@@ -70,3 +70,6 @@ struct SystemDateiTyp {
 };
 // Larger than Hoechstens bytes is Zugross, with nothing read.
 SystemDateiTyp SystemDateiLesen(const std::string& Pfad, int64_t Hoechstens);
+
+// Whether the standard error output is a terminal, where a line can be rewritten.
+bool SystemFehlerausgabeIstTerminal();

@@ -106,15 +106,6 @@ QComboBox* Auswahlliste(QWidget* Eltern, const Eintraege& Inhalt, Text EintragTe
     return Liste;
 }
 
-// Decimal digits with an optional sign, blanks around them aside (as CnvStrToInt reads them).
-bool IstGanzeZahl(const std::string& Text) {
-    const std::size_t Erstes = Text.find_first_not_of(' ');
-    if (Erstes == std::string::npos) return false;
-    const std::string t = Text.substr(Erstes, Text.find_last_not_of(' ') + 1 - Erstes);
-    const std::size_t Anfang = (t[0] == '+' || t[0] == '-') ? 1 : 0;
-    return t.size() > Anfang && t.find_first_not_of("0123456789", Anfang) == std::string::npos;
-}
-
 }  // namespace
 
 double TEinstellForm::CnvPositionGradMinSecToGrad(int32_t Grad, int32_t Min, double Sec) {
@@ -455,12 +446,9 @@ bool TEinstellForm::EingabenPruefen() {
         const std::string Text = StdText(p.Feld->text());
         bool Gut;
         if (p.Ganzzahl) {
-            Gut = IstGanzeZahl(Text);
-            if (Gut) {
-                // Too many digits stop the reading at a value far out of range.
-                const int32_t n = CnvStrToInt(Text);
-                Gut = n >= p.Min && n <= p.Max;
-            }
+            // Decimal digits with an optional sign, blanks around them aside.
+            const std::optional<int64_t> n = GanzeZahl(Text, " ");
+            Gut = n && *n >= p.Min && *n <= p.Max;
         } else {
             Gut = StrIsNumber(Text);
             if (Gut) {

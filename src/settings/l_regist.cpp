@@ -67,7 +67,7 @@ QVariant WertLesen(const std::string& Name, uint32_t Root) {
 // An integer is a number in the registry and decimal text in a settings
 // file; anything else (a registry string too), or a number beyond 32 bits, is
 // not an integer value.
-int32_t Ganzzahl(const QVariant& Wert) {
+int32_t GespeicherteGanzzahl(const QVariant& Wert) {
     bool Ok = false;
     qlonglong Zahl = 0;
     switch (Wert.typeId()) {
@@ -78,7 +78,11 @@ int32_t Ganzzahl(const QVariant& Wert) {
         Zahl = Wert.toLongLong(&Ok);
         break;
     case QMetaType::QString:
-        if (SystemSpeicherZahlAlsText) Zahl = Wert.toString().toLongLong(&Ok, 10);
+        if (SystemSpeicherZahlAlsText) {
+            const std::optional<int64_t> Gelesen = GanzeZahl(StdText(Wert.toString()), LeerraumAscii);
+            Ok = Gelesen.has_value();
+            Zahl = Gelesen.value_or(0);
+        }
         break;
     default:
         break;
@@ -93,7 +97,7 @@ int32_t Ganzzahl(const QVariant& Wert) {
 // that writing it would change nothing.
 bool Gleich(const QVariant& Gespeichert, const QVariant& Neu) {
     if (Neu.typeId() == QMetaType::Int) {
-        return Ganzzahl(Gespeichert) == Neu.toInt() &&
+        return GespeicherteGanzzahl(Gespeichert) == Neu.toInt() &&
                (Gespeichert.typeId() != QMetaType::QString || Gespeichert.toString() == QString::number(Neu.toInt()));
     }
     return Gespeichert.typeId() == QMetaType::QString && Gespeichert.toString() == Neu.toString();
@@ -191,7 +195,7 @@ void StoreSetIdentity(const L_REGIST_ProgramIdentifierType& Kennung) {
 }
 
 int32_t StoreReadInt(const std::string& Name, uint32_t Root) {
-    const int32_t Ergebnis = Ganzzahl(WertLesen(Name, Root));
+    const int32_t Ergebnis = GespeicherteGanzzahl(WertLesen(Name, Root));
     if (StoreUseRegistry && Ergebnis != StoreNotFound) return Ergebnis;
     std::string Zeile;
     if (!ErsteZeile(SpiegelDatei(Name, Root), Zeile)) return Ergebnis;

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -239,43 +240,93 @@ double CnvStrToReal(const std::string& Text) {
     return RealLesen(StrNumPrefix(s));
 }
 
+namespace {
+
+// The one integer reader. Leerraum: the characters skipped before the sign;
+// then an optional sign and, with Hex, a "$", "x" or "0x" that switches to
+// hexadecimal digits, which fill 32 bits. The decimal digits' magnitude is held
+// at the bound of its sign: with Anhalten the reading stops before a digit that
+// would pass it, otherwise it reads on with the bound.
+struct GanzzahlTyp {
+    bool        Negativ = false;
+    bool        Hex = false;
+    uint64_t    Betrag = 0;
+    std::size_t Ziffern = 0;        // the first digit's index
+    std::size_t Ende = 0;           // the index after the last digit read
+    bool        Ueberlauf = false;  // a digit would have passed the bound
+};
+
+struct GanzzahlRegelTyp {
+    const char* Leerraum;
+    bool        Hex;
+    uint64_t    GrenzePositiv;
+    uint64_t    GrenzeNegativ;
+    bool        Anhalten;
+};
+
+bool IstLeerraum(char c, const char* Leerraum) { return c != '\0' && std::strchr(Leerraum, c) != nullptr; }
+
+GanzzahlTyp GanzzahlLesen(const std::string& Text, const GanzzahlRegelTyp& Regel) {
+    GanzzahlTyp z;
+    std::size_t i = 0;
+    while (i < Text.size() && IstLeerraum(Text[i], Regel.Leerraum)) ++i;
+    if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) {
+        z.Negativ = Text[i] == '-';
+        ++i;
+    }
+    if (Regel.Hex && i < Text.size() && (Text[i] == '$' || Text[i] == 'x' || Text[i] == 'X')) {
+        z.Hex = true;
+        ++i;
+    } else if (Regel.Hex && i + 1 < Text.size() && Text[i] == '0' && (Text[i + 1] == 'x' || Text[i + 1] == 'X')) {
+        z.Hex = true;
+        i += 2;
+    }
+    const uint64_t Basis = z.Hex ? 16 : 10;
+    const uint64_t Grenze = z.Hex ? 0xFFFFFFFFu : z.Negativ ? Regel.GrenzeNegativ : Regel.GrenzePositiv;
+    z.Ziffern = i;
+    for (; i < Text.size(); ++i) {
+        const int d = z.Hex ? HexWert(Text[i]) : IstZiffer(Text[i]) ? Text[i] - '0' : -1;
+        if (d < 0) break;
+        if (z.Betrag > (Grenze - static_cast<uint64_t>(d)) / Basis) {
+            z.Ueberlauf = true;
+            if (Regel.Anhalten) break;
+            z.Betrag = Grenze;
+        } else {
+            z.Betrag = z.Betrag * Basis + static_cast<uint64_t>(d);
+        }
+    }
+    z.Ende = i;
+    return z;
+}
+
+int64_t Wert(const GanzzahlTyp& z) {
+    return z.Negativ ? static_cast<int64_t>(0 - z.Betrag) : static_cast<int64_t>(z.Betrag);
+}
+
+}  // namespace
+
 int32_t CnvStrToInt(const std::string& Text) {
     // The reading stops at the first character that does not belong to the
     // number, and also at a digit that would take it beyond 32 bits; what was
     // read before that is the result.
-    std::size_t i = 0;
-    while (i < Text.size() && Text[i] == ' ') ++i;
-    bool Negativ = false;
-    if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) {
-        Negativ = Text[i] == '-';
-        ++i;
-    }
-    bool Hex = false;
-    if (i < Text.size() && (Text[i] == '$' || Text[i] == 'x' || Text[i] == 'X')) {
-        Hex = true;
-        ++i;
-    } else if (i + 1 < Text.size() && Text[i] == '0' && (Text[i + 1] == 'x' || Text[i + 1] == 'X')) {
-        Hex = true;
-        i += 2;
-    }
-    int64_t Wert = 0;
-    if (Hex) {
-        for (; i < Text.size() && HexWert(Text[i]) >= 0; ++i) {
-            const int64_t Neu = Wert * 16 + HexWert(Text[i]);
-            if (Neu > 0xFFFFFFFFLL) break;
-            Wert = Neu;
-        }
-        // Hexadecimal digits fill all 32 bits: $FFFFFFFF is -1.
-        const uint32_t Bits = static_cast<uint32_t>(Negativ ? -Wert : Wert);
-        return static_cast<int32_t>(Bits);
-    }
-    const int64_t Grenze = Negativ ? 2147483648LL : 2147483647LL;
-    for (; i < Text.size() && IstZiffer(Text[i]); ++i) {
-        const int64_t Neu = Wert * 10 + (Text[i] - '0');
-        if (Neu > Grenze) break;
-        Wert = Neu;
-    }
-    return static_cast<int32_t>(Negativ ? -Wert : Wert);
+    const GanzzahlTyp z = GanzzahlLesen(Text, {" ", true, 2147483647u, 2147483648u, true});
+    // Hexadecimal digits fill all 32 bits: $FFFFFFFF is -1.
+    if (z.Hex) return static_cast<int32_t>(static_cast<uint32_t>(z.Negativ ? 0 - z.Betrag : z.Betrag));
+    return static_cast<int32_t>(Wert(z));
+}
+
+GanzzahlFeldTyp GanzzahlFeld(const std::string& Text) {
+    const GanzzahlTyp z = GanzzahlLesen(Text, {" ", false, 2147483647u, 2147483648u, false});
+    const bool Ganz = z.Ende == Text.size() && z.Ende > z.Ziffern;
+    return {static_cast<int32_t>(Wert(z)), Ganz ? 0 : z.Ende + 1};
+}
+
+std::optional<int64_t> GanzeZahl(const std::string& Text, const char* Leerraum) {
+    const GanzzahlTyp z = GanzzahlLesen(Text, {Leerraum, false, 9223372036854775807u, 9223372036854775808u, false});
+    std::size_t Ende = z.Ende;
+    while (Ende < Text.size() && IstLeerraum(Text[Ende], Leerraum)) ++Ende;
+    if (z.Ende == z.Ziffern || Ende != Text.size() || z.Ueberlauf) return std::nullopt;
+    return Wert(z);
 }
 
 std::string CnvIntToStr(int32_t n) { return std::to_string(n); }

@@ -34,6 +34,16 @@ bool DarfEinbinden(const std::string& Von, const std::string& Ziel) {
 
 bool IstQtHeader(const std::string& Name) { return !Name.empty() && Name[0] == 'Q'; }
 
+// A header of the operating system rather than of C++ or a library.
+bool IstSystemHeader(const std::string& Name) {
+    static const std::set<std::string> Namen = {
+        "unistd.h", "windows.h", "fcntl.h", "io.h",     "signal.h",  "pwd.h",   "dirent.h",   "direct.h",
+        "process.h", "dlfcn.h",  "poll.h",  "termios.h", "pthread.h", "shlobj.h", "shellapi.h", "winsock2.h"};
+    for (const char* Ordner : {"sys/", "linux/", "win", "mach/"})
+        if (Name.rfind(Ordner, 0) == 0) return true;
+    return Namen.count(Name) > 0;
+}
+
 bool IstWidgetHeader(const std::string& Name) {
     if (Name.rfind("QtWidgets", 0) == 0 || Name.rfind("QtPrintSupport", 0) == 0) return true;
     return IstQtHeader(Name) && (fs::exists(fs::path(QT_WIDGETS_HEADER) / Name) ||
@@ -125,6 +135,22 @@ TEST(Architektur, EveryIncludeFollowsTheDependencyRule) {
         }
     }
     EXPECT_GT(Gelesen, 300) << "the sources were found and read";
+}
+
+TEST(Architektur, SystemHeadersAreIncludedOnlyInPlatform) {
+    for (const char* h : {"unistd.h", "windows.h", "sys/stat.h", "fcntl.h", "io.h", "signal.h", "winbase.h"})
+        EXPECT_TRUE(IstSystemHeader(h)) << h;
+    for (const char* h : {"cstdio", "csignal", "QSettings", "libical/ical.h", "system_error", "iostream"})
+        EXPECT_FALSE(IstSystemHeader(h)) << h;
+    int Gefunden = 0;
+    for (const std::string& Datei : Dateien()) {
+        for (const Einbindung& e : Einbindungen(Quellen / Datei)) {
+            if (e.Projekt || !IstSystemHeader(e.Name)) continue;
+            ++Gefunden;
+            EXPECT_EQ(Ordner(Datei), "platform") << Datei << ":" << e.Zeile << " includes the system's " << e.Name;
+        }
+    }
+    EXPECT_GT(Gefunden, 0) << "platform/ was read";
 }
 
 TEST(Architektur, NoCoreFileIncludesAWidgetHeaderOrAWindowFile) {

@@ -206,6 +206,21 @@ TEST_F(Speicher, UnusableValuesReadAsNotFoundTheRestIsRead) {
     EXPECT_EQ(Geladen.Jahr, 2031);
 }
 
+// A stored integer is the whole value, ASCII white space around it aside, within 32 bits.
+TEST_F(Speicher, AStoredIntegerIsTheWholeValueWithinThirtyTwoBits) {
+    struct Case { const char* Zeile; int32_t Wert; };
+    const Case cases[] = {
+        {"\" 5\t\"", 5},      {"+7", 7},              {"-0", 0},              {"0042", 42},
+        {"2147483647", 2147483647},                     {"-2147483648", -2147483647 - 1},
+        {"\"5\\n\"", 5},     {"2147483648", NichtGefunden}, {"1e3", NichtGefunden}, {"0x10", NichtGefunden},
+        {"5 5", NichtGefunden}, {"\"\xC2\xA0" "5\"", NichtGefunden}, {"\"\"", NichtGefunden},
+    };
+    for (const Case& c : cases) {
+        DateiSchreiben(KonfigDatei().toStdString(), QByteArray("[1.0]\nZoom=") + c.Zeile + "\n");
+        EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), c.Wert) << c.Zeile;
+    }
+}
+
 TEST_F(Speicher, AFileOfGarbageGivesTheDefaults) {
     QByteArray Muell;
     for (int i = 0; i < 4096; ++i) Muell.append(static_cast<char>((i * 131 + 7) % 256));

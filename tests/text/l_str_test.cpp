@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -199,6 +201,47 @@ TEST(CnvStrToInt, ReadsTheLeadingNumberDecimalOrHexadecimal) {
     EXPECT_EQ(CnvIntToStr(-2147483647 - 1), "-2147483648");
     EXPECT_EQ(CnvIntToStr(0), "0");
     EXPECT_EQ(CnvIntToStr(1341140), "1341140");
+}
+
+// The number fields of a date or time text: the value held at the 32-bit bounds,
+// and where the field ends.
+TEST(GanzzahlFeld, ReadsTheLeadingFieldSaturatedAndSaysWhereItEnds) {
+    struct Case { std::string Text; int32_t Wert; std::size_t Trenner; };
+    const Case Cases[] = {
+        {"7", 7, 0},           {"7.3.2024", 7, 2},        {"  12:30", 12, 5},    {"-5", -5, 0},
+        {"+5x", 5, 3},         {"", 0, 1},                {"abc", 0, 1},         {"-", 0, 2},
+        {"x10", 0, 1},         {"$10", 0, 1},             {"\t5", 0, 1},         {"99999999999", 2147483647, 0},
+        {"-99999999999.1", -2147483647 - 1, 13},          {"2147483648:00", 2147483647, 11},
+        {std::string(100000, '9'), 2147483647, 0},
+    };
+    for (const Case& c : Cases) {
+        const GanzzahlFeldTyp f = GanzzahlFeld(c.Text);
+        EXPECT_EQ(f.Wert, c.Wert) << c.Text.substr(0, 20);
+        EXPECT_EQ(f.Trenner, c.Trenner) << c.Text.substr(0, 20);
+    }
+}
+
+// A whole text as one integer: the command line takes it bare, the settings
+// dialog with blanks around, stored values with any ASCII white space around
+// (as Qt reads a number from text).
+TEST(GanzeZahl, TakesTheWholeTextOrNothing) {
+    struct Case { std::string Text; const char* Leerraum; std::optional<int64_t> Wert; };
+    const Case Cases[] = {
+        {"2024", "", 2024},          {"-17", "", -17},          {"+5", "", 5},            {"05", "", 5},
+        {"-0", "", 0},               {" 5", "", std::nullopt},  {"5 ", "", std::nullopt}, {"", "", std::nullopt},
+        {"+", "", std::nullopt},     {"--5", "", std::nullopt}, {"0x10", "", std::nullopt}, {"$10", "", std::nullopt},
+        {"1e3", "", std::nullopt},   {"5.0", "", std::nullopt}, {"1,000", "", std::nullopt},
+        {"  2024 ", " ", 2024},      {"\t2024", " ", std::nullopt}, {"   ", " ", std::nullopt},
+        {"\t5\n", LeerraumAscii, 5}, {"\v5\f\r", LeerraumAscii, 5},
+        {"\xC2\xA0" "5", LeerraumAscii, std::nullopt},      // a non-breaking blank is no white space here
+        {"5\xE3\x80\x80", LeerraumAscii, std::nullopt},
+        {std::string("5\0", 2), LeerraumAscii, std::nullopt},
+        {"9223372036854775807", "", 9223372036854775807},
+        {"-9223372036854775808", "", -9223372036854775807 - 1},
+        {"9223372036854775808", "", std::nullopt},          {"-9223372036854775809", "", std::nullopt},
+        {std::string(100000, '9'), "", std::nullopt},
+    };
+    for (const Case& c : Cases) EXPECT_EQ(GanzeZahl(c.Text, c.Leerraum), c.Wert) << c.Text.substr(0, 20);
 }
 
 TEST(NumberText, NoLocaleChangesAResult) {
