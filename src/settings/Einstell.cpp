@@ -7,7 +7,7 @@
 #include "text/l_str.h"
 
 #include <cstdint>
-#include <tuple>
+#include <vector>
 
 EinstellTyp AktuelleEinstellung{};
 
@@ -17,41 +17,132 @@ void (*Uhr)(DatumTyp&) = HeuteDatum;
 
 L_REGIST_ProgramIdentifierType ProgrammKennung;
 
-// A missing value keeps what the field had. So does a stored year, place or
-// time zone outside the given range, which the dialog could never have written
-// and the sheet cannot be drawn with (the sun's hour leaves its byte, a far year
-// takes seconds per redraw).
-void ZahlLaden(const char* Name, int32_t& Feld, int32_t Kleinster = INT32_MIN, int32_t Groesster = INT32_MAX) {
-    const int32_t Wert = StoreReadInt(Name, HKEY_CURRENT_USER);
-    if (Wert != StoreNotFound && Wert >= Kleinster && Wert <= Groesster) Feld = Wert;
+int32_t UhrJahr() {
+    DatumTyp Heute{};
+    Uhr(Heute);
+    int32_t Jahr = Heute.Jahr;
+    // Clocks that give the year in two digits.
+    while (Jahr < 1980) Jahr += 100;
+    return Jahr;
 }
 
-void SchalterLaden(const char* Name, bool& Feld) {
-    const int32_t Wert = StoreReadInt(Name, HKEY_CURRENT_USER);
-    if (Wert == 1) Feld = true;
-    if (Wert == 0) Feld = false;
+// One stored value of the record: its key, its field, its default, and how it
+// is read and written. A missing value keeps what the field had; so does a
+// stored number outside Kleinster..Groesster (a year, place or time zone the
+// dialog could never have written and the sheet cannot be drawn with: the
+// sun's hour leaves its byte, a far year takes seconds per redraw), a switch
+// other than 0 or 1, and an empty text.
+struct SchluesselTyp {
+    enum ArtTyp { Zahl, Schalter, Text };
+    const char* Name;
+    ArtTyp Art;
+    int32_t EinstellTyp::*ZahlFeld = nullptr;
+    bool EinstellTyp::*SchalterFeld = nullptr;
+    std::string EinstellTyp::*TextFeld = nullptr;
+    int32_t Vorgabe = 0;                  // of a number, 0 or 1 of a switch; a text's is empty
+    int32_t (*VorgabeRechnen)() = nullptr;  // a default that is not fixed
+    int32_t Kleinster = INT32_MIN;
+    int32_t Groesster = INT32_MAX;
+    // Added later: a store that never had it gets it only once it is used (not
+    // 0, not empty).
+    bool Spaeter = false;
+    // A missing or unusable value gives the default, not the field's value.
+    bool FehltVorgabe = false;
+};
+
+SchluesselTyp Zahl(const char* Name, int32_t EinstellTyp::*Feld, int32_t Vorgabe, int32_t Kleinster = INT32_MIN,
+                   int32_t Groesster = INT32_MAX) {
+    SchluesselTyp s{Name, SchluesselTyp::Zahl};
+    s.ZahlFeld = Feld;
+    s.Vorgabe = Vorgabe;
+    s.Kleinster = Kleinster;
+    s.Groesster = Groesster;
+    return s;
 }
 
-// An empty text is a missing one: the field keeps what it had.
-void TextLaden(const char* Name, std::string& Feld) {
-    const std::string Wert = StoreReadStr(Name, HKEY_CURRENT_USER);
-    if (!Wert.empty()) Feld = Wert;
+SchluesselTyp Schalter(const char* Name, bool EinstellTyp::*Feld, bool Vorgabe) {
+    SchluesselTyp s{Name, SchluesselTyp::Schalter};
+    s.SchalterFeld = Feld;
+    s.Vorgabe = Vorgabe ? 1 : 0;
+    return s;
 }
 
-void SchalterSpeichern(const char* Name, bool Feld) {
-    StoreWriteInt(Name, HKEY_CURRENT_USER, Feld ? 1 : 0);
+SchluesselTyp Text(const char* Name, std::string EinstellTyp::*Feld) {
+    SchluesselTyp s{Name, SchluesselTyp::Text};
+    s.TextFeld = Feld;
+    return s;
 }
 
-void ZusatzSpeichern(const char* Name, const std::string& Feld) {
-    if (!Feld.empty() || !StoreReadStr(Name, HKEY_CURRENT_USER).empty()) StoreWriteStr(Name, HKEY_CURRENT_USER, Feld);
+SchluesselTyp Spaeter(SchluesselTyp s) {
+    s.Spaeter = true;
+    return s;
 }
 
-void ZusatzSpeichern(const char* Name, int32_t Feld) {
-    if (Feld != 0 || StoreReadInt(Name, HKEY_CURRENT_USER) != StoreNotFound) StoreWriteInt(Name, HKEY_CURRENT_USER, Feld);
+// The stored values in the order they are read and written.
+const std::vector<SchluesselTyp>& Schluessel() {
+    static const std::vector<SchluesselTyp> Tabelle = [] {
+        SchluesselTyp Jahr = Zahl("Jahr", &EinstellTyp::Jahr, 0, 0, 9999);
+        Jahr.VorgabeRechnen = UhrJahr;
+        SchluesselTyp AstroGenau = Spaeter(Zahl("AstroGenau", &EinstellTyp::AstroGenau, 0, 0, 1));
+        AstroGenau.FehltVorgabe = true;
+        return std::vector<SchluesselTyp>{
+            Zahl("Region", &EinstellTyp::Region, RegionBY),
+            Zahl("Ort", &EinstellTyp::Ort, 1),
+            Zahl("Laenge", &EinstellTyp::Laenge, 1107000, -18000000, 18000000),
+            Zahl("Breite", &EinstellTyp::Breite, 4945000, -9000000, 9000000),
+            Zahl("Rechenmode", &EinstellTyp::Rechenmode, 3),
+            Zahl("Zeitzone", &EinstellTyp::Zeitzone, 1, -12, 12),
+            Schalter("MarkFeiertage", &EinstellTyp::MarkFeiertage, true),
+            Schalter("MarkSamstage", &EinstellTyp::MarkSamstage, false),
+            Schalter("MarkSonntage", &EinstellTyp::MarkSonntage, true),
+            Schalter("SonnenAufUnterGang", &EinstellTyp::SonnenAufUnterGang, true),
+            Schalter("DuesenStartEnde", &EinstellTyp::DuesenStartEnde, false),
+            Schalter("Tagesbezeichungen", &EinstellTyp::Tagesbezeichungen, true),
+            Jahr,
+            AstroGenau,
+            Spaeter(Text("TermineKalender", &EinstellTyp::TermineKalender)),
+            Spaeter(Text("TermineListe", &EinstellTyp::TermineListe)),
+            Spaeter(Schalter("TermineAnzeigen", &EinstellTyp::TermineAnzeigen, false)),
+            Spaeter(Schalter("Kalenderwochen", &EinstellTyp::Kalenderwochen, false)),
+        };
+    }();
+    return Tabelle;
 }
 
-void ZusatzSpeichern(const char* Name, bool Feld) {
-    ZusatzSpeichern(Name, int32_t{Feld ? 1 : 0});
+int32_t Vorgabe(const SchluesselTyp& s) { return s.VorgabeRechnen ? s.VorgabeRechnen() : s.Vorgabe; }
+
+void Laden(const SchluesselTyp& s, EinstellTyp& E) {
+    switch (s.Art) {
+    case SchluesselTyp::Zahl: {
+        if (s.FehltVorgabe) E.*s.ZahlFeld = Vorgabe(s);
+        const int32_t Wert = StoreReadInt(s.Name, HKEY_CURRENT_USER);
+        if (Wert != StoreNotFound && Wert >= s.Kleinster && Wert <= s.Groesster) E.*s.ZahlFeld = Wert;
+        break;
+    }
+    case SchluesselTyp::Schalter: {
+        const int32_t Wert = StoreReadInt(s.Name, HKEY_CURRENT_USER);
+        if (Wert == 1) E.*s.SchalterFeld = true;
+        if (Wert == 0) E.*s.SchalterFeld = false;
+        break;
+    }
+    case SchluesselTyp::Text: {
+        const std::string Wert = StoreReadStr(s.Name, HKEY_CURRENT_USER);
+        if (!Wert.empty()) E.*s.TextFeld = Wert;
+        break;
+    }
+    }
+}
+
+void Speichern(const SchluesselTyp& s, const EinstellTyp& E) {
+    if (s.Art == SchluesselTyp::Text) {
+        const std::string& Wert = E.*s.TextFeld;
+        if (!s.Spaeter || !Wert.empty() || !StoreReadStr(s.Name, HKEY_CURRENT_USER).empty())
+            StoreWriteStr(s.Name, HKEY_CURRENT_USER, Wert);
+        return;
+    }
+    const int32_t Wert = s.Art == SchluesselTyp::Zahl ? E.*s.ZahlFeld : (E.*s.SchalterFeld ? 1 : 0);
+    if (!s.Spaeter || Wert != 0 || StoreReadInt(s.Name, HKEY_CURRENT_USER) != StoreNotFound)
+        StoreWriteInt(s.Name, HKEY_CURRENT_USER, Wert);
 }
 
 }  // namespace
@@ -61,40 +152,24 @@ void EinstellUhrSetzen(void (*NeueUhr)(DatumTyp& Datum)) {
 }
 
 bool EinstellGleich(const EinstellTyp& a, const EinstellTyp& b) {
-    const auto Gespeichert = [](const EinstellTyp& e) {
-        return std::tie(e.Region, e.Ort, e.Laenge, e.Breite, e.Rechenmode, e.Zeitzone, e.MarkFeiertage,
-                        e.MarkSamstage, e.MarkSonntage, e.SonnenAufUnterGang, e.DuesenStartEnde, e.Tagesbezeichungen,
-                        e.Jahr, e.AstroGenau, e.TermineKalender, e.TermineListe, e.TermineAnzeigen, e.Kalenderwochen);
-    };
-    return Gespeichert(a) == Gespeichert(b);
+    for (const SchluesselTyp& s : Schluessel()) {
+        const bool Gleich = s.Art == SchluesselTyp::Zahl       ? a.*s.ZahlFeld == b.*s.ZahlFeld
+                            : s.Art == SchluesselTyp::Schalter ? a.*s.SchalterFeld == b.*s.SchalterFeld
+                                                               : a.*s.TextFeld == b.*s.TextFeld;
+        if (!Gleich) return false;
+    }
+    return true;
 }
 
 void EinstellVorgabe(EinstellTyp& Einstellung) {
-    DatumTyp Heute{};
-    Uhr(Heute);
-    int32_t Jahr = Heute.Jahr;
-    // Clocks that give the year in two digits.
-    while (Jahr < 1980) Jahr += 100;
-
-    Einstellung.Region = RegionBY;
-    Einstellung.Ort = 1;
-    Einstellung.Laenge = 1107000;
-    Einstellung.Breite = 4945000;
-    Einstellung.Rechenmode = 3;
-    Einstellung.Zeitzone = 1;
-    Einstellung.MarkFeiertage = true;
-    Einstellung.MarkSamstage = false;
-    Einstellung.MarkSonntage = true;
-    Einstellung.SonnenAufUnterGang = true;
-    Einstellung.DuesenStartEnde = false;
-    Einstellung.Tagesbezeichungen = true;
-    Einstellung.Jahr = Jahr;
+    for (const SchluesselTyp& s : Schluessel()) {
+        switch (s.Art) {
+        case SchluesselTyp::Zahl: Einstellung.*s.ZahlFeld = Vorgabe(s); break;
+        case SchluesselTyp::Schalter: Einstellung.*s.SchalterFeld = Vorgabe(s) != 0; break;
+        case SchluesselTyp::Text: (Einstellung.*s.TextFeld).clear(); break;
+        }
+    }
     Einstellung.NeuZeichnen = false;
-    Einstellung.AstroGenau = 0;
-    Einstellung.TermineKalender.clear();
-    Einstellung.TermineListe.clear();
-    Einstellung.TermineAnzeigen = false;
-    Einstellung.Kalenderwochen = false;
     Einstellung.TermineDateienZusatz.clear();
 }
 
@@ -124,48 +199,12 @@ void ProgrammKennungSetzen() {
 }
 
 void EinstellLaden(EinstellTyp& Einstellung) {
-    ZahlLaden("Region", Einstellung.Region);
-    ZahlLaden("Ort", Einstellung.Ort);
-    ZahlLaden("Laenge", Einstellung.Laenge, -18000000, 18000000);
-    ZahlLaden("Breite", Einstellung.Breite, -9000000, 9000000);
-    ZahlLaden("Rechenmode", Einstellung.Rechenmode);
-    ZahlLaden("Zeitzone", Einstellung.Zeitzone, -12, 12);
-    SchalterLaden("MarkFeiertage", Einstellung.MarkFeiertage);
-    SchalterLaden("MarkSamstage", Einstellung.MarkSamstage);
-    SchalterLaden("MarkSonntage", Einstellung.MarkSonntage);
-    SchalterLaden("SonnenAufUnterGang", Einstellung.SonnenAufUnterGang);
-    SchalterLaden("DuesenStartEnde", Einstellung.DuesenStartEnde);
-    SchalterLaden("Tagesbezeichungen", Einstellung.Tagesbezeichungen);
-    ZahlLaden("Jahr", Einstellung.Jahr, 0, 9999);
-    Einstellung.AstroGenau = 0;
-    ZahlLaden("AstroGenau", Einstellung.AstroGenau, 0, 1);
-    TextLaden("TermineKalender", Einstellung.TermineKalender);
-    TextLaden("TermineListe", Einstellung.TermineListe);
-    SchalterLaden("TermineAnzeigen", Einstellung.TermineAnzeigen);
-    SchalterLaden("Kalenderwochen", Einstellung.Kalenderwochen);
+    for (const SchluesselTyp& s : Schluessel()) Laden(s, Einstellung);
 }
 
 void EinstellSpeichern(const EinstellTyp& Einstellung) {
     StoreBeginBatch();
-    StoreWriteInt("Region", HKEY_CURRENT_USER, Einstellung.Region);
-    StoreWriteInt("Ort", HKEY_CURRENT_USER, Einstellung.Ort);
-    StoreWriteInt("Laenge", HKEY_CURRENT_USER, Einstellung.Laenge);
-    StoreWriteInt("Breite", HKEY_CURRENT_USER, Einstellung.Breite);
-    StoreWriteInt("Rechenmode", HKEY_CURRENT_USER, Einstellung.Rechenmode);
-    StoreWriteInt("Zeitzone", HKEY_CURRENT_USER, Einstellung.Zeitzone);
-    SchalterSpeichern("MarkFeiertage", Einstellung.MarkFeiertage);
-    SchalterSpeichern("MarkSamstage", Einstellung.MarkSamstage);
-    SchalterSpeichern("MarkSonntage", Einstellung.MarkSonntage);
-    SchalterSpeichern("SonnenAufUnterGang", Einstellung.SonnenAufUnterGang);
-    SchalterSpeichern("DuesenStartEnde", Einstellung.DuesenStartEnde);
-    SchalterSpeichern("Tagesbezeichungen", Einstellung.Tagesbezeichungen);
-    StoreWriteInt("Jahr", HKEY_CURRENT_USER, Einstellung.Jahr);
-    // Added later: a store that never had them gets them only once they are used.
-    ZusatzSpeichern("AstroGenau", Einstellung.AstroGenau);
-    ZusatzSpeichern("TermineKalender", Einstellung.TermineKalender);
-    ZusatzSpeichern("TermineListe", Einstellung.TermineListe);
-    ZusatzSpeichern("TermineAnzeigen", Einstellung.TermineAnzeigen);
-    ZusatzSpeichern("Kalenderwochen", Einstellung.Kalenderwochen);
+    for (const SchluesselTyp& s : Schluessel()) Speichern(s, Einstellung);
     StoreEndBatch();
 }
 
