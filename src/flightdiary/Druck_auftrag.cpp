@@ -1,6 +1,7 @@
 // The flight diary's print job: the one job of the program, its defaults and
 // the airfield's coordinates.
 #include "flightdiary/Druck.h"
+#include "flightdiary/FlugbuchSpeicher.h"
 
 #include "settings/Einstell.h"
 #include "text/l_str.h"
@@ -29,19 +30,9 @@ std::string GelaendeName(const std::string& Gelaende) {
 void FlugbuchVorgabe(FlugbuchDataTyp& Job) {
     Job.Seiten.clear();
     Job.AktSeite = 1;
-    Job.DatumDrucken = true;
-    Job.DatenDrucken = true;
-    Job.Doppelseitig = false;
-    Job.DoppelWochenende = false;
     Job.AufgangVersatz = 0;
     Job.UntergangVersatz = 0;
-    Job.TabelleDrucken = true;
-    Job.Gelaende = "rozuvivi";
-    Job.DatumVon = DatumTyp{1, 1, 2010};
-    Job.DatumBis = DatumTyp{31, 3, Job.DatumVon.Jahr};
-    Job.Rueckwaerts = false;
-    Job.LinkerRand = 0.5;
-    Job.ObererRand = 0.5;
+    FlugbuchSchluesselVorgabe(Job);
     Job.AstroGenau = false;
     GelaendeKoordinatenSetzen(Job);
 }

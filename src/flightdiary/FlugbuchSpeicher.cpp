@@ -4,66 +4,145 @@
 #include "settings/l_regist.h"
 
 #include <cstdint>
-#include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
+// One "Flugbuch_" value: its key, where it lives in the job, its default.
+// Schalter: stored as 0 or 1, read as on only for 1. Text: read as it stands.
+// Zahl: a day, month (a byte) or the year (a word) of a date; a missing one,
+// or one its field cannot hold, which the dialog never writes, keeps the job's
+// value. Rand: a margin in thousandths of a centimetre; a missing one keeps the
+// job's.
+struct FlugbuchSchluesselTyp {
+    enum ArtTyp { Schalter, Text, Zahl, Rand };
+    ArtTyp Art;
+    const char* Name;
+    bool FlugbuchDataTyp::*SchalterFeld = nullptr;
+    std::string FlugbuchDataTyp::*TextFeld = nullptr;
+    DatumTyp FlugbuchDataTyp::*Datum = nullptr;
+    uint8_t DatumTyp::*ByteFeld = nullptr;  // Tag or Monat; none: the year
+    double FlugbuchDataTyp::*RandFeld = nullptr;
+    double Vorgabe = 0;  // a switch's 0 or 1, a number, a margin
+    const char* TextVorgabe = "";
+};
+
+FlugbuchSchluesselTyp Schalter(const char* Name, bool FlugbuchDataTyp::*Feld, bool Vorgabe) {
+    FlugbuchSchluesselTyp s{FlugbuchSchluesselTyp::Schalter, Name};
+    s.SchalterFeld = Feld;
+    s.Vorgabe = Vorgabe ? 1 : 0;
+    return s;
+}
+
+FlugbuchSchluesselTyp Text(const char* Name, std::string FlugbuchDataTyp::*Feld, const char* Vorgabe) {
+    FlugbuchSchluesselTyp s{FlugbuchSchluesselTyp::Text, Name};
+    s.TextFeld = Feld;
+    s.TextVorgabe = Vorgabe;
+    return s;
+}
+
+FlugbuchSchluesselTyp Zahl(const char* Name, DatumTyp FlugbuchDataTyp::*Datum, uint8_t DatumTyp::*Feld, int32_t Vorgabe) {
+    FlugbuchSchluesselTyp s{FlugbuchSchluesselTyp::Zahl, Name};
+    s.Datum = Datum;
+    s.ByteFeld = Feld;
+    s.Vorgabe = Vorgabe;
+    return s;
+}
+
+FlugbuchSchluesselTyp Rand(const char* Name, double FlugbuchDataTyp::*Feld, double Vorgabe) {
+    FlugbuchSchluesselTyp s{FlugbuchSchluesselTyp::Rand, Name};
+    s.RandFeld = Feld;
+    s.Vorgabe = Vorgabe;
+    return s;
+}
+
+// In the order they are written. The to-date has no year of its own: it is the from-date's.
+const std::vector<FlugbuchSchluesselTyp>& Schluessel() {
+    static const std::vector<FlugbuchSchluesselTyp> Tabelle = {
+        Schalter("Flugbuch_DoppelWochenende", &FlugbuchDataTyp::DoppelWochenende, false),
+        Schalter("Flugbuch_Doppelseitig", &FlugbuchDataTyp::Doppelseitig, false),
+        Schalter("Flugbuch_DatumDrucken", &FlugbuchDataTyp::DatumDrucken, true),
+        Schalter("Flugbuch_DatenDrucken", &FlugbuchDataTyp::DatenDrucken, true),
+        Schalter("Flugbuch_TabelleDrucken", &FlugbuchDataTyp::TabelleDrucken, true),
+        Text("Flugbuch_Gelaende", &FlugbuchDataTyp::Gelaende, "rozuvivi"),
+        Zahl("Flugbuch_DatumVon_Tag", &FlugbuchDataTyp::DatumVon, &DatumTyp::Tag, 1),
+        Zahl("Flugbuch_DatumVon_Monat", &FlugbuchDataTyp::DatumVon, &DatumTyp::Monat, 1),
+        Zahl("Flugbuch_Datum_Jahr", &FlugbuchDataTyp::DatumVon, nullptr, 2010),
+        Zahl("Flugbuch_DatumBis_Tag", &FlugbuchDataTyp::DatumBis, &DatumTyp::Tag, 31),
+        Zahl("Flugbuch_DatumBis_Monat", &FlugbuchDataTyp::DatumBis, &DatumTyp::Monat, 3),
+        Schalter("Flugbuch_Rueckwaerts", &FlugbuchDataTyp::Rueckwaerts, false),
+        Rand("Flugbuch_LinkerRand", &FlugbuchDataTyp::LinkerRand, 0.5),
+        Rand("Flugbuch_ObererRand", &FlugbuchDataTyp::ObererRand, 0.5),
+    };
+    return Tabelle;
+}
+
 int32_t Lesen(const char* Name) { return StoreReadInt(Name, HKEY_CURRENT_USER); }
-void Schreiben(const char* Name, int32_t Wert) { StoreWriteInt(Name, HKEY_CURRENT_USER, Wert); }
-void Schreiben(const char* Name, bool Wert) { Schreiben(Name, int32_t{Wert ? 1 : 0}); }
 
-// A byte or word of the job from the store. A missing value keeps what the job
-// has, and so does one the field cannot hold, which the dialog never writes.
-template <typename T>
-void Lesen(const char* Name, T& Feld) {
-    const int32_t v = Lesen(Name);
-    if (v != StoreNotFound && v >= 0 && v <= std::numeric_limits<T>::max()) Feld = static_cast<T>(v);
+void Laden(const FlugbuchSchluesselTyp& s, FlugbuchDataTyp& Job) {
+    switch (s.Art) {
+    case FlugbuchSchluesselTyp::Schalter: Job.*s.SchalterFeld = Lesen(s.Name) == 1; break;
+    case FlugbuchSchluesselTyp::Text: Job.*s.TextFeld = StoreReadStr(s.Name, HKEY_CURRENT_USER); break;
+    case FlugbuchSchluesselTyp::Zahl: {
+        const int32_t v = Lesen(s.Name);
+        const int32_t Hoechstens = s.ByteFeld ? 255 : 65535;
+        if (v == StoreNotFound || v < 0 || v > Hoechstens) break;
+        DatumTyp& Datum = Job.*s.Datum;
+        if (s.ByteFeld) Datum.*s.ByteFeld = static_cast<uint8_t>(v);
+        else Datum.Jahr = static_cast<uint16_t>(v);
+        break;
+    }
+    case FlugbuchSchluesselTyp::Rand: {
+        const int32_t v = Lesen(s.Name);
+        if (v != StoreNotFound) Job.*s.RandFeld = v / 1000.0;
+        break;
+    }
+    }
 }
 
-void RandLesen(const char* Name, double& Rand) {
-    const int32_t v = Lesen(Name);
-    if (v != StoreNotFound) Rand = v / 1000.0;
+// The stored integer of a row that stores one.
+int32_t Gespeichert(const FlugbuchSchluesselTyp& s, const FlugbuchDataTyp& Job) {
+    switch (s.Art) {
+    case FlugbuchSchluesselTyp::Schalter: return Job.*s.SchalterFeld ? 1 : 0;
+    case FlugbuchSchluesselTyp::Zahl: return s.ByteFeld ? int32_t{Job.*s.Datum.*s.ByteFeld} : int32_t{(Job.*s.Datum).Jahr};
+    default: return checked_cast<int32_t>(Job.*s.RandFeld * 1000 + 0.5);
+    }
 }
-
-int32_t Tausendstel(double Rand) { return checked_cast<int32_t>(Rand * 1000 + 0.5); }
 
 }  // namespace
 
+void FlugbuchSchluesselVorgabe(FlugbuchDataTyp& Job) {
+    for (const FlugbuchSchluesselTyp& s : Schluessel()) {
+        switch (s.Art) {
+        case FlugbuchSchluesselTyp::Schalter: Job.*s.SchalterFeld = s.Vorgabe != 0; break;
+        case FlugbuchSchluesselTyp::Text: Job.*s.TextFeld = s.TextVorgabe; break;
+        case FlugbuchSchluesselTyp::Zahl:
+            if (s.ByteFeld) (Job.*s.Datum).*s.ByteFeld = static_cast<uint8_t>(s.Vorgabe);
+            else (Job.*s.Datum).Jahr = static_cast<uint16_t>(s.Vorgabe);
+            break;
+        case FlugbuchSchluesselTyp::Rand: Job.*s.RandFeld = s.Vorgabe; break;
+        }
+    }
+    Job.DatumBis.Jahr = Job.DatumVon.Jahr;
+}
+
 void FlugbuchLaden(FlugbuchDataTyp& Job) {
     if (Lesen("Flugbuch_DatumDrucken") == StoreNotFound) return;
-    Job.DatumDrucken = Lesen("Flugbuch_DatumDrucken") == 1;
-    Job.DatenDrucken = Lesen("Flugbuch_DatenDrucken") == 1;
-    Job.TabelleDrucken = Lesen("Flugbuch_TabelleDrucken") == 1;
-    Job.Gelaende = StoreReadStr("Flugbuch_Gelaende", HKEY_CURRENT_USER);
-    Lesen("Flugbuch_DatumVon_Tag", Job.DatumVon.Tag);
-    Lesen("Flugbuch_DatumVon_Monat", Job.DatumVon.Monat);
-    Lesen("Flugbuch_Datum_Jahr", Job.DatumVon.Jahr);
-    Lesen("Flugbuch_DatumBis_Tag", Job.DatumBis.Tag);
-    Lesen("Flugbuch_DatumBis_Monat", Job.DatumBis.Monat);
+    for (const FlugbuchSchluesselTyp& s : Schluessel()) Laden(s, Job);
     Job.DatumBis.Jahr = Job.DatumVon.Jahr;
-    Job.Rueckwaerts = Lesen("Flugbuch_Rueckwaerts") == 1;
-    RandLesen("Flugbuch_LinkerRand", Job.LinkerRand);
-    RandLesen("Flugbuch_ObererRand", Job.ObererRand);
-    Job.Doppelseitig = Lesen("Flugbuch_Doppelseitig") == 1;
-    Job.DoppelWochenende = Lesen("Flugbuch_DoppelWochenende") == 1;
 }
 
 void FlugbuchSpeichern(const FlugbuchDataTyp& Job) {
-    const int32_t Links = Tausendstel(Job.LinkerRand), Oben = Tausendstel(Job.ObererRand);
+    // Every integer first: a margin that leaves 32 bits raises before anything is written.
+    std::vector<int32_t> Werte;
+    for (const FlugbuchSchluesselTyp& s : Schluessel())
+        Werte.push_back(s.Art == FlugbuchSchluesselTyp::Text ? 0 : Gespeichert(s, Job));
     StoreBeginBatch();
-    Schreiben("Flugbuch_DoppelWochenende", Job.DoppelWochenende);
-    Schreiben("Flugbuch_Doppelseitig", Job.Doppelseitig);
-    Schreiben("Flugbuch_DatumDrucken", Job.DatumDrucken);
-    Schreiben("Flugbuch_DatenDrucken", Job.DatenDrucken);
-    Schreiben("Flugbuch_TabelleDrucken", Job.TabelleDrucken);
-    StoreWriteStr("Flugbuch_Gelaende", HKEY_CURRENT_USER, Job.Gelaende);
-    Schreiben("Flugbuch_DatumVon_Tag", int32_t{Job.DatumVon.Tag});
-    Schreiben("Flugbuch_DatumVon_Monat", int32_t{Job.DatumVon.Monat});
-    Schreiben("Flugbuch_Datum_Jahr", int32_t{Job.DatumVon.Jahr});
-    Schreiben("Flugbuch_DatumBis_Tag", int32_t{Job.DatumBis.Tag});
-    Schreiben("Flugbuch_DatumBis_Monat", int32_t{Job.DatumBis.Monat});
-    Schreiben("Flugbuch_Rueckwaerts", Job.Rueckwaerts);
-    Schreiben("Flugbuch_LinkerRand", Links);
-    Schreiben("Flugbuch_ObererRand", Oben);
+    for (std::size_t i = 0; i < Schluessel().size(); ++i) {
+        const FlugbuchSchluesselTyp& s = Schluessel()[i];
+        if (s.Art == FlugbuchSchluesselTyp::Text) StoreWriteStr(s.Name, HKEY_CURRENT_USER, Job.*s.TextFeld);
+        else StoreWriteInt(s.Name, HKEY_CURRENT_USER, Werte[i]);
+    }
     StoreEndBatch();
 }

@@ -9,4 +9,6 @@
 // a year outside 0..65535). Saving is one batch of the store; a margin whose
 // thousandths leave 32 bits raises ERangeError before anything is written.
 void FlugbuchLaden(FlugbuchDataTyp& Job);
+// The defaults of the stored fields, from the same table (the to-date's year is the from-date's).
+void FlugbuchSchluesselVorgabe(FlugbuchDataTyp& Job);
 void FlugbuchSpeichern(const FlugbuchDataTyp& Job);
