@@ -7,6 +7,7 @@
 #include "calendar/L_CALEND.h"
 #include "platform/System.h"
 #include "support/KalenderAusgabe.h"
+#include "support/TagVonHand.h"
 #include "platform/checked.h"
 
 namespace {
@@ -247,17 +248,7 @@ TEST(Datum, EveryDayOfTheCalendarRoundTrips) {
         VorigesJD = JD;
         VorigerWochentag = W;
         if (d.Tag == 31 && d.Monat == 12 && d.Jahr == 9999) break;
-        // Next day of the historical calendar.
-        if (d.Tag == 4 && d.Monat == 10 && d.Jahr == 1582) {
-            d.Tag = 15;
-        } else if (d.Tag < TageImMonat(d)) {
-            ++d.Tag;
-        } else if (d.Monat < 12) {
-            d.Tag = 1;
-            ++d.Monat;
-        } else {
-            d = {1, 1, static_cast<uint16_t>(d.Jahr + 1)};
-        }
+        d = TagVonHandWeiter(d);
         if (d.Tag == 4 && d.Monat == 10 && d.Jahr == 1582) {
             EXPECT_EQ(Wochentag(d), 4);
         }

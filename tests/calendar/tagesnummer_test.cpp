@@ -5,23 +5,9 @@
 #include "calendar/L_CALEND.h"
 #include "platform/checked.h"
 #include "support/KalenderAusgabe.h"
+#include "support/TagVonHand.h"
 
 namespace {
-
-// The next day of the historical calendar, stepped by hand from the month lengths.
-DatumTyp VonHandWeiter(DatumTyp d) {
-    if (d.Tag == 4 && d.Monat == 10 && d.Jahr == 1582) {
-        d.Tag = 15;
-    } else if (d.Tag < TageImMonat(d)) {
-        ++d.Tag;
-    } else if (d.Monat < 12) {
-        d.Tag = 1;
-        ++d.Monat;
-    } else {
-        d = {1, 1, static_cast<uint16_t>(d.Jahr + 1)};
-    }
-    return d;
-}
 
 bool ImLochVon1582(const DatumTyp& d) { return d.Jahr == 1582 && d.Monat == 10 && d.Tag > 4 && d.Tag < 15; }
 
@@ -96,8 +82,8 @@ TEST(Tagesnummer, EveryDayOfTheYearsOneTo65535RoundTrips) {
         VorigerWochentag = W;
         if (d == DatumTyp{31, 12, 65535}) break;
         const DatumTyp Folge = Folgetag(d);
-        if (Folge != VonHandWeiter(d)) Melden(d, "next day " + Zeigen(Folge));
-        d = VonHandWeiter(d);
+        if (Folge != TagVonHandWeiter(d)) Melden(d, "next day " + Zeigen(Folge));
+        d = TagVonHandWeiter(d);
     }
     EXPECT_EQ(Fehler, 0);
     EXPECT_EQ(Tage, 25657591 - 1721424 + 1);
