@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <iterator>
+#include <string>
+
 #include "SpeicherUmgebung.h"
 #include "settings/Einstell.h"
 
@@ -215,10 +218,14 @@ TEST_F(Speicher, AStoredIntegerIsTheWholeValueWithinThirtyTwoBits) {
         {"\"5\\n\"", 5},     {"2147483648", NichtGefunden}, {"1e3", NichtGefunden}, {"0x10", NichtGefunden},
         {"5 5", NichtGefunden}, {"\"\xC2\xA0" "5\"", NichtGefunden}, {"\"\"", NichtGefunden},
     };
-    for (const Case& c : cases) {
-        DateiSchreiben(KonfigDatei().toStdString(), QByteArray("[1.0]\nZoom=") + c.Zeile + "\n");
-        EXPECT_EQ(StoreReadInt("Zoom", HKEY_CURRENT_USER), c.Wert) << c.Zeile;
-    }
+    // One file with a key per case: Qt reads a file once it has changed, and
+    // two writes within a second may look alike to it.
+    QByteArray Inhalt = "[1.0]\n";
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        Inhalt += "Wert" + QByteArray::number(static_cast<int>(i)) + "=" + cases[i].Zeile + "\n";
+    DateiSchreiben(KonfigDatei().toStdString(), Inhalt);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(StoreReadInt("Wert" + std::to_string(i), HKEY_CURRENT_USER), cases[i].Wert) << cases[i].Zeile;
 }
 
 TEST_F(Speicher, AFileOfGarbageGivesTheDefaults) {
