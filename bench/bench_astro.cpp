@@ -1,5 +1,5 @@
 // A year of day lines as the year sheet computes them: for every day four moon
-// searches from midnight and sunrise and sunset for Nürnberg, by the specified
+// searches from midnight and sunrise and sunset for Nürnberg, by the stepped
 // search (which walks from 2010 once per year and phase kind, then looks up) or
 // the exact one (second argument 1). A redraw asks for the same year again.
 #include <benchmark/benchmark.h>

@@ -112,7 +112,7 @@ TEST_F(AuswahlTest, CaptionsOfTheControls) {
         {f.VorlageRadioButton->text(), "Vorlage erstellen"}, {f.DruckButton->text(), "Drucken"},
         {f.AbbruchButton->text(), "Abbruch"},
     };
-    // The words as specified; the mnemonics are checked on their own.
+    // The captions keep their words; the mnemonics are checked on their own.
     for (const Case& c : cases) EXPECT_EQ(QString(c.Ist).remove('&').toStdString(), c.Soll);
 }
 

@@ -188,7 +188,7 @@ TEST_F(EinstellFormTest, CaptionsAreTheProgramsTexts) {
         if (auto* g = qobject_cast<QGroupBox*>(c.Control)) Text = g->title();
         else if (auto* l = qobject_cast<QLabel*>(c.Control)) Text = l->text();
         else if (auto* b = qobject_cast<QAbstractButton*>(c.Control)) Text = b->text();
-        // The words as specified; the mnemonic's mark is checked on its own.
+        // The captions keep their words; the mnemonic's mark is checked on its own.
         EXPECT_EQ(S(Text.remove('&')), c.Text);
     }
     EXPECT_TRUE(Form->OkBitBtn->isDefault());
