@@ -31,6 +31,8 @@ struct Sonnenstand {
     long double E = 0.0L;
     long double Lambda = 0.0L;
     long double Delta = 0.0L;
+    long double SinDelta = 0.0L;
+    long double CosDelta = 1.0L;
 };
 Sonnenstand LetzterStand;
 
@@ -38,6 +40,8 @@ const Sonnenstand& SonneAmMittag(long double T) {
     Sonnenstand& s = LetzterStand;
     if (s.T != T) {
         s.E = Zeitgleichung(T, s.Lambda, s.Delta);
+        s.SinDelta = std::sin(s.Delta);
+        s.CosDelta = std::cos(s.Delta);
         s.T = T;
     }
     return s;
@@ -85,7 +89,7 @@ bool SonnenEreignis(ZeitTyp& Zeit, const DatumTyp& Datum, long double Zeitzone, 
 
     // Cosine of the hour angle at the altitude; at +-1 and beyond the sun only touches or misses it.
     const long double c =
-        (Ort.SinH0 - Ort.SinPhi * std::sin(Delta)) / (Ort.CosPhi * std::cos(Delta));
+        (Ort.SinH0 - Ort.SinPhi * Sonne.SinDelta) / (Ort.CosPhi * Sonne.CosDelta);
     const bool Kreuzt = c > -1.0L && c < 1.0L;
     const long double H = Kreuzt ? std::acos(c) * 12.0L / Pi : 0.0L;
 

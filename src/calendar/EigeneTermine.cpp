@@ -1,5 +1,7 @@
 #include "calendar/EigeneTermine.h"
 
+#include "text/l_str.h"
+
 namespace {
 
 // The length of the UTF-8 character at i, 0 when none starts there.
@@ -54,7 +56,7 @@ std::string OhneRaender(const std::string& Text) {
     return Text.substr(a, Text.find_last_not_of(" \t") - a + 1);
 }
 
-std::string Zweistellig(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string Zweistellig(int32_t n) { return StrPadZeroLeft(CnvIntToStr(n), 2); }
 
 // «TT.MM. Text» or «TT.MM.JJJJ Text»; the reason when the line is neither.
 std::string ZeileLesen(const std::string& Zeile, EigenerTerminTyp& Termin) {
@@ -78,8 +80,8 @@ std::string ZeileLesen(const std::string& Zeile, EigenerTerminTyp& Termin) {
     const std::string Text = TerminText(Zeile.substr(i));
     if (Text.empty()) return "nach " + Ganz + " fehlt der Text";
     // 29 February of every year stands in the leap years.
-    if (Monat < 1 || Monat > 12 || !DatumGueltig({static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat),
-                                                   static_cast<uint16_t>(Jahr == 0 ? 2000 : Jahr)}))
+    if (!DatumGueltig({static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat),
+                       static_cast<uint16_t>(Jahr == 0 ? 2000 : Jahr)}))
         return "den " + Ganz + " gibt es nicht";
     Termin = EigenerTerminTyp{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat), static_cast<uint16_t>(Jahr), Text};
     return "";

@@ -273,10 +273,7 @@ void TPreviewForm::PdfButtonClick() {
 void TPreviewForm::DruckButtonClick() {
     const int32_t n = DruckbareSeiten();
     if (n == 0) return;
-    if (KeinDrucker()) {
-        if (PdfStattDrucken(this)) PdfButtonClick();
-        return;
-    }
+    if (OhneDrucker(this, [this] { PdfButtonClick(); })) return;
     QPrinter& p = Drucker();
     p.setDocName(QString::fromUtf8(FlugbuchDruckTitel));
     p.setPageOrientation(QPageLayout::Portrait);

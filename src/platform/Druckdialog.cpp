@@ -95,9 +95,8 @@ QString PdfDateiFragen(QWidget* Eltern, const QString& Name) {
     return Dialog.selectedFiles().front();
 }
 
-bool KeinDrucker() { return !SystemDruckdialogMitDatei && QPrinterInfo::availablePrinters().isEmpty(); }
-
-bool PdfStattDrucken(QWidget* Eltern) {
+bool OhneDrucker(QWidget* Eltern, const std::function<void()>& AlsPdf) {
+    if (SystemDruckdialogMitDatei || !QPrinterInfo::availablePrinters().isEmpty()) return false;
     QMessageBox Frage(QMessageBox::Information, QStringLiteral("Drucken"),
                       QStringLiteral("Es ist kein Drucker eingerichtet. Stattdessen als PDF-Datei speichern?"),
                       QMessageBox::NoButton, Eltern);
@@ -105,5 +104,6 @@ bool PdfStattDrucken(QWidget* Eltern) {
     Frage.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
     Frage.setDefaultButton(Pdf);
     Frage.exec();
-    return Frage.clickedButton() == Pdf;
+    if (Frage.clickedButton() == Pdf) AlsPdf();
+    return true;
 }

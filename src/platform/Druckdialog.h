@@ -3,6 +3,8 @@
 // shown again and again from different windows. Each showing proposes what the
 // printer holds at that moment (the orientation the command has just set, the
 // paper), and the dialog comes up over the window that is active then.
+#include <functional>
+
 class QPrintDialog;
 class QString;
 class QWidget;
@@ -20,11 +22,10 @@ void DruckdateiVorschlagen(QPrintDialog& Dialog, const QString& Name);
 // name without an ending. Empty when the user cancels.
 QString PdfDateiFragen(QWidget* Eltern, const QString& Name);
 
-// True when a print dialog would have nowhere to print: the system has no
-// printer and the dialog no file of its own (Windows).
-bool KeinDrucker();
-// Says so, and asks whether to save a PDF file instead; true for yes.
-bool PdfStattDrucken(QWidget* Eltern);
+// When a print dialog would have nowhere to print (the system has no printer and
+// the dialog no file of its own: Windows), says so, offers to save a PDF file
+// instead and runs AlsPdf on yes; true then, whatever the answer.
+bool OhneDrucker(QWidget* Eltern, const std::function<void()>& AlsPdf);
 
 // Qt's own names of the printer list and the file field in its dialog (not in
 // the Windows system's dialog), which the two adjustments above look up.

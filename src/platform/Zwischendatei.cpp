@@ -18,10 +18,9 @@ namespace {
 
 QString Systemgrund(int Fehler) { return QString::fromLocal8Bit(std::strerror(Fehler)); }
 
-// Flushes the file's bytes to the disk; false with errno set when that fails.
-// QSaveFile syncs too, but takes no notice of a failure.
+// Syncs the file's written bytes to the disk; false with errno set when that
+// fails. QSaveFile syncs too, but takes no notice of a failure.
 bool AufDiePlatte(QFileDevice& Datei) {
-    if (!Datei.flush()) return false;
 #ifdef _WIN32
     return ::_commit(Datei.handle()) == 0;
 #else
@@ -34,10 +33,6 @@ bool AufDiePlatte(QFileDevice& Datei) {
 bool UeberGriff(QFile& Zugang, QFileDevice& Datei, QIODevice::OpenMode Art) {
     return Zugang.open(Datei.handle(), Art, QFileDevice::DontCloseHandle);
 }
-
-}  // namespace
-
-namespace {
 
 // The system's reason as a part of a sentence: Windows ends its own with a full stop.
 QString OhnePunkt(QString Grund) {

@@ -403,10 +403,7 @@ void TMainForm::FktFlugtagebuchClick() {
 }
 
 void TMainForm::MainMenuDruckenClick() {
-    if (KeinDrucker()) {
-        if (PdfStattDrucken(this)) MainMenuAlsPdfClick();
-        return;
-    }
+    if (OhneDrucker(this, [this] { MainMenuAlsPdfClick(); })) return;
     Drucker().setPageOrientation(QPageLayout::Landscape);
     DruckdateiVorschlagen(*PrintDialog, QString("Jahrbogen-%1.pdf").arg(AktuelleEinstellung.Jahr));
     if (PrintDialog->exec() != QDialog::Accepted) return;
