@@ -7,10 +7,11 @@ WIN_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine nsis ninja-build googletest
 WIN_TRIPLET=x86_64-w64-mingw32
 WIN_TOOLCHAIN=$ROOT/packaging/windows/mingw-w64.cmake
 # Only what the two programs use; the Debian source lacks wintab (no tablet events),
-# and without direct2d Qt 6.4 cannot link its PrintSupport DLL.
+# and without direct2d Qt 6.4 cannot link its PrintSupport DLL. The network module
+# speaks TLS through Windows' own Schannel, never a bundled OpenSSL.
 WIN_QT_OPTIONS=(-release -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake tests
-                -no-opengl -no-dbus -no-icu -no-feature-tabletevent
-                -no-feature-sql -no-feature-network -no-feature-testlib -no-feature-xml
+                -no-opengl -no-dbus -no-icu -no-feature-tabletevent -no-openssl
+                -no-feature-sql -no-feature-testlib -no-feature-xml
                 -no-feature-concurrent
                 -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype)
 WIN_JOBS_MAX=8
