@@ -212,7 +212,12 @@ std::vector<int32_t> SondertageAmTag(const DatumTyp& Datum, int32_t Zeitzone, bo
 // The row's name, for the season rows followed by the start time held in the season
 // cache of the method Genau («Frühlingsanfang 4:03»); empty outside 1..63.
 std::string SondertagName(int32_t Nummer, bool Genau);
-// Easter Sunday of Datum.Jahr (Gregorian rule for every year) into Tag and Monat.
+// Easter Sunday of Datum.Jahr by the Gregorian rules into Tag and Monat.
 // Methode 0 vote, 1 Gauss with fixed constants (right for 1900..2099 only),
 // 2 Gauss general, 3 Oudin; another method raises ERangeError.
 void        Ostersonntag(DatumTyp& Datum, int32_t Methode);
+// Easter Sunday of Datum.Jahr by the Julian computus (the 19-year cycle of the
+// Alexandrian tables, Easter between 22 March and 25 April of the Julian
+// calendar) into Tag and Monat. The special days take it up to 1582, while the
+// sheet follows the Julian calendar, and Ostersonntag from 1583.
+void        JulianischerOstersonntag(DatumTyp& Datum);

@@ -1,4 +1,5 @@
-// Easter Sunday by three published rules and their vote.
+// Easter Sunday by three published Gregorian rules and their vote, and by the
+// Julian computus.
 #include "calendar/L_CALEND.h"
 
 #include "platform/checked.h"
@@ -64,6 +65,16 @@ void Ostersonntag(DatumTyp& Datum, int32_t Methode) {
         case 3: o = Oudin(Y); break;
         default: throw ERangeError();
     }
+    Datum.Tag = checked_cast<uint8_t>(o.Tag);
+    Datum.Monat = checked_cast<uint8_t>(o.Monat);
+}
+
+void JulianischerOstersonntag(DatumTyp& Datum) {
+    const int32_t Y = Datum.Jahr;
+    const int32_t d = (19 * (Y % 19) + 15) % 30;              // the Paschal full moon, days after 21 March
+    const int32_t e = (2 * (Y % 4) + 4 * (Y % 7) - d + 34) % 7;  // days from it to the next Sunday, less one
+    const int32_t TagImMaerz = 22 + d + e;
+    const OsterTag o = TagImMaerz > 31 ? OsterTag{TagImMaerz - 31, 4} : OsterTag{TagImMaerz, 3};
     Datum.Tag = checked_cast<uint8_t>(o.Tag);
     Datum.Monat = checked_cast<uint8_t>(o.Monat);
 }

@@ -16,7 +16,8 @@ DatumTyp Bezugstag(int32_t Art, uint16_t Jahr) {
     switch (Art) {
         case ArtOstern: {
             DatumTyp Ostern = {1, 1, Jahr};
-            Ostersonntag(Ostern, 0);
+            // Easter of the calendar the year's spring is counted in.
+            if (Jahr <= 1582) JulianischerOstersonntag(Ostern); else Ostersonntag(Ostern, 0);
             return Ostern;
         }
         case ArtAdvent: {
