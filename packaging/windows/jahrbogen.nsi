@@ -1,6 +1,7 @@
 ; The installer of Jahrbogen for 64-bit Windows. ./jb windows passes
 ; VERSION, QUELLE (the install folder), DATEIEN (its files for the uninstaller),
-; GROESSE (their size in KiB), AUSGABE (the setup.exe) and ICON.
+; GROESSE (their size in KiB), AUSGABE (the setup.exe), ICON and LIZENZ (the text
+; of the GNU GPL version 3, the build machine's copy).
 Unicode true
 Target amd64-unicode
 !include "MUI2.nsh"
@@ -23,6 +24,8 @@ BrandingText "Jahrbogen ${VERSION}"
 ; administrator rights and keep its settings under the administrator.
 
 !insertmacro MUI_PAGE_WELCOME
+!define MUI_LICENSEPAGE_TEXT_TOP "Jahrbogen ist freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version."
+!insertmacro MUI_PAGE_LICENSE "${LIZENZ}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH

@@ -153,9 +153,17 @@ win_build() {
   find "$WIN_STAGE" \( -name '*.exe' -o -name '*.dll' \) -exec $WIN_TRIPLET-strip {} +
 }
 
+# The text of the licence for the installer's licence page: the build machine's
+# copy (Debian's base-files), never one kept in the repository.
+WIN_LIZENZ=/usr/share/common-licenses/GPL-3
+
 # The zip and the installer of the install folder.
 win_package() {
   local out=$ROOT/build/windows version rel
+  if [ ! -f "$WIN_LIZENZ" ]; then
+    echo "jb: the installer's licence page needs $WIN_LIZENZ (Debian's base-files)" >&2
+    return 1
+  fi
   version=$(win_version)
   WIN_ZIP=$out/Jahrbogen-$version-win64.zip
   WIN_SETUP=$out/Jahrbogen-$version-setup.exe
@@ -173,9 +181,10 @@ win_package() {
       printf 'RMDir "$INSTDIR\\%s"\n' "${rel//\//\\}"
     done
   } > "$out/dateien.nsh"
-  makensis -V2 -DVERSION="$version" -DQUELLE="$WIN_STAGE" -DDATEIEN="$out/dateien.nsh" \
+  makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DQUELLE="$WIN_STAGE" -DDATEIEN="$out/dateien.nsh" \
     -DGROESSE="$(du -sk --apparent-size "$WIN_STAGE" | cut -f1)" \
     -DAUSGABE="$WIN_SETUP.neu" -DICON="$out/build/packaging/windows/jahrbogen.ico" \
+    -DLIZENZ="$WIN_LIZENZ" \
     "$ROOT/packaging/windows/jahrbogen.nsi" >/dev/null
   mv -f "$WIN_SETUP.neu" "$WIN_SETUP"
   echo "jb: $(du -sh "$WIN_STAGE" | cut -f1) in $(find "$WIN_STAGE" -type f | wc -l) files;" \

@@ -437,10 +437,16 @@ void TMainForm::MainMenuUeberClick() {
     const bool Datei = StoreOrtIstDatei();
     QMessageBox Box(QMessageBox::Information, "Über Jahrbogen",
                     QText("Jahrbogen " + std::string(JAHRBOGEN_VERSION) +
-                          "\nJahreskalender und Flugtagebuch\n\nAutor: Ostrelin\n"
-                          "Lizenz: keine erteilt, alle Rechte beim Autor\nQt " + std::string(qVersion())),
+                          "<br>Jahreskalender und Flugtagebuch<br><br>Autor: Ostrelin<br>"
+                          "Lizenz: GNU General Public License, Version 3 oder (nach Ihrer Wahl) jede spätere "
+                          "Version (GPL-3.0-or-later, <a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">"
+                          "Lizenztext</a>). Jahrbogen ist freie Software: Sie dürfen es weitergeben und ändern; "
+                          "es kommt ohne jede Gewährleistung.<br><br>Qt " + std::string(qVersion()) +
+                          " (LGPL 3), libical (MPL 2.0 oder LGPL 2.1), Schriften Liberation (SIL Open Font "
+                          "License 1.1)"),
                     QMessageBox::Ok, this);
     Box.setObjectName("UeberJahrbogen");
+    Box.setTextFormat(Qt::RichText);
     Box.setInformativeText(QText(std::string(Datei ? "Die Einstellungen stehen in der Datei "
                                                    : "Die Einstellungen stehen im Registrierungsschlüssel ") +
                                  Ort));

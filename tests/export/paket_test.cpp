@@ -139,12 +139,20 @@ TEST_F(Paket, DebianPackageNamesItsDependenciesAndItsProgramsRun) {
     const QString Inhalt = Starten("dpkg-deb", {"-c", Deb}).Aus;
     for (const char* Datei : {"./usr/bin/jahrbogen", "./usr/bin/jahrbogen-export", "./usr/share/applications/jahrbogen.desktop",
                               "./usr/share/icons/hicolor/256x256/apps/jahrbogen.png",
-                              "./usr/share/doc/jahrbogen/Benutzerhandbuch.html"}) {
+                              "./usr/share/doc/jahrbogen/Benutzerhandbuch.html",
+                              "./usr/share/doc/jahrbogen/copyright"}) {
         EXPECT_TRUE(Inhalt.contains(Datei)) << Datei;
     }
 
     // The packed programs themselves run.
     ASSERT_EQ(Starten("dpkg-deb", {"-x", Deb, Pfad("wurzel")}).Code, 0);
+    // The licence as Debian's copyright format names it, the text the system's copy.
+    QFile Copyright(Pfad("wurzel/usr/share/doc/jahrbogen/copyright"));
+    ASSERT_TRUE(Copyright.open(QIODevice::ReadOnly));
+    const QString Lizenz = QString::fromUtf8(Copyright.readAll());
+    EXPECT_TRUE(Lizenz.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+    EXPECT_TRUE(Lizenz.contains("License: GPL-3.0-or-later"));
+    EXPECT_TRUE(Lizenz.contains("/usr/share/common-licenses/GPL-3"));
     const QString Export = Pfad("wurzel/usr/bin/jahrbogen-export");
     QDir().mkpath(Home());
     const Lauf Blatt = Starten(Export, {"jahresblatt", "--jahr", "2024", "-o", Home() + "/Jahrbogen-2024.pdf"});

@@ -425,7 +425,8 @@ TEST_F(Hauptfenster, TheAboutBoxNamesVersionAuthorLicenceQtAndTheSettingsFileWho
         Box->accept();
     });
     f->MainMenuUeber->trigger();
-    for (const char* Teil : {"Jahrbogen 1.5", "Autor: Ostrelin", "Lizenz: ", qVersion()})
+    for (const char* Teil : {"Jahrbogen 1.5", "Autor: Ostrelin", "Lizenz: GNU General Public License, Version 3",
+                             "GPL-3.0-or-later", "https://www.gnu.org/licenses/gpl-3.0.html", qVersion()})
         EXPECT_TRUE(Text.contains(QString::fromUtf8(Teil))) << Teil << " in " << Text.toStdString();
     EXPECT_EQ(Ort, "Die Einstellungen stehen in der Datei " + KonfigDatei());
     EXPECT_TRUE(BleibtOffen);
