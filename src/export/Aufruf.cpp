@@ -291,6 +291,8 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
         {"--nicht-genau", {false, true, Schalter(B.AstroGenau, false)}},
         {"--kalenderwochen", {false, Blatt, Schalter(B.Kalenderwochen, true)}},
         {"--keine-kalenderwochen", {false, Blatt, Schalter(B.Kalenderwochen, false)}},
+        {"--schwarzweiss", {false, Blatt, Schalter(B.Schwarzweiss, true)}},
+        {"--farbig", {false, Blatt, Schalter(B.Schwarzweiss, false)}},
         {"--termine", {true, true, [&](const std::string& v) {
              if (v.empty()) throw EAufruf("--termine: es fehlt der Name der Datei");
              B.Termine.push_back(v);
@@ -388,6 +390,7 @@ void BlattOptionenAnwenden(const BlattOptionenTyp& O, EinstellTyp& E) {
     if (O.MarkFeiertage) E.MarkFeiertage = *O.MarkFeiertage;
     if (O.AstroGenau) E.AstroGenau = *O.AstroGenau ? 1 : 0;
     if (O.Kalenderwochen) E.Kalenderwochen = *O.Kalenderwochen;
+    if (O.Schwarzweiss) E.Schwarzweiss = *O.Schwarzweiss;
     if (!O.Termine.empty()) E.TermineDateienZusatz = O.Termine;
     if (O.KeineTermine) E.TermineAnzeigen = false;
 }
@@ -429,6 +432,10 @@ jahresblatt: eine A4-Seite quer (PDF, wie gedruckt) oder ein Bild (PNG, BMP)
   --kalenderwochen, --keine-kalenderwochen
                            die Kalenderwoche (ISO 8601) an jedem Montag zeigen
                            oder nicht
+  --schwarzweiss, --farbig
+                           für einen Drucker ohne Farbe in Grautönen, die ein
+                           Laserdrucker zeigt (ohne die Farben der Jahreszeiten),
+                           oder in Farbe
   --pixel BREITExHOEHE     Größe eines PNG oder BMP (Vorgabe 3508x2480, A4 quer
                            mit 300 dpi)
 

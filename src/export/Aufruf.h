@@ -39,6 +39,7 @@ struct BlattOptionenTyp {
     std::optional<bool>    MarkFeiertage;
     std::optional<bool>    AstroGenau;
     std::optional<bool>    Kalenderwochen;
+    std::optional<bool>    Schwarzweiss;
     std::vector<std::string> Termine;          // own-date files, in the order given
     bool                   KeineTermine = false;
 };

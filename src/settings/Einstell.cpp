@@ -104,6 +104,7 @@ const std::vector<SchluesselTyp>& Schluessel() {
             Spaeter(Text("TermineListe", &EinstellTyp::TermineListe)),
             Spaeter(Schalter("TermineAnzeigen", &EinstellTyp::TermineAnzeigen, false)),
             Spaeter(Schalter("Kalenderwochen", &EinstellTyp::Kalenderwochen, false)),
+            Spaeter(Schalter("Schwarzweiss", &EinstellTyp::Schwarzweiss, false)),
         };
     }();
     return Tabelle;

@@ -41,6 +41,9 @@ struct EinstellTyp {
     bool        TermineAnzeigen;
     // The ISO week on every Monday's line.
     bool        Kalenderwochen;
+    // For a printer without colour: the shading in greys that a laser printer
+    // shows, no season colours, the moon in greys.
+    bool        Schwarzweiss;
     // Own-date files named for one run only (the export's --termine); they
     // replace the stored ones. Never stored.
     std::vector<std::string> TermineDateienZusatz;
@@ -75,7 +78,7 @@ void   EinstellLaden(EinstellTyp& Einstellung);
 std::vector<std::string> TerminDateienDerEinstellung(const EinstellTyp& Einstellung);
 
 // Writes the thirteen stored fields (NeuZeichnen and the run's files are never
-// stored), and AstroGenau and the four of the own dates and week numbers each
+// stored), and AstroGenau, the four of the own dates and week numbers and Schwarzweiss each
 // when it is set or was stored before;
 // StoreWriteFailed (l_regist) tells afterwards whether a write failed.
 void   EinstellSpeichern(const EinstellTyp& Einstellung);

@@ -162,11 +162,13 @@ void TEinstellForm::DarstellungBauen() {
     MarkSamsCheckBox = new QCheckBox("Samstage her&vorheben", DarstellungGroupBox);
     MarkSonnCheckBox = new QCheckBox("Sonntage &hervorheben", DarstellungGroupBox);
     KalenderwochenCheckBox = new QCheckBox("Kalender&wochen anzeigen", DarstellungGroupBox);
+    SchwarzweissCheckBox = new QCheckBox("Schwarzweiß (Graut&öne statt Farben)", DarstellungGroupBox);
     auto* v = new QVBoxLayout(DarstellungGroupBox);
     v->addWidget(MarkFeierCheckBox);
     v->addWidget(MarkSamsCheckBox);
     v->addWidget(MarkSonnCheckBox);
     v->addWidget(KalenderwochenCheckBox);
+    v->addWidget(SchwarzweissCheckBox);
     v->setSpacing(3);
 }
 
@@ -384,6 +386,7 @@ void TEinstellForm::EinstellAnzeigen(const EinstellTyp& Einstellung) {
     JahrEdit->setText(QText(CnvIntToStr(Einstellung.Jahr)));
 
     KalenderwochenCheckBox->setChecked(Einstellung.Kalenderwochen);
+    SchwarzweissCheckBox->setChecked(Einstellung.Schwarzweiss);
     TermineAnzeigenCheckBox->setChecked(Einstellung.TermineAnzeigen);
     TermineKalenderEdit->setText(QText(Einstellung.TermineKalender));
     TermineListeEdit->setText(QText(Einstellung.TermineListe));
@@ -415,6 +418,7 @@ void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
 
     Einstellung.Jahr = CnvStrToInt(StdText(JahrEdit->text()));
     Einstellung.Kalenderwochen = KalenderwochenCheckBox->isChecked();
+    Einstellung.Schwarzweiss = SchwarzweissCheckBox->isChecked();
     Einstellung.TermineAnzeigen = TermineAnzeigenCheckBox->isChecked();
     Einstellung.TermineKalender = StdText(TermineKalenderEdit->text().trimmed());
     Einstellung.TermineListe = StdText(TermineListeEdit->text().trimmed());

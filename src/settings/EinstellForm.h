@@ -39,6 +39,7 @@ public:
     QCheckBox* MarkSamsCheckBox;
     QCheckBox* MarkSonnCheckBox;
     QCheckBox* KalenderwochenCheckBox;
+    QCheckBox* SchwarzweissCheckBox;
 
     QGroupBox* SonnenGroupBox;
     QComboBox* StandOrtComboBox;

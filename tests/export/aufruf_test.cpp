@@ -122,7 +122,7 @@ TEST(AufrufLesen, TheHelpNamesEveryOption) {
           "--rechenmode", "--zeitzone", "--kalender", "--keine-namen", "--samstage", "--keine-sonntage",
           "--keine-feiertage", "--pixel", "--von", "--bis", "--gelaende", "--rueckwaerts", "--blattnummern",
           "--doppelte-wochenenden", "--keine-doppelten-wochenenden", "--doppelseitig", "--einseitig", "--umfang", "--rand-links", "--rand-oben", "-o", "--help",
-          "--version", "--termine", "--keine-termine", "--kalenderwochen", "--keine-kalenderwochen"}) {
+          "--version", "--termine", "--keine-termine", "--kalenderwochen", "--keine-kalenderwochen", "--schwarzweiss", "--farbig"}) {
         EXPECT_NE(Hilfe.find(Option), std::string::npos) << Option;
     }
 }
@@ -266,6 +266,7 @@ TEST(AufrufLesen, JederSchalterHatSeineGegenformUndBeideZusammenSindEinFehler) {
         {&Blatt, "--genau", "--nicht-genau"},
         {&Flug, "--nicht-genau", "--genau"},
         {&Blatt, "--kalenderwochen", "--keine-kalenderwochen"},
+        {&Blatt, "--schwarzweiss", "--farbig"},
     };
     for (const Case& c : cases) {
         for (const auto& [Erst, Dann] : {std::pair{c.Eine, c.Andere}, std::pair{c.Andere, c.Eine}}) {

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,43 @@ TEST_F(Programm, EachMoonIconIsOnePictureInThePdfHoweverOftenItIsDrawn) {
     }
     EXPECT_GT(Gezeichnet, 40);
     EXPECT_EQ(Bilder.size(), 4) << Bilder.join(' ').toStdString();
+}
+
+// For a printer without colour the page holds greys only, its shading dark
+// enough for a laser printer's raster (the colour page's silver is lighter).
+TEST_F(Programm, ABlackAndWhitePdfHoldsGreysOnlyWithItsShadingDarkerThanSilver) {
+    struct Case {
+        QStringList Optionen;
+        bool Farbig;
+    };
+    const Case Cases[] = {{{}, true}, {{"--schwarzweiss"}, false}, {{"--farbig"}, true}};
+    for (const Case& c : Cases) {
+        const Lauf l = Exportieren(QStringList{"jahresblatt", "--jahr", "2027", "--samstage"} + c.Optionen +
+                                   QStringList{"-o", "blatt.pdf"});
+        ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
+        const QImage Bild = Seite(Pfad("blatt.pdf"), 100);
+        // Pixels by their colour; a colour counts when its channels differ.
+        std::map<QRgb, int> Anzahl;
+        int Bunt = 0;
+        for (int y = 0; y < Bild.height(); ++y)
+            for (int x = 0; x < Bild.width(); ++x) {
+                const QRgb p = Bild.pixel(x, y) & 0xffffff;
+                ++Anzahl[p];
+                Bunt += std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) > 3;
+            }
+        const std::string Wie = c.Optionen.join(' ').toStdString();
+        // The shading is the commonest colour after white: 104 weekend days and the holidays.
+        QRgb Schattierung = 0;
+        for (const auto& [Farbe, n] : Anzahl)
+            if (Farbe != 0xffffff && (Schattierung == 0 || n > Anzahl[Schattierung])) Schattierung = Farbe;
+        if (c.Farbig) {
+            EXPECT_GT(Bunt, Bild.width() * Bild.height() / 10) << Wie << ": the season colours";
+            EXPECT_EQ(Schattierung, qRgb(192, 192, 192) & 0xffffff) << Wie;
+        } else {
+            EXPECT_EQ(Bunt, 0) << Wie;
+            EXPECT_EQ(Schattierung, qRgb(160, 160, 160) & 0xffffff) << Wie;
+        }
+    }
 }
 
 TEST_F(Programm, FlightDiaryHasOnePagePerSheetTheDatesInOrder) {

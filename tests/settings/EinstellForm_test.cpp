@@ -174,6 +174,7 @@ TEST_F(EinstellFormTest, CaptionsAreTheProgramsTexts) {
         {Form->ZeitzoneLabel, "Zeitzone:"},
         {Form->RegionGroupBox, "Feiertagsregion"},
         {Form->KalenderwochenCheckBox, "Kalenderwochen anzeigen"},
+        {Form->SchwarzweissCheckBox, "Schwarzweiß (Grautöne statt Farben)"},
         {Form->TermineGroupBox, "Eigene Termine"},
         {Form->TermineAnzeigenCheckBox, "Eigene Termine anzeigen"},
         {Form->TermineKalenderLabel, "Kalenderdatei (.ics):"},
@@ -734,6 +735,7 @@ TEST_F(EinstellFormTest, OwnDatesAndWeeksGoThereAndBack) {
     Oeffnen();
     EXPECT_FALSE(Form->TermineAnzeigenCheckBox->isChecked());
     EXPECT_FALSE(Form->KalenderwochenCheckBox->isChecked());
+    EXPECT_FALSE(Form->SchwarzweissCheckBox->isChecked());
     EXPECT_TRUE(Form->TermineKalenderEdit->text().isEmpty());
     EXPECT_TRUE(Form->TermineListeEdit->text().isEmpty());
     Form->hide();
@@ -745,11 +747,13 @@ TEST_F(EinstellFormTest, OwnDatesAndWeeksGoThereAndBack) {
     EXPECT_TRUE(Form->TermineAnzeigenCheckBox->isChecked());
     Ersetzen(Form->TermineListeEdit, "  /home/ü/Geburtstage.txt ");
     Klicken(Form->KalenderwochenCheckBox);
+    Klicken(Form->SchwarzweissCheckBox);
     Klicken(Form->TermineAnzeigenCheckBox);
     Klicken(Form->OkBitBtn);
     EXPECT_EQ(AktuelleEinstellung.TermineListe, "/home/ü/Geburtstage.txt");
     EXPECT_EQ(AktuelleEinstellung.TermineKalender, "/home/ä/Kalender.ics");
     EXPECT_TRUE(AktuelleEinstellung.Kalenderwochen);
+    EXPECT_TRUE(AktuelleEinstellung.Schwarzweiss);
     EXPECT_FALSE(AktuelleEinstellung.TermineAnzeigen);
     EXPECT_TRUE(AktuelleEinstellung.NeuZeichnen);
 }

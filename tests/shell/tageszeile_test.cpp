@@ -200,6 +200,33 @@ TEST(TageszeileBlatt, MarkedDaysAreSilverWhateverTheSeason) {
     }
 }
 
+// In black and white the marked days take the darker grey, the seasons none,
+// and nothing of the sheet keeps a colour, the moon icons included.
+TEST(TageszeileBlatt, InBlackAndWhiteMarkedDaysAreGreyAndNothingElseHasAColour) {
+    EinstellTyp e = Einstellung(Art::Sonne, true);
+    e.Jahr = 2024;
+    e.Schwarzweiss = true;
+    const QImage b = BlattZeichnen(e);
+    struct Case {
+        int Tag, Monat;
+        Farbe f;
+    };
+    const Case cases[] = {
+        {21, 4, FarbeMarkiertSchwarzweiss},  // a Sunday in spring
+        {22, 4, FarbeWeiss},  {15, 7, FarbeWeiss}, {15, 10, FarbeWeiss},
+        {30, 5, FarbeMarkiertSchwarzweiss},  // Fronleichnam in Bayern
+    };
+    for (const Case& c : cases) EXPECT_EQ(Hintergrund(b, c.Tag, c.Monat), c.f) << c.Tag << "." << c.Monat;
+    int Grau = 0;
+    for (int y = 0; y < b.height() - 1; ++y)
+        for (int x = 0; x < b.width() - 1; ++x) {
+            const Farbe f = Punkt(b, x, y);
+            ASSERT_TRUE(f.Rot == f.Gruen && f.Gruen == f.Blau) << x << "," << y;
+            Grau += f != FarbeWeiss && f != FarbeSchwarz && f != FarbeMarkiertSchwarzweiss;
+        }
+    EXPECT_GT(Grau, 49 * 40) << "the moon icons and the letters' edges in greys";
+}
+
 TEST(TageszeileBlatt, WithoutTimesTheNameStandsCentredOnItsOwnBackground) {
     EinstellTyp e = Einstellung(Art::Keine, true);
     e.MarkFeiertage = false;

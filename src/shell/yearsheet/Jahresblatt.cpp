@@ -101,7 +101,7 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
             const int32_t ZeileUnten = checked_add(ZeileOben, Zeilenhoehe - 1);
 
             if (TagMarkiert(Daten, Einstellung)) {
-                Leinwand.SetBrushColor(FarbeSilber);
+                Leinwand.SetBrushColor(MarkierFarbe(Einstellung));
                 Leinwand.FillRect(InhaltLinks, ZeileOben, InhaltRechts, ZeileUnten);
             }
             Leinwand.SetBrushColor(FarbeWeiss);

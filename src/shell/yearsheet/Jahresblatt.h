@@ -96,6 +96,16 @@ std::string KalenderwochenText(const TagesdatenTyp& Tag, const EinstellTyp& Eins
 // Background of a day line by season (0 spring .. 3 winter); red for no season.
 Farbe JahreszeitFarbe(int32_t Jahreszeit);
 
+// The shading of a marked day: silver, or in black and white a grey dark
+// enough that a laser printer's raster does not lose it.
+constexpr Farbe FarbeMarkiertSchwarzweiss{160, 160, 160};
+Farbe MarkierFarbe(const EinstellTyp& Einstellung);
+// A day line's background: the marking, else the season's colour (none, white,
+// in black and white).
+Farbe TageszeileHintergrund(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung);
+// The picture's pixels as greys of the same brightness, transparency kept.
+void Graustufen(Bild& b);
+
 // A moon icon point-sampled at the centre of each pixel of an r x r square;
 // its transparent pixels get alpha 0. Empty for r < 1.
 Bild MondBild(const MondSymbol& Symbol, int32_t r);

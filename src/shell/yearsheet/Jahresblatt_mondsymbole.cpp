@@ -114,3 +114,12 @@ Bild MondBild(const MondSymbol& Symbol, int32_t r) {
     }
     return b;
 }
+
+void Graustufen(Bild& b) {
+    for (uint32_t& p : b.Pixel) {
+        const uint32_t r = p >> 16 & 0xFF, g = p >> 8 & 0xFF, bl = p & 0xFF;
+        // Brightness by the eye's weights (ITU-R BT.601), rounded.
+        const uint32_t y = (299 * r + 587 * g + 114 * bl + 500) / 1000;
+        p = (p & 0xFF000000u) | y << 16 | y << 8 | y;
+    }
+}

@@ -34,6 +34,15 @@ Farbe JahreszeitFarbe(int32_t Jahreszeit) {
     }
 }
 
+Farbe MarkierFarbe(const EinstellTyp& Einstellung) {
+    return Einstellung.Schwarzweiss ? FarbeMarkiertSchwarzweiss : FarbeSilber;
+}
+
+Farbe TageszeileHintergrund(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung) {
+    if (TagMarkiert(Tag, Einstellung)) return MarkierFarbe(Einstellung);
+    return Einstellung.Schwarzweiss ? FarbeWeiss : JahreszeitFarbe(Tag.Jahreszeit);
+}
+
 std::string TageszeileText(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung) {
     const EinstellTyp& e = Einstellung;
     const std::vector<std::string>& Termine = Tag.EigeneTermine;
@@ -146,7 +155,7 @@ void TageszeileFuellen(Canvas& Leinwand, const TagesdatenTyp& Tag, int32_t Zeile
     const std::vector<std::string>& Termine = Tag.EigeneTermine;
     const std::string Text = TageszeileText(Tag, Einstellung);
     const std::string Woche = KalenderwochenText(Tag, Einstellung);
-    Leinwand.SetBrushColor(TagMarkiert(Tag, Einstellung) ? FarbeSilber : JahreszeitFarbe(Tag.Jahreszeit));
+    Leinwand.SetBrushColor(TageszeileHintergrund(Tag, Einstellung));
     const int32_t Unten = checked_add(ZeileOben, Zeilenhoehe - 1);
     // No text runs under the moon icon: one that would ends in "…" a little before it.
     const bool MitSymbol = Phase > 0 && Zeilenhoehe >= 1;
@@ -192,6 +201,7 @@ void TageszeileFuellen(Canvas& Leinwand, const TagesdatenTyp& Tag, int32_t Zeile
             Zeilenhoehe, static_cast<int32_t>(std::lround(Zeilenhoehe * Leinwand.PixelRatio())));
         Bild Symbol = MondBild(Symbole.Phase(Phase), Pixel);
         Symbol.Dichte = static_cast<double>(Pixel) / Zeilenhoehe;
+        if (Einstellung.Schwarzweiss) Graustufen(Symbol);
         Leinwand.DrawImage(checked_sub(InhaltRechts, Zeilenhoehe), ZeileOben, Symbol);
     }
 }
