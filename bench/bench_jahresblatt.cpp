@@ -2,10 +2,10 @@
 // landscape page printed at high resolution and at the export's picture size
 // (whose day numbers need a smaller font); with a long list of own dates and
 // with one very long own date; and a text cut to a day line's width.
+#include "owndates/TerminDateien.h"
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
-#include "settings/TerminDateien.h"
-#include "shell/yearsheet/Jahresblatt.h"
+#include "yearsheet/Jahresblatt.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // Reading own dates: a large date list, a calendar with many yearly events and
 // rules, and the year's texts of every day looked up day by day and sorted by day.
-#include "calendar/EigeneTermine.h"
-#include "settings/TerminDateien.h"
+#include "owndates/EigeneTermine.h"
+#include "owndates/TerminDateien.h"
 
 #include <benchmark/benchmark.h>
 

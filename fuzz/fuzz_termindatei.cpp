@@ -2,7 +2,7 @@
 // asked for that exist, each with a non-empty text in valid UTF-8 free of
 // control characters.
 #include "Eingabe.h"
-#include "settings/TerminDateien.h"
+#include "owndates/TerminDateien.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 // rising within the input's lines; sorted by day, they give each day what the
 // list gives.
 #include "Eingabe.h"
-#include "calendar/EigeneTermine.h"
+#include "owndates/EigeneTermine.h"
 
 #include <algorithm>
 

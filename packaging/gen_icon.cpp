@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "platform/QtCanvas.h"
-#include "shell/yearsheet/Jahresblatt.h"
+#include "yearsheet/Jahresblatt.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

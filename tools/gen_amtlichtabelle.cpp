@@ -1,4 +1,4 @@
-// Generates src/astro/SONNAUF3_tabelle.cpp, the official sunrise and sunset
+// Generates src/astro/AmtlicheTabelle.cpp, the official sunrise and sunset
 // times for Nürnberg: one row per day of a leap year in calendar order, the
 // times in universal time as hour * 100 + minute.
 //

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "flightdiary/Druck.h"
+#include "model/Tagesdaten.h"
 #include "settings/Einstell.h"
-#include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
 #ifndef JAHRBOGEN_VERSION

@@ -18,9 +18,9 @@
 #include "platform/QtText.h"
 #include "platform/Zwischendatei.h"
 #include "settings/Einstell.h"
-#include "shell/yearsheet/Jahresblatt.h"
-#include "shell/yearsheet/JahresblattDruck.h"
 #include "text/l_str.h"
+#include "yearsheet/Jahresblatt.h"
+#include "yearsheet/JahresblattDruck.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "calendar/EigeneTermine.h"
+#include "owndates/EigeneTermine.h"
 
 struct AufrufTyp;
 struct EinstellTyp;

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "astro/L_AstroMoon.h"
+#include "model/Tagesdaten.h"
+#include "owndates/IcsKomponente.h"
 #include "settings/Einstell.h"
-#include "settings/IcsKomponente.h"
-#include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "calendar/EigeneTermine.h"
 #include "calendar/L_CALEND.h"
-#include "settings/Tagesdaten.h"
+#include "model/Tagesdaten.h"
+#include "owndates/EigeneTermine.h"
 
 struct EinstellTyp;
 

@@ -14,10 +14,10 @@
 #include "astro/Sonnauf2.h"
 #include "export/Aufruf.h"
 #include "export/Ausgabe.h"
+#include "owndates/TerminDateien.h"
 #include "platform/QtText.h"
 #include "platform/System.h"
 #include "settings/Einstell.h"
-#include "settings/TerminDateien.h"
 #include "settings/l_regist.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // reach the drawing through a Canvas, and the preview learns of each drawing
 // through the small hook below.
 #include "calendar/L_CALEND.h"
+#include "model/Tagesdaten.h"
 #include "platform/Canvas.h"
-#include "settings/Tagesdaten.h"
 
 #include <cstdint>
 #include <functional>

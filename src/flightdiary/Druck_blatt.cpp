@@ -3,8 +3,8 @@
 
 #include "astro/L_AstroMoon.h"
 #include "flightdiary/Druck_intern.h"
+#include "model/Tagesdaten.h"
 #include "platform/checked.h"
-#include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
 #include <algorithm>

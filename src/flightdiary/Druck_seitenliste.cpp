@@ -4,8 +4,8 @@
 
 #include "astro/Sonnauf2.h"
 #include "flightdiary/Druck_intern.h"
+#include "model/Tagesdaten.h"
 #include "platform/checked.h"
-#include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
 #include <cstdint>

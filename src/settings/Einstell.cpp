@@ -243,6 +243,13 @@ std::string RegionText(int32_t Maske) {
     return Name;
 }
 
+uint16_t BlattJahr(int32_t Jahr) {
+    const uint16_t y = static_cast<uint16_t>(static_cast<uint32_t>(Jahr) & 0xFFFFu);
+    if (y < 80) return static_cast<uint16_t>(2000 + y);
+    if (y < 100) return static_cast<uint16_t>(1900 + y);
+    return y;
+}
+
 std::string OrtText(int32_t Index) {
     return Index >= 0 && Index < OrtAnzahl ? OrtVorgaben[Index].Name : "";
 }

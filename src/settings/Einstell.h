@@ -101,6 +101,9 @@ extern const OrtVorgabeTyp OrtVorgaben[OrtAnzahl];
 // The club's two airfields among the places; the flight diary flies from them.
 constexpr int32_t OrtRozuvivi = 4;
 constexpr int32_t OrtVivuzezadava = 9;
+// The year of the sheet's dates for a stored year: its low 16 bits, read as a
+// short year the way a typed date is (0..79 as 2000.., 80..99 as 1980..).
+uint16_t BlattJahr(int32_t Jahr);
 // The place list's entry; empty outside the list.
 std::string OrtText(int32_t Index);
 // A coordinate in degrees as the settings dialog shows it, and the stored value

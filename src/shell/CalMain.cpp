@@ -2,6 +2,8 @@
 
 #include "astro/Sonnauf2.h"
 #include "flightdiary/FlugbAuswahl.h"
+#include "model/Tagesdaten.h"
+#include "owndates/TerminDateien.h"
 #include "platform/Anwendung.h"
 #include "platform/Bildfeld.h"
 #include "platform/Druckdialog.h"
@@ -11,10 +13,8 @@
 #include "platform/QtText.h"
 #include "platform/checked.h"
 #include "settings/Einstell.h"
-#include "settings/EinstellForm.h"
-#include "settings/Tagesdaten.h"
-#include "settings/TerminDateien.h"
 #include "settings/l_regist.h"
+#include "shell/EinstellForm.h"
 #include "shell/TerminLeser.h"
 
 #include <QClipboard>

@@ -4,8 +4,8 @@
 // everything else is reached, printing and the bitmap export.
 #include "settings/Einstell.h"
 #include "settings/l_regist.h"
-#include "shell/yearsheet/Jahresblatt.h"
-#include "shell/yearsheet/JahresblattDruck.h"
+#include "yearsheet/Jahresblatt.h"
+#include "yearsheet/JahresblattDruck.h"
 
 #include <QMainWindow>
 #include <QPointer>

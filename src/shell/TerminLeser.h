@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "settings/TerminDateien.h"
+#include "owndates/TerminDateien.h"
 
 class QFileSystemWatcher;
 

@@ -6,8 +6,8 @@
 #include "flightdiary/Preview.h"
 #include "platform/Anwendung.h"
 #include "platform/Signalwaechter.h"
-#include "settings/EinstellForm.h"
 #include "shell/CalMain.h"
+#include "shell/EinstellForm.h"
 #include "shell/Season.h"
 
 #include <memory>

@@ -15,21 +15,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A folder may include its own headers and those of the folders before it.
-const std::vector<std::string> Ordnung = {"platform", "text",  "calendar", "astro",
-                                          "settings", "flightdiary", "shell", "export"};
+// A folder may include its own headers and those of the folders before it;
+// folders of one step are siblings and include neither the other.
+const std::vector<std::vector<std::string>> Ordnung = {
+    {"platform"}, {"text"},  {"calendar"},                {"astro"}, {"settings"},
+    {"owndates"}, {"model"}, {"yearsheet", "flightdiary"}, {"shell"}, {"export"}};
 // Below these, no Qt header at all.
 const std::set<std::string> OhneQt = {"text", "calendar", "astro"};
 
 int Stufe(const std::string& Ordner) {
-    const auto i = std::find(Ordnung.begin(), Ordnung.end(), Ordner);
-    return i == Ordnung.end() ? -1 : static_cast<int>(i - Ordnung.begin());
+    for (std::size_t i = 0; i < Ordnung.size(); ++i)
+        if (std::find(Ordnung[i].begin(), Ordnung[i].end(), Ordner) != Ordnung[i].end()) return static_cast<int>(i);
+    return -1;
 }
 
 // Whether a file of folder Von may include the project header Ziel ("calendar/L_CALEND.h").
 bool DarfEinbinden(const std::string& Von, const std::string& Ziel) {
     const std::string Ordner = Ziel.substr(0, Ziel.find('/'));
-    return Stufe(Von) >= 0 && Stufe(Ordner) >= 0 && Stufe(Ordner) <= Stufe(Von);
+    if (Stufe(Von) < 0 || Stufe(Ordner) < 0) return false;
+    return Ordner == Von || Stufe(Ordner) < Stufe(Von);
 }
 
 bool IstQtHeader(const std::string& Name) { return !Name.empty() && Name[0] == 'Q'; }
@@ -107,12 +111,17 @@ std::string Ordner(const std::string& Datei) { return Datei.substr(0, Datei.find
 TEST(Architektur, TheRuleLetsAFolderIncludeOnlyItselfAndTheFoldersBeforeIt) {
     struct Case { const char* Von; const char* Ziel; bool Erlaubt; };
     const Case cases[] = {
-        {"calendar", "platform/checked.h", true}, {"calendar", "calendar/L_CALEND.h", true},
-        {"calendar", "astro/SONNAUF3.h", false},  {"settings", "astro/SONNAUF3.h", true},
-        {"settings", "flightdiary/Druck.h", false}, {"flightdiary", "shell/CalMain.h", false},
-        {"shell", "flightdiary/Druck.h", true},   {"export", "shell/yearsheet/Jahresblatt.h", true},
-        {"platform", "text/l_str.h", false},      {"shell", "export/Aufruf.h", false},
-        {"shell", "tools/SonneGenau.h", false},   {"nirgends", "text/l_str.h", false},
+        {"calendar", "platform/checked.h", true},     {"calendar", "calendar/L_CALEND.h", true},
+        {"calendar", "astro/SONNAUF3.h", false},      {"settings", "astro/SONNAUF3.h", true},
+        {"settings", "owndates/TerminDateien.h", false}, {"owndates", "settings/Einstell.h", true},
+        {"owndates", "model/Tagesdaten.h", false},    {"model", "owndates/EigeneTermine.h", true},
+        {"yearsheet", "model/Tagesdaten.h", true},    {"flightdiary", "model/Tagesdaten.h", true},
+        {"yearsheet", "flightdiary/Druck.h", false},  {"flightdiary", "yearsheet/Jahresblatt.h", false},
+        {"yearsheet", "shell/CalMain.h", false},      {"flightdiary", "shell/CalMain.h", false},
+        {"shell", "flightdiary/Druck.h", true},       {"shell", "yearsheet/Jahresblatt.h", true},
+        {"export", "yearsheet/Jahresblatt.h", true},  {"platform", "text/l_str.h", false},
+        {"shell", "export/Aufruf.h", false},          {"shell", "tools/SonneGenau.h", false},
+        {"nirgends", "text/l_str.h", false},
     };
     for (const auto& c : cases) EXPECT_EQ(DarfEinbinden(c.Von, c.Ziel), c.Erlaubt) << c.Von << " -> " << c.Ziel;
     for (const char* w : {"QWidget", "QPrinter", "QPrintDialog", "QMessageBox", "QtWidgets/QLabel"})
@@ -156,7 +165,7 @@ TEST(Architektur, SystemHeadersAreIncludedOnlyInPlatform) {
 TEST(Architektur, NoCoreFileIncludesAWidgetHeaderOrAWindowFile) {
     const std::set<std::string> Fenster = Fensterdateien();
     ASSERT_TRUE(Fenster.count("shell/CalMain.cpp")) << "the list of window files was read";
-    ASSERT_TRUE(Fenster.count("settings/EinstellForm.h"));
+    ASSERT_TRUE(Fenster.count("shell/EinstellForm.h"));
     ASSERT_FALSE(Fenster.count("flightdiary/Druck_blatt.cpp"));
     for (const std::string& Datei : Dateien()) {
         if (Fenster.count(Datei)) continue;
@@ -169,20 +178,18 @@ TEST(Architektur, NoCoreFileIncludesAWidgetHeaderOrAWindowFile) {
     }
 }
 
-// The export draws the year sheet without the window: of shell/ it reaches the
-// sheet's own folder only, and the sheet nothing of the window beside it.
-TEST(Architektur, TheExportAndTheYearSheetReachOnlyTheYearSheetOfTheShell) {
-    const std::string Blatt = "shell/yearsheet/";
-    int Blattdateien = 0;
+// The export draws the year sheet and the flight diary without the window: it
+// reaches nothing of shell/.
+TEST(Architektur, TheExportReachesNothingOfTheWindow) {
+    int Exportdateien = 0;
     for (const std::string& Datei : Dateien()) {
-        const bool IstBlatt = Datei.rfind(Blatt, 0) == 0;
-        Blattdateien += IstBlatt;
-        if (!IstBlatt && Ordner(Datei) != "export") continue;
+        if (Ordner(Datei) != "export") continue;
+        ++Exportdateien;
         for (const Einbindung& e : Einbindungen(Quellen / Datei)) {
-            if (e.Projekt && Ordner(e.Name) == "shell") {
-                EXPECT_EQ(e.Name.rfind(Blatt, 0), 0u) << Datei << ":" << e.Zeile << " includes " << e.Name;
+            if (e.Projekt) {
+                EXPECT_NE(Ordner(e.Name), "shell") << Datei << ":" << e.Zeile << " includes " << e.Name;
             }
         }
     }
-    EXPECT_GT(Blattdateien, 3) << "the year sheet's folder was found";
+    EXPECT_GT(Exportdateien, 3) << "the export's folder was found";
 }

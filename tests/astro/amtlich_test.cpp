@@ -66,7 +66,7 @@ TEST(AmtlichTabelle, RunsSmoothlyWithinThePublishedExtremes) {
     EXPECT_EQ(AmtlichTabelle[171].Untergang, AmtlichTabelle[172].Untergang);
 }
 
-TEST(AmtlichTabelle, MatchesItsGenerator) { NeuErzeugenUndVergleichen(GEN_AMTLICHTABELLE, "SONNAUF3_tabelle.cpp"); }
+TEST(AmtlichTabelle, MatchesItsGenerator) { NeuErzeugenUndVergleichen(GEN_AMTLICHTABELLE, "AmtlicheTabelle.cpp"); }
 
 TEST(Amtlich, LocalTimesSixMinutesEarlier) {
     struct Case {

@@ -248,3 +248,22 @@ TEST(SondertagSuchen, GivesThePublicHolidaysOfEachRegion) {
     }
     EXPECT_EQ(Regionen.size(), 18u);
 }
+
+TEST(SondertageAmTag, NamesEverySpecialDayOfTheDateInTableOrder) {
+    struct Case { DatumTyp Datum; std::vector<std::string> Namen; };
+    const Case cases[] = {
+        {{28, 3, 2027}, {"Ostersonntag", "Sommerzeit Anfang"}},
+        {{31, 10, 2027}, {"Reformationstag", "Sommerzeit Ende"}},
+        {{3, 10, 2027}, {"Tag d. Dt. Einheit", "Erntedank"}},
+        {{21, 12, 2025}, {"4. Advent", "Winteranfang"}},
+        {{1, 1, 2027}, {"Neujahr"}},
+        {{2, 3, 2027}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> Namen;
+        for (const int32_t n : SondertageAmTag(c.Datum, 1, false)) Namen.push_back(Sondertage[n].Name);
+        EXPECT_EQ(Namen, c.Namen) << int(c.Datum.Tag) << "." << int(c.Datum.Monat) << "." << c.Datum.Jahr;
+        const std::vector<int32_t> Alle = SondertageAmTag(c.Datum, 1, false);
+        EXPECT_EQ(Alle.empty() ? 0 : Alle.front(), SondertagSuchen(c.Datum, 0, 1, false)) << "the sheet's one name is the first";
+    }
+}

@@ -19,7 +19,7 @@
 
 #include "Prozess.h"
 #include "shell/CalMain.h"
-#include "shell/yearsheet/Jahresblatt.h"
+#include "yearsheet/Jahresblatt.h"
 
 namespace {
 

@@ -22,13 +22,13 @@
 
 #include "Prozess.h"
 #include "flightdiary/Druck.h"
+#include "owndates/TerminDateien.h"
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
-#include "settings/TerminDateien.h"
-#include "shell/yearsheet/Jahresblatt.h"
 #include "support/PdfSeiten.h"
 #include "support/TerminDaten.h"
 #include "support/Testdateien.h"
+#include "yearsheet/Jahresblatt.h"
 
 namespace {
 

@@ -53,6 +53,15 @@ TEST_F(EinstellUhr, DefaultYearTakesTwoDigitClockYearsAs19xxOr20xx) {
     }
 }
 
+TEST(Einstell, TheSheetsYearIsTheStoredYearReadAsAShortYear) {
+    struct Case { int32_t Gespeichert; uint16_t Jahr; };
+    const Case cases[] = {
+        {0, 2000}, {24, 2024}, {79, 2079}, {80, 1980}, {99, 1999}, {100, 100},
+        {1582, 1582}, {2024, 2024}, {9999, 9999}, {65536 + 2024, 2024}, {65535, 65535},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BlattJahr(c.Gespeichert), c.Jahr) << c.Gespeichert;
+}
+
 TEST(Einstell, DefaultYearIsTheYearOfTheSystemClock) {
     const std::time_t Jetzt = std::time(nullptr);
     std::tm Ortszeit{};

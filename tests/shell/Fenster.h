@@ -4,13 +4,13 @@
 #include "../platform/Meldungen.h"
 #include "../settings/SpeicherUmgebung.h"
 
+#include "owndates/TerminDateien.h"
 #include "platform/Anwendung.h"
-#include "support/QtAnwendung.h"
 #include "platform/Bildfeld.h"
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
-#include "settings/TerminDateien.h"
 #include "shell/CalMain.h"
+#include "support/QtAnwendung.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

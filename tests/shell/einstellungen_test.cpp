@@ -2,8 +2,8 @@
 // its confirmation asks for.
 #include "Fenster.h"
 
-#include "settings/EinstellForm.h"
-#include "settings/TerminDateien.h"
+#include "owndates/TerminDateien.h"
+#include "shell/EinstellForm.h"
 #include "support/TerminDaten.h"
 
 #include <QAction>

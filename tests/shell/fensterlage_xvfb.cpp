@@ -8,8 +8,8 @@
 #include "flightdiary/Druck.h"
 #include "flightdiary/Preview.h"
 #include "settings/Einstell.h"
-#include "settings/EinstellForm.h"
 #include "settings/l_regist.h"
+#include "shell/EinstellForm.h"
 
 #include <QApplication>
 #include <QScreen>

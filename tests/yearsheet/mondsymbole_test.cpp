@@ -1,4 +1,4 @@
-#include "shell/yearsheet/Jahresblatt.h"
+#include "yearsheet/Jahresblatt.h"
 
 #include <gtest/gtest.h>
 

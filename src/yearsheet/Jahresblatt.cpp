@@ -1,8 +1,8 @@
-#include "shell/yearsheet/Jahresblatt.h"
+#include "yearsheet/Jahresblatt.h"
 
 #include "astro/Sonnauf2.h"
+#include "model/Tagesdaten.h"
 #include "settings/Einstell.h"
-#include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
 #include <algorithm>

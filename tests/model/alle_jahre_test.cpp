@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calendar/L_CALEND.h"
-#include "settings/Tagesdaten.h"
+#include "model/Tagesdaten.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The settings dialog, driven offscreen through its widgets as a user would.
-#include "settings/EinstellForm.h"
+#include "shell/EinstellForm.h"
 #include "support/EinstellFelder.h"
 #include "support/Kuerzel.h"
 #include "support/QtAnwendung.h"

@@ -1,6 +1,6 @@
 // Own-date files that are no regular files: a named pipe without a writer, a
 // link to one, a pipe swapped in for a list. None of them is opened.
-#include "settings/TerminDateien.h"
+#include "owndates/TerminDateien.h"
 
 #include <gtest/gtest.h>
 

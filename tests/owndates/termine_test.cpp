@@ -1,64 +1,11 @@
-// ISO weeks, every special day of a date, and the user's own dates as pure data.
-#include "calendar/EigeneTermine.h"
+// The user's own dates as pure data.
 #include "calendar/L_CALEND.h"
+#include "owndates/EigeneTermine.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-TEST(KalenderWoche, FollowsIso8601) {
-    struct Case { DatumTyp Datum; int32_t Woche; };
-    const Case cases[] = {
-        {{29, 12, 2025}, 1},  {{28, 12, 2026}, 53}, {{1, 1, 2027}, 53},  {{3, 1, 2027}, 53},
-        {{4, 1, 2027}, 1},    {{31, 12, 2024}, 1},  {{30, 12, 2024}, 1}, {{29, 12, 2024}, 52},
-        {{1, 1, 2021}, 53},   {{3, 1, 2021}, 53},   {{4, 1, 2021}, 1},   {{1, 1, 2024}, 1},
-        {{31, 12, 2020}, 53}, {{26, 6, 2024}, 26},  {{1, 1, 2005}, 53},  {{2, 1, 2005}, 53},
-        {{31, 12, 2008}, 1},  {{1, 1, 2010}, 53},   {{31, 12, 9999}, 52},
-        // the Gregorian start: Friday 15 October 1582, Monday 18 October, 1 January 1583 (a Saturday)
-        {{15, 10, 1582}, 41}, {{18, 10, 1582}, 42}, {{1, 1, 1583}, 52},  {{3, 1, 1583}, 1},
-        // no ISO weeks in the Julian calendar
-        {{4, 10, 1582}, 0},   {{1, 1, 1500}, 0},    {{1, 1, 1, }, 0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(KalenderWoche(c.Datum), c.Woche) << int(c.Datum.Tag) << "." << int(c.Datum.Monat) << "." << c.Datum.Jahr;
-    }
-    // Every Monday starts a week one higher than the last, or week 1.
-    for (int32_t Jahr : {1583, 1900, 2000, 2026, 2027, 2400, 9998}) {
-        int32_t Vorher = KalenderWoche(DatumTyp{1, 1, static_cast<uint16_t>(Jahr)});
-        for (uint8_t Monat = 1; Monat <= 12; ++Monat) {
-            for (uint8_t Tag = 1; Tag <= TageImMonat(DatumTyp{1, Monat, static_cast<uint16_t>(Jahr)}); ++Tag) {
-                const DatumTyp d{Tag, Monat, static_cast<uint16_t>(Jahr)};
-                const int32_t w = KalenderWoche(d);
-                if (Wochentag(d) == 1 && !(Tag == 1 && Monat == 1)) {
-                    EXPECT_TRUE(w == Vorher + 1 || w == 1) << Jahr << " " << int(Monat) << " " << int(Tag);
-                } else if (!(Tag == 1 && Monat == 1)) {
-                    EXPECT_EQ(w, Vorher);
-                }
-                Vorher = w;
-            }
-        }
-    }
-}
-
-TEST(SondertageAmTag, NamesEverySpecialDayOfTheDateInTableOrder) {
-    struct Case { DatumTyp Datum; std::vector<std::string> Namen; };
-    const Case cases[] = {
-        {{28, 3, 2027}, {"Ostersonntag", "Sommerzeit Anfang"}},
-        {{31, 10, 2027}, {"Reformationstag", "Sommerzeit Ende"}},
-        {{3, 10, 2027}, {"Tag d. Dt. Einheit", "Erntedank"}},
-        {{21, 12, 2025}, {"4. Advent", "Winteranfang"}},
-        {{1, 1, 2027}, {"Neujahr"}},
-        {{2, 3, 2027}, {}},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::string> Namen;
-        for (const int32_t n : SondertageAmTag(c.Datum, 1, false)) Namen.push_back(Sondertage[n].Name);
-        EXPECT_EQ(Namen, c.Namen) << int(c.Datum.Tag) << "." << int(c.Datum.Monat) << "." << c.Datum.Jahr;
-        const std::vector<int32_t> Alle = SondertageAmTag(c.Datum, 1, false);
-        EXPECT_EQ(Alle.empty() ? 0 : Alle.front(), SondertagSuchen(c.Datum, 0, 1, false)) << "the sheet's one name is the first";
-    }
-}
 
 TEST(EigeneTermine, DateListEveryYearOneYearCommentsAndBadLines) {
     const std::string Inhalt =

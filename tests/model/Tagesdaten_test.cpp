@@ -1,4 +1,4 @@
-#include "settings/Tagesdaten.h"
+#include "model/Tagesdaten.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +15,6 @@ namespace {
 int32_t Minuten(const ZeitTyp& z) { return z.Stunde * 60 + z.Minute; }
 
 }  // namespace
-
-TEST(Tagesdaten, TheSheetsYearIsTheStoredYearReadAsAShortYear) {
-    struct Case { int32_t Gespeichert; uint16_t Jahr; };
-    const Case cases[] = {
-        {0, 2000}, {24, 2024}, {79, 2079}, {80, 1980}, {99, 1999}, {100, 100},
-        {1582, 1582}, {2024, 2024}, {9999, 9999}, {65536 + 2024, 2024}, {65535, 65535},
-    };
-    for (const auto& c : cases) EXPECT_EQ(BlattJahr(c.Gespeichert), c.Jahr) << c.Gespeichert;
-}
 
 TEST(Tagesdaten, TheCalendarGapIsTheFifthToTheFourteenthOfOctober1582) {
     struct Case { DatumTyp Datum; bool Luecke; };

@@ -1,4 +1,4 @@
-#include "settings/TerminDateien.h"
+#include "owndates/TerminDateien.h"
 
 #include <gtest/gtest.h>
 

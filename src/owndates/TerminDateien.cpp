@@ -1,11 +1,10 @@
-#include "settings/TerminDateien.h"
+#include "owndates/TerminDateien.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "platform/System.h"
 #include "settings/Einstell.h"
-#include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
 namespace {

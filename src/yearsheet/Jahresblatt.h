@@ -2,11 +2,11 @@
 // The year sheet: twelve months side by side, one line per day, drawn through a
 // Canvas only, so that the screen image, the bitmap export, the printer page and
 // any tool without windows get the same drawing at different sizes.
-#include "calendar/EigeneTermine.h"
 #include "calendar/L_CALEND.h"
+#include "model/Tagesdaten.h"
+#include "owndates/EigeneTermine.h"
 #include "platform/Canvas.h"
 #include "platform/checked.h"
-#include "settings/Tagesdaten.h"
 
 #include <cstdint>
 #include <string>

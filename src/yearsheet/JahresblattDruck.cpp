@@ -1,4 +1,4 @@
-#include "shell/yearsheet/JahresblattDruck.h"
+#include "yearsheet/JahresblattDruck.h"
 
 #include "platform/Druckdokument.h"
 #include "platform/Zwischendatei.h"

@@ -1,8 +1,8 @@
-#include "shell/yearsheet/Jahresblatt.h"
+#include "yearsheet/Jahresblatt.h"
 
-#include "calendar/EigeneTermine.h"
+#include "model/Tagesdaten.h"
+#include "owndates/EigeneTermine.h"
 #include "settings/Einstell.h"
-#include "settings/Tagesdaten.h"
 #include "text/l_str.h"
 
 #include <algorithm>

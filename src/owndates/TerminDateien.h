@@ -1,7 +1,7 @@
 #pragma once
 // The files of the user's own dates: an iCalendar file (read by libical, every
 // recurrence expanded for the year; TerminIcs.cpp) or a date list (the lines of
-// calendar/EigeneTermine). Only regular files are opened. Reading never fails: a missing, unreadable, too
+// EigeneTermine). Only regular files are opened. Reading never fails: a missing, unreadable, too
 // large or malformed file gives the dates that could be read and one German
 // message. Nothing is kept between two readings: the caller reads when it needs to.
 #include <atomic>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/EigeneTermine.h"
+#include "owndates/EigeneTermine.h"
 
 // Larger files are not read.
 constexpr int64_t TerminDateiHoechstens = 10 * 1024 * 1024;

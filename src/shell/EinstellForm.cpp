@@ -1,4 +1,4 @@
-#include "settings/EinstellForm.h"
+#include "shell/EinstellForm.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

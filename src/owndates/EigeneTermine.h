@@ -1,7 +1,7 @@
 #pragma once
 // The user's own dates (birthdays, club days): the lines of a date list, the
 // texts that fall on a day, and how they join the day's special-day name. No
-// files here: reading them is the settings' TerminDateien.
+// files here: reading them is TerminDateien's.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "settings/Tagesdaten.h"
+#include "model/Tagesdaten.h"
 
 #include "astro/MondGenau.h"
 #include "astro/SONNAUF3.h"
@@ -79,13 +79,6 @@ bool IstFeiertag(const TagesdatenTyp& Tag) {
 }
 
 std::string Tagesname(const TagesdatenTyp& Tag) { return Tag.Sondertage.empty() ? "" : Tag.Sondertage.front().Name; }
-
-uint16_t BlattJahr(int32_t Jahr) {
-    const uint16_t y = static_cast<uint16_t>(static_cast<uint32_t>(Jahr) & 0xFFFFu);
-    if (y < 80) return static_cast<uint16_t>(2000 + y);
-    if (y < 100) return static_cast<uint16_t>(1900 + y);
-    return y;
-}
 
 bool Kalenderluecke(const DatumTyp& Datum) {
     return Datum.Jahr == 1582 && Datum.Monat == 10 && Datum.Tag >= 5 && Datum.Tag <= 14;

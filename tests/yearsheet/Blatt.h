@@ -4,8 +4,8 @@
 #include "platform/Anwendung.h"
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
-#include "shell/yearsheet/Jahresblatt.h"
 #include "support/QtAnwendung.h"
+#include "yearsheet/Jahresblatt.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "Blatt.h"
 
 #include "calendar/L_CALEND.h"
-#include "settings/TerminDateien.h"
+#include "owndates/TerminDateien.h"
 #include "support/TerminDaten.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // The data of one day as the year sheet, the export's list of days and the
 // flight diary show it: the record of a day (Tagesdaten), from which each of
 // them only formats its text; its parts (the sun times by sun mode, computed or
-// the official table, and the moon phases that fall on the day); the year of the
-// sheet's dates and the days the calendar change left out. No widgets here.
+// the official table, and the moon phases that fall on the day); the days the
+// calendar change left out. No widgets here.
 #include "calendar/L_CALEND.h"
 
 #include <cstdint>
@@ -75,9 +75,6 @@ bool     IstFeiertag(const TagesdatenTyp& Tag);
 // The day's name: its first special day's; empty without one.
 std::string Tagesname(const TagesdatenTyp& Tag);
 
-// The year of the sheet's dates for a stored year: its low 16 bits, read as a
-// short year the way a typed date is (0..79 as 2000.., 80..99 as 1980..).
-uint16_t BlattJahr(int32_t Jahr);
 // The ten days, 5 to 14 October 1582, that the change to the Gregorian
 // calendar left out.
 bool     Kalenderluecke(const DatumTyp& Datum);

@@ -1,6 +1,6 @@
 #pragma once
 // The year sheet on paper, in a PDF file or as a bitmap file, without a window.
-#include "shell/yearsheet/Jahresblatt.h"
+#include "yearsheet/Jahresblatt.h"
 
 class QImage;
 class QString;

@@ -1,4 +1,4 @@
-#include "calendar/EigeneTermine.h"
+#include "owndates/EigeneTermine.h"
 
 #include "text/l_str.h"
 

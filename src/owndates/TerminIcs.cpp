@@ -1,7 +1,7 @@
 // The iCalendar side of the own dates: every VCALENDAR of a file, each event's
 // instances of one year placed on the days of the sheet's clock, within one
 // bound of work for the whole file.
-#include "settings/TerminDateien.h"
+#include "owndates/TerminDateien.h"
 
 #include <libical/ical.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "calendar/L_CALEND.h"
-#include "settings/IcsKomponente.h"
+#include "owndates/IcsKomponente.h"
 #include "text/l_str.h"
 
 namespace {
