@@ -42,8 +42,9 @@ bool TagMarkiert(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung) {
 }
 
 void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
-                         const MondSymbole& Symbole, const std::vector<EigenerTerminTyp>& Termine) {
-    const BlattRasterTyp Raster = BlattRaster(Breite, Hoehe);
+                         const MondSymbole& Symbole, const std::vector<EigenerTerminTyp>& Termine,
+                         const BlattGitterTyp& Gitter) {
+    const BlattRasterTyp Raster = BlattRaster(Breite, Hoehe, Gitter);
     const int32_t MonatsBreite = Raster.MonatsBreite;
     const int32_t MonatsHoehe = Raster.MonatsHoehe;
     const int32_t Zeilenhoehe = Raster.Zeilenhoehe;
@@ -75,15 +76,27 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
         int32_t Links, Rechts, y;
     };
     std::vector<Zeilenlinie> Zeilenlinien;
-    Zeilenlinien.reserve(372);
+    const int32_t Boxen = checked_mul(Gitter.MonateQuer, Gitter.MonateHoch);
+    Zeilenlinien.reserve(static_cast<size_t>(Boxen) * 31);
+    const int32_t Tageszeile = ErsteTageszeile(Gitter);
+    // A sheet from a month after January reaches into the next year: each
+    // year's own dates stand on that year's days.
     const uint16_t Jahr = BlattJahr(Einstellung.Jahr);
-    const TermineNachTagenTyp TermineDesJahres = TermineNachTagen(Termine, Jahr);
-    for (int32_t Monat = 1; Monat <= 12; ++Monat) {
-        const int32_t x0 = checked_mul(MonatsBreite, (Monat - 1) % 6);
+    const int32_t Jahre = (Gitter.ErsterMonat - 1 + Boxen - 1) / 12 + 1;
+    std::vector<TermineNachTagenTyp> TermineDerJahre;
+    for (int32_t j = 0; j < Jahre; ++j)
+        TermineDerJahre.push_back(TermineNachTagen(Termine, checked_cast<uint16_t>(checked_add(int32_t{Jahr}, j))));
+    for (int32_t Box = 0; Box < Boxen; ++Box) {
+        const int32_t Folge = Gitter.ErsterMonat - 1 + Box;
+        const int32_t Monat = Folge % 12 + 1;
+        const int32_t JahrVersatz = Folge / 12;
+        const uint16_t JahrDerBox = checked_cast<uint16_t>(checked_add(int32_t{Jahr}, JahrVersatz));
+        const TermineNachTagenTyp& TermineDesJahres = TermineDerJahre[static_cast<size_t>(JahrVersatz)];
+        const int32_t x0 = checked_mul(MonatsBreite, Box % Gitter.MonateQuer);
         const int32_t x1 = checked_add(x0, MonatsBreite);
-        const int32_t y0 = checked_mul(MonatsHoehe, (Monat - 1) / 6);
+        const int32_t y0 = checked_mul(MonatsHoehe, Box / Gitter.MonateQuer);
 
-        const std::string Kopf = Monatsnamen[Monat] + "  " + CnvIntToStr(Einstellung.Jahr);
+        const std::string Kopf = Monatsnamen[Monat] + "  " + CnvIntToStr(checked_add(Einstellung.Jahr, JahrVersatz));
         Leinwand.TextOut(x0 + ((x1 - x0) - Leinwand.TextWidth(Kopf)) / 2, checked_add(y0, 2), Kopf);
 
         const int32_t NummerLinks = x0 + NummerAbstand;
@@ -93,11 +106,11 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
         const int32_t InhaltRechts = std::max(InhaltLinks, std::min(x0 + checked_mul(MonatsBreite, 100) / 100, Spalte(x1)));
 
         for (int32_t Tag = 1;; ++Tag) {
-            const DatumTyp Datum{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat), Jahr};
+            const DatumTyp Datum{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat), JahrDerBox};
             if (Tag > TageImMonat(Datum)) break;
             if (Kalenderluecke(Datum)) continue;
             const TagesdatenTyp Daten = Tagesdaten(Datum, Einstellung, TermineDesJahres.AmTag(Datum));
-            const int32_t ZeileOben = checked_add(y0, checked_mul(Tag + 1, Zeilenhoehe));
+            const int32_t ZeileOben = checked_add(y0, checked_mul(Tag + Tageszeile - 1, Zeilenhoehe));
             const int32_t ZeileUnten = checked_add(ZeileOben, Zeilenhoehe - 1);
 
             if (TagMarkiert(Daten, Einstellung)) {
@@ -123,13 +136,14 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
     for (const Zeilenlinie& z : Zeilenlinien) Leinwand.Line(z.Links, z.y, z.Rechts, z.y);
     // The boxes' borders come last, so that no text or fill of a box lies over
     // them; neighbouring boxes share theirs, and the outer ones frame the sheet.
-    const int32_t Rechts = std::min(checked_add(Spalte(checked_mul(MonatsBreite, 6)), Strich), Breite);
-    const int32_t Unten = std::min(checked_add(Reihe(checked_mul(MonatsHoehe, 2)), Strich), Hoehe);
-    for (int32_t k = 0; k <= 6; ++k) {
+    const int32_t Rechts =
+        std::min(checked_add(Spalte(checked_mul(MonatsBreite, Gitter.MonateQuer)), Strich), Breite);
+    const int32_t Unten = std::min(checked_add(Reihe(checked_mul(MonatsHoehe, Gitter.MonateHoch)), Strich), Hoehe);
+    for (int32_t k = 0; k <= Gitter.MonateQuer; ++k) {
         const int32_t x = checked_add(Spalte(checked_mul(MonatsBreite, k)), Strich / 2);
         Leinwand.Line(x, 0, x, Unten);
     }
-    for (int32_t k = 0; k <= 2; ++k) {
+    for (int32_t k = 0; k <= Gitter.MonateHoch; ++k) {
         const int32_t y = checked_add(Reihe(checked_mul(MonatsHoehe, k)), Strich / 2);
         Leinwand.Line(0, y, Rechts, y);
     }

@@ -38,26 +38,49 @@ struct MondSymbole {
     const MondSymbol& Phase(int32_t Nummer) const;
 };
 
-// The grid of a sheet of Breite x Hoehe: six month boxes side by side, two rows
-// of them, 34 lines of Zeilenhoehe in each box (the heading, the days, a blank
-// line), the rest of a box's height below its last line.
+// The paper a sheet is laid out for.
+enum class PapierTyp : int32_t { A4 = 0, A3, A2, A1, A0, Letter, Legal, Tabloid };
+
+// The sheet's grid: MonateQuer x MonateHoch month boxes of ZeilenJeMonat lines
+// each (the heading, a blank line, the days, a blank line; 32 or 33 drop the
+// blank lines, the one above the days last), on paper of this kind and
+// orientation, the first box showing ErsterMonat of the sheet's year and the
+// others the months after it, across and then down, into the next year after
+// December. The default is the year on one landscape A4 page.
+struct BlattGitterTyp {
+    int32_t   MonateQuer = 6;
+    int32_t   MonateHoch = 2;
+    int32_t   ZeilenJeMonat = 34;
+    PapierTyp Papier = PapierTyp::A4;
+    bool      Hochformat = false;
+    int32_t   ErsterMonat = 1;
+};
+
+// The grid of a sheet of Breite x Hoehe: Gitter.MonateQuer month boxes side by
+// side, Gitter.MonateHoch rows of them, Gitter.ZeilenJeMonat lines of
+// Zeilenhoehe in each box, the rest of a box's height below its last line.
 struct BlattRasterTyp {
     int32_t MonatsBreite, MonatsHoehe, Zeilenhoehe;
 };
-BlattRasterTyp BlattRaster(int32_t Breite, int32_t Hoehe);
+BlattRasterTyp BlattRaster(int32_t Breite, int32_t Hoehe, const BlattGitterTyp& Gitter = {});
+
+// The line of a box that day 1 stands on: 2 below the heading and a blank line,
+// 1 in a grid of 32 lines.
+int32_t ErsteTageszeile(const BlattGitterTyp& Gitter);
 
 // The point of a sheet of NeuBreite x NeuHoehe that shows what (X, Y) shows on a
 // sheet of Breite x Hoehe: the same month box, the same line in it and the same
 // share of that line, so that a zoom around the point keeps its day where it is.
 void BlattstelleUmrechnen(int32_t Breite, int32_t Hoehe, int32_t NeuBreite, int32_t NeuHoehe, int32_t& X,
-                          int32_t& Y);
+                          int32_t& Y, const BlattGitterTyp& Gitter = {});
 
-// Draws the whole sheet of Einstellung.Jahr on a surface of Breite x Hoehe pixels,
-// with the own dates the caller has read (those of the sheet's year stand on
-// their days); the drawing reads no file. Leaves the canvas with the sheet's
-// font, a black pen and a white brush.
+// Draws the whole sheet of Einstellung.Jahr in the grid Gitter on a surface of
+// Breite x Hoehe pixels, with the own dates the caller has read (those of the
+// years shown stand on their days); the drawing reads no file. Leaves the
+// canvas with the sheet's font, a black pen and a white brush.
 void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
-                         const MondSymbole& Symbole, const std::vector<EigenerTerminTyp>& Termine = {});
+                         const MondSymbole& Symbole, const std::vector<EigenerTerminTyp>& Termine = {},
+                         const BlattGitterTyp& Gitter = {});
 
 // Where the day numbers of a sheet stand in their column, and in which font:
 // the same for every number, chosen once for the widest one.

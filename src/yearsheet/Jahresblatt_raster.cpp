@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
-BlattRasterTyp BlattRaster(int32_t Breite, int32_t Hoehe) {
-    const int32_t MonatsHoehe = Hoehe / 2;
-    return {Breite / 6, MonatsHoehe, MonatsHoehe / 34};
+BlattRasterTyp BlattRaster(int32_t Breite, int32_t Hoehe, const BlattGitterTyp& Gitter) {
+    // A grid of no box, of more boxes than a year has months, or of too few
+    // lines for a month's days cannot be drawn.
+    if (Gitter.MonateQuer < 1 || Gitter.MonateHoch < 1 || checked_mul(Gitter.MonateQuer, Gitter.MonateHoch) > 12 ||
+        Gitter.ZeilenJeMonat < 32 || Gitter.ErsterMonat < 1 || Gitter.ErsterMonat > 12)
+        throw ERangeError();
+    const int32_t MonatsHoehe = Hoehe / Gitter.MonateHoch;
+    return {Breite / Gitter.MonateQuer, MonatsHoehe, MonatsHoehe / Gitter.ZeilenJeMonat};
 }
+
+int32_t ErsteTageszeile(const BlattGitterTyp& Gitter) { return std::clamp(Gitter.ZeilenJeMonat - 31, 1, 2); }
 
 namespace {
 
@@ -28,13 +35,15 @@ int32_t StueckweiseUmrechnen(int32_t p, int32_t Laenge, int32_t Stueck, int32_t 
 }  // namespace
 
 void BlattstelleUmrechnen(int32_t Breite, int32_t Hoehe, int32_t NeuBreite, int32_t NeuHoehe, int32_t& X,
-                          int32_t& Y) {
-    const BlattRasterTyp Alt = BlattRaster(Breite, Hoehe), Neu = BlattRaster(NeuBreite, NeuHoehe);
-    X = StueckweiseUmrechnen(X, Breite, Alt.MonatsBreite, 6, NeuBreite, Neu.MonatsBreite);
-    // Which of the two rows of boxes, then the line within the box.
-    const int32_t Reihe = Alt.MonatsHoehe > 0 && Y >= Alt.MonatsHoehe ? 1 : 0;
+                          int32_t& Y, const BlattGitterTyp& Gitter) {
+    const BlattRasterTyp Alt = BlattRaster(Breite, Hoehe, Gitter), Neu = BlattRaster(NeuBreite, NeuHoehe, Gitter);
+    X = StueckweiseUmrechnen(X, Breite, Alt.MonatsBreite, Gitter.MonateQuer, NeuBreite, Neu.MonatsBreite);
+    // Which row of boxes, then the line within the box; the last row takes the rest.
+    const int32_t Letzte = Gitter.MonateHoch - 1;
+    const int32_t Reihe = Alt.MonatsHoehe > 0 ? std::clamp(Y / Alt.MonatsHoehe, 0, Letzte) : 0;
     const int32_t Oben = Reihe * Alt.MonatsHoehe, NeuOben = Reihe * Neu.MonatsHoehe;
-    const int32_t Hoch = Reihe == 1 ? Hoehe - Oben : Alt.MonatsHoehe;
-    const int32_t NeuHoch = Reihe == 1 ? NeuHoehe - NeuOben : Neu.MonatsHoehe;
-    Y = NeuOben + StueckweiseUmrechnen(Y - Oben, Hoch, Alt.Zeilenhoehe, 34, NeuHoch, Neu.Zeilenhoehe);
+    const int32_t Hoch = Reihe == Letzte ? Hoehe - Oben : Alt.MonatsHoehe;
+    const int32_t NeuHoch = Reihe == Letzte ? NeuHoehe - NeuOben : Neu.MonatsHoehe;
+    Y = NeuOben + StueckweiseUmrechnen(Y - Oben, Hoch, Alt.Zeilenhoehe, Gitter.ZeilenJeMonat, NeuHoch,
+                                       Neu.Zeilenhoehe);
 }
