@@ -293,6 +293,8 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
         {"--keine-kalenderwochen", {false, Blatt, Schalter(B.Kalenderwochen, false)}},
         {"--schwarzweiss", {false, Blatt, Schalter(B.Schwarzweiss, true)}},
         {"--farbig", {false, Blatt, Schalter(B.Schwarzweiss, false)}},
+        {"--legende", {false, Blatt, Schalter(B.Legende, true)}},
+        {"--keine-legende", {false, Blatt, Schalter(B.Legende, false)}},
         {"--termine", {true, true, [&](const std::string& v) {
              if (v.empty()) throw EAufruf("--termine: es fehlt der Name der Datei");
              B.Termine.push_back(v);
@@ -391,6 +393,7 @@ void BlattOptionenAnwenden(const BlattOptionenTyp& O, EinstellTyp& E) {
     if (O.AstroGenau) E.AstroGenau = *O.AstroGenau ? 1 : 0;
     if (O.Kalenderwochen) E.Kalenderwochen = *O.Kalenderwochen;
     if (O.Schwarzweiss) E.Schwarzweiss = *O.Schwarzweiss;
+    if (O.Legende) E.Legende = *O.Legende;
     if (!O.Termine.empty()) E.TermineDateienZusatz = O.Termine;
     if (O.KeineTermine) E.TermineAnzeigen = false;
 }
@@ -436,6 +439,9 @@ jahresblatt: eine A4-Seite quer (PDF, wie gedruckt) oder ein Bild (PNG, BMP)
                            für einen Drucker ohne Farbe in Grautönen, die ein
                            Laserdrucker zeigt (ohne die Farben der Jahreszeiten),
                            oder in Farbe
+  --legende, --keine-legende
+                           die Zeichenerklärung (Jahreszeiten, Hervorhebung,
+                           Mondphasen) in der letzten Zeile des Blatts oder nicht
   --pixel BREITExHOEHE     Größe eines PNG oder BMP (Vorgabe 3508x2480, A4 quer
                            mit 300 dpi)
 

@@ -40,6 +40,7 @@ struct BlattOptionenTyp {
     std::optional<bool>    AstroGenau;
     std::optional<bool>    Kalenderwochen;
     std::optional<bool>    Schwarzweiss;
+    std::optional<bool>    Legende;
     std::vector<std::string> Termine;          // own-date files, in the order given
     bool                   KeineTermine = false;
 };

@@ -105,6 +105,7 @@ const std::vector<SchluesselTyp>& Schluessel() {
             Spaeter(Schalter("TermineAnzeigen", &EinstellTyp::TermineAnzeigen, false)),
             Spaeter(Schalter("Kalenderwochen", &EinstellTyp::Kalenderwochen, false)),
             Spaeter(Schalter("Schwarzweiss", &EinstellTyp::Schwarzweiss, false)),
+            Spaeter(Schalter("Legende", &EinstellTyp::Legende, false)),
         };
     }();
     return Tabelle;

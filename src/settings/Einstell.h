@@ -44,6 +44,8 @@ struct EinstellTyp {
     // For a printer without colour: the shading in greys that a laser printer
     // shows, no season colours, the moon in greys.
     bool        Schwarzweiss;
+    // The legend in the sheet's last line: seasons, shading, moon icons.
+    bool        Legende;
     // Own-date files named for one run only (the export's --termine); they
     // replace the stored ones. Never stored.
     std::vector<std::string> TermineDateienZusatz;
@@ -78,7 +80,7 @@ void   EinstellLaden(EinstellTyp& Einstellung);
 std::vector<std::string> TerminDateienDerEinstellung(const EinstellTyp& Einstellung);
 
 // Writes the thirteen stored fields (NeuZeichnen and the run's files are never
-// stored), and AstroGenau, the four of the own dates and week numbers and Schwarzweiss each
+// stored), and AstroGenau, the four of the own dates and week numbers, Schwarzweiss and Legende each
 // when it is set or was stored before;
 // StoreWriteFailed (l_regist) tells afterwards whether a write failed.
 void   EinstellSpeichern(const EinstellTyp& Einstellung);

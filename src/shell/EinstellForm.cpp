@@ -163,12 +163,14 @@ void TEinstellForm::DarstellungBauen() {
     MarkSonnCheckBox = new QCheckBox("Sonntage &hervorheben", DarstellungGroupBox);
     KalenderwochenCheckBox = new QCheckBox("Kalender&wochen anzeigen", DarstellungGroupBox);
     SchwarzweissCheckBox = new QCheckBox("Schwarzweiß (Graut&öne statt Farben)", DarstellungGroupBox);
+    LegendeCheckBox = new QCheckBox("Zeichenerkl&ärung am Fuß des Blatts", DarstellungGroupBox);
     auto* v = new QVBoxLayout(DarstellungGroupBox);
     v->addWidget(MarkFeierCheckBox);
     v->addWidget(MarkSamsCheckBox);
     v->addWidget(MarkSonnCheckBox);
     v->addWidget(KalenderwochenCheckBox);
     v->addWidget(SchwarzweissCheckBox);
+    v->addWidget(LegendeCheckBox);
     v->setSpacing(3);
 }
 
@@ -387,6 +389,7 @@ void TEinstellForm::EinstellAnzeigen(const EinstellTyp& Einstellung) {
 
     KalenderwochenCheckBox->setChecked(Einstellung.Kalenderwochen);
     SchwarzweissCheckBox->setChecked(Einstellung.Schwarzweiss);
+    LegendeCheckBox->setChecked(Einstellung.Legende);
     TermineAnzeigenCheckBox->setChecked(Einstellung.TermineAnzeigen);
     TermineKalenderEdit->setText(QText(Einstellung.TermineKalender));
     TermineListeEdit->setText(QText(Einstellung.TermineListe));
@@ -419,6 +422,7 @@ void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
     Einstellung.Jahr = CnvStrToInt(StdText(JahrEdit->text()));
     Einstellung.Kalenderwochen = KalenderwochenCheckBox->isChecked();
     Einstellung.Schwarzweiss = SchwarzweissCheckBox->isChecked();
+    Einstellung.Legende = LegendeCheckBox->isChecked();
     Einstellung.TermineAnzeigen = TermineAnzeigenCheckBox->isChecked();
     Einstellung.TermineKalender = StdText(TermineKalenderEdit->text().trimmed());
     Einstellung.TermineListe = StdText(TermineListeEdit->text().trimmed());

@@ -40,6 +40,7 @@ public:
     QCheckBox* MarkSonnCheckBox;
     QCheckBox* KalenderwochenCheckBox;
     QCheckBox* SchwarzweissCheckBox;
+    QCheckBox* LegendeCheckBox;
 
     QGroupBox* SonnenGroupBox;
     QComboBox* StandOrtComboBox;

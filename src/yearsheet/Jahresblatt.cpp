@@ -134,14 +134,30 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
     Leinwand.SetPenColor(FarbeSchwarz);
     Leinwand.SetBrushColor(FarbeWeiss);
     for (const Zeilenlinie& z : Zeilenlinien) Leinwand.Line(z.Links, z.y, z.Rechts, z.y);
-    // The boxes' borders come last, so that no text or fill of a box lies over
-    // them; neighbouring boxes share theirs, and the outer ones frame the sheet.
     const int32_t Rechts =
         std::min(checked_add(Spalte(checked_mul(MonatsBreite, Gitter.MonateQuer)), Strich), Breite);
     const int32_t Unten = std::min(checked_add(Reihe(checked_mul(MonatsHoehe, Gitter.MonateHoch)), Strich), Hoehe);
+    // The legend takes the last line of the lowest boxes when it lies below
+    // every month's last day, across the whole sheet: the boxes end above it.
+    // A grid without that blank line has no room for it.
+    int32_t BoxenUnten = Unten;
+    const int32_t LetzteZeile = Gitter.ZeilenJeMonat - 1;
+    if (Einstellung.Legende && Zeilenhoehe > 0 && LetzteZeile > Tageszeile + 30) {
+        const int32_t LinieOben = Reihe(checked_add(checked_mul(MonatsHoehe, Gitter.MonateHoch - 1),
+                                                    checked_mul(Zeilenhoehe, LetzteZeile)));
+        const int32_t TextOben = checked_add(LinieOben, Strich);
+        const int32_t Raum = checked_sub(Reihe(checked_mul(MonatsHoehe, Gitter.MonateHoch)), TextOben);
+        LegendeZeichnen(Leinwand, NummerAbstand, checked_add(TextOben, std::max<int32_t>(0, (Raum - Zeilenhoehe) / 2)),
+                        checked_sub(Spalte(checked_mul(MonatsBreite, Gitter.MonateQuer)), NummerAbstand),
+                        Zeilenhoehe, Einstellung, Symbole);
+        Leinwand.Line(0, checked_add(LinieOben, Strich / 2), Rechts, checked_add(LinieOben, Strich / 2));
+        BoxenUnten = TextOben;
+    }
+    // The boxes' borders come last, so that no text or fill of a box lies over
+    // them; neighbouring boxes share theirs, and the outer ones frame the sheet.
     for (int32_t k = 0; k <= Gitter.MonateQuer; ++k) {
         const int32_t x = checked_add(Spalte(checked_mul(MonatsBreite, k)), Strich / 2);
-        Leinwand.Line(x, 0, x, Unten);
+        Leinwand.Line(x, 0, x, k == 0 || k == Gitter.MonateQuer ? Unten : BoxenUnten);
     }
     for (int32_t k = 0; k <= Gitter.MonateHoch; ++k) {
         const int32_t y = checked_add(Reihe(checked_mul(MonatsHoehe, k)), Strich / 2);

@@ -133,6 +133,22 @@ void Graustufen(Bild& b);
 // its transparent pixels get alpha 0. Empty for r < 1.
 Bild MondBild(const MondSymbol& Symbol, int32_t r);
 
+// One entry of the legend: a square of the colour Flaeche, or the moon icon of
+// Mondphase (1..4), and what it stands for.
+struct LegendenEintragTyp {
+    Farbe       Flaeche{};
+    int32_t     Mondphase = 0;
+    std::string Text;
+};
+// The legend's entries for the sheet of these settings: the season colours
+// (not in black and white), the shading of the marked days, the moon icons.
+std::vector<LegendenEintragTyp> LegendenEintraege(const EinstellTyp& Einstellung);
+// The legend in one line of Zeilenhoehe from (Links, Oben), the entries side by
+// side; where the next does not fit before Rechts, "…" ends the line. Leaves
+// the brush white and the pen black, of the thinnest line's width.
+void LegendeZeichnen(Canvas& Leinwand, int32_t Links, int32_t Oben, int32_t Rechts, int32_t Zeilenhoehe,
+                     const EinstellTyp& Einstellung, const MondSymbole& Symbole);
+
 // Text as it fits into Breite units in the canvas's current font: whole, or cut
 // after a whole character and ended with "…" (blanks before the mark dropped);
 // only "…", or empty, when not even one character fits. For a day line's text

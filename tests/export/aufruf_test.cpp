@@ -122,7 +122,7 @@ TEST(AufrufLesen, TheHelpNamesEveryOption) {
           "--rechenmode", "--zeitzone", "--kalender", "--keine-namen", "--samstage", "--keine-sonntage",
           "--keine-feiertage", "--pixel", "--von", "--bis", "--gelaende", "--rueckwaerts", "--blattnummern",
           "--doppelte-wochenenden", "--keine-doppelten-wochenenden", "--doppelseitig", "--einseitig", "--umfang", "--rand-links", "--rand-oben", "-o", "--help",
-          "--version", "--termine", "--keine-termine", "--kalenderwochen", "--keine-kalenderwochen", "--schwarzweiss", "--farbig"}) {
+          "--version", "--termine", "--keine-termine", "--kalenderwochen", "--keine-kalenderwochen", "--schwarzweiss", "--farbig", "--legende", "--keine-legende"}) {
         EXPECT_NE(Hilfe.find(Option), std::string::npos) << Option;
     }
 }
@@ -267,6 +267,7 @@ TEST(AufrufLesen, JederSchalterHatSeineGegenformUndBeideZusammenSindEinFehler) {
         {&Flug, "--nicht-genau", "--genau"},
         {&Blatt, "--kalenderwochen", "--keine-kalenderwochen"},
         {&Blatt, "--schwarzweiss", "--farbig"},
+        {&Blatt, "--legende", "--keine-legende"},
     };
     for (const Case& c : cases) {
         for (const auto& [Erst, Dann] : {std::pair{c.Eine, c.Andere}, std::pair{c.Andere, c.Eine}}) {

@@ -212,6 +212,18 @@ TEST_F(Programm, ABlackAndWhitePdfHoldsGreysOnlyWithItsShadingDarkerThanSilver) 
     }
 }
 
+// The legend's words stand on the page, and the sheet keeps its place on it.
+TEST_F(Programm, TheLegendIsPrintedWithinTheSheetsPlaceOnThePage) {
+    ASSERT_EQ(Exportieren({"jahresblatt", "--jahr", "2027", "-o", "ohne.pdf"}).Code, 0);
+    const Lauf l = Exportieren({"jahresblatt", "--jahr", "2027", "--legende", "-o", "mit.pdf"});
+    ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
+    const QString Text = Werkzeug("pdftotext", {Pfad("mit.pdf"), "-"}).simplified();
+    for (const char* Wort : {"Frühling", "Sommer", "Herbst", "Winter", "Sonntage und Feiertage", "Neumond",
+                             "Erstes Viertel", "Vollmond", "Letztes Viertel"})
+        EXPECT_TRUE(Text.contains(QString::fromUtf8(Wort))) << Wort;
+    EXPECT_EQ(Bedruckt(Seite(Pfad("mit.pdf"), 100)), Bedruckt(Seite(Pfad("ohne.pdf"), 100)));
+}
+
 TEST_F(Programm, FlightDiaryHasOnePagePerSheetTheDatesInOrder) {
     struct Case {
         QStringList Argumente;

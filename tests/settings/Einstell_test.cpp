@@ -37,9 +37,9 @@ protected:
 
 TEST_F(EinstellUhr, DefaultsFillEveryFieldWithItsDefault) {
     UhrJahr = 2024;
-    EinstellTyp E{4, 0, -1, -2, 0, -11, false, true, false, false, true, false, 1582, true, 1, "a.ics", "b.txt", true, true, true, {"c.txt"}};
+    EinstellTyp E{4, 0, -1, -2, 0, -11, false, true, false, false, true, false, 1582, true, 1, "a.ics", "b.txt", true, true, true, true, {"c.txt"}};
     EinstellVorgabe(E);
-    const EinstellTyp Erwartet{2, 1, 1107000, 4945000, 3, 1, true, false, true, true, false, true, 2024, false, 0, "", "", false, false, false, {}};
+    const EinstellTyp Erwartet{2, 1, 1107000, 4945000, 3, 1, true, false, true, true, false, true, 2024, false, 0, "", "", false, false, false, false, {}};
     EXPECT_EQ(Felder(E), Felder(Erwartet));
 }
 
@@ -129,9 +129,9 @@ TEST_F(EinstellSpeicher, SavingAndLoadingGivesTheSameRecord) {
     const EinstellTyp cases[] = {
         Vorgabe(),
         {131072, 0, -1234567, -3300000, 2, -11, false, true, false, false, true, false, 1582, false, 1,
-         "/home/x/Kalender.ics", "/home/x/Geburtstage.txt", true, true, true, {}},
-        {1, 9, 18000000, 9000000, 0, 12, true, true, true, false, false, false, 0, false, 0, "", "Termine ä.txt", false, true, false, {}},
-        {-2147483647 - 1, 2147483646, 0, 0, 7, 0, false, false, false, true, true, true, 9999, false, 1, "k.ics", "", true, false, true, {}},
+         "/home/x/Kalender.ics", "/home/x/Geburtstage.txt", true, true, true, false, {}},
+        {1, 9, 18000000, 9000000, 0, 12, true, true, true, false, false, false, 0, false, 0, "", "Termine ä.txt", false, true, false, true, {}},
+        {-2147483647 - 1, 2147483646, 0, 0, 7, 0, false, false, false, true, true, true, 9999, false, 1, "k.ics", "", true, false, true, true, {}},
     };
     for (const auto& Gespeichert : cases) {
         EinstellSpeichern(Gespeichert);
@@ -210,24 +210,29 @@ TEST_F(EinstellSpeicher, OwnDatesAndWeekKeysReachTheStoreOnlyOnceUsed) {
 
     E.Kalenderwochen = true;
     E.Schwarzweiss = true;
+    E.Legende = true;
     E.TermineListe = "/tmp/Geburtstage.txt";
     EinstellSpeichern(E);
     EXPECT_TRUE(Schluessel().contains("Kalenderwochen"));
     EXPECT_TRUE(Schluessel().contains("Schwarzweiss"));
+    EXPECT_TRUE(Schluessel().contains("Legende"));
     EXPECT_TRUE(Schluessel().contains("TermineListe"));
     EXPECT_FALSE(Schluessel().contains("TermineAnzeigen"));
 
     E.Kalenderwochen = false;
     E.Schwarzweiss = false;
+    E.Legende = false;
     E.TermineListe.clear();
     EinstellSpeichern(E);
     Geladen = Vorgabe();
     Geladen.Kalenderwochen = true;
     Geladen.Schwarzweiss = true;
+    Geladen.Legende = true;
     Geladen.TermineListe = "alt";
     EinstellLaden(Geladen);
     EXPECT_FALSE(Geladen.Kalenderwochen);
     EXPECT_FALSE(Geladen.Schwarzweiss);
+    EXPECT_FALSE(Geladen.Legende);
     EXPECT_EQ(Geladen.TermineListe, "alt") << "an emptied path reads as none stored, keeping the field";
 }
 

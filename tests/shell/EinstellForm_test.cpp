@@ -175,6 +175,7 @@ TEST_F(EinstellFormTest, CaptionsAreTheProgramsTexts) {
         {Form->RegionGroupBox, "Feiertagsregion"},
         {Form->KalenderwochenCheckBox, "Kalenderwochen anzeigen"},
         {Form->SchwarzweissCheckBox, "Schwarzweiß (Grautöne statt Farben)"},
+        {Form->LegendeCheckBox, "Zeichenerklärung am Fuß des Blatts"},
         {Form->TermineGroupBox, "Eigene Termine"},
         {Form->TermineAnzeigenCheckBox, "Eigene Termine anzeigen"},
         {Form->TermineKalenderLabel, "Kalenderdatei (.ics):"},
@@ -736,6 +737,7 @@ TEST_F(EinstellFormTest, OwnDatesAndWeeksGoThereAndBack) {
     EXPECT_FALSE(Form->TermineAnzeigenCheckBox->isChecked());
     EXPECT_FALSE(Form->KalenderwochenCheckBox->isChecked());
     EXPECT_FALSE(Form->SchwarzweissCheckBox->isChecked());
+    EXPECT_FALSE(Form->LegendeCheckBox->isChecked());
     EXPECT_TRUE(Form->TermineKalenderEdit->text().isEmpty());
     EXPECT_TRUE(Form->TermineListeEdit->text().isEmpty());
     Form->hide();
@@ -748,12 +750,14 @@ TEST_F(EinstellFormTest, OwnDatesAndWeeksGoThereAndBack) {
     Ersetzen(Form->TermineListeEdit, "  /home/ü/Geburtstage.txt ");
     Klicken(Form->KalenderwochenCheckBox);
     Klicken(Form->SchwarzweissCheckBox);
+    Klicken(Form->LegendeCheckBox);
     Klicken(Form->TermineAnzeigenCheckBox);
     Klicken(Form->OkBitBtn);
     EXPECT_EQ(AktuelleEinstellung.TermineListe, "/home/ü/Geburtstage.txt");
     EXPECT_EQ(AktuelleEinstellung.TermineKalender, "/home/ä/Kalender.ics");
     EXPECT_TRUE(AktuelleEinstellung.Kalenderwochen);
     EXPECT_TRUE(AktuelleEinstellung.Schwarzweiss);
+    EXPECT_TRUE(AktuelleEinstellung.Legende);
     EXPECT_FALSE(AktuelleEinstellung.TermineAnzeigen);
     EXPECT_TRUE(AktuelleEinstellung.NeuZeichnen);
 }
