@@ -36,7 +36,7 @@ void Zeichnen(benchmark::State& state, int32_t Breite, int32_t Hoehe, int32_t Ja
     e.AstroGenau = Genau;
     if (!Termine.empty()) e.TermineDateienZusatz = {Termine};
     // Read once, as the window and the export read them; the drawing reads nothing.
-    const std::vector<EigenerTerminTyp> Eigene = TermineDerEinstellung(e).Termine;
+    const std::vector<TerminSpanneTyp> Eigene = TermineDerEinstellung(e).Termine;
     QImage Bild(Breite, Hoehe, QImage::Format_RGB32);
     for (auto _ : state) {
         QtCanvas c(Bild);

@@ -12,6 +12,8 @@
 
 namespace {
 
+const DatumTyp Von{1, 1, 2027}, Bis{31, 12, 2027};
+
 std::string Liste(int32_t Zeilen) {
     std::string Text;
     for (int32_t i = 0; i < Zeilen; ++i)
@@ -39,7 +41,7 @@ void ListeLesen(benchmark::State& State) {
     const std::string Text = Liste(static_cast<int32_t>(State.range(0)));
     for (auto _ : State) {
         std::vector<TerminZeilenfehlerTyp> Fehler;
-        benchmark::DoNotOptimize(TermineAusText(Text, Fehler));
+        benchmark::DoNotOptimize(TermineAusText(Text, Von, Bis, Fehler));
     }
     State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(Text.size()));
 }
@@ -48,7 +50,7 @@ BENCHMARK(ListeLesen)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 void KalenderLesen(benchmark::State& State) {
     const std::string Text = Kalender(static_cast<int32_t>(State.range(0)));
     std::string Fehler;
-    for (auto _ : State) benchmark::DoNotOptimize(TermineAusIcs(Text, 2027, 1, Fehler));
+    for (auto _ : State) benchmark::DoNotOptimize(TermineAusIcs(Text, Von, Bis, 1, Fehler));
     State.SetLabel(std::to_string(Text.size() / 1024) + " KiB" + (Fehler.find("es fehlen") == std::string::npos ? "" : ", cut"));
 }
 BENCHMARK(KalenderLesen)->Arg(100)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -64,7 +66,7 @@ void EinzelneTermineLesen(benchmark::State& State) {
     }
     Text += "END:VCALENDAR\r\n";
     std::string Fehler;
-    for (auto _ : State) benchmark::DoNotOptimize(TermineAusIcs(Text, 2027, 1, Fehler));
+    for (auto _ : State) benchmark::DoNotOptimize(TermineAusIcs(Text, Von, Bis, 1, Fehler));
     State.SetLabel(std::to_string(Text.size() / 1024) + " KiB" + (Fehler.find("es fehlen") == std::string::npos ? "" : ", cut"));
 }
 BENCHMARK(EinzelneTermineLesen)->Unit(benchmark::kMillisecond);
@@ -87,7 +89,7 @@ std::string EndloseRegeln(int32_t Art) {
 void EndloseRegelnLesen(benchmark::State& State) {
     const std::string Text = EndloseRegeln(static_cast<int32_t>(State.range(0)));
     std::string Fehler;
-    for (auto _ : State) benchmark::DoNotOptimize(TermineAusIcs(Text, 2027, 1, Fehler));
+    for (auto _ : State) benchmark::DoNotOptimize(TermineAusIcs(Text, Von, Bis, 1, Fehler));
     State.SetLabel(std::string(State.range(0) == 0   ? "100 x FREQ=SECONDLY"
                                : State.range(0) == 1 ? "100 x 30 February since 1000"
                                                      : "100 x COUNT=5000000 minutely") +
@@ -98,7 +100,7 @@ BENCHMARK(EndloseRegelnLesen)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->
 // The texts of all 365 days from 2000 dates, as one drawing of the sheet asks for them.
 void TexteDesJahres(benchmark::State& State) {
     std::vector<TerminZeilenfehlerTyp> Fehler;
-    const std::vector<EigenerTerminTyp> Termine = TermineAusText(Liste(2000), Fehler);
+    const std::vector<TerminSpanneTyp> Termine = TermineAusText(Liste(2000), Von, Bis, Fehler);
     for (auto _ : State) {
         std::size_t n = 0;
         for (uint8_t Monat = 1; Monat <= 12; ++Monat)
@@ -111,7 +113,7 @@ BENCHMARK(TexteDesJahres)->Unit(benchmark::kMillisecond);
 // The same, sorted by day once as the sheet and the exports do now.
 void TexteNachTagen(benchmark::State& State) {
     std::vector<TerminZeilenfehlerTyp> Fehler;
-    const std::vector<EigenerTerminTyp> Termine = TermineAusText(Liste(2000), Fehler);
+    const std::vector<TerminSpanneTyp> Termine = TermineAusText(Liste(2000), Von, Bis, Fehler);
     for (auto _ : State) {
         const TermineNachTagenTyp Tage = TermineNachTagen(Termine, 2027);
         std::size_t n = 0;

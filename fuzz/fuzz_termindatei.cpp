@@ -1,6 +1,6 @@
-// The iCalendar reader: any bytes give, without hanging, dates of the year
-// asked for that exist, each with a non-empty text in valid UTF-8 free of
-// control characters.
+// The iCalendar reader: any bytes give, without hanging, spans of days that
+// exist and touch the year asked for, each with a non-empty text in valid UTF-8
+// free of control characters, a UID, and moments within their days.
 #include "Eingabe.h"
 #include "owndates/TerminDateien.h"
 
@@ -11,12 +11,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
     // A common year east of UTC and a leap year far west of it.
     for (const auto& [Jahr, Zeitzone] : {std::pair{2027, 1}, std::pair{2028, -10}}) {
         std::string Fehler;
-        const std::vector<EigenerTerminTyp> Termine = TermineAusIcs(Inhalt, Jahr, Zeitzone, Fehler);
+        const DatumTyp Von{1, 1, static_cast<uint16_t>(Jahr)}, Bis{31, 12, static_cast<uint16_t>(Jahr)};
+        const std::vector<TerminSpanneTyp> Termine = TermineAusIcs(Inhalt, Von, Bis, Zeitzone, Fehler);
         FUZZ_PRUEFEN(GueltigesUtf8(Fehler) == Fehler);
-        for (const EigenerTerminTyp& t : Termine) {
-            FUZZ_PRUEFEN(t.Jahr == Jahr && t.Monat >= 1 && t.Monat <= 12);
-            FUZZ_PRUEFEN(t.Tag >= 1 && t.Tag <= TageImMonat(DatumTyp{1, t.Monat, t.Jahr}));
-            FUZZ_PRUEFEN(!t.Text.empty() && GueltigesUtf8(t.Text) == t.Text);
+        const auto Schluessel = [](const DatumTyp& d) { return d.Jahr * 1000 + d.Monat * 40 + d.Tag; };
+        for (const TerminSpanneTyp& t : Termine) {
+            FUZZ_PRUEFEN(DatumGueltig(t.Beginn) && DatumGueltig(t.Ende));
+            FUZZ_PRUEFEN(Schluessel(t.Beginn) <= Schluessel(t.Ende));
+            FUZZ_PRUEFEN(Schluessel(t.Beginn) <= Schluessel(Bis) && Schluessel(t.Ende) >= Schluessel(Von));
+            FUZZ_PRUEFEN(t.BeginnZeit.Stunde < 24 && t.EndeZeit.Stunde <= 24);
+            FUZZ_PRUEFEN(!t.Text.empty() && GueltigesUtf8(t.Text) == t.Text && !t.Uid.empty());
         }
     }
     return 0;

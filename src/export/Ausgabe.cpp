@@ -48,7 +48,7 @@ void FlugbuchOptionenAnwenden(const FlugbuchOptionenTyp& O, FlugbuchDataTyp& Job
 }  // namespace
 
 void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
-                   const std::vector<EigenerTerminTyp>& Termine) {
+                   const std::vector<TerminSpanneTyp>& Termine) {
     const std::vector<TagesdatenTyp> Tage = TageDesJahres(Einstellung, Termine);
     if (Aufruf.Art == DateiArt::Csv) {
         TextSchreiben(Aufruf.Datei, TageAlsCsv(Tage, !Aufruf.OhneBom));
@@ -57,11 +57,11 @@ void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
     const std::string Name = "Jahrbogen " + CnvIntToStr(Tage.front().Datum.Jahr) + " " + RegionText(Einstellung.Region);
     const std::string Stempel =
         StdText(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));
-    TextSchreiben(Aufruf.Datei, TageAlsIcs(Tage, StrTrim(Name), Stempel));
+    TextSchreiben(Aufruf.Datei, TageAlsIcs(Tage, Termine, StrTrim(Name), Stempel));
 }
 
 void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
-                          const std::vector<EigenerTerminTyp>& Termine) {
+                          const std::vector<TerminSpanneTyp>& Termine) {
     const MondSymbole Symbole;
     if (Aufruf.Art == DateiArt::Pdf) {
         const PdfZiel Ziel(QText(Aufruf.Datei), QPageLayout::Landscape);

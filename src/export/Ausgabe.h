@@ -13,13 +13,13 @@ struct EinstellTyp;
 
 // The days of the year of Einstellung as CSV or iCalendar, with the own dates Termine.
 void    TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
-                      const std::vector<EigenerTerminTyp>& Termine);
+                      const std::vector<TerminSpanneTyp>& Termine);
 
 // The year sheet of Einstellung: a PDF drawn as the print draws it (one A4
 // page, landscape), or a PNG or BMP picture of the size asked for, drawn as the
 // window draws its image; with the own dates Termine.
 void    JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
-                             const std::vector<EigenerTerminTyp>& Termine);
+                             const std::vector<TerminSpanneTyp>& Termine);
 
 // The flight diary job of the store (or its defaults) with the command line's
 // fields and the exact mode of Einstellung, one portrait A4 page per sheet;

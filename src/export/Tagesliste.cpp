@@ -49,7 +49,6 @@ icalproperty* Datumseigenschaft(icalproperty_kind Art, const std::string& Text) 
     return p;
 }
 
-// Stable across exports: the same text on the same day gets the same identity.
 // libical 3.0 counts the CR of a line's end as one of its 75 octets: a line
 // that reaches it gets its fold between CR and LF ("\r" "\r\n " "\n"), which
 // leaves a bare CR and a bare LF in the file. Dropping that fold gives the line
@@ -61,18 +60,27 @@ std::string FaltungenZwischenZeilenendeWeg(std::string Text) {
     return Text;
 }
 
-std::string Kennung(const std::string& Text) {
-    uint32_t h = 2166136261u;  // FNV-1a
-    for (const char c : Text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    static const char Ziffern[] = "0123456789abcdef";
-    std::string k(8, '0');
-    for (int i = 7; i >= 0; --i, h >>= 4) k[static_cast<std::size_t>(i)] = Ziffern[h & 15u];
-    return k;
+// The UID of an own date's event on Datum: the span's (an occurrence's with its
+// recurrence identity, "UID-20270104T080000Z"), on a later day of a longer span
+// with that day ("-20270105"); a span without one as a date list's. A UID given
+// already gets "-2", "-3" ... on.
+std::string TerminEreignisUid(const TerminSpanneTyp& t, const DatumTyp& Datum, std::set<std::string>& Vergeben) {
+    if (t.Uid.empty()) {
+        std::string Uid = TerminUid(Datum, t.Text);
+        for (int32_t n = 2; !Vergeben.insert(Uid).second; ++n) Uid = TerminUid(Datum, t.Text, n);
+        return Uid;
+    }
+    std::string Uid = t.Uid;
+    if (!t.Wiederholung.empty()) Uid += "-" + t.Wiederholung;
+    if (Datum != t.Beginn) Uid += "-" + IcsDatum(Datum);
+    const std::string Grund = Uid;
+    for (int32_t n = 2; !Vergeben.insert(Uid).second; ++n) Uid = Grund + "-" + CnvIntToStr(n);
+    return Uid;
 }
 
 }  // namespace
 
-std::vector<TagesdatenTyp> TageDesJahres(const EinstellTyp& E, const std::vector<EigenerTerminTyp>& Termine) {
+std::vector<TagesdatenTyp> TageDesJahres(const EinstellTyp& E, const std::vector<TerminSpanneTyp>& Termine) {
     const uint16_t Jahr = BlattJahr(E.Jahr);
     const TermineNachTagenTyp TermineDesJahres = TermineNachTagen(Termine, Jahr);
     std::vector<TagesdatenTyp> Tage;
@@ -112,8 +120,8 @@ std::string TageAlsCsv(const std::vector<TagesdatenTyp>& Tage, bool MitBom) {
     return Text;
 }
 
-std::string TageAlsIcs(const std::vector<TagesdatenTyp>& Tage, const std::string& Kalendername,
-                       const std::string& Zeitstempel) {
+std::string TageAlsIcs(const std::vector<TagesdatenTyp>& Liste, const std::vector<TerminSpanneTyp>& Termine,
+                       const std::string& Kalendername, const std::string& Zeitstempel) {
     icalerror_set_errors_are_fatal(0);
     const IcsKomponente Kalender(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent* k = Kalender.get();
@@ -125,10 +133,11 @@ std::string TageAlsIcs(const std::vector<TagesdatenTyp>& Tage, const std::string
     icalproperty_set_x_name(Name, "X-WR-CALNAME");
     icalcomponent_add_property(k, Name);
 
+    // Uid: with its domain.
     const auto Termin = [&](const TagesdatenTyp& Tag, const std::string& Uid, const std::string& Titel,
                             const char* Kategorie) {
         icalcomponent* t = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-        icalcomponent_add_property(t, icalproperty_new_uid((Uid + "@jahrbogen.ostrelin").c_str()));
+        icalcomponent_add_property(t, icalproperty_new_uid(Uid.c_str()));
         icalcomponent_add_property(t, Datumseigenschaft(ICAL_DTSTAMP_PROPERTY, Zeitstempel));
         icalcomponent_add_property(t, Datumseigenschaft(ICAL_DTSTART_PROPERTY, IcsDatum(Tag.Datum)));
         const DatumTyp Folge = Folgetag(Tag.Datum);
@@ -142,25 +151,30 @@ std::string TageAlsIcs(const std::vector<TagesdatenTyp>& Tage, const std::string
         icalcomponent_add_property(t, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
         icalcomponent_add_component(k, t);
     };
-    for (const TagesdatenTyp& Tag : Tage) {
+    // The own dates by day, sorted for each year of the days anew.
+    std::set<std::string> Vergeben;
+    int32_t Jahr = -1;
+    TermineNachTagenTyp Tage;
+    for (const TagesdatenTyp& Tag : Liste) {
         const std::string Datum = IcsDatum(Tag.Datum);
         const std::vector<SondertagEintragTyp> Sondertage = FeiertageZuerst(Tag.Sondertage);
         // The first keeps the identity of the one event a date had before every special day was listed.
         for (std::size_t i = 0; i < Sondertage.size(); ++i) {
             const SondertagEintragTyp& s = Sondertage[i];
-            Termin(Tag, Datum + "-sondertag" + (i == 0 ? "" : "-" + CnvIntToStr(s.Nummer)), s.Name,
-                   s.Feiertag ? "Feiertag" : "Sondertag");
+            Termin(Tag, Datum + "-sondertag" + (i == 0 ? "" : "-" + CnvIntToStr(s.Nummer)) + "@jahrbogen.ostrelin",
+                   s.Name, s.Feiertag ? "Feiertag" : "Sondertag");
         }
-        std::set<std::string> Vergeben;
-        for (const std::string& Text : Tag.EigeneTermine) {
-            std::string Uid = Datum + "-termin-" + Kennung(Text);
-            for (int32_t n = 2; !Vergeben.insert(Uid).second; ++n)
-                Uid = Datum + "-termin-" + Kennung(Text) + "-" + CnvIntToStr(n);
-            Termin(Tag, Uid, Text, "Eigener Termin");
+        if (Tag.Datum.Jahr != Jahr) {
+            Jahr = Tag.Datum.Jahr;
+            Tage = TermineNachTagen(Termine, Jahr);
+        }
+        for (const int32_t i : Tage.SpannenAmTag(Tag.Datum)) {
+            const TerminSpanneTyp& t = Termine[static_cast<std::size_t>(i)];
+            Termin(Tag, TerminEreignisUid(t, Tag.Datum, Vergeben), t.Text, "Eigener Termin");
         }
         if (Tag.Mondphase != 0) {
-            Termin(Tag, Datum + "-mondphase", MondphasenName(Tag.Mondphase) + " " + Uhrzeit(Tag.MondphaseZeit),
-                   "Mondphase");
+            Termin(Tag, Datum + "-mondphase@jahrbogen.ostrelin",
+                   MondphasenName(Tag.Mondphase) + " " + Uhrzeit(Tag.MondphaseZeit), "Mondphase");
         }
     }
     char* Text = icalcomponent_as_ical_string_r(k);

@@ -16,7 +16,7 @@ struct EinstellTyp;
 // day lines have it (Tagesdaten). Termine: the user's own dates (those of other
 // years are left out).
 std::vector<TagesdatenTyp> TageDesJahres(const EinstellTyp& Einstellung,
-                                         const std::vector<EigenerTerminTyp>& Termine = {});
+                                         const std::vector<TerminSpanneTyp>& Termine = {});
 
 // A header line and one line per day, fields separated by ";", lines ended by
 // CR LF; every special day of a date in one field, holidays of the region first,
@@ -25,10 +25,14 @@ std::vector<TagesdatenTyp> TageDesJahres(const EinstellTyp& Einstellung,
 std::string TageAlsCsv(const std::vector<TagesdatenTyp>& Tage, bool MitBom = true);
 
 // RFC 5545, written by libical: one all-day event per special day, per own date
-// ("Eigener Termin") and per moon phase; holidays of the region carry the category
+// of Termine on each day it touches ("Eigener Termin", as TermineNachTagen names
+// them) and per moon phase; holidays of the region carry the category
 // "Feiertag". Lines end in CR LF and are folded at 75 octets, never inside a
 // character (a text that is no UTF-8 has its bad bytes replaced). An event keeps
-// its UID from one export to the next. Zeitstempel is the DTSTAMP of every event
-// (UTC, "20261221T090000Z"); Kalendername names the calendar.
-std::string TageAlsIcs(const std::vector<TagesdatenTyp>& Tage, const std::string& Kalendername,
-                       const std::string& Zeitstempel);
+// its UID from one export to the next; an own date's is its source's (an
+// occurrence's UID followed by "-" and its recurrence identity, a later day of a
+// longer date by "-" and that day), so that no two events share one. Zeitstempel
+// is the DTSTAMP of every event (UTC, "20261221T090000Z"); Kalendername names
+// the calendar.
+std::string TageAlsIcs(const std::vector<TagesdatenTyp>& Tage, const std::vector<TerminSpanneTyp>& Termine,
+                       const std::string& Kalendername, const std::string& Zeitstempel);

@@ -28,8 +28,8 @@ std::string Zeilenfehler(const std::vector<TerminZeilenfehlerTyp>& Fehler) {
 
 }  // namespace
 
-TerminDateiErgebnisTyp TerminDateiLesen(const std::string& Datei, int32_t Jahr, int32_t Zeitzone,
-                                        const std::atomic<bool>* Abbruch) {
+TerminDateiErgebnisTyp TerminDateiLesen(const std::string& Datei, const DatumTyp& Von, const DatumTyp& Bis,
+                                        int32_t Zeitzone, const std::atomic<bool>* Abbruch) {
     TerminDateiErgebnisTyp Ergebnis;
     const std::string Name = "Eigene Termine: " + Anzeigename(Datei);
     SystemDateiTyp Gelesen = SystemDateiLesen(Datei, TerminDateiHoechstens);
@@ -49,12 +49,12 @@ TerminDateiErgebnisTyp TerminDateiLesen(const std::string& Datei, int32_t Jahr, 
     const std::string Inhalt = std::move(Gelesen.Inhalt);
     if (IstIcsName(Datei)) {
         std::string Fehler;
-        Ergebnis.Termine = TermineAusIcs(Inhalt, Jahr, Zeitzone, Fehler, Abbruch);
+        Ergebnis.Termine = TermineAusIcs(Inhalt, Von, Bis, Zeitzone, Fehler, Abbruch);
         if (!Fehler.empty()) Ergebnis.Meldung = Name + " " + Fehler + ".";
         return Ergebnis;
     }
     std::vector<TerminZeilenfehlerTyp> Fehler;
-    Ergebnis.Termine = TermineAusText(Inhalt, Fehler);
+    Ergebnis.Termine = TermineAusText(Inhalt, Von, Bis, Fehler);
     if (!Fehler.empty()) Ergebnis.Meldung = Name + Zeilenfehler(Fehler);
     return Ergebnis;
 }
@@ -62,9 +62,12 @@ TerminDateiErgebnisTyp TerminDateiLesen(const std::string& Datei, int32_t Jahr, 
 TermineGelesenTyp TermineAusDateien(const std::vector<std::string>& Dateien, int32_t Jahr, int32_t Zeitzone,
                                     const std::atomic<bool>* Abbruch) {
     TermineGelesenTyp Gelesen;
-    for (const std::string& Datei : Dateien) {
+    const DatumTyp Von{1, 1, static_cast<uint16_t>(Jahr)}, Bis{31, 12, static_cast<uint16_t>(Jahr)};
+    for (std::size_t i = 0; i < Dateien.size(); ++i) {
+        const std::string& Datei = Dateien[i];
         if (Datei.empty()) continue;
-        TerminDateiErgebnisTyp e = TerminDateiLesen(Datei, Jahr, Zeitzone, Abbruch);
+        TerminDateiErgebnisTyp e = TerminDateiLesen(Datei, Von, Bis, Zeitzone, Abbruch);
+        for (TerminSpanneTyp& t : e.Termine) t.Quelle = static_cast<int32_t>(i);
         Gelesen.Termine.insert(Gelesen.Termine.end(), std::make_move_iterator(e.Termine.begin()),
                                std::make_move_iterator(e.Termine.end()));
         Gelesen.Dateien.push_back(Datei);

@@ -14,34 +14,40 @@
 // Larger files are not read.
 constexpr int64_t TerminDateiHoechstens = 10 * 1024 * 1024;
 
-// The dates of an iCalendar text (every VCALENDAR in it) that fall in Jahr,
-// with RRULE, RDATE, EXDATE and moved instances: each event on every day of the
-// sheet's clock it touches, its end excluded. A time with a zone (UTC, or a TZID
+// The dates of an iCalendar text (every VCALENDAR in it) that touch the days
+// from Von to Bis, with RRULE, RDATE, EXDATE and moved instances: each event
+// or occurrence one span over the days of the sheet's clock it touches, its end
+// excluded, with the event's UID (one made of its place in the file when it has
+// none) and an occurrence's recurrence identity (RECURRENCE-ID's value: a date,
+// a floating time, or a time with a zone as its moment in UTC, "…Z"). A time with a zone (UTC, or a TZID
 // of the file's VTIMEZONEs or of libical's zones) is placed by its moment in the
 // sheet's clock, Zeitzone hours east of UTC with the summer time rule; floating
 // times and dates stay as written; exceptions match as moments. The work is
 // bounded for the whole text. Fehler: empty, or why some of it could not be read
 // or that the bound cut dates. Once *Abbruch is set, it stops soon with what it has.
-std::vector<EigenerTerminTyp> TermineAusIcs(const std::string& Inhalt, int32_t Jahr, int32_t Zeitzone,
-                                            std::string& Fehler, const std::atomic<bool>* Abbruch = nullptr);
+std::vector<TerminSpanneTyp> TermineAusIcs(const std::string& Inhalt, const DatumTyp& Von, const DatumTyp& Bis,
+                                           int32_t Zeitzone, std::string& Fehler,
+                                           const std::atomic<bool>* Abbruch = nullptr);
 
 struct TerminDateiErgebnisTyp {
-    std::vector<EigenerTerminTyp> Termine;
+    std::vector<TerminSpanneTyp> Termine;
     std::string                   Meldung;  // empty when the whole file was read
 };
 
-// One file, read now: «.ics» (any case) is iCalendar, every other name a date list.
-TerminDateiErgebnisTyp TerminDateiLesen(const std::string& Datei, int32_t Jahr, int32_t Zeitzone,
-                                        const std::atomic<bool>* Abbruch = nullptr);
+// One file, read now for the days from Von to Bis: «.ics» (any case) is
+// iCalendar, every other name a date list.
+TerminDateiErgebnisTyp TerminDateiLesen(const std::string& Datei, const DatumTyp& Von, const DatumTyp& Bis,
+                                        int32_t Zeitzone, const std::atomic<bool>* Abbruch = nullptr);
 
 // The own dates of a sheet: what its files give, and each file's message.
 struct TermineGelesenTyp {
-    std::vector<EigenerTerminTyp> Termine;    // of every file, in the files' order
+    std::vector<TerminSpanneTyp>  Termine;    // of every file, in the files' order, Quelle the file's index
     std::vector<std::string>      Dateien;    // the files read
     std::vector<std::string>      Meldungen;  // one per file, empty for a file read whole
 };
 
-// Every file read now for Jahr, in the order of the files (empty names skipped).
+// Every file read now for the year Jahr, in the order of the files (empty names
+// skipped); each span's Quelle is its file's index in Dateien.
 TermineGelesenTyp TermineAusDateien(const std::vector<std::string>& Dateien, int32_t Jahr, int32_t Zeitzone,
                                     const std::atomic<bool>* Abbruch = nullptr);
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -139,17 +140,20 @@ struct Ereignis {
     icalcomponent* Komponente;
     icaltimetype Beginn;  // DTSTART
     std::string Text;
+    std::string Uid;
     int64_t Dauer = 0;    // seconds of a timed event, days of an all-day one
     std::vector<icaltimetype> Ausnahmen;
-    std::set<int64_t> Tage;  // days already entered: a rule by the hour names its day once
+    bool Serie = false;          // its spans are occurrences: each carries its recurrence identity
+    std::string Wiederholung;    // a moved occurrence's RECURRENCE-ID
+    std::set<int64_t> Instanzen;  // the starts entered: RDATE and RRULE may name one twice
 };
 
 struct Lesung {
-    int32_t Jahr;
+    int32_t VonJahr, BisJahr;
     int32_t Zeitzone;
-    int64_t ErsterTag, LetzterTag;  // the sheet's year as day numbers
+    int64_t ErsterTag, LetzterTag;  // the range asked for as day numbers
     Aufwand Arbeit;
-    std::vector<EigenerTerminTyp> Termine;
+    std::vector<TerminSpanneTyp> Termine;
 };
 
 bool Ausgenommen(const Ereignis& e, const icaltimetype& t) {
@@ -158,32 +162,68 @@ bool Ausgenommen(const Ereignis& e, const icaltimetype& t) {
     return false;
 }
 
-// The first and the last day of the sheet's clock that the instance from Beginn
-// touches, its end excluded.
-std::pair<int64_t, int64_t> Tagesspanne(const Ereignis& e, const icaltimetype& Beginn, int32_t Zeitzone) {
-    const int64_t Erster = Abgerundet(Wandsekunden(Blattzeit(Beginn, Zeitzone)), 86400);
+// The instance from Beginn in the sheet's clock: the first and the last day it
+// touches, its end excluded, and a timed one's start and end in seconds of that clock.
+struct Lage {
+    int64_t Erster, Letzter;
+    int64_t Von = 0, Bis = 0;
+};
+
+Lage LageDerInstanz(const Ereignis& e, const icaltimetype& Beginn, int32_t Zeitzone) {
+    const int64_t Von = Wandsekunden(Blattzeit(Beginn, Zeitzone));
+    const int64_t Erster = Abgerundet(Von, 86400);
     if (Beginn.is_date) return {Erster, Erster + std::max<int64_t>(e.Dauer, 1) - 1};
-    if (e.Dauer <= 0) return {Erster, Erster};
-    icaltimetype Ende = Beginn;
-    if (Zoniert(Beginn)) {
-        Ende = Blattzeit(AusWandsekunden(Utc(Beginn) + e.Dauer - 1, icaltime_from_timet_with_zone(
+    if (e.Dauer <= 0) return {Erster, Erster, Von, Von};
+    const int64_t Bis = Zoniert(Beginn) ? Wandsekunden(Blattzeit(AusWandsekunden(Utc(Beginn) + e.Dauer, icaltime_from_timet_with_zone(
                                                                        0, 0, icaltimezone_get_utc_timezone())),
-                         Zeitzone);
-    } else {
-        Ende = AusWandsekunden(Wandsekunden(Beginn) + e.Dauer - 1, Beginn);
-    }
-    return {Erster, Abgerundet(Wandsekunden(Ende), 86400)};
+                                                                  Zeitzone))
+                                        : Wandsekunden(Beginn) + e.Dauer;
+    return {Erster, Abgerundet(Bis - 1, 86400), Von, Bis};
 }
 
-void TageEintragen(Ereignis& e, const icaltimetype& Beginn, Lesung& l) {
-    const auto [Erster, Letzter] = Tagesspanne(e, Beginn, l.Zeitzone);
-    const int64_t Bis = std::min(Letzter, l.LetzterTag);
-    for (int64_t Tag = std::max(Erster, l.ErsterTag); Tag <= Bis && !l.Arbeit.Genug(); ++Tag) {
-        if (!e.Tage.insert(Tag).second) continue;
-        const icaltimetype t = AusWandsekunden(Tag * 86400, icaltime_null_date());
-        l.Termine.push_back({static_cast<uint8_t>(t.day), static_cast<uint8_t>(t.month),
-                             static_cast<uint16_t>(l.Jahr), e.Text});
+// The recurrence identity of an instance as RECURRENCE-ID writes it: a date, a
+// floating time, or a time with a zone as its moment in UTC.
+std::string Kennzeichen(const icaltimetype& t) {
+    char Text[32];
+    if (t.is_date) {
+        std::snprintf(Text, sizeof Text, "%04d%02d%02d", t.year, t.month, t.day);
+        return Text;
     }
+    const icaltimetype u = Zoniert(t) ? AusWandsekunden(Utc(t), t) : t;
+    std::snprintf(Text, sizeof Text, "%04d%02d%02dT%02d%02d%02d%s", u.year, u.month, u.day, u.hour, u.minute, u.second,
+                  Zoniert(t) ? "Z" : "");
+    return Text;
+}
+
+DatumTyp DatumAusTagnummer(int64_t Tag) {
+    const int64_t Erster = Tagnummer(1, 1, 1), Letzter = Tagnummer(9999, 12, 31);
+    const icaltimetype t = AusWandsekunden(std::clamp(Tag, Erster, Letzter) * 86400, icaltime_null_date());
+    return {static_cast<uint8_t>(t.day), static_cast<uint8_t>(t.month), static_cast<uint16_t>(t.year)};
+}
+
+// Seconds of a day as a time; 86400 is 24:00.
+ZeitTyp Tageszeit(int64_t s) {
+    return {static_cast<uint8_t>(s % 60), static_cast<uint8_t>(s / 60 % 60), static_cast<uint8_t>(s / 3600)};
+}
+
+// The instance from Beginn as a span, when it touches the range.
+void SpanneEintragen(Ereignis& e, const icaltimetype& Beginn, Lesung& l) {
+    if (l.Arbeit.Genug()) return;
+    const Lage g = LageDerInstanz(e, Beginn, l.Zeitzone);
+    if (g.Letzter < l.ErsterTag || g.Erster > l.LetzterTag) return;
+    if (!e.Instanzen.insert(Zoniert(Beginn) ? Utc(Beginn) : Wandsekunden(Beginn)).second) return;
+    TerminSpanneTyp t;
+    t.Beginn = DatumAusTagnummer(g.Erster);
+    t.Ende = DatumAusTagnummer(g.Letzter);
+    t.Ganztaegig = Beginn.is_date;
+    if (!t.Ganztaegig) {
+        t.BeginnZeit = Tageszeit(g.Von - g.Erster * 86400);
+        t.EndeZeit = Tageszeit(g.Bis - g.Letzter * 86400);
+    }
+    t.Text = e.Text;
+    t.Uid = e.Uid;
+    t.Wiederholung = !e.Wiederholung.empty() ? e.Wiederholung : e.Serie ? Kennzeichen(Beginn) : std::string();
+    l.Termine.push_back(std::move(t));
 }
 
 // Seconds between two candidates of a rule that steps by a fixed time on the
@@ -235,7 +275,7 @@ int64_t NeuerTagAb(const Ereignis& e, const icaltimetype& t, const Lesung& l) {
     const auto Versatz = [&](const icaltimetype& z) {
         return Zoniert(z) ? Wandsekunden(z) - Wandsekunden(Blattzeit(z, l.Zeitzone)) : 0;
     };
-    int64_t Ziel = (Tagesspanne(e, t, l.Zeitzone).second + 1) * 86400 + Versatz(t) - e.Dauer;
+    int64_t Ziel = (LageDerInstanz(e, t, l.Zeitzone).Letzter + 1) * 86400 + Versatz(t) - e.Dauer;
     if (Versatz(AusWandsekunden(Ziel, t)) != Versatz(t)) Ziel -= 3600;
     return Ziel;
 }
@@ -254,7 +294,7 @@ void RasterFolgen(Ereignis& e, const icalrecurrencetype& r, int64_t Schritt, int
         if (s > Jahresende) return;
         const icaltimetype t = AusWandsekunden(s, e.Beginn);
         if (NachBis(t, r)) return;
-        if (!Ausgenommen(e, t)) TageEintragen(e, t, l);
+        if (!Ausgenommen(e, t)) SpanneEintragen(e, t, l);
         n = Schritt < 86400 ? std::max(n + 1, Index(NeuerTagAb(e, t, l))) : n + 1;
     }
 }
@@ -265,13 +305,13 @@ void RasterFolgen(Ereignis& e, const icalrecurrencetype& r, int64_t Schritt, int
 void JaehrlichFolgen(Ereignis& e, const icalrecurrencetype& r, Lesung& l) {
     const int64_t Tage = e.Beginn.is_date ? e.Dauer : std::max<int64_t>(e.Dauer, 0) / 86400;
     const int64_t Intervall = std::max<int64_t>(r.interval, 1);
-    for (int64_t Jahr = l.Jahr - 1 - Tage / 365; Jahr <= l.Jahr && !l.Arbeit.Genug(); ++Jahr) {
+    for (int64_t Jahr = l.VonJahr - 1 - Tage / 365; Jahr <= l.BisJahr && !l.Arbeit.Genug(); ++Jahr) {
         if (Jahr < e.Beginn.year || (Jahr - e.Beginn.year) % Intervall != 0) continue;
         icaltimetype t = e.Beginn;
         t.year = static_cast<int>(Jahr);
         if (t.month == 2 && t.day == 29 && !(Jahr % 4 == 0 && (Jahr % 100 != 0 || Jahr % 400 == 0))) continue;
         if (NachBis(t, r)) return;
-        if (!Ausgenommen(e, t)) TageEintragen(e, t, l);
+        if (!Ausgenommen(e, t)) SpanneEintragen(e, t, l);
     }
 }
 
@@ -329,7 +369,7 @@ bool RegelFolgen(Ereignis& e, const icalrecurrencetype& r, Lesung& l) {
         t.zone = e.Beginn.zone;
         t.is_date = e.Beginn.is_date;
         if (Wandsekunden(t) > Jahresende) return true;
-        if (!Ausgenommen(e, t)) TageEintragen(e, t, l);
+        if (!Ausgenommen(e, t)) SpanneEintragen(e, t, l);
         if (!UnterTag) continue;
         const int64_t Ziel = NeuerTagAb(e, t, l);
         if (Ziel <= Wandsekunden(t) + Schritt) continue;
@@ -348,12 +388,12 @@ bool Ausdehnen(Ereignis& e, Lesung& l) {
         Regel = true;
         Gut = RegelFolgen(e, icalproperty_get_rrule(p), l) && Gut;
     }
-    if (!Regel && !Ausgenommen(e, e.Beginn)) TageEintragen(e, e.Beginn, l);
+    if (!Regel && !Ausgenommen(e, e.Beginn)) SpanneEintragen(e, e.Beginn, l);
     for (icalproperty* p = icalcomponent_get_first_property(e.Komponente, ICAL_RDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(e.Komponente, ICAL_RDATE_PROPERTY)) {
         const icaldatetimeperiodtype d = icalproperty_get_rdate(p);
         const icaltimetype t = MitZone(icaltime_is_null_time(d.time) ? d.period.start : d.time, p, e.Komponente);
-        if (!icaltime_is_null_time(t) && !Ausgenommen(e, t)) TageEintragen(e, t, l);
+        if (!icaltime_is_null_time(t) && !Ausgenommen(e, t)) SpanneEintragen(e, t, l);
     }
     return Gut;
 }
@@ -386,8 +426,8 @@ icaltimetype Wiederholungsid(icalcomponent* k) {
 
 }  // namespace
 
-std::vector<EigenerTerminTyp> TermineAusIcs(const std::string& Inhalt, int32_t Jahr, int32_t Zeitzone,
-                                            std::string& Fehler, const std::atomic<bool>* Abbruch) {
+std::vector<TerminSpanneTyp> TermineAusIcs(const std::string& Inhalt, const DatumTyp& Von, const DatumTyp& Bis,
+                                           int32_t Zeitzone, std::string& Fehler, const std::atomic<bool>* Abbruch) {
     icalerror_set_errors_are_fatal(0);
     Fehler.clear();
     IcsKomponente Wurzel(icalparser_parse_string(Inhalt.c_str()));
@@ -398,7 +438,8 @@ std::vector<EigenerTerminTyp> TermineAusIcs(const std::string& Inhalt, int32_t J
         return {};
     }
     const std::vector<icalcomponent*> Ereignisse = EreignisseAllerKalender(Wurzel.get());
-    Lesung l{Jahr, Zeitzone, Tagnummer(Jahr, 1, 1), Tagnummer(Jahr, 12, 31), Aufwand(Abbruch), {}};
+    Lesung l{Von.Jahr,   Bis.Jahr, Zeitzone, Tagnummer(Von.Jahr, Von.Monat, Von.Tag), Tagnummer(Bis.Jahr, Bis.Monat, Bis.Tag),
+             Aufwand(Abbruch), {}};
     // Instances moved by an event of their own (RECURRENCE-ID) leave the series.
     std::multimap<std::string, icaltimetype> Verschoben;
     for (icalcomponent* k : Ereignisse) {
@@ -407,7 +448,9 @@ std::vector<EigenerTerminTyp> TermineAusIcs(const std::string& Inhalt, int32_t J
         if (!icaltime_is_null_time(Id) && Uid) Verschoben.emplace(Uid, Id);
     }
     int32_t Unlesbar = 0;
+    int32_t Nummer = 0;
     for (icalcomponent* k : Ereignisse) {
+        ++Nummer;
         if (l.Arbeit.Genug()) break;
         if (icalcomponent_get_status(k) == ICAL_STATUS_CANCELLED) continue;
         const icaltimetype Beginn = icalcomponent_get_dtstart(k);
@@ -416,8 +459,15 @@ std::vector<EigenerTerminTyp> TermineAusIcs(const std::string& Inhalt, int32_t J
             continue;
         }
         const char* Titel = icalcomponent_get_summary(k);
-        Ereignis e{k, Beginn, TerminText(Titel ? Titel : ""), 0, {}, {}};
+        Ereignis e{k, Beginn, TerminText(Titel ? Titel : ""), {}, 0, {}, false, {}, {}};
         if (e.Text.empty()) continue;  // nothing to name
+        const char* Uid = icalcomponent_get_uid(k);
+        // Without a UID of its own: its place in the file, the same when the file is read again.
+        e.Uid = Uid && *Uid ? std::string(Uid) : "ohne-uid-" + CnvIntToStr(Nummer) + "@jahrbogen.ostrelin";
+        const icaltimetype Id = Wiederholungsid(k);
+        if (!icaltime_is_null_time(Id)) e.Wiederholung = Kennzeichen(Id);
+        e.Serie = icalcomponent_get_first_property(k, ICAL_RRULE_PROPERTY) ||
+                  icalcomponent_get_first_property(k, ICAL_RDATE_PROPERTY);
         const icaltimetype Ende = icalcomponent_get_dtend(k);
         if (Beginn.is_date) {
             e.Dauer = Lesbar(Ende) && Ende.is_date ? Tagnummer(Ende.year, Ende.month, Ende.day) -
@@ -429,8 +479,7 @@ std::vector<EigenerTerminTyp> TermineAusIcs(const std::string& Inhalt, int32_t J
         for (icalproperty* p = icalcomponent_get_first_property(k, ICAL_EXDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(k, ICAL_EXDATE_PROPERTY))
             e.Ausnahmen.push_back(MitZone(icalproperty_get_exdate(p), p, k));
-        const char* Uid = icalcomponent_get_uid(k);
-        if (Uid && icaltime_is_null_time(Wiederholungsid(k))) {
+        if (Uid && icaltime_is_null_time(Id)) {
             const auto [a, b] = Verschoben.equal_range(Uid);
             for (auto i = a; i != b; ++i) e.Ausnahmen.push_back(i->second);
         }

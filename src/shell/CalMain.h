@@ -73,7 +73,7 @@ public:
     // The year sheet with this window's moon icons and the own dates read so far.
     void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung);
     // The own dates of the sheet as last read (empty until the first reading ends).
-    const std::vector<EigenerTerminTyp>& EigeneTermine() const { return Termine; }
+    const std::vector<TerminSpanneTyp>& EigeneTermine() const { return Termine; }
     // Whether the own dates' files are being read.
     bool TermineLesen() const;
 
@@ -121,7 +121,7 @@ private:
     int32_t GelesenVert = StoreNotFound;
     int32_t GelesenHorz = StoreNotFound;
     TerminLeser* Leser = nullptr;
-    std::vector<EigenerTerminTyp> Termine;
+    std::vector<TerminSpanneTyp> Termine;
     struct TerminBoxTyp {
         std::string Meldung;       // told last for the file
         QPointer<QMessageBox> Box;  // null once the user has closed it

@@ -42,7 +42,7 @@ bool TagMarkiert(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung) {
 }
 
 void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
-                         const MondSymbole& Symbole, const std::vector<EigenerTerminTyp>& Termine,
+                         const MondSymbole& Symbole, const std::vector<TerminSpanneTyp>& Termine,
                          const BlattGitterTyp& Gitter) {
     const BlattRasterTyp Raster = BlattRaster(Breite, Hoehe, Gitter);
     const int32_t MonatsBreite = Raster.MonatsBreite;

@@ -79,7 +79,7 @@ void BlattstelleUmrechnen(int32_t Breite, int32_t Hoehe, int32_t NeuBreite, int3
 // years shown stand on their days); the drawing reads no file. Leaves the
 // canvas with the sheet's font, a black pen and a white brush.
 void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
-                         const MondSymbole& Symbole, const std::vector<EigenerTerminTyp>& Termine = {},
+                         const MondSymbole& Symbole, const std::vector<TerminSpanneTyp>& Termine = {},
                          const BlattGitterTyp& Gitter = {});
 
 // Where the day numbers of a sheet stand in their column, and in which font:

@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole,
-                        const std::vector<EigenerTerminTyp>& Termine) {
+                        const std::vector<TerminSpanneTyp>& Termine) {
     DokumentDrucken("Jahrbogen", [&] {
         JahresblattZeichnen(DruckerLeinwand(), checked_sub(DruckerSeitenBreite(), 40),
                             checked_sub(DruckerSeitenHoehe(), 10), Einstellung, Symbole, Termine);

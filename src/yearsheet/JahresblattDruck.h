@@ -11,7 +11,7 @@ struct EinstellTyp;
 // (page width - 40) x (page height - 10) of the printable area, job title
 // "Jahrbogen", with the own dates Termine. The screen's zoom plays no part.
 void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole,
-                        const std::vector<EigenerTerminTyp>& Termine = {});
+                        const std::vector<TerminSpanneTyp>& Termine = {});
 
 // The image as a file Name of the image format Format ("BMP", "PNG"), replacing
 // a file of that name; the old file stays whole if writing fails.

@@ -16,6 +16,19 @@
 
 namespace {
 
+// One own date on one day, as a date list gives it.
+std::vector<TerminSpanneTyp> EinTermin(const DatumTyp& Datum, const std::string& Text) {
+    TerminSpanneTyp t;
+    t.Beginn = t.Ende = Datum;
+    t.Text = Text;
+    t.Uid = TerminUid(Datum, Text);
+    return {t};
+}
+
+std::vector<TerminSpanneTyp> Liste2027(const std::string& Inhalt, std::vector<TerminZeilenfehlerTyp>& Fehler) {
+    return TermineAusText(Inhalt, {1, 1, 2027}, {31, 12, 2027}, Fehler);
+}
+
 EinstellTyp Einstellung(int32_t Jahr, int32_t Region = RegionBY) {
     EinstellTyp e{};
     EinstellVorgabe(e);
@@ -230,8 +243,8 @@ TEST(Tagesliste, IcsLinesOfOwnDatesAreFoldedAt75OctetsNeverInsideACharacter) {
     for (const Case& c : cases) {
         std::vector<TagesdatenTyp> Tage(1);
         Tage[0].Datum = DatumTyp{1, 5, 2024};
-        Tage[0].EigeneTermine = {c.Text};
-        const std::vector<std::string> Titel = GefalteteTitel(TageAlsIcs(Tage, "x", "20261221T080000Z"));
+        const std::vector<std::string> Titel =
+            GefalteteTitel(TageAlsIcs(Tage, EinTermin(Tage[0].Datum, c.Text), "x", "20261221T080000Z"));
         ASSERT_EQ(Titel.size(), 1u);
         std::string Erwartet = c.Titel;
         if (Erwartet.empty()) {
@@ -291,8 +304,7 @@ TEST(Tagesliste, IcsFoldsAnyByteSequence) {
     for (const auto& c : cases) {
         std::vector<TagesdatenTyp> Tage(1);
         Tage[0].Datum = DatumTyp{1, 5, 2024};
-        Tage[0].EigeneTermine = {c.Zeile};
-        const std::string Ics = TageAlsIcs(Tage, "x", "20261221T080000Z");
+        const std::string Ics = TageAlsIcs(Tage, EinTermin(Tage[0].Datum, c.Zeile), "x", "20261221T080000Z");
         const std::string Gefaltet = Ics.substr(Ics.find("SUMMARY:"), Ics.find("\r\nCATEGORIES:") + 2 - Ics.find("SUMMARY:"));
         std::string Maskiert;
         for (const char z : GueltigesUtf8(c.Zeile)) Maskiert += z == '\\' || z == ';' || z == ',' ? std::string{'\\', z} : std::string{z};
@@ -302,7 +314,7 @@ TEST(Tagesliste, IcsFoldsAnyByteSequence) {
     // The whole calendar too, whatever its name holds.
     const std::string Name(100, '\x80');
     std::string Kalendername;
-    for (const std::string& z : Entfaltet(TageAlsIcs({}, Name, "20261221T080000Z"))) {
+    for (const std::string& z : Entfaltet(TageAlsIcs({}, {}, Name, "20261221T080000Z"))) {
         if (z.rfind("X-WR-CALNAME:", 0) == 0) Kalendername = z;
         EXPECT_LE(z.size(), 200u);
     }
@@ -318,8 +330,7 @@ TEST(Tagesliste, IcsNeverFoldsInsideAValidCharacter) {
             while (Text.size() < 400) Text += z;
             std::vector<TagesdatenTyp> Tage(1);
             Tage[0].Datum = DatumTyp{1, 5, 2024};
-            Tage[0].EigeneTermine = {Text};
-            const std::string Ics = TageAlsIcs(Tage, "x", "20261221T080000Z");
+            const std::string Ics = TageAlsIcs(Tage, EinTermin(Tage[0].Datum, Text), "x", "20261221T080000Z");
             const std::string Gefaltet =
                 Ics.substr(Ics.find("SUMMARY:"), Ics.find("\r\nCATEGORIES:") + 2 - Ics.find("SUMMARY:"));
             EXPECT_EQ(Entfalten(Gefaltet), "SUMMARY:" + Text);
@@ -329,7 +340,7 @@ TEST(Tagesliste, IcsNeverFoldsInsideAValidCharacter) {
 }
 
 TEST(Tagesliste, IcsIsACalendarOfAllDayEvents) {
-    const std::string Ics = TageAlsIcs(TageDesJahres(Einstellung(2024)), "Jahrbogen 2024, Bayern", "20261221T080000Z");
+    const std::string Ics = TageAlsIcs(TageDesJahres(Einstellung(2024)), {}, "Jahrbogen 2024, Bayern", "20261221T080000Z");
     for (const std::string& z : Zeilen(Ics, "\r\n")) {
         EXPECT_LE(z.size(), 75u);
         EXPECT_EQ(z.find('\n'), std::string::npos);
@@ -387,7 +398,7 @@ TEST(Tagesliste, IcsHoldsTheHolidaysOfTheRegion) {
     };
     for (const Case& c : cases) {
         std::set<std::string> Gefunden;
-        for (const Termin& e : Termine(TageAlsIcs(TageDesJahres(Einstellung(2024, c.Region)), "x", "20261221T080000Z"))) {
+        for (const Termin& e : Termine(TageAlsIcs(TageDesJahres(Einstellung(2024, c.Region)), {}, "x", "20261221T080000Z"))) {
             if (e.Werte.at("CATEGORIES") == "Feiertag") Gefunden.insert(e.Werte.at("DTSTART;VALUE=DATE"));
         }
         EXPECT_EQ(Gefunden, c.Feiertage) << RegionText(c.Region);
@@ -398,7 +409,7 @@ TEST(Tagesliste, IcsTextsAreEscaped) {
     std::vector<TagesdatenTyp> Tage(1);
     Tage[0].Datum = DatumTyp{1, 5, 2024};
     Tage[0].Sondertage = {{34, "Tag; der, Arbeit\\", false}};
-    const std::vector<Termin> t = Termine(TageAlsIcs(Tage, "a;b", "20261221T080000Z"));
+    const std::vector<Termin> t = Termine(TageAlsIcs(Tage, {}, "a;b", "20261221T080000Z"));
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].Werte.at("SUMMARY"), "Tag\\; der\\, Arbeit\\\\");
     EXPECT_EQ(t[0].Werte.at("CATEGORIES"), "Sondertag");
@@ -406,8 +417,9 @@ TEST(Tagesliste, IcsTextsAreEscaped) {
 
 TEST(Tagesliste, CsvNamesEverySpecialDayHolidaysFirstAndTheOwnDates) {
     std::vector<TerminZeilenfehlerTyp> Fehler;
-    const std::vector<EigenerTerminTyp> Termine =
-        TermineAusText("01.01. Neujahrsempfang\n14.03. Versammlung\n14.03. Grillen\n03.10.2027 Herbstfliegen\n", Fehler);
+    const std::vector<TerminSpanneTyp> Termine =
+        TermineAusText("01.01. Neujahrsempfang\n14.03. Versammlung\n14.03. Grillen\n03.10.2027 Herbstfliegen\n",
+                       {1, 1, 2008}, {31, 12, 2027}, Fehler);
     ASSERT_TRUE(Fehler.empty());
     struct Case {
         int32_t Region;
@@ -454,10 +466,10 @@ TEST(Tagesliste, CsvKwIsTheIsoWeek) {
 
 TEST(Tagesliste, IcsHasAnEventPerSpecialDayAndOwnDateWithStableUids) {
     std::vector<TerminZeilenfehlerTyp> Fehler;
-    const std::vector<EigenerTerminTyp> Eigene =
-        TermineAusText("01.01. Neujahrsempfang\n14.03. Grillen\n14.03. Grillen\n03.10.2027 Herbst; fliegen, gut\n", Fehler);
+    const std::vector<TerminSpanneTyp> Eigene =
+        Liste2027("01.01. Neujahrsempfang\n14.03. Grillen\n14.03. Grillen\n03.10.2027 Herbst; fliegen, gut\n", Fehler);
     const auto Export = [&](const char* Stempel) {
-        return Termine(TageAlsIcs(TageDesJahres(Einstellung(2027), Eigene), "Jahrbogen 2027 Bayern", Stempel));
+        return Termine(TageAlsIcs(TageDesJahres(Einstellung(2027), Eigene), Eigene, "Jahrbogen 2027 Bayern", Stempel));
     };
     const std::vector<Termin> t = Export("20261221T080000Z");
     std::map<std::string, std::vector<std::string>> Am;  // date -> "CATEGORIES:SUMMARY"
@@ -490,7 +502,7 @@ TEST(Tagesliste, IcsHasAnEventPerSpecialDayAndOwnDateWithStableUids) {
 }
 
 TEST(Tagesliste, TheLastEventOf9999EndsValidly) {
-    const std::vector<Termin> t = Termine(TageAlsIcs(TageDesJahres(Einstellung(9999)), "x", "20261221T080000Z"));
+    const std::vector<Termin> t = Termine(TageAlsIcs(TageDesJahres(Einstellung(9999)), {}, "x", "20261221T080000Z"));
     ASSERT_FALSE(t.empty());
     bool Silvester = false;
     for (const Termin& e : t) {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <string>
 
+#include "support/KalenderAusgabe.h"
 #include "support/TerminDaten.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(TerminSonderdateien, APipeOrALinkToOneIsToldAndNeverOpened) {
         {"tot.txt", 0, " gibt es nicht."},
     };
     for (const Case& c : cases) {
-        const TerminDateiErgebnisTyp e = TerminDateiLesen(Pfad(c.Datei), 2027, 1);
+        const TerminDateiErgebnisTyp e = TerminDateiLesen(Pfad(c.Datei), {1, 1, 2027}, {31, 12, 2027}, 1);
         EXPECT_EQ(e.Termine.size(), c.Termine) << c.Datei;
         EXPECT_EQ(e.Meldung, std::string(c.Meldung).empty() ? ""
                                                             : "Eigene Termine: „" + Pfad(c.Datei) + "“" + c.Meldung)
@@ -57,10 +58,10 @@ TEST_F(TerminSonderdateien, APipeOrALinkToOneIsToldAndNeverOpened) {
 TEST_F(TerminSonderdateien, AListReplacedByAPipeGivesNoDatesAndNoHang) {
     const std::string Liste = Pfad("liste.txt");
     ASSERT_TRUE(TestDateiSchreiben(QString::fromStdString(Liste), "01.05. Maibaum\n"));
-    EXPECT_EQ(TerminDateiLesen(Liste, 2027, 1).Termine.size(), 1u);
+    EXPECT_EQ(TerminDateiLesen(Liste, {1, 1, 2027}, {31, 12, 2027}, 1).Termine.size(), 1u);
     ASSERT_EQ(std::remove(Liste.c_str()), 0);
     ASSERT_EQ(mkfifo(Liste.c_str(), 0600), 0);
-    const TerminDateiErgebnisTyp e = TerminDateiLesen(Liste, 2027, 1);
+    const TerminDateiErgebnisTyp e = TerminDateiLesen(Liste, {1, 1, 2027}, {31, 12, 2027}, 1);
     EXPECT_TRUE(e.Termine.empty());
     EXPECT_NE(e.Meldung.find("keine gewöhnliche Datei"), std::string::npos) << e.Meldung;
 }
@@ -69,15 +70,15 @@ TEST_F(TerminSonderdateien, AListReplacedByAPipeGivesNoDatesAndNoHang) {
 // (the system's zone data here) place the moment.
 TEST(TermineAusIcsOhneZonen, ATzidWithoutItsVtimezoneUsesLibicalsZones) {
     std::string Fehler;
-    const std::vector<EigenerTerminTyp> t = TermineAusIcs(
+    const std::vector<TerminSpanneTyp> t = TermineAusIcs(
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\nBEGIN:VEVENT\r\nUID:n\r\n"
         "DTSTART;TZID=America/New_York:20270210T200000\r\nSUMMARY:New York\r\nEND:VEVENT\r\n"
         "BEGIN:VEVENT\r\nUID:s\r\nDTSTART;TZID=Australia/Sydney:20270711T073000\r\nSUMMARY:Sydney\r\nEND:VEVENT\r\n"
         "END:VCALENDAR\r\n",
-        2027, 1, Fehler);
+        {1, 1, 2027}, {31, 12, 2027}, 1, Fehler);
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(std::to_string(t[0].Tag) + "." + std::to_string(t[0].Monat), "11.2");
+    EXPECT_EQ(t[0].Beginn, (DatumTyp{11, 2, 2027}));
     // 07:30 in Sydney (winter there, +10) is 23:30 of the day before in summer time here.
-    EXPECT_EQ(std::to_string(t[1].Tag) + "." + std::to_string(t[1].Monat), "10.7");
+    EXPECT_EQ(t[1].Beginn, (DatumTyp{10, 7, 2027}));
     EXPECT_EQ(Fehler, "");
 }

@@ -18,16 +18,23 @@
 
 namespace {
 
-// «TT.MM. Text» of each date, sorted: the file's order does not matter here.
-std::vector<std::string> Liste(const std::vector<EigenerTerminTyp>& Termine) {
+const DatumTyp Von2027{1, 1, 2027}, Bis2027{31, 12, 2027};
+
+// «T.M.2027 Text» of each day of 2027 the dates name, sorted: the file's order
+// does not matter here.
+std::vector<std::string> Liste(const std::vector<TerminSpanneTyp>& Termine) {
     std::vector<std::string> l;
-    for (const EigenerTerminTyp& t : Termine) {
-        std::string d = std::to_string(t.Tag) + "." + std::to_string(t.Monat) + ".";
-        if (t.Jahr != 0) d += std::to_string(t.Jahr);
-        l.push_back(d + " " + t.Text);
-    }
+    const TermineNachTagenTyp Tage = TermineNachTagen(Termine, 2027);
+    for (uint8_t Monat = 1; Monat <= 12; ++Monat)
+        for (uint8_t Tag = 1; Tag <= 31; ++Tag)
+            for (const std::string& t : Tage.AmTag({Tag, Monat, 2027}))
+                l.push_back(std::to_string(Tag) + "." + std::to_string(Monat) + ".2027 " + t);
     std::sort(l.begin(), l.end());
     return l;
+}
+
+std::vector<TerminSpanneTyp> Ics2027(const std::string& Inhalt, std::string& Fehler) {
+    return TermineAusIcs(Inhalt, Von2027, Bis2027, 1, Fehler);
 }
 
 std::string Kalender(const std::string& Termine) {
@@ -130,7 +137,7 @@ TEST(TermineAusIcs, AllDayTimedAndRepeatingForTheYear) {
     for (const Case& c : cases) {
         std::string Fehler;
         const std::string Inhalt = c.Ereignisse.rfind("BEGIN:VCALENDAR", 0) == 0 ? c.Ereignisse : Kalender(c.Ereignisse);
-        EXPECT_EQ(Liste(TermineAusIcs(Inhalt, 2027, 1, Fehler)), c.Erwartet) << c.Was;
+        EXPECT_EQ(Liste(Ics2027(Inhalt, Fehler)), c.Erwartet) << c.Was;
         EXPECT_EQ(Fehler, "") << c.Was;
     }
 }
@@ -154,15 +161,15 @@ TEST(TermineAusIcs, BrokenFilesGiveTheirReasonAndTheRest) {
     };
     for (const Case& c : cases) {
         std::string Fehler;
-        EXPECT_EQ(TermineAusIcs(c.Inhalt, 2027, 1, Fehler).size(), c.Termine) << c.Inhalt.substr(0, 80);
+        EXPECT_EQ(Liste(Ics2027(c.Inhalt, Fehler)).size(), c.Termine) << c.Inhalt.substr(0, 80);
         EXPECT_EQ(Fehler, c.Fehler) << c.Inhalt.substr(0, 80);
     }
     // A rule by the second on a date ends at the bound of the file's work: its
     // first days, no hang, and the message says that dates are missing.
     std::string Fehler;
-    const std::size_t Tage = TermineAusIcs(
-        Kalender(Termin("UID:a\r\nDTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=SECONDLY\r\nSUMMARY:Sekunde\r\n")), 2027, 1,
-        Fehler).size();
+    const std::size_t Tage = Liste(Ics2027(
+        Kalender(Termin("UID:a\r\nDTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=SECONDLY\r\nSUMMARY:Sekunde\r\n")),
+        Fehler)).size();
     EXPECT_GE(Tage, 1u);
     EXPECT_LT(Tage, 306u);
     EXPECT_EQ(Fehler, Abgeschnitten);
@@ -193,8 +200,8 @@ TEST(TermineAusIcs, TheWorkForAFileIsBoundedAndACutIsSaid) {
     };
     for (const Case& c : cases) {
         std::string Fehler;
-        std::set<std::pair<int, int>> Tage;
-        for (const EigenerTerminTyp& t : TermineAusIcs(c.Inhalt, 2027, 1, Fehler)) Tage.insert({t.Monat, t.Tag});
+        std::set<std::string> Tage;
+        for (const std::string& t : Liste(Ics2027(c.Inhalt, Fehler))) Tage.insert(t);
         EXPECT_EQ(Tage.size(), c.Tage) << c.Was;
         EXPECT_EQ(Fehler, c.Fehler) << c.Was;
     }
@@ -216,9 +223,9 @@ TEST(TermineAusIcs, IntervalsByTheHourKeepTheirPhase) {
     };
     for (const Case& c : cases) {
         std::string Fehler;
-        const std::vector<EigenerTerminTyp> t = TermineAusIcs(
+        const std::vector<TerminSpanneTyp> t = Ics2027(
             Kalender(Termin(std::string("UID:i\r\nDTSTART:") + c.Beginn + "\r\nRRULE:" + c.Regel + "\r\nSUMMARY:Takt\r\n")),
-            2027, 1, Fehler);
+            Fehler);
         const QDateTime Beginn(QDate::fromString(QString(c.Beginn).left(8), "yyyyMMdd"),
                               QTime::fromString(QString(c.Beginn).mid(9), "HHmmss"), Qt::UTC);
         EXPECT_EQ(Liste(t), Schrittweise(Beginn, c.Sekunden, "Takt")) << c.Regel;
@@ -230,20 +237,21 @@ TEST(TermineAusIcs, EveryCalendarOfTheFileAndLongSpans) {
     std::string Fehler;
     const std::string Zwei = Kalender(Termin("UID:a\r\nDTSTART;VALUE=DATE:20270301\r\nSUMMARY:Erster\r\n")) +
                              Kalender(Termin("UID:b\r\nDTSTART;VALUE=DATE:20270302\r\nSUMMARY:Zweiter\r\n"));
-    EXPECT_EQ(Liste(TermineAusIcs(Zwei, 2027, 1, Fehler)), (std::vector<std::string>{"1.3.2027 Erster", "2.3.2027 Zweiter"}));
+    EXPECT_EQ(Liste(Ics2027(Zwei, Fehler)), (std::vector<std::string>{"1.3.2027 Erster", "2.3.2027 Zweiter"}));
     EXPECT_EQ(Fehler, "");
     // Longer than a year, all-day and timed: every day of the sheet.
     for (const char* Spanne : {"DTSTART;VALUE=DATE:20260101\r\nDTEND;VALUE=DATE:20300101\r\n",
                                "DTSTART:20261231T120000Z\r\nDTEND:20280101T120000Z\r\n"}) {
-        const std::vector<EigenerTerminTyp> t =
-            TermineAusIcs(Kalender(Termin(std::string("UID:l\r\n") + Spanne + "SUMMARY:Lang\r\n")), 2027, 1, Fehler);
-        EXPECT_EQ(t.size(), 365u) << Spanne;
+        const std::vector<TerminSpanneTyp> t =
+            Ics2027(Kalender(Termin(std::string("UID:l\r\n") + Spanne + "SUMMARY:Lang\r\n")), Fehler);
+        ASSERT_EQ(t.size(), 1u) << Spanne;
+        EXPECT_EQ(Liste(t).size(), 365u) << Spanne;
         EXPECT_EQ(Fehler, "");
     }
     // A title longer than any line is shortened when it is read.
-    const std::vector<EigenerTerminTyp> Lang = TermineAusIcs(
-        Kalender(Termin("UID:t\r\nDTSTART;VALUE=DATE:20270301\r\nSUMMARY:" + std::string(100000, 'x') + "\r\n")), 2027,
-        1, Fehler);
+    const std::vector<TerminSpanneTyp> Lang = Ics2027(
+        Kalender(Termin("UID:t\r\nDTSTART;VALUE=DATE:20270301\r\nSUMMARY:" + std::string(100000, 'x') + "\r\n")),
+        Fehler);
     ASSERT_EQ(Lang.size(), 1u);
     EXPECT_EQ(Lang[0].Text, std::string(TerminTextHoechstens, 'x') + "…");
 }
@@ -272,7 +280,7 @@ TEST_F(TerminDateienTest, EveryUnreadableFileNamesItsReason) {
         std::string Meldung;
     };
     const Case cases[] = {
-        {"gut.txt", 4, "Eigene Termine: „" + Pfad("gut.txt") + "“, Zeile 5: den 32.01. gibt es nicht; die übrigen Zeilen "
+        {"gut.txt", 3, "Eigene Termine: „" + Pfad("gut.txt") + "“, Zeile 5: den 32.01. gibt es nicht; die übrigen Zeilen "
                        "gelten."},
         {"kalender.ics", 2, ""},
         {"text.ics", 0, "Eigene Termine: „" + Pfad("text.ics") + "“ ist keine vollständige iCalendar-Datei."},
@@ -282,7 +290,7 @@ TEST_F(TerminDateienTest, EveryUnreadableFileNamesItsReason) {
         {"genau.txt", 1, ""},
     };
     for (const Case& c : cases) {
-        const TerminDateiErgebnisTyp e = TerminDateiLesen(Pfad(c.Datei), 2027, 1);
+        const TerminDateiErgebnisTyp e = TerminDateiLesen(Pfad(c.Datei), Von2027, Bis2027, 1);
         EXPECT_EQ(e.Termine.size(), c.Termine) << c.Datei;
         EXPECT_EQ(e.Meldung, c.Meldung) << c.Datei;
     }
@@ -293,7 +301,7 @@ TEST_F(TerminDateienTest, EachFileHasItsMessageAndIsReadAnewEachTime) {
     ASSERT_TRUE(TestDateiSchreiben(Datei, "01.05. Maibaum\nfalsch\n"));
     const std::vector<std::string> Dateien = {Pfad("liste.txt"), "", Pfad("fehlt.ics")};
     const TermineGelesenTyp Erste = TermineAusDateien(Dateien, 2027, 1);
-    EXPECT_EQ(Liste(Erste.Termine), std::vector<std::string>{"1.5. Maibaum"});
+    EXPECT_EQ(Liste(Erste.Termine), std::vector<std::string>{"1.5.2027 Maibaum"});
     EXPECT_EQ(Erste.Dateien, (std::vector<std::string>{Pfad("liste.txt"), Pfad("fehlt.ics")}));
     ASSERT_EQ(Erste.Meldungen.size(), 2u);
     EXPECT_NE(Erste.Meldungen[0].find("Zeile 2"), std::string::npos) << Erste.Meldungen[0];
@@ -302,7 +310,7 @@ TEST_F(TerminDateienTest, EachFileHasItsMessageAndIsReadAnewEachTime) {
     // Nothing is kept: the file as it is now, even within the same second.
     ASSERT_TRUE(TestDateiSchreiben(Datei, "01.05. Maibaum\n02.05. Aufräumen\n"));
     const TermineGelesenTyp Zweite = TermineAusDateien(Dateien, 2027, 1);
-    EXPECT_EQ(Liste(Zweite.Termine), (std::vector<std::string>{"1.5. Maibaum", "2.5. Aufräumen"}));
+    EXPECT_EQ(Liste(Zweite.Termine), (std::vector<std::string>{"1.5.2027 Maibaum", "2.5.2027 Aufräumen"}));
     EXPECT_EQ(Zweite.Meldungen[0], "");
 }
 
@@ -324,13 +332,13 @@ TEST_F(TerminDateienTest, OnlySwitchedOnOrRunFilesCount) {
 // short and still says how many there are.
 TEST_F(TerminDateienTest, TheMessageNamesEachLinesReasonAndStaysShort) {
     ASSERT_TRUE(TestDateiSchreiben(QString::fromStdString(Pfad("zwei.txt")), "31.04. April\n01.05. Mai\n05.05.27 Kurz\n"));
-    EXPECT_EQ(TerminDateiLesen(Pfad("zwei.txt"), 2027, 1).Meldung,
+    EXPECT_EQ(TerminDateiLesen(Pfad("zwei.txt"), Von2027, Bis2027, 1).Meldung,
               "Eigene Termine: „" + Pfad("zwei.txt") + "“: Zeile 1: den 31.04. gibt es nicht; Zeile 3: das Jahr in "
               "„05.05.27“ braucht vier Ziffern; die übrigen Zeilen gelten.");
     QByteArray Viele;
     for (int i = 0; i < 100000; ++i) Viele += "Zeile ohne Datum\r\n";
     ASSERT_TRUE(TestDateiSchreiben(QString::fromStdString(Pfad("viele.txt")), Viele));
-    const std::string m = TerminDateiLesen(Pfad("viele.txt"), 2027, 1).Meldung;
+    const std::string m = TerminDateiLesen(Pfad("viele.txt"), Von2027, Bis2027, 1).Meldung;
     EXPECT_LT(m.size(), 2000u);
     EXPECT_NE(m.find("Zeile 10: kein Termin der Form"), std::string::npos) << m;
     EXPECT_EQ(m.find("Zeile 11:"), std::string::npos) << m;

@@ -21,7 +21,7 @@ inline const MondSymbole& TestSymbole() {
 // The image is one pixel wider and higher than the sheet, in a colour the sheet
 // never uses: nothing may be drawn there.
 inline QImage BlattZeichnen(const EinstellTyp& e, int32_t Breite = 1386, int32_t Hoehe = 950,
-                            const std::vector<EigenerTerminTyp>& Termine = {}) {
+                            const std::vector<TerminSpanneTyp>& Termine = {}) {
     QImage Bild(Breite + 1, Hoehe + 1, QImage::Format_RGB32);
     Bild.fill(QColor(0, 255, 255));  // a colour the sheet never uses
     QtCanvas c(Bild);
