@@ -49,7 +49,8 @@ void FlugbuchOptionenAnwenden(const FlugbuchOptionenTyp& O, FlugbuchDataTyp& Job
 
 void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
                    const std::vector<TerminSpanneTyp>& Termine) {
-    const std::vector<TagesdatenTyp> Tage = TageDesJahres(Einstellung, Termine);
+    const KalendermodellTyp Modell = Kalendermodell(JahresAnfrage(Einstellung), Termine);
+    const std::vector<TagesdatenTyp>& Tage = Modell.Tage;
     if (Aufruf.Art == DateiArt::Csv) {
         TextSchreiben(Aufruf.Datei, TageAlsCsv(Tage, !Aufruf.OhneBom));
         return;
@@ -57,7 +58,7 @@ void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
     const std::string Name = "Jahrbogen " + CnvIntToStr(Tage.front().Datum.Jahr) + " " + RegionText(Einstellung.Region);
     const std::string Stempel =
         StdText(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));
-    TextSchreiben(Aufruf.Datei, TageAlsIcs(Tage, Termine, StrTrim(Name), Stempel));
+    TextSchreiben(Aufruf.Datei, TageAlsIcs(Tage, Modell.Spannen, StrTrim(Name), Stempel));
 }
 
 void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,

@@ -9,7 +9,6 @@
 #include "astro/L_AstroMoon.h"
 #include "model/Tagesdaten.h"
 #include "owndates/IcsKomponente.h"
-#include "settings/Einstell.h"
 #include "text/l_str.h"
 
 namespace {
@@ -79,22 +78,6 @@ std::string TerminEreignisUid(const TerminSpanneTyp& t, const DatumTyp& Datum, s
 }
 
 }  // namespace
-
-std::vector<TagesdatenTyp> TageDesJahres(const EinstellTyp& E, const std::vector<TerminSpanneTyp>& Termine) {
-    const uint16_t Jahr = BlattJahr(E.Jahr);
-    const TermineNachTagenTyp TermineDesJahres = TermineNachTagen(Termine, Jahr);
-    std::vector<TagesdatenTyp> Tage;
-    Tage.reserve(366);
-    for (uint8_t Monat = 1; Monat <= 12; ++Monat) {
-        for (uint8_t TagNr = 1;; ++TagNr) {
-            const DatumTyp Datum{TagNr, Monat, Jahr};
-            if (TagNr > TageImMonat(Datum)) break;
-            if (Kalenderluecke(Datum)) continue;
-            Tage.push_back(Tagesdaten(Datum, E, TermineDesJahres.AmTag(Datum)));
-        }
-    }
-    return Tage;
-}
 
 std::string TageAlsCsv(const std::vector<TagesdatenTyp>& Tage, bool MitBom) {
     // The byte-order mark tells spreadsheet programs that the text is UTF-8.

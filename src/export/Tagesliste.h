@@ -1,22 +1,13 @@
 #pragma once
-// The days of one year as the records of their days, written as CSV or as an
+// The records of days (the calendar model's answer) written as CSV or as an
 // iCalendar file.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "calendar/L_CALEND.h"
+#include "model/Kalendermodell.h"
 #include "model/Tagesdaten.h"
 #include "owndates/EigeneTermine.h"
-
-struct EinstellTyp;
-
-// The record of every day of the year of Einstellung.Jahr (read as the sheet
-// reads it), the ten days left out in October 1582 excepted, as the year sheet's
-// day lines have it (Tagesdaten). Termine: the user's own dates (those of other
-// years are left out).
-std::vector<TagesdatenTyp> TageDesJahres(const EinstellTyp& Einstellung,
-                                         const std::vector<TerminSpanneTyp>& Termine = {});
 
 // A header line and one line per day, fields separated by ";", lines ended by
 // CR LF; every special day of a date in one field, holidays of the region first,

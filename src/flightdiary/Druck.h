@@ -4,6 +4,7 @@
 // reach the drawing through a Canvas, and the preview learns of each drawing
 // through the small hook below.
 #include "calendar/L_CALEND.h"
+#include "model/Kalendermodell.h"
 #include "model/Tagesdaten.h"
 #include "platform/Canvas.h"
 
@@ -77,8 +78,14 @@ std::string      GelaendeName(const std::string& Gelaende);
 // walk cannot finish (months outside 1..12, the from-month after the to-month,
 // a counter range ending at day 0) gives an empty list.
 void             SeitenErstellen(FlugbuchDataTyp& Job);
+// What the page list asks the calendar model for the days Von..Bis: the
+// airfield's sun times, the holidays of "Bayern (katholisch)" and the job's
+// AstroGenau.
+KalenderAnfrageTyp FlugbuchAnfrage(const FlugbuchDataTyp& Job, const DatumTyp& Von, const DatumTyp& Bis);
+// One sheet of Datum; Tag: the day's record from the model, nullptr for a
+// counter day beyond its month's end.
 SeiteTyp         SeiteErzeugen(const FlugbuchDataTyp& Job, const DatumTyp& Datum, int32_t Nummer,
-                               bool HatFortsetzung, bool IstFortsetzung);
+                               bool HatFortsetzung, bool IstFortsetzung, const TagesdatenTyp* Tag);
 void             SeitenFreigeben(FlugbuchDataTyp& Job);
 int32_t          SeitenAnzahl(const FlugbuchDataTyp& Job);
 // nullptr when there is none.

@@ -2,12 +2,13 @@
 // and flying hours, in the order the sheets are printed.
 #include "flightdiary/Druck.h"
 
-#include "astro/Sonnauf2.h"
 #include "flightdiary/Druck_intern.h"
+#include "model/Kalendermodell.h"
 #include "model/Tagesdaten.h"
 #include "platform/checked.h"
 #include "text/l_str.h"
 
+#include <algorithm>
 #include <cstdint>
 
 using druck::Text;
@@ -35,25 +36,33 @@ std::string FlugzeitText(const ZeitTyp& Beginn, const ZeitTyp& PauseBeginn, cons
 bool WirdVerdoppelt(const FlugbuchDataTyp& Job, const DatumTyp& d) {
     if (!Job.DoppelWochenende || d.Monat < 4 || d.Monat > 10) return false;
     const int32_t w = Wochentag(d);
-    return w == 6 || w == 7 || SondertagSuchen(d, RegionBY, Zeitzone, Job.AstroGenau) != 0;
+    return w == 6 || w == 7 || SondertagSuchen(d, druck::VerdopplungRegionen, Zeitzone, Job.AstroGenau) != 0;
 }
+
+// A sheet of the page list before it is made: its day and what it continues.
+struct Blattplan {
+    DatumTyp Datum;
+    bool     HatFortsetzung, IstFortsetzung;
+};
 
 }  // namespace
 
+KalenderAnfrageTyp FlugbuchAnfrage(const FlugbuchDataTyp& Job, const DatumTyp& Von, const DatumTyp& Bis) {
+    const SonnenOrtTyp Gelaende{false, Zeitzone, Job.GelaendeLaenge, Job.GelaendeBreite, HorizontHoehe};
+    return {Von, Bis, Gelaende, druck::FeiertagRegionen, Job.AstroGenau};
+}
+
 SeiteTyp SeiteErzeugen(const FlugbuchDataTyp& Job, const DatumTyp& Datum, int32_t Nummer,
-                       bool HatFortsetzung, bool IstFortsetzung) {
+                       bool HatFortsetzung, bool IstFortsetzung, const TagesdatenTyp* Tag) {
     SeiteTyp s;
     s.SeitenDatum = Datum;
     s.Nummer = Nummer;
-    // A counter day beyond its month's end gets no sun times: counter sheets print
-    // none, and the official table knows only the days of a year.
-    const bool MitTagesdaten = Job.DatumDrucken || DatumGueltig(Datum);
+    const bool MitTagesdaten = Tag != nullptr;
     if (MitTagesdaten) {
         const SonnenOrtTyp Amtlich{true, Zeitzone, 0.0L, 0.0L, 0.0L};
-        const SonnenOrtTyp Gelaende{false, Zeitzone, Job.GelaendeLaenge, Job.GelaendeBreite, HorizontHoehe};
         TagesAufgang(s.AmtlAufgang, Datum, Amtlich);
         TagesUntergang(s.AmtlUntergang, Datum, Amtlich);
-        s.Tagesdaten = Tagesdaten(Datum, Gelaende, RegionBYKatholisch, Job.AstroGenau, {});
+        s.Tagesdaten = *Tag;
     }
     s.HatFortsetzung = HatFortsetzung;
     s.IstFortsetzung = IstFortsetzung;
@@ -67,13 +76,14 @@ SeiteTyp SeiteErzeugen(const FlugbuchDataTyp& Job, const DatumTyp& Datum, int32_
     }
     s.ZeitzoneText = IstSommerzeit(Datum, s.AmtlUntergang) ? "MESZ (Sommerzeit)" : "MEZ  (Winterzeit)";
 
-    const int32_t Tag = Wochentag(Datum);
+    const int32_t Wtag = Wochentag(Datum);
     if (Job.DatumDrucken) {
-        const std::string& Name = Wochentagsnamen[checked_index(Tag, 8)];
+        const std::string& Name = Wochentagsnamen[checked_index(Wtag, 8)];
         s.TagText = IstFortsetzung ? "Fortsetzung (" + Name + ")" : Name;
     }
-    s.SonnFeiertag = Tag == 7 || (MitTagesdaten ? IstFeiertag(s.Tagesdaten)
-                                                : SondertagSuchen(Datum, RegionBYKatholisch, Zeitzone, Job.AstroGenau) != 0);
+    s.SonnFeiertag = Wtag == 7 || (MitTagesdaten ? IstFeiertag(s.Tagesdaten)
+                                                 : SondertagSuchen(Datum, druck::FeiertagRegionen, Zeitzone,
+                                                                   Job.AstroGenau) != 0);
 
     s.SonneText = Job.DatumDrucken ? Text(s.AmtlAufgang) + "-" + Text(s.AmtlUntergang) : "---";
     s.SonneText = StrPadRight(s.SonneText, 11);
@@ -116,7 +126,6 @@ SeiteTyp SeiteErzeugen(const FlugbuchDataTyp& Job, const DatumTyp& Datum, int32_
 
 void SeitenErstellen(FlugbuchDataTyp& Job) {
     SeitenFreigeben(Job);
-    SonnenProtokollStart();  // the trace holds this page list's sunsets only
     const int32_t Jahr = Job.DatumVon.Jahr;
     const int32_t VonMonat = Job.DatumVon.Monat, BisMonat = Job.DatumBis.Monat;
     const int32_t VonTag = Job.DatumVon.Tag, BisTag = Job.DatumBis.Tag;
@@ -124,17 +133,16 @@ void SeitenErstellen(FlugbuchDataTyp& Job) {
     if (VonMonat < 1 || BisMonat > 12 || VonMonat > BisMonat) return;
     if (!Job.DatumDrucken && !Job.Rueckwaerts && BisTag == 0) return;
 
-    int32_t Nummer = 1;
+    // The sheets in their order first, then the days they show from one model.
+    std::vector<Blattplan> Plan;
     auto Nimm = [&](int32_t Tag, int32_t Monat) {
         const DatumTyp d{checked_cast<uint8_t>(Tag), checked_cast<uint8_t>(Monat), checked_cast<uint16_t>(Jahr)};
         if (WirdVerdoppelt(Job, d)) {
-            Job.Seiten.push_back(SeiteErzeugen(Job, d, Nummer, !Job.Rueckwaerts, Job.Rueckwaerts));
-            Nummer = checked_add(Nummer, 1);
-            Job.Seiten.push_back(SeiteErzeugen(Job, d, Nummer, Job.Rueckwaerts, !Job.Rueckwaerts));
+            Plan.push_back({d, !Job.Rueckwaerts, Job.Rueckwaerts});
+            Plan.push_back({d, Job.Rueckwaerts, !Job.Rueckwaerts});
         } else {
-            Job.Seiten.push_back(SeiteErzeugen(Job, d, Nummer, false, false));
+            Plan.push_back({d, false, false});
         }
-        Nummer = checked_add(Nummer, 1);
     };
     auto Genommen = [&](int32_t Tag, int32_t Monat) {
         if (Monat != VonMonat && Monat != BisMonat) return true;
@@ -156,6 +164,35 @@ void SeitenErstellen(FlugbuchDataTyp& Job) {
         for (int32_t m = BisMonat; m >= VonMonat; --m) Monat(m);
     } else {
         for (int32_t m = VonMonat; m <= BisMonat; ++m) Monat(m);
+    }
+
+    // A counter day beyond its month's end has no record: counter sheets print
+    // no sun times, and the official table knows only the days of a year.
+    const auto MitTag = [&](const DatumTyp& d) { return Job.DatumDrucken || DatumGueltig(d); };
+    std::vector<DatumTyp> Tage;
+    for (const Blattplan& b : Plan)
+        if (MitTag(b.Datum)) Tage.push_back(b.Datum);
+    const auto Frueher = [](const DatumTyp& a, const DatumTyp& b) { return Datumscode(a) < Datumscode(b); };
+    KalendermodellTyp Modell;
+    KalenderAnfrageTyp Anfrage{};
+    if (!Tage.empty()) {
+        const auto [Erster, Letzter] = std::minmax_element(Tage.begin(), Tage.end(), Frueher);
+        Anfrage = FlugbuchAnfrage(Job, *Erster, *Letzter);
+        Modell = Kalendermodell(Anfrage);
+    }
+    Job.Seiten.reserve(Plan.size());
+    int32_t Nummer = 1;
+    for (const Blattplan& b : Plan) {
+        const TagesdatenTyp* Tag = MitTag(b.Datum) ? Modell.Tag(b.Datum) : nullptr;
+        // The dated sheets of October 1582 include the ten days the calendar left
+        // out, which the model has not: each of them asked alone.
+        TagesdatenTyp Luecke;
+        if (MitTag(b.Datum) && !Tag) {
+            Luecke = Tagesdaten(b.Datum, Anfrage.Ort, Anfrage.Regionen, Anfrage.Genau, {});
+            Tag = &Luecke;
+        }
+        Job.Seiten.push_back(SeiteErzeugen(Job, b.Datum, Nummer, b.HatFortsetzung, b.IstFortsetzung, Tag));
+        Nummer = checked_add(Nummer, 1);
     }
 }
 

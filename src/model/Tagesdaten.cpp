@@ -27,16 +27,20 @@ bool TagesUntergang(ZeitTyp& Zeit, const DatumTyp& Datum, const SonnenOrtTyp& Or
     return Sonnenuntergang(Zeit, Datum, Ort.Zeitzone, Ort.Laenge, Ort.Breite, Ort.Hoehe);
 }
 
-bool MondphaseAmTag(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, bool Genau, ZeitTyp& Zeit) {
+void MondphaseAb(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, bool Genau, DatumTyp& Tag, ZeitTyp& Zeit) {
     constexpr ZeitTyp Mitternacht{0, 0, 0};
-    DatumTyp Tag{};
-    ZeitTyp z{};
     // The search answers in the clock of the day's 00:00; the phase is placed and
     // shown in the clock in force at its own moment, so that on the clock-change
     // Sundays the day ends at the next 00:00 of the clock then in force.
-    Mondphase(Datum, Mitternacht, Zeitzone, Phase, Genau, Tag, z);
-    if (IstSommerzeit(Datum, Mitternacht)) AddStunden(Tag, z, -1);
-    SommerzeitAnwenden(Tag, z);
+    Mondphase(Datum, Mitternacht, Zeitzone, Phase, Genau, Tag, Zeit);
+    if (IstSommerzeit(Datum, Mitternacht)) AddStunden(Tag, Zeit, -1);
+    SommerzeitAnwenden(Tag, Zeit);
+}
+
+bool MondphaseAmTag(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, bool Genau, ZeitTyp& Zeit) {
+    DatumTyp Tag{};
+    ZeitTyp z{};
+    MondphaseAb(Datum, Zeitzone, Phase, Genau, Tag, z);
     if (Tag != Datum) return false;
     Zeit = z;
     return true;
@@ -50,7 +54,7 @@ int32_t HauptMondphase(const DatumTyp& Datum, int32_t Zeitzone, bool Genau, Zeit
 }
 
 TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const SonnenOrtTyp& Ort, int32_t Regionen, bool Genau,
-                         const std::vector<std::string>& Termine) {
+                         const std::vector<std::string>& Termine, const TagesMondphaseTyp& Mond) {
     TagesdatenTyp Tag;
     Tag.Datum = Datum;
     Tag.Wochentag = Wochentag(Datum);
@@ -61,11 +65,19 @@ TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const SonnenOrtTyp& Ort, int32_t
             Regionen == 0 || (SondertagRegionen(Nummer, Datum.Jahr) & static_cast<uint32_t>(Regionen)) != 0;
         Tag.Sondertage.push_back({Nummer, SondertagName(Nummer, Genau), Feiertag});
     }
-    Tag.Mondphase = HauptMondphase(Datum, Ort.Zeitzone, Genau, Tag.MondphaseZeit);
+    Tag.Mondphase = Mond.Phase;
+    Tag.MondphaseZeit = Mond.Zeit;
     Tag.Jahreszeit = Jahreszeit(ZeitTyp{59, 59, 23}, Datum, Ort.Zeitzone, Genau);
     Tag.EigeneTermine = Termine;
     Tag.Kalenderwoche = KalenderWoche(Datum);
     return Tag;
+}
+
+TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const SonnenOrtTyp& Ort, int32_t Regionen, bool Genau,
+                         const std::vector<std::string>& Termine) {
+    TagesMondphaseTyp Mond;
+    Mond.Phase = HauptMondphase(Datum, Ort.Zeitzone, Genau, Mond.Zeit);
+    return Tagesdaten(Datum, Ort, Regionen, Genau, Termine, Mond);
 }
 
 TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const EinstellTyp& e, const std::vector<std::string>& Termine) {

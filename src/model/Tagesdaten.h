@@ -33,9 +33,19 @@ bool     TagesUntergang(ZeitTyp& Zeit, const DatumTyp& Datum, const SonnenOrtTyp
 // The day runs from its 00:00 to the next day's 00:00 (23 or 25 hours on the
 // clock-change Sundays), the time is in the clock in force at the phase.
 bool     MondphaseAmTag(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, bool Genau, ZeitTyp& Zeit);
+// The next moon phase Phase from Datum's 00:00 on, as MondphaseAmTag finds it:
+// its day and time in the clock in force at the moment.
+void     MondphaseAb(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, bool Genau, DatumTyp& Tag, ZeitTyp& Zeit);
 // The main moon phase of the day: the highest that falls on it, 0 for none
 // (Zeit then stays as it was).
 int32_t  HauptMondphase(const DatumTyp& Datum, int32_t Zeitzone, bool Genau, ZeitTyp& Zeit);
+
+// The main moon phase of a day as its record holds it: the phase (0 none, 1 new
+// moon .. 4 last quarter) and its time in the clock in force at the moment.
+struct TagesMondphaseTyp {
+    int32_t Phase = 0;
+    ZeitTyp Zeit{};
+};
 
 // One special day of a date. Feiertag: its row is a public holiday, in the
 // date's year, of a region of the mask asked for (mask 0: every row, as
@@ -63,7 +73,11 @@ struct TagesdatenTyp {
 };
 
 // The record of Datum for a place and sun mode, the holiday mask Regionen, the
-// method of the moments (Genau) and the day's own dates.
+// method of the moments (Genau), the day's own dates and its main moon phase
+// (HauptMondphase, or as the calendar model found it for its range).
+TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const SonnenOrtTyp& Ort, int32_t Regionen, bool Genau,
+                         const std::vector<std::string>& Termine, const TagesMondphaseTyp& Mond);
+// The same, the moon phase searched for the day alone.
 TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const SonnenOrtTyp& Ort, int32_t Regionen, bool Genau,
                          const std::vector<std::string>& Termine);
 // The same for the settings record: its place and sun mode (SonnenOrt), Region,

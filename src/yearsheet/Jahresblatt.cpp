@@ -1,6 +1,5 @@
 #include "yearsheet/Jahresblatt.h"
 
-#include "astro/Sonnauf2.h"
 #include "model/Tagesdaten.h"
 #include "settings/Einstell.h"
 #include "text/l_str.h"
@@ -41,14 +40,30 @@ bool TagMarkiert(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung) {
            (Einstellung.MarkFeiertage && IstFeiertag(Tag));
 }
 
+KalenderAnfrageTyp BlattAnfrage(const EinstellTyp& Einstellung, const BlattGitterTyp& Gitter) {
+    KalenderAnfrageTyp Anfrage = JahresAnfrage(Einstellung);
+    const int32_t Jahr = Anfrage.Von.Jahr;
+    const int32_t Letzte = Gitter.ErsterMonat - 1 + checked_mul(Gitter.MonateQuer, Gitter.MonateHoch) - 1;
+    Anfrage.Von = {1, checked_cast<uint8_t>(Gitter.ErsterMonat), checked_cast<uint16_t>(Jahr)};
+    Anfrage.Bis = {1, checked_cast<uint8_t>(Letzte % 12 + 1), checked_cast<uint16_t>(checked_add(Jahr, Letzte / 12))};
+    Anfrage.Bis.Tag = checked_cast<uint8_t>(TageImMonat(Anfrage.Bis));
+    return Anfrage;
+}
+
 void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
                          const MondSymbole& Symbole, const std::vector<TerminSpanneTyp>& Termine,
                          const BlattGitterTyp& Gitter) {
+    JahresblattZeichnenAusModell(Leinwand, Breite, Hoehe, Einstellung, Symbole,
+                                 Kalendermodell(BlattAnfrage(Einstellung, Gitter), Termine), Gitter);
+}
+
+void JahresblattZeichnenAusModell(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
+                                  const MondSymbole& Symbole, const KalendermodellTyp& Modell,
+                                  const BlattGitterTyp& Gitter) {
     const BlattRasterTyp Raster = BlattRaster(Breite, Hoehe, Gitter);
     const int32_t MonatsBreite = Raster.MonatsBreite;
     const int32_t MonatsHoehe = Raster.MonatsHoehe;
     const int32_t Zeilenhoehe = Raster.Zeilenhoehe;
-    SonnenProtokollStart();  // the trace holds this sheet's sunsets only
     // Every line of the grid is at least this wide: one pixel on screen, a quarter
     // point on paper. A line at x covers x .. x + Strich - 1 (rows likewise), and
     // the lines at the sheet's right and bottom edge are moved inside it, so that
@@ -79,19 +94,14 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
     const int32_t Boxen = checked_mul(Gitter.MonateQuer, Gitter.MonateHoch);
     Zeilenlinien.reserve(static_cast<size_t>(Boxen) * 31);
     const int32_t Tageszeile = ErsteTageszeile(Gitter);
-    // A sheet from a month after January reaches into the next year: each
-    // year's own dates stand on that year's days.
+    // A sheet from a month after January reaches into the next year.
     const uint16_t Jahr = BlattJahr(Einstellung.Jahr);
-    const int32_t Jahre = (Gitter.ErsterMonat - 1 + Boxen - 1) / 12 + 1;
-    std::vector<TermineNachTagenTyp> TermineDerJahre;
-    for (int32_t j = 0; j < Jahre; ++j)
-        TermineDerJahre.push_back(TermineNachTagen(Termine, checked_cast<uint16_t>(checked_add(int32_t{Jahr}, j))));
+    std::size_t Naechster = 0;  // the model's days come in order, month by month
     for (int32_t Box = 0; Box < Boxen; ++Box) {
         const int32_t Folge = Gitter.ErsterMonat - 1 + Box;
         const int32_t Monat = Folge % 12 + 1;
         const int32_t JahrVersatz = Folge / 12;
         const uint16_t JahrDerBox = checked_cast<uint16_t>(checked_add(int32_t{Jahr}, JahrVersatz));
-        const TermineNachTagenTyp& TermineDesJahres = TermineDerJahre[static_cast<size_t>(JahrVersatz)];
         const int32_t x0 = checked_mul(MonatsBreite, Box % Gitter.MonateQuer);
         const int32_t x1 = checked_add(x0, MonatsBreite);
         const int32_t y0 = checked_mul(MonatsHoehe, Box / Gitter.MonateQuer);
@@ -105,11 +115,11 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
         // The content ends where the box's right border begins.
         const int32_t InhaltRechts = std::max(InhaltLinks, std::min(x0 + checked_mul(MonatsBreite, 100) / 100, Spalte(x1)));
 
-        for (int32_t Tag = 1;; ++Tag) {
-            const DatumTyp Datum{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat), JahrDerBox};
-            if (Tag > TageImMonat(Datum)) break;
-            if (Kalenderluecke(Datum)) continue;
-            const TagesdatenTyp Daten = Tagesdaten(Datum, Einstellung, TermineDesJahres.AmTag(Datum));
+        for (; Naechster < Modell.Tage.size() && Modell.Tage[Naechster].Datum.Monat == Monat &&
+               Modell.Tage[Naechster].Datum.Jahr == JahrDerBox;
+             ++Naechster) {
+            const TagesdatenTyp& Daten = Modell.Tage[Naechster];
+            const int32_t Tag = Daten.Datum.Tag;
             const int32_t ZeileOben = checked_add(y0, checked_mul(Tag + Tageszeile - 1, Zeilenhoehe));
             const int32_t ZeileUnten = checked_add(ZeileOben, Zeilenhoehe - 1);
 

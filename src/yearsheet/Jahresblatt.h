@@ -3,6 +3,7 @@
 // Canvas only, so that the screen image, the bitmap export, the printer page and
 // any tool without windows get the same drawing at different sizes.
 #include "calendar/L_CALEND.h"
+#include "model/Kalendermodell.h"
 #include "model/Tagesdaten.h"
 #include "owndates/EigeneTermine.h"
 #include "platform/Canvas.h"
@@ -74,13 +75,24 @@ int32_t ErsteTageszeile(const BlattGitterTyp& Gitter);
 void BlattstelleUmrechnen(int32_t Breite, int32_t Hoehe, int32_t NeuBreite, int32_t NeuHoehe, int32_t& X,
                           int32_t& Y, const BlattGitterTyp& Gitter = {});
 
+// What the sheet of Einstellung in the grid Gitter asks the calendar model:
+// the days of its boxes' months (JahresAnfrage's place and modes).
+KalenderAnfrageTyp BlattAnfrage(const EinstellTyp& Einstellung, const BlattGitterTyp& Gitter = {});
+
 // Draws the whole sheet of Einstellung.Jahr in the grid Gitter on a surface of
 // Breite x Hoehe pixels, with the own dates the caller has read (those of the
-// years shown stand on their days); the drawing reads no file. Leaves the
-// canvas with the sheet's font, a black pen and a white brush.
+// years shown stand on their days): the calendar model of BlattAnfrage, drawn.
+// The drawing reads no file. Leaves the canvas with the sheet's font, a black
+// pen and a white brush.
 void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
                          const MondSymbole& Symbole, const std::vector<TerminSpanneTyp>& Termine = {},
                          const BlattGitterTyp& Gitter = {});
+// The same with the model's answer at hand: each of its days on its line in
+// the box of its month; Einstellung gives the headings' year and what the
+// lines show.
+void JahresblattZeichnenAusModell(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
+                                  const MondSymbole& Symbole, const KalendermodellTyp& Modell,
+                                  const BlattGitterTyp& Gitter = {});
 
 // Where the day numbers of a sheet stand in their column, and in which font:
 // the same for every number, chosen once for the widest one.

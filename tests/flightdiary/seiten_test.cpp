@@ -399,7 +399,9 @@ TEST_F(SeitenTest, OffsetsMoveTheOfficialTimes) {
     // No control sets them, but the job carries them.
     Job().AufgangVersatz = 30;
     Job().UntergangVersatz = 45;
-    const SeiteTyp s = SeiteErzeugen(Job(), DatumTyp{1, 1, 2010}, 1, false, false);
+    const DatumTyp Tag{1, 1, 2010};
+    const KalendermodellTyp Modell = Kalendermodell(FlugbuchAnfrage(Job(), Tag, Tag));
+    const SeiteTyp s = SeiteErzeugen(Job(), Tag, 1, false, false, Modell.Tag(Tag));
     EXPECT_EQ(StrTrim(ZeitText(s.AmtlAufgang)), "8:51");
     EXPECT_EQ(StrTrim(ZeitText(s.AmtlUntergang)), "15:32");
 }

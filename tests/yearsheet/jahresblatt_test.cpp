@@ -318,3 +318,26 @@ TEST(Jahresblatt, APointOnTheSheetKeepsItsDayAndItsPlaceInTheLineAtEveryZoomStep
     EXPECT_LE(y, 1140);
     EXPECT_GE(y, 1140 / 2 + 33 * ((1140 / 2) / 34));
 }
+
+// The sheet asks the calendar model once, for the days of its boxes' months.
+TEST(Jahresblatt, TheSheetAsksTheModelForTheDaysOfItsBoxes) {
+    struct Case { int32_t Jahr; int32_t ErsterMonat, Quer, Hoch; DatumTyp Von, Bis; };
+    const Case cases[] = {
+        {2024, 1, 6, 2, {1, 1, 2024}, {31, 12, 2024}},
+        {27, 1, 6, 2, {1, 1, 2027}, {31, 12, 2027}},
+        {2026, 8, 6, 2, {1, 8, 2026}, {31, 7, 2027}},
+        {2027, 9, 3, 2, {1, 9, 2027}, {29, 2, 2028}},
+        {2025, 12, 1, 1, {1, 12, 2025}, {31, 12, 2025}},
+    };
+    for (const Case& c : cases) {
+        EinstellTyp e = NurRaster(c.Jahr);
+        BlattGitterTyp g;
+        g.ErsterMonat = c.ErsterMonat;
+        g.MonateQuer = c.Quer;
+        g.MonateHoch = c.Hoch;
+        const KalenderAnfrageTyp a = BlattAnfrage(e, g);
+        EXPECT_EQ(a.Von, c.Von) << c.Jahr << " from " << c.ErsterMonat;
+        EXPECT_EQ(a.Bis, c.Bis) << c.Jahr << " from " << c.ErsterMonat;
+        EXPECT_EQ(a.Regionen, e.Region);
+    }
+}
