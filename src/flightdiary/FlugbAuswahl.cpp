@@ -236,6 +236,7 @@ void TFlugbuchSetupForm::FormShow() {
     FlugbuchDataTyp& Job = FlugbuchDaten();
     Job.AktSeite = 1;
     FlugbuchLaden(Job);
+    GelesenMerken(Job);
 
     const bool Rozuvivi = GelaendeName(Job.Gelaende) == "ROZUVIVI";
     KnopfSetzen(RozuviviRadioButton, Rozuvivi);
@@ -346,11 +347,14 @@ void TFlugbuchSetupForm::DruckButtonClick() {
     Job.DatenDrucken = AusfuellenRadioButton->isChecked();
     Job.TabelleDrucken = VorlageRadioButton->isChecked();
     StoreClearWriteFailed();
-    FlugbuchSpeichern(Job);
+    ::FlugbuchSpeichern(Job, Gelesen);
     // The print goes on with the job as it is; only the next run would miss it.
     if (StoreWriteFailed())
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Die Einstellungen des Flugtagebuchs konnten nicht gespeichert werden."));
+                             QText("Die Einstellungen des Flugtagebuchs konnten nicht gespeichert werden. " +
+                                   StoreWriteError()));
+    else
+        GelesenMerken(Job);
     hide();
     if (PreviewForm) {
         // A preview still open from the last print shows the new job all the same.
@@ -366,6 +370,11 @@ void TFlugbuchSetupForm::DruckButtonClick() {
 void TFlugbuchSetupForm::AbbruchButtonClick() { hide(); }
 
 void TFlugbuchSetupForm::FormDestroy() { SeitenFreigeben(FlugbuchDaten()); }
+
+void TFlugbuchSetupForm::GelesenMerken(const FlugbuchDataTyp& Job) {
+    Gelesen = Job;
+    Gelesen.Seiten.clear();
+}
 
 void TFlugbuchSetupForm::FlugbuchLaden(FlugbuchDataTyp& Job) { ::FlugbuchLaden(Job); }
 

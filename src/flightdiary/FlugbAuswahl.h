@@ -82,6 +82,10 @@ private:
     void UmfangBauen();
     void GruppenAnordnen();
     void ButtonPanelBauen();
+    // The stored values as this instance last read or saved them (no pages):
+    // "Drucken" writes only what changed since.
+    FlugbuchDataTyp Gelesen;
+    void GelesenMerken(const FlugbuchDataTyp& Job);
 };
 
 extern TFlugbuchSetupForm* FlugbuchSetupForm;

@@ -133,16 +133,35 @@ void FlugbuchLaden(FlugbuchDataTyp& Job) {
     Job.DatumBis.Jahr = Job.DatumVon.Jahr;
 }
 
-void FlugbuchSpeichern(const FlugbuchDataTyp& Job) {
+namespace {
+
+void Speichern(const FlugbuchDataTyp& Job, const FlugbuchDataTyp* Gelesen) {
     // Every integer first: a margin that leaves 32 bits raises before anything is written.
-    std::vector<int32_t> Werte;
-    for (const FlugbuchSchluesselTyp& s : Schluessel())
-        Werte.push_back(s.Art == FlugbuchSchluesselTyp::Text ? 0 : Gespeichert(s, Job));
+    std::vector<int32_t> Werte, Vorher;
+    for (const FlugbuchSchluesselTyp& s : Schluessel()) {
+        const bool Text = s.Art == FlugbuchSchluesselTyp::Text;
+        Werte.push_back(Text ? 0 : Gespeichert(s, Job));
+        // A margin read back is its stored thousandths again.
+        Vorher.push_back(Text || !Gelesen ? 0 : Gespeichert(s, *Gelesen));
+    }
     StoreBeginBatch();
     for (std::size_t i = 0; i < Schluessel().size(); ++i) {
         const FlugbuchSchluesselTyp& s = Schluessel()[i];
-        if (s.Art == FlugbuchSchluesselTyp::Text) StoreWriteStr(s.Name, HKEY_CURRENT_USER, Job.*s.TextFeld);
-        else StoreWriteInt(s.Name, HKEY_CURRENT_USER, Werte[i]);
+        if (s.Art == FlugbuchSchluesselTyp::Text) {
+            const std::string& Wert = Job.*s.TextFeld;
+            if (Gelesen && Wert == (*Gelesen).*s.TextFeld) StoreWriteStrUnchanged(s.Name, HKEY_CURRENT_USER, Wert);
+            else StoreWriteStr(s.Name, HKEY_CURRENT_USER, Wert);
+        } else if (Gelesen && Werte[i] == Vorher[i]) {
+            StoreWriteIntUnchanged(s.Name, HKEY_CURRENT_USER, Werte[i]);
+        } else {
+            StoreWriteInt(s.Name, HKEY_CURRENT_USER, Werte[i]);
+        }
     }
     StoreEndBatch();
 }
+
+}  // namespace
+
+void FlugbuchSpeichern(const FlugbuchDataTyp& Job) { Speichern(Job, nullptr); }
+
+void FlugbuchSpeichern(const FlugbuchDataTyp& Job, const FlugbuchDataTyp& Gelesen) { Speichern(Job, &Gelesen); }

@@ -12,3 +12,8 @@ void FlugbuchLaden(FlugbuchDataTyp& Job);
 // The defaults of the stored fields, from the same table (the to-date's year is the from-date's).
 void FlugbuchSchluesselVorgabe(FlugbuchDataTyp& Job);
 void FlugbuchSpeichern(const FlugbuchDataTyp& Job);
+// The same for an instance that has read the store into Gelesen (or last saved
+// that): only the values that differ from Gelesen's are written, every other one
+// only where the store holds none at that moment, so that another instance's
+// later change of a value this one did not touch stays.
+void FlugbuchSpeichern(const FlugbuchDataTyp& Job, const FlugbuchDataTyp& Gelesen);

@@ -45,7 +45,8 @@ QString OhnePunkt(QString Grund) {
 
 EDateifehler::EDateifehler(const QString& Datei, const QString& Grund)
     : std::runtime_error(StdText(
-          QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2.").arg(Datei, OhnePunkt(Grund)))) {}
+          QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2.").arg(Datei, OhnePunkt(Grund)))),
+      Ursache(OhnePunkt(Grund)) {}
 
 Zwischendatei::Zwischendatei(const QString& Ziel_) : Ziel(Ziel_) {
     if (Ziel.isEmpty()) throw EDateifehler(Ziel, Systemgrund(ENOENT));

@@ -25,6 +25,11 @@ class QByteArray;
 class EDateifehler : public std::runtime_error {
 public:
     EDateifehler(const QString& Datei, const QString& Grund);
+    // The reason alone, for a message that names another file.
+    const QString& Grund() const { return Ursache; }
+
+private:
+    QString Ursache;
 };
 
 class Zwischendatei {

@@ -135,16 +135,38 @@ void Laden(const SchluesselTyp& s, EinstellTyp& E) {
     }
 }
 
-void Speichern(const SchluesselTyp& s, const EinstellTyp& E) {
+bool FeldGleich(const SchluesselTyp& s, const EinstellTyp& a, const EinstellTyp& b) {
+    switch (s.Art) {
+    case SchluesselTyp::Zahl: return a.*s.ZahlFeld == b.*s.ZahlFeld;
+    case SchluesselTyp::Schalter: return a.*s.SchalterFeld == b.*s.SchalterFeld;
+    default: return a.*s.TextFeld == b.*s.TextFeld;
+    }
+}
+
+// Unveraendert: a field this instance has not changed since it read the store;
+// it fills in a missing value only, and a later key only once used.
+void Speichern(const SchluesselTyp& s, const EinstellTyp& E, bool Unveraendert) {
     if (s.Art == SchluesselTyp::Text) {
         const std::string& Wert = E.*s.TextFeld;
-        if (!s.Spaeter || !Wert.empty() || !StoreReadStr(s.Name, HKEY_CURRENT_USER).empty())
+        if (Unveraendert) {
+            if (!s.Spaeter || !Wert.empty()) StoreWriteStrUnchanged(s.Name, HKEY_CURRENT_USER, Wert);
+        } else if (!s.Spaeter || !Wert.empty() || !StoreReadStr(s.Name, HKEY_CURRENT_USER).empty()) {
             StoreWriteStr(s.Name, HKEY_CURRENT_USER, Wert);
+        }
         return;
     }
     const int32_t Wert = s.Art == SchluesselTyp::Zahl ? E.*s.ZahlFeld : (E.*s.SchalterFeld ? 1 : 0);
-    if (!s.Spaeter || Wert != 0 || StoreReadInt(s.Name, HKEY_CURRENT_USER) != StoreNotFound)
+    if (Unveraendert) {
+        if (!s.Spaeter || Wert != 0) StoreWriteIntUnchanged(s.Name, HKEY_CURRENT_USER, Wert);
+    } else if (!s.Spaeter || Wert != 0 || StoreReadInt(s.Name, HKEY_CURRENT_USER) != StoreNotFound) {
         StoreWriteInt(s.Name, HKEY_CURRENT_USER, Wert);
+    }
+}
+
+void Speichern(const EinstellTyp& E, const EinstellTyp* Gelesen) {
+    StoreBeginBatch();
+    for (const SchluesselTyp& s : Schluessel()) Speichern(s, E, Gelesen && FeldGleich(s, E, *Gelesen));
+    StoreEndBatch();
 }
 
 }  // namespace
@@ -154,12 +176,8 @@ void EinstellUhrSetzen(void (*NeueUhr)(DatumTyp& Datum)) {
 }
 
 bool EinstellGleich(const EinstellTyp& a, const EinstellTyp& b) {
-    for (const SchluesselTyp& s : Schluessel()) {
-        const bool Gleich = s.Art == SchluesselTyp::Zahl       ? a.*s.ZahlFeld == b.*s.ZahlFeld
-                            : s.Art == SchluesselTyp::Schalter ? a.*s.SchalterFeld == b.*s.SchalterFeld
-                                                               : a.*s.TextFeld == b.*s.TextFeld;
-        if (!Gleich) return false;
-    }
+    for (const SchluesselTyp& s : Schluessel())
+        if (!FeldGleich(s, a, b)) return false;
     return true;
 }
 
@@ -204,10 +222,10 @@ void EinstellLaden(EinstellTyp& Einstellung) {
     for (const SchluesselTyp& s : Schluessel()) Laden(s, Einstellung);
 }
 
-void EinstellSpeichern(const EinstellTyp& Einstellung) {
-    StoreBeginBatch();
-    for (const SchluesselTyp& s : Schluessel()) Speichern(s, Einstellung);
-    StoreEndBatch();
+void EinstellSpeichern(const EinstellTyp& Einstellung) { Speichern(Einstellung, nullptr); }
+
+void EinstellSpeichern(const EinstellTyp& Einstellung, const EinstellTyp& Gelesen) {
+    Speichern(Einstellung, &Gelesen);
 }
 
 namespace {

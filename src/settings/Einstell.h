@@ -84,6 +84,11 @@ std::vector<std::string> TerminDateienDerEinstellung(const EinstellTyp& Einstell
 // when it is set or was stored before;
 // StoreWriteFailed (l_regist) tells afterwards whether a write failed.
 void   EinstellSpeichern(const EinstellTyp& Einstellung);
+// The same for an instance that has read the store into Gelesen (or last saved
+// that): only the fields that differ from Gelesen are written; every other one
+// only where the store holds no value of it at that moment, so that another
+// instance's later change of a field this one did not touch stays.
+void   EinstellSpeichern(const EinstellTyp& Einstellung, const EinstellTyp& Gelesen);
 
 // ---- The regions and places of the settings dialog's lists ----------------
 

@@ -6,6 +6,8 @@
 
 #include <fstream>
 #include <limits>
+#include <map>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -19,6 +21,7 @@ namespace RegistIntern {
 
 L_REGIST_ProgramIdentifierType StoreIdentity;
 std::string Lesefehler;
+int32_t Sperrwartezeit = 10000;
 
 bool Bereich(uint32_t Root, QSettings::Scope& Ergebnis) {
     if (Root == HKEY_CURRENT_USER) {
@@ -29,39 +32,6 @@ bool Bereich(uint32_t Root, QSettings::Scope& Ergebnis) {
         return false;
     }
     return !StoreIdentity.CompanyName.empty() && !StoreIdentity.ProgramName.empty();
-}
-
-}  // namespace RegistIntern
-
-using namespace RegistIntern;
-
-namespace {
-
-const std::string Trenner(1, FileTrenner);
-
-bool StoreUseRegistry = false;
-std::string MirrorRoot = Trenner;
-bool Schreibfehler = false;
-bool NurLesen = false;
-
-int32_t StapelTiefe = 0;
-std::vector<OffenerWert> Offen;
-
-
-// The value a pending write will store, when there is one.
-const OffenerWert* Ausstehend(const QString& Name, uint32_t Root) {
-    for (auto w = Offen.rbegin(); w != Offen.rend(); ++w)
-        if (w->Root == Root && w->Name == Name) return &*w;
-    return nullptr;
-}
-
-QVariant WertLesen(const std::string& Name, uint32_t Root) {
-    if (const OffenerWert* w = Ausstehend(QText(Name), Root)) return w->Wert;
-    const auto Schluessel = SchluesselOeffnen(Root);
-    if (!Schluessel) return {};
-    QVariant Wert = Schluessel->value(QText(Name));
-    if (!Wert.isValid() && !NurLesen) LeerenSpeicherAnlegen(*Schluessel);
-    return Wert;
 }
 
 // An integer is a number in the registry and decimal text in a settings
@@ -93,9 +63,7 @@ int32_t GespeicherteGanzzahl(const QVariant& Wert) {
     return static_cast<int32_t>(Zahl);
 }
 
-// True when the store already holds the value as it would be written, so
-// that writing it would change nothing.
-bool Gleich(const QVariant& Gespeichert, const QVariant& Neu) {
+bool WertGleich(const QVariant& Gespeichert, const QVariant& Neu) {
     if (Neu.typeId() == QMetaType::Int) {
         return GespeicherteGanzzahl(Gespeichert) == Neu.toInt() &&
                (Gespeichert.typeId() != QMetaType::QString || Gespeichert.toString() == QString::number(Neu.toInt()));
@@ -103,8 +71,69 @@ bool Gleich(const QVariant& Gespeichert, const QVariant& Neu) {
     return Gespeichert.typeId() == QMetaType::QString && Gespeichert.toString() == Neu.toString();
 }
 
+std::vector<const OffenerWert*> Aenderungen(const QSettings& Gespeichert, const std::vector<const OffenerWert*>& Werte) {
+    std::vector<const OffenerWert*> Noetig;
+    for (const OffenerWert* w : Werte) {
+        const QVariant Jetzt = Gespeichert.value(w->Name);
+        if (WertGleich(Jetzt, w->Wert)) continue;
+        if (!w->Unveraendert || !Jetzt.isValid() || (w->Gelesen.isValid() && Jetzt == w->Gelesen)) Noetig.push_back(w);
+    }
+    return Noetig;
+}
+
+}  // namespace RegistIntern
+
+using namespace RegistIntern;
+
+namespace {
+
+const std::string Trenner(1, FileTrenner);
+
+bool StoreUseRegistry = false;
+std::string MirrorRoot = Trenner;
+bool Schreibfehler = false;
+std::string Schreibgrund;
+bool NurLesen = false;
+
+int32_t StapelTiefe = 0;
+std::vector<OffenerWert> Offen;
+// Each value as this instance last read it from the store outside a batch, or
+// wrote it.
+std::map<std::pair<uint32_t, QString>, QVariant> Gelesen;
+
+
+// The first failure's reason stays, as one sentence.
+void Fehlschlag(const std::string& Grund) {
+    if (!Schreibfehler) Schreibgrund = Grund.empty() || Grund.back() == '.' ? Grund : Grund + ".";
+    Schreibfehler = true;
+}
+
+// The pending write of the name, when there is one.
+const OffenerWert* Ausstehend(const QString& Name, uint32_t Root) {
+    for (auto w = Offen.rbegin(); w != Offen.rend(); ++w)
+        if (w->Root == Root && w->Name == Name) return &*w;
+    return nullptr;
+}
+
+QVariant WertLesen(const std::string& Name, uint32_t Root) {
+    const OffenerWert* w = Ausstehend(QText(Name), Root);
+    if (w && !w->Unveraendert) return w->Wert;
+    const auto Schluessel = SchluesselOeffnen(Root);
+    if (!Schluessel) return w ? w->Wert : QVariant();
+    QVariant Wert = Schluessel->value(QText(Name));
+    if (!Wert.isValid() && w) return w->Wert;
+    if (StapelTiefe == 0) Gelesen[{Root, QText(Name)}] = Wert;
+    if (!Wert.isValid() && !NurLesen) LeerenSpeicherAnlegen(*Schluessel);
+    return Wert;
+}
+
+std::string SchreibOrt(uint32_t Root) {
+    return Root == HKEY_CURRENT_USER ? StdText(SpeicherOrt()) : StoreRootKeyName(Root);
+}
+
 // Writes every pending value of the batch, one root after the other, each
-// root in one go; only values that differ from the stored ones are written.
+// root in one go; only values that differ from the stored ones are written,
+// as the store holds them at that moment.
 void AllesFestschreiben() {
     std::vector<OffenerWert> Werte;
     Werte.swap(Offen);
@@ -121,23 +150,36 @@ void AllesFestschreiben() {
         if (Geaendert.empty()) continue;
         const auto Schluessel = SchluesselOeffnen(Root);
         if (!Schluessel) {
-            Schreibfehler = true;
+            Fehlschlag(Lesefehler.empty() ? SchreibOrt(Root) + " kann nicht geöffnet werden" : Lesefehler);
             continue;
         }
-        std::vector<const OffenerWert*> Noetig;
+        // The quick look without the lock: a save that changes nothing takes none.
+        if (Aenderungen(*Schluessel, Geaendert).empty()) continue;
+        std::string Grund;
+        if (!Festschreiben(*Schluessel, Geaendert, Grund)) {
+            Fehlschlag(Grund);
+            continue;
+        }
         for (const OffenerWert* w : Geaendert)
-            if (!Gleich(Schluessel->value(w->Name), w->Wert)) Noetig.push_back(w);
-        if (!Noetig.empty() && !Festschreiben(*Schluessel, Noetig)) Schreibfehler = true;
+            if (!w->Unveraendert) Gelesen[{Root, w->Name}] = w->Wert;
     }
 }
 
-void WertSchreiben(const std::string& Name, uint32_t Root, const QVariant& Wert) {
+void WertSchreiben(const std::string& Name, uint32_t Root, const QVariant& Wert, bool Unveraendert) {
     QSettings::Scope Scope;
-    if (NurLesen || !Bereich(Root, Scope)) {
-        Schreibfehler = true;
+    if (NurLesen) {
+        Fehlschlag("Die Einstellungen sind hier nur zum Lesen geöffnet");
         return;
     }
-    Offen.push_back({Root, QText(Name), Wert});
+    if (!Bereich(Root, Scope)) {
+        Fehlschlag(StoreRootKeyName(Root) + " nimmt keine Werte dieses Programms");
+        return;
+    }
+    // A value this instance writes stays, whatever it might fill in later.
+    const OffenerWert* Vorher = Ausstehend(QText(Name), Root);
+    if (Unveraendert && Vorher && !Vorher->Unveraendert) return;
+    const auto Bekannt = Gelesen.find({Root, QText(Name)});
+    Offen.push_back({Root, QText(Name), Wert, Unveraendert, Bekannt == Gelesen.end() ? QVariant() : Bekannt->second});
     if (StapelTiefe == 0) AllesFestschreiben();
 }
 
@@ -173,18 +215,18 @@ void SpiegelDateiSchreiben(const std::string& Name, uint32_t Root, const std::st
     const std::string Verzeichnis = SpiegelVerzeichnis(Root);
     const std::string Datei = Verzeichnis + Name + ".txt";
     if (NurLesen) {
-        Schreibfehler = true;
+        Fehlschlag("Die Einstellungen sind hier nur zum Lesen geöffnet");
         return;
     }
     FileEraseQuiet(Datei);
     if (!FileMakePath(Verzeichnis)) {
-        Schreibfehler = true;
+        Fehlschlag("Der Ordner \"" + Verzeichnis + "\" kann nicht angelegt werden");
         return;
     }
     std::ofstream Aus(Datei, std::ios::binary | std::ios::trunc);
     Aus << Zeile << "\r\n";
     Aus.close();
-    if (!Aus) Schreibfehler = true;
+    if (!Aus) Fehlschlag("Die Datei \"" + Datei + "\" konnte nicht geschrieben werden");
 }
 
 }  // namespace
@@ -202,14 +244,33 @@ int32_t StoreReadInt(const std::string& Name, uint32_t Root) {
     return CnvStrToInt(Zeile);
 }
 
-void StoreWriteInt(const std::string& Name, uint32_t Root, int32_t Wert) {
+namespace {
+
+void GanzzahlSchreiben(const std::string& Name, uint32_t Root, int32_t Wert, bool Unveraendert) {
     if (StoreUseRegistry) {
         // As the store keeps it, so that what is in memory equals what a fresh read gives.
         WertSchreiben(Name, Root,
-                      SystemSpeicherZahlAlsText ? QVariant(QString::number(Wert)) : QVariant(static_cast<int>(Wert)));
-    } else {
+                      SystemSpeicherZahlAlsText ? QVariant(QString::number(Wert)) : QVariant(static_cast<int>(Wert)),
+                      Unveraendert);
+    } else if (!Unveraendert || !FileCheckExists(SpiegelDatei(Name, Root))) {
         SpiegelDateiSchreiben(Name, Root, CnvIntToStr(Wert));
     }
+}
+
+void TextSchreiben(const std::string& Name, uint32_t Root, const std::string& Text, bool Unveraendert) {
+    if (StoreUseRegistry) {
+        WertSchreiben(Name, Root, QVariant(QText(Text)), Unveraendert);
+    } else if (!Unveraendert || !FileCheckExists(SpiegelDatei(Name, Root))) {
+        SpiegelDateiSchreiben(Name, Root, Text);
+    }
+}
+
+}  // namespace
+
+void StoreWriteInt(const std::string& Name, uint32_t Root, int32_t Wert) { GanzzahlSchreiben(Name, Root, Wert, false); }
+
+void StoreWriteIntUnchanged(const std::string& Name, uint32_t Root, int32_t Wert) {
+    GanzzahlSchreiben(Name, Root, Wert, true);
 }
 
 std::string StoreReadStr(const std::string& Name, uint32_t Root) {
@@ -223,11 +284,11 @@ std::string StoreReadStr(const std::string& Name, uint32_t Root) {
 }
 
 void StoreWriteStr(const std::string& Name, uint32_t Root, const std::string& Text) {
-    if (StoreUseRegistry) {
-        WertSchreiben(Name, Root, QVariant(QText(Text)));
-    } else {
-        SpiegelDateiSchreiben(Name, Root, Text);
-    }
+    TextSchreiben(Name, Root, Text, false);
+}
+
+void StoreWriteStrUnchanged(const std::string& Name, uint32_t Root, const std::string& Text) {
+    TextSchreiben(Name, Root, Text, true);
 }
 
 std::string StoreRootKeyName(uint32_t Root) {
@@ -249,7 +310,10 @@ bool StoreWriteFailed() {
 
 void StoreClearWriteFailed() {
     Schreibfehler = false;
+    Schreibgrund.clear();
 }
+
+std::string StoreWriteError() { return Schreibgrund; }
 
 std::string StoreOrt() {
     QSettings::Scope Scope;
@@ -278,13 +342,18 @@ void StoreSetMirrorRoot(const std::string& Wurzel) {
     MirrorRoot = Wurzel;
 }
 
+void StoreSetLockWait(int32_t Millisekunden) { Sperrwartezeit = Millisekunden; }
+
 void StoreReset() {
     StoreIdentity = L_REGIST_ProgramIdentifierType{};
     StoreUseRegistry = false;
     MirrorRoot = Trenner;
     Schreibfehler = false;
+    Schreibgrund.clear();
     NurLesen = false;
     Lesefehler.clear();
+    Sperrwartezeit = 10000;
     StapelTiefe = 0;
     Offen.clear();
+    Gelesen.clear();
 }

@@ -43,6 +43,13 @@ void        StoreWriteInt(const std::string& Name, uint32_t Root, int32_t Wert);
 // The empty text when not found.
 std::string StoreReadStr(const std::string& Name, uint32_t Root);
 void        StoreWriteStr(const std::string& Name, uint32_t Root, const std::string& Text);
+// The same for a value this instance has not changed since it read it from
+// the store: written where the store holds none at the moment of writing (for
+// a settings file: under its lock), or still holds what this instance read (a
+// value it could not use and replaces); a value another instance stored since
+// stays. A read in a batch is no reading in this sense.
+void        StoreWriteIntUnchanged(const std::string& Name, uint32_t Root, int32_t Wert);
+void        StoreWriteStrUnchanged(const std::string& Name, uint32_t Root, const std::string& Text);
 
 // "HKEY_CURRENT_USER" and the other six names; "HKEY_NONE" for any other value.
 std::string StoreRootKeyName(uint32_t Root);
@@ -52,9 +59,16 @@ std::string StoreRootKeyName(uint32_t Root);
 // writes its batch and then asks. In registry mode a write that fails leaves
 // what was stored before: a settings file is only ever replaced, in one step,
 // by a complete new one, and only a regular file (or a link to one, which
-// stays a link) is written at all.
+// stays a link) is written at all. Values the store already holds are compared
+// and left alone at the moment of writing: for a settings file under the lock
+// that every instance of the program takes for its writes; a save that cannot
+// get the lock writes nothing.
 bool        StoreWriteFailed();
 void        StoreClearWriteFailed();
+// Why the first failed write since then failed, naming the file or key and the
+// system's reason («Die Datei "…" konnte nicht geschrieben werden: …»); empty
+// when none failed.
+std::string StoreWriteError();
 
 // Why the store could not be read at the last read: its file is no regular
 // file (a named pipe, a directory, a link to neither) or cannot be opened.
@@ -84,6 +98,9 @@ void        StoreSetReadOnly();
 // For tests only; the program never calls these.
 // The directory the text-file mirror starts at (the filesystem root until then).
 void        StoreSetMirrorRoot(const std::string& Wurzel);
+// How long a save waits for another instance's lock of the settings file
+// (10 seconds until then).
+void        StoreSetLockWait(int32_t Millisekunden);
 // Back to the state at program start: text-file mode, empty identity, the
-// mirror at the filesystem root, no write failure, no batch.
+// mirror at the filesystem root, no write failure, no batch, the lock's wait.
 void        StoreReset();

@@ -12,11 +12,15 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/QtText.h"
@@ -78,68 +82,83 @@ QString LinkZiel(const QString& Datei) {
 
 // The bytes of the file that Qt has to rewrite to set the group's values:
 // from the group's section header to the next header (or the end), or an
-// empty part at the end when there is no such section. Qt reads a file that is
-// not a plain sequence of lines and sections otherwise than this reading
-// would: quotes or a backslash over a line end, a header with escapes or
-// anything after it, a key outside every section that may belong to the group,
-// a second section of the group, a byte order mark, carriage returns, a last
-// line without its end. Such a file is Qt's to rewrite as a whole.
+// empty part at the end when there is no such section. The lines are read as
+// Qt reads them: ended by LF, CR or CR LF (the last one maybe by the end of the
+// file), after a UTF-8 byte order mark, a header's name up to its "]" (what
+// follows is no part of it), a sub-section's name with its "\". A file in which
+// Qt might find the group's keys elsewhere, or read lines otherwise, is Qt's
+// to rewrite as a whole: quotes or a backslash over a line end, a header
+// without its "]" before a comment, a header with escapes ("%") or empty
+// parts, a key outside every section that may belong to the group, a second
+// section of the group.
 struct AbschnittTyp {
     qsizetype Anfang;
     qsizetype Ende;
+    qsizetype KopfEnde = -1;  // after the group's header line; -1 when Qt writes the header
 };
 
 bool Leer(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
-bool Namenszeichen(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-           c == '-' || c == ' ';
+bool Zeilenende(char c) { return c == '\n' || c == '\r'; }
+
+// A section's name that Qt takes as it stands: no escapes, and a
+// sub-section's parts between its separators none empty.
+bool Abschnittsname(const QByteArray& Name) {
+    if (Name.contains('%')) return false;
+    bool NachTrenner = true;
+    for (const char c : Name) {
+        const bool Trenner = c == '\\' || c == '/';
+        if (Trenner && NachTrenner) return false;
+        NachTrenner = Trenner;
+    }
+    return !NachTrenner;
 }
 
 AbschnittTyp GruppenAbschnitt(const QByteArray& Text, const QByteArray& Gruppe) {
     const qsizetype n = Text.size();
     const AbschnittTyp Ganz{0, n};
-    if (n == 0) return {0, 0};
-    if (Text.startsWith("\xef\xbb\xbf") || Text.contains('\r') || !Text.endsWith('\n')) return Ganz;
     const char* d = Text.constData();
     AbschnittTyp Eigen{-1, -1};
     bool Allgemein = true;  // before the first header, or under [General]
-    for (qsizetype Zeile = 0; Zeile < n;) {
-        const qsizetype Ende = Text.indexOf('\n', Zeile);
+    for (qsizetype Zeile = Text.startsWith("\xef\xbb\xbf") ? 3 : 0; Zeile < n;) {
+        qsizetype Ende = Zeile;
+        while (Ende < n && !Zeilenende(d[Ende])) ++Ende;
+        const qsizetype Naechste = Ende + (Ende + 1 < n && d[Ende] == '\r' && d[Ende + 1] == '\n' ? 2 : 1);
         qsizetype i = Zeile;
         while (i < Ende && Leer(d[i])) ++i;
+        // Qt's line ends at a ";" outside quotes: a comment follows.
+        qsizetype Schluss = Ende;
         bool InAnfuehrung = false;
-        for (qsizetype k = i; k < Ende; ++k) {
+        for (qsizetype k = i; k < Ende && Schluss == Ende; ++k) {
             if (d[k] == '\\') {
                 if (++k == Ende) return Ganz;
             } else if (d[k] == '"') {
                 InAnfuehrung = !InAnfuehrung;
             } else if (d[k] == ';' && !InAnfuehrung) {
-                break;
+                Schluss = k;
             }
         }
         if (InAnfuehrung) return Ganz;
         if (i < Ende && d[i] == '[') {
             const qsizetype Zu = Text.indexOf(']', i);
-            if (Zu < 0 || Zu > Ende) return Ganz;
-            for (qsizetype k = Zu + 1; k < Ende; ++k)
-                if (!Leer(d[k])) return Ganz;
-            for (qsizetype k = i + 1; k < Zu; ++k)
-                if (!Namenszeichen(d[k])) return Ganz;
+            if (Zu < 0 || Zu >= Schluss) return Ganz;
             const QByteArray Abschnitt = Text.mid(i + 1, Zu - i - 1).trimmed();
+            if (!Abschnittsname(Abschnitt)) return Ganz;
             if (Eigen.Anfang >= 0 && Eigen.Ende < 0) Eigen.Ende = Zeile;
             if (Abschnitt == Gruppe) {
                 if (Eigen.Anfang >= 0) return Ganz;
                 Eigen.Anfang = Zeile;
+                Eigen.KopfEnde = std::min(Naechste, n);
             }
             Allgemein = Abschnitt.compare("general", Qt::CaseInsensitive) == 0;
-        } else if (Allgemein && i < Ende && d[i] != ';') {
-            // "1.0/Jahr=..." or "1%2E0\Jahr=..." would be the group's key.
+        } else if (Allgemein && i < Schluss) {
+            // "1.0/Jahr=...", "\1.0\Jahr=..." or "1%2E0\Jahr=..." would be the group's key.
             const qsizetype Gleich = Text.indexOf('=', i);
-            const QByteArray Schluessel = Text.mid(i, (Gleich < 0 || Gleich > Ende ? Ende : Gleich) - i);
+            QByteArray Schluessel = Text.mid(i, (Gleich < 0 || Gleich > Schluss ? Schluss : Gleich) - i);
+            while (Schluessel.startsWith('/') || Schluessel.startsWith('\\')) Schluessel.remove(0, 1);
             if (Schluessel.startsWith(Gruppe) || Schluessel.contains('%')) return Ganz;
         }
-        Zeile = Ende + 1;
+        Zeile = Naechste;
     }
     if (Eigen.Anfang < 0) return {n, n};
     if (Eigen.Ende < 0) Eigen.Ende = n;
@@ -161,25 +180,80 @@ StandTyp Stand(QSettings& Speicher, const QString& Gruppe, const std::vector<con
 }
 
 // Qt writes the values into the file Neu, which holds Teil: the part of the
-// settings file that Qt has to rewrite. Erwartet gets the names of every key
+// settings file that Qt has to rewrite; only those that change what Teil holds
+// (Noetig, none: Neu is left as Teil). Erwartet gets the names of every key
 // Qt then holds and the values of the program's keys. False when Qt itself
-// reports a failure.
+// reports a failure, with its reason.
 bool Einschreiben(const QString& Neu, const QByteArray& Teil, const QString& Gruppe,
-                  const std::vector<const OffenerWert*>& Werte, StandTyp& Erwartet) {
+                  const std::vector<const OffenerWert*>& Werte, std::vector<const OffenerWert*>& Noetig,
+                  StandTyp& Erwartet, QString& Grund) {
     try {
         DateiSchreiben(Neu, Teil);
-    } catch (const EDateifehler&) {
+    } catch (const EDateifehler& Fehler) {
+        Grund = Fehler.Grund();
         return false;
     }
     QSettings Schreiber(Neu, QSettings::NativeFormat);
-    if (Schreiber.status() == QSettings::AccessError) return false;
+    if (Schreiber.status() == QSettings::AccessError) {
+        Grund = QStringLiteral("eine Kopie lässt sich nicht wieder lesen");
+        return false;
+    }
     Schreiber.beginGroup(Gruppe);
-    for (const OffenerWert* w : Werte) Schreiber.setValue(w->Name, w->Wert);
+    Noetig = Aenderungen(Schreiber, Werte);
+    for (const OffenerWert* w : Noetig) Schreiber.setValue(w->Name, w->Wert);
     Schreiber.endGroup();
+    if (Noetig.empty()) return true;
     Schreiber.sync();
-    if (Schreiber.status() == QSettings::AccessError) return false;
-    Erwartet = Stand(Schreiber, Gruppe, Werte);
+    if (Schreiber.status() == QSettings::AccessError) {
+        Grund = QStringLiteral("eine Kopie lässt sich nicht schreiben");
+        return false;
+    }
+    Erwartet = Stand(Schreiber, Gruppe, Noetig);
     return true;
+}
+
+// Why nothing can be written beside the settings file, as the system says it
+// (a full disk, a quota): a trial write under the helper name Name. Sonst when
+// that goes through.
+QString GrundDaneben(const QString& Name, const QString& Sonst) {
+    const QString Probe = Name + QStringLiteral(".pruef");
+    try {
+        DateiSchreiben(Probe, QByteArray(64 * 1024, '\0'));
+    } catch (const EDateifehler& Fehler) {
+        return Fehler.Grund();
+    }
+    QFile::remove(Probe);
+    return Sonst;
+}
+
+// Takes the lock that every instance takes for its save, in short steps: Qt's
+// own wait doubles each step, so that instances ending together would wait
+// for one another for seconds. False, with the reason, when it cannot be made
+// or another instance holds it beyond the wait.
+bool SperreNehmen(QLockFile& Sperre, const QString& Name, const QString& Hilfsname, QString& Grund) {
+    const auto Bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(Sperrwartezeit);
+    for (;;) {
+        if (Sperre.tryLock(0)) return true;
+        if (Sperre.error() == QLockFile::PermissionError) {
+            Grund = QStringLiteral("die Sperrdatei \"%1\" darf dort nicht angelegt werden").arg(Name);
+            return false;
+        }
+        if (Sperre.error() != QLockFile::LockFailedError) {
+            Grund = GrundDaneben(Hilfsname, QStringLiteral("die Sperrdatei \"%1\" kann nicht angelegt werden").arg(Name));
+            return false;
+        }
+        if (std::chrono::steady_clock::now() >= Bis) {
+            qint64 Prozess = 0;
+            QString Rechner, Programm;
+            Sperre.getLockInfo(&Prozess, &Rechner, &Programm);
+            Grund = QStringLiteral("ein anderes Programm (Prozess %1) hält die Sperrdatei \"%2\" länger als %3 s")
+                        .arg(Prozess)
+                        .arg(Name)
+                        .arg(Sperrwartezeit / 1000.0);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 // A save killed on its way leaves its files beside the settings: the two
@@ -228,25 +302,41 @@ QByteArray Inhalt(const QString& Datei) {
 // is then written beside the old one by Zwischendatei (checked and synced), the
 // rest of it byte for byte, and renamed over it in one step. Until then the old
 // file is untouched.
-bool DateiFestschreiben(const QString& Datei, const QString& Gruppe, const std::vector<const OffenerWert*>& Werte) {
-    if (!Unbrauchbar(Datei).empty()) return false;
+bool DateiFestschreiben(const QString& Datei, const QString& Gruppe, const std::vector<const OffenerWert*>& Werte,
+                        std::string& Grund) {
+    const auto Gescheitert = [&](const QString& Ursache) {
+        Grund = EDateifehler(Datei, Ursache).what();
+        return false;
+    };
+    if (const std::string Warum = Unbrauchbar(Datei); !Warum.empty()) {
+        Grund = Warum;
+        return false;
+    }
     const QString Ziel = LinkZiel(Datei);
-    if (Ziel.isEmpty() || !QDir().mkpath(QFileInfo(Ziel).absolutePath())) return false;
+    if (Ziel.isEmpty()) return Gescheitert(QStringLiteral("sie führt über zu viele Verweise"));
+    const QString Ordner = QFileInfo(Ziel).absolutePath();
+    std::error_code Ordnerfehler;
+    fs::create_directories(FsPfad(Ordner), Ordnerfehler);
+    if (Ordnerfehler)
+        return Gescheitert(QStringLiteral("der Ordner \"%1\" lässt sich nicht anlegen (%2)")
+                               .arg(Ordner, QString::fromLocal8Bit(Ordnerfehler.message())));
 
-    // Other instances of the program take the same lock for their writes.
+    // Other instances of the program take the same lock for their writes;
+    // without it nothing is written.
+    const QString Name = QStringLiteral("%1.%2-%3").arg(Ziel).arg(QCoreApplication::applicationPid()).arg(++Zaehler);
     QLockFile Sperre(Ziel + QStringLiteral(".lock"));
-    Sperre.tryLock(10000);
+    QString Ursache;
+    if (!SperreNehmen(Sperre, Ziel + QStringLiteral(".lock"), Name, Ursache)) return Gescheitert(Ursache);
     Aufraeumen(Ziel);
 
-    const QString Name = QStringLiteral("%1.%2-%3").arg(Ziel).arg(QCoreApplication::applicationPid()).arg(++Zaehler);
     const QString Neu = Name + QStringLiteral(".neu"), Pruef = Name + QStringLiteral(".pruef");
     const auto Entfernen = [&] {
         QFile::remove(Neu);
         QFile::remove(Pruef);
     };
-    const auto Fehlschlag = [&] {
+    const auto Fehlschlag = [&](const QString& Warum) {
         Entfernen();
-        return false;
+        return Gescheitert(Warum);
     };
     // Only an ended process of the same id can have left files of these names.
     Entfernen();
@@ -255,35 +345,64 @@ bool DateiFestschreiben(const QString& Datei, const QString& Gruppe, const std::
     QDateTime AltZeit;
     if (QFileInfo::exists(Ziel)) {
         QFile Ein(Ziel);
-        if (!Ein.open(QIODevice::ReadOnly)) return false;
+        if (!Ein.open(QIODevice::ReadOnly)) return Gescheitert(Ein.errorString());
         Alt = Ein.readAll();
-        if (Ein.error() != QFileDevice::NoError) return false;
+        if (Ein.error() != QFileDevice::NoError) return Gescheitert(Ein.errorString());
         AltZeit = QFileInfo(Ziel).lastModified();
     }
+    const QByteArray Kopf = QByteArrayLiteral("[") + Gruppe.toUtf8() + QByteArrayLiteral("]\n");
     const AbschnittTyp Teil = GruppenAbschnitt(Alt, Gruppe.toUtf8());
     const QByteArray Eigenes = Alt.mid(Teil.Anfang, Teil.Ende - Teil.Anfang);
     StandTyp Erwartet;
-    if (!Einschreiben(Neu, Eigenes, Gruppe, Werte, Erwartet) || !QFile::rename(Neu, Pruef)) return Fehlschlag();
-    const QByteArray Geschrieben = Inhalt(Pruef);
+    std::vector<const OffenerWert*> Noetig;
+    if (!Einschreiben(Neu, Eigenes, Gruppe, Werte, Noetig, Erwartet, Ursache)) {
+        Entfernen();
+        return Gescheitert(GrundDaneben(Name, Ursache));
+    }
+    // What another instance wrote meanwhile may already be what this one would.
+    if (Noetig.empty()) {
+        Entfernen();
+        return true;
+    }
+    if (!QFile::rename(Neu, Pruef)) return Fehlschlag(QStringLiteral("eine Kopie lässt sich nicht umbenennen"));
+    QByteArray Geschrieben = Inhalt(Pruef);
     {
         QSettings Gelesen(Pruef, QSettings::NativeFormat);
-        if (Gelesen.status() == QSettings::AccessError) return Fehlschlag();
-        if (!(Stand(Gelesen, Gruppe, Werte) == Erwartet)) {
+        if (Gelesen.status() == QSettings::AccessError)
+            return Fehlschlag(QStringLiteral("eine Kopie lässt sich nicht wieder lesen"));
+        if (!(Stand(Gelesen, Gruppe, Noetig) == Erwartet)) {
             // Stray bytes and odd lines Qt does not read back as it wrote them.
             // Then a second write of the same must give the same bytes: a cut
             // file is followed by a shorter one, the disk being full.
             StandTyp Egal;
-            if (Geschrieben.isEmpty() || !Einschreiben(Neu, Eigenes, Gruppe, Werte, Egal) || Inhalt(Neu) != Geschrieben)
-                return Fehlschlag();
+            std::vector<const OffenerWert*> Wieder;
+            if (Geschrieben.isEmpty() || !Einschreiben(Neu, Eigenes, Gruppe, Werte, Wieder, Egal, Ursache) ||
+                Inhalt(Neu) != Geschrieben)
+            {
+                Entfernen();
+                return Gescheitert(GrundDaneben(
+                    Name, Ursache.isEmpty() ? QStringLiteral("die Kopie kam unvollständig auf die Platte") : Ursache));
+            }
         }
+    }
+    // The group's own header line stays as it was, with whatever follows its "]".
+    if (Teil.KopfEnde >= 0 && Geschrieben.startsWith(Kopf)) {
+        QByteArray AlterKopf = Alt.mid(Teil.Anfang, Teil.KopfEnde - Teil.Anfang);
+        if (!Zeilenende(AlterKopf.back())) AlterKopf += '\n';
+        Geschrieben.replace(0, Kopf.size(), AlterKopf);
     }
     // Under the first name, so that a save killed on its way leaves only files
     // that the next one knows as its own.
     try {
         Zwischendatei Ablage(Neu);
         Ablage.Schreiben(QByteArray::fromRawData(Alt.constData(), Teil.Anfang));
-        // A new section after the others, with an empty line before it as Qt writes.
-        if (Teil.Anfang == Alt.size() && !Alt.isEmpty() && !Alt.endsWith("\n\n")) Ablage.Schreiben("\n");
+        // A new section after the others, with an empty line before it as Qt
+        // writes (and the end of a last line that had none).
+        const bool NurMarke = Alt.size() == 3 && Alt.startsWith("\xef\xbb\xbf");
+        if (Teil.Anfang == Alt.size() && !Alt.isEmpty() && !NurMarke) {
+            if (!Zeilenende(Alt.back())) Ablage.Schreiben("\n\n");
+            else if (!Alt.endsWith("\n\n") && !Alt.endsWith("\r\n\r\n") && !Alt.endsWith("\r\r")) Ablage.Schreiben("\n");
+        }
         Ablage.Schreiben(Geschrieben);
         if (Teil.Ende < Alt.size()) {
             Ablage.Schreiben("\n");
@@ -296,12 +415,12 @@ bool DateiFestschreiben(const QString& Datei, const QString& Gruppe, const std::
         // The file keeps who may read it.
         if (AltZeit.isValid()) Aus.setPermissions(QFileInfo(Ziel).permissions());
         Ablage.Uebernehmen();
-    } catch (const EDateifehler&) {
-        return Fehlschlag();
+    } catch (const EDateifehler& Fehler) {
+        return Fehlschlag(Fehler.Grund());
     }
     // rename() replaces the old file in one step; a failure leaves it.
     if (std::rename(QFile::encodeName(Neu).constData(), QFile::encodeName(Ziel).constData()) != 0)
-        return Fehlschlag();
+        return Fehlschlag(QString::fromLocal8Bit(std::strerror(errno)));
     Entfernen();
     return true;
 }
@@ -338,8 +457,8 @@ void LeerenSpeicherAnlegen(const QSettings& Schluessel) {
     if (Leer.open(QIODevice::WriteOnly | QIODevice::NewOnly)) Leer.close();
 }
 
-bool Festschreiben(QSettings& Schluessel, const std::vector<const OffenerWert*>& Werte) {
-    return DateiFestschreiben(Schluessel.fileName(), Schluessel.group(), Werte);
+bool Festschreiben(QSettings& Schluessel, const std::vector<const OffenerWert*>& Werte, std::string& Grund) {
+    return DateiFestschreiben(Schluessel.fileName(), Schluessel.group(), Werte, Grund);
 }
 
 }  // namespace RegistIntern

@@ -39,11 +39,14 @@ void LeerenSpeicherAnlegen(const QSettings& Schluessel) {
     SystemSchluesselAnlegen(StdText(Schluessel.fileName()), StdText(Schluessel.group()));
 }
 
-// Each value of the registry is written on its own and atomically.
-bool Festschreiben(QSettings& Schluessel, const std::vector<const OffenerWert*>& Werte) {
-    for (const OffenerWert* w : Werte) Schluessel.setValue(w->Name, w->Wert);
+// Each value of the registry is written on its own and atomically; what it
+// holds is looked at right before.
+bool Festschreiben(QSettings& Schluessel, const std::vector<const OffenerWert*>& Werte, std::string& Grund) {
+    for (const OffenerWert* w : Aenderungen(Schluessel, Werte)) Schluessel.setValue(w->Name, w->Wert);
     Schluessel.sync();
-    return Schluessel.status() == QSettings::NoError;
+    if (Schluessel.status() == QSettings::NoError) return true;
+    Grund = "Der Registrierungsschlüssel \"" + StdText(SpeicherOrt()) + "\" nimmt keine Werte an";
+    return false;
 }
 
 }  // namespace RegistIntern

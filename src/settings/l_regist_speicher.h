@@ -25,7 +25,21 @@ struct OffenerWert {
     uint32_t Root;
     QString  Name;
     QVariant Wert;
+    // A value this instance has not changed: only where the store has none of
+    // the name or still the one it read (Gelesen, not valid: none).
+    bool     Unveraendert = false;
+    QVariant Gelesen;
 };
+
+// How long a save of a settings file waits for the lock of another instance.
+extern int32_t Sperrwartezeit;
+
+// True when the stored value is the one a write of Neu would leave, so that
+// writing it would change nothing.
+bool WertGleich(const QVariant& Gespeichert, const QVariant& Neu);
+// Of the values, those that would change what Gespeichert (the key as it is at
+// the moment of writing) holds.
+std::vector<const OffenerWert*> Aenderungen(const QSettings& Gespeichert, const std::vector<const OffenerWert*>& Werte);
 
 // The scope of a root that has a native store; false for the others, or while
 // the identity is not set.
@@ -42,8 +56,9 @@ std::unique_ptr<QSettings> SchluesselOeffnen(uint32_t Root);
 // A read creates the key, as the registry does: a fresh installation is left
 // with an empty store.
 void LeerenSpeicherAnlegen(const QSettings& Schluessel);
-// Writes the values into the key SchluesselOeffnen gave, in one go; false when
-// the store did not take them.
-bool Festschreiben(QSettings& Schluessel, const std::vector<const OffenerWert*>& Werte);
+// Writes the values into the key SchluesselOeffnen gave, in one go, those of
+// them that change what it holds at that moment (Aenderungen); false when the
+// store did not take them, with Grund naming the place and why.
+bool Festschreiben(QSettings& Schluessel, const std::vector<const OffenerWert*>& Werte, std::string& Grund);
 
 }  // namespace RegistIntern

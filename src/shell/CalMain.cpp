@@ -179,11 +179,12 @@ void TMainForm::FormCreate() {
     // Scrolling needs the window's real geometry; it is done when the window is first shown.
     GelesenVert = StoreReadInt("VertScrollBar", HKEY_CURRENT_USER);
     GelesenHorz = StoreReadInt("HorzScrollBar", HKEY_CURRENT_USER);
+    // What this instance read: at its end it writes only what it changed since.
+    Geladen = AktuelleEinstellung;
+    ZoomGeladen = Zoom;
     // Told as soon as the window is up, and only then, unless the user changes something.
     if (const std::string Grund = StoreReadError(); !Grund.empty()) {
         SpeicherUnlesbar = true;
-        Geladen = AktuelleEinstellung;
-        ZoomGeladen = Zoom;
         QTimer::singleShot(0, this, [this, Grund] {
             QMessageBox::warning(this, "Jahrbogen",
                                  QText("Die Einstellungen konnten nicht gelesen werden: " + Grund +
@@ -218,17 +219,22 @@ void TMainForm::FormDestroy() {
     // The store that could not be read is not written over: with nothing
     // changed there is nothing lost and nothing to say.
     if (SpeicherUnlesbar && Zoom == ZoomGeladen && EinstellGleich(AktuelleEinstellung, Geladen)) return;
+    // Only what this instance changed, so that another one's later changes stay.
+    const auto Schreiben = [](const char* Name, int32_t Wert, int32_t Gelesen) {
+        if (Wert == Gelesen) StoreWriteIntUnchanged(Name, HKEY_CURRENT_USER, Wert);
+        else StoreWriteInt(Name, HKEY_CURRENT_USER, Wert);
+    };
     StoreClearWriteFailed();
     StoreBeginBatch();
-    StoreWriteInt("VertScrollBar", HKEY_CURRENT_USER, ScrollArea->verticalScrollBar()->value());
-    StoreWriteInt("HorzScrollBar", HKEY_CURRENT_USER, ScrollArea->horizontalScrollBar()->value());
-    StoreWriteInt("Zoom", HKEY_CURRENT_USER, Zoom);
-    EinstellSpeichern(AktuelleEinstellung);
+    Schreiben("VertScrollBar", ScrollArea->verticalScrollBar()->value(), GelesenVert);
+    Schreiben("HorzScrollBar", ScrollArea->horizontalScrollBar()->value(), GelesenHorz);
+    Schreiben("Zoom", Zoom, ZoomGeladen);
+    EinstellSpeichern(AktuelleEinstellung, Geladen);
     StoreEndBatch();
     if (StoreWriteFailed())
         QMessageBox::warning(nullptr, "Jahrbogen",
-                             "Die Einstellungen konnten nicht gespeichert werden. "
-                             "Änderungen dieser Sitzung gehen beim Beenden verloren.");
+                             QText("Die Einstellungen konnten nicht gespeichert werden. " + StoreWriteError() +
+                                   " Änderungen dieser Sitzung gehen beim Beenden verloren."));
 }
 
 void TMainForm::showEvent(QShowEvent* Ereignis) {

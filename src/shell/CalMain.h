@@ -128,8 +128,9 @@ private:
     };
     std::map<std::string, TerminBoxTyp> TerminBoxen;  // by file
     int RadRest = 0;  // wheel turn not yet spent on a zoom step
-    // The settings as read at the start, when the store could not be read: the
-    // user heard of it then, and the end says nothing unless something changed.
+    // The settings and zoom as read at the start: the end writes only what
+    // changed since. When the store could not be read the user heard of it
+    // then, and the end says nothing unless something changed.
     bool SpeicherUnlesbar = false;
     EinstellTyp Geladen{};
     int32_t ZoomGeladen = 0;

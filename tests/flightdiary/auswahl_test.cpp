@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 #include <algorithm>
@@ -508,7 +510,11 @@ TEST_F(AuswahlTest, PrintOverAStoreThatCannotBeWrittenSaysSoAndGoesOn) {
     Meldungen m;
     Form->DruckButtonClick();
     ASSERT_EQ(m.Texte.size(), 1u);
-    EXPECT_EQ(m.Texte[0], "Die Einstellungen des Flugtagebuchs konnten nicht gespeichert werden.");
+    // Why, and where.
+    const std::string Ordner = (Temp.path() + "/gesperrt/config/Ostrelin").toStdString();
+    EXPECT_EQ(m.Texte[0], "Die Einstellungen des Flugtagebuchs konnten nicht gespeichert werden. Die Datei \"" + Ordner +
+                              "/Jahrbogen.conf\" konnte nicht geschrieben werden: der Ordner \"" + Ordner +
+                              "\" lässt sich nicht anlegen (" + std::strerror(ENOTDIR) + ").");
     EXPECT_FALSE(Form->isVisible());
     EXPECT_EQ(FlugbuchDaten().DatumVon.Jahr, 2030);
 }

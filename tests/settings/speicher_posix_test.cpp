@@ -1,14 +1,19 @@
 // The settings file on a full disk, behind links and as a named pipe.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QSettings>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 
 #include "SpeicherUmgebung.h"
@@ -89,6 +94,9 @@ TEST_F(DateiSpeicher, OnAFullDiskTheOldFileStaysAndTheFailureIsReported) {
         E.Jahr = 2040;
         SpeichernWieAmEnde(E, 1200);
         EXPECT_TRUE(StoreWriteFailed()) << c.Fall;
+        EXPECT_EQ(StoreWriteError(), "Die Datei \"" + Datei.toStdString() + "\" konnte nicht geschrieben werden: " +
+                                         std::strerror(ENOSPC) + ".")
+            << c.Fall;
         EXPECT_EQ(DateiLesen(Datei.toStdString()), Inhalt) << c.Fall;
         EXPECT_EQ(Eintraege(QFileInfo(Datei).absolutePath()), QStringList{"Jahrbogen.conf"}) << c.Fall;
         EinstellTyp Geladen = Vorgabe();
@@ -152,6 +160,9 @@ TEST_F(DateiSpeicher, OnlyARegularFileIsReadAndWritten) {
         E.Jahr = 2040;
         SpeichernWieAmEnde(E, 1200);
         EXPECT_EQ(StoreWriteFailed(), !c.Brauchbar) << c.Fall;
+        if (!c.Brauchbar) {
+            EXPECT_EQ(StoreWriteError(), StoreReadError() + ".") << c.Fall;
+        }
         EXPECT_EQ(fs::symlink_status(Datei).type(), DateiArt) << c.Fall;
         EXPECT_EQ(fs::symlink_status(Ziel).type(), ZielArt) << c.Fall;
         EXPECT_EQ(Eintraege(Ordner), QStringList{"Jahrbogen.conf"}) << c.Fall;
@@ -274,20 +285,53 @@ TEST_F(DateiSpeicher, ASaveRewritesTheProgramsSectionAndLeavesEveryOtherLineAsIt
          "Name=x\n\n[A]\nx=1\n\n[1.0]\nJahr=2040\n\n[B]\ny=2\n"},
         {"none yet", "[Fremd]\nOrt=x\n", "[Fremd]\nOrt=x\n\n[1.0]\nJahr=2040\n"},
         {"an empty file", "", "[1.0]\nJahr=2040\n"},
+        // Each of the following with another program's section as such files
+        // hold it: a comment, a key twice, a value in Latin-1.
+        {"no line end at the end", "[1.0]\nJahr=2031\n\n[Fremd]\n;Notiz\nx=1\nx=2\nOrt=N\xfcrnberg",
+         "[1.0]\nJahr=2040\n\n[Fremd]\n;Notiz\nx=1\nx=2\nOrt=N\xfcrnberg"},
+        {"no line end after the group's last key", "[Fremd]\n;Notiz\nx=1\nx=2\nOrt=N\xfcrnberg\n\n[1.0]\nJahr=2031",
+         "[Fremd]\n;Notiz\nx=1\nx=2\nOrt=N\xfcrnberg\n\n[1.0]\nJahr=2040\n"},
+        {"no line end, no group yet", "[Fremd]\n;Notiz\nx=1\nx=2\nOrt=N\xfcrnberg",
+         "[Fremd]\n;Notiz\nx=1\nx=2\nOrt=N\xfcrnberg\n\n[1.0]\nJahr=2040\n"},
+        {"a byte order mark", "\xef\xbb\xbf[1.0]\nJahr=2031\n\n[Fremd]\n;Notiz\nx=1\nx=2\nOrt=N\xfcrnberg\n",
+         "\xef\xbb\xbf[1.0]\nJahr=2040\n\n[Fremd]\n;Notiz\nx=1\nx=2\nOrt=N\xfcrnberg\n"},
+        {"a byte order mark before another section",
+         "\xef\xbb\xbf[Fremd]\n;Notiz\nx=1\nx=2\nOrt=N\xfcrnberg\n\n[1.0]\nJahr=2031\n",
+         "\xef\xbb\xbf[Fremd]\n;Notiz\nx=1\nx=2\nOrt=N\xfcrnberg\n\n[1.0]\nJahr=2040\n"},
+        {"a section named in UTF-8", "[Gr\xc3\xb6\xc3\x9f" "e]\n;Notiz\nx=1\nx=2\nOrt=N\xfcrnberg\n\n[1.0]\nJahr=2031\n",
+         "[Gr\xc3\xb6\xc3\x9f" "e]\n;Notiz\nx=1\nx=2\nOrt=N\xfcrnberg\n\n[1.0]\nJahr=2040\n"},
+        {"a section named in Latin-1", "[Gr\xf6\xdf" "e]\n;Notiz\nx=1\nx=2\nOrt=N\xfcrnberg\n\n[1.0]\nJahr=2031\n",
+         "[Gr\xf6\xdf" "e]\n;Notiz\nx=1\nx=2\nOrt=N\xfcrnberg\n\n[1.0]\nJahr=2040\n"},
+        {"text after the headers", "[1.0] ; eigene Notiz\nJahr=2031\n\n[Fremd] x\n;Notiz\nx=1\nx=2\nOrt=N\xfcrnberg\n",
+         "[1.0] ; eigene Notiz\nJahr=2040\n\n[Fremd] x\n;Notiz\nx=1\nx=2\nOrt=N\xfcrnberg\n"},
+        {"a sub-section of the group", "[1.0]\nJahr=2031\n\n[1.0\\Unter]\n;Notiz\nx=1\nx=2\nJahr=N\xfcrnberg\n",
+         "[1.0]\nJahr=2040\n\n[1.0\\Unter]\n;Notiz\nx=1\nx=2\nJahr=N\xfcrnberg\n"},
+        {"carriage returns", "[Fremd]\r\n;Notiz\r\nx=1\r\nx=2\r\nOrt=N\xfcrnberg\r\n\r\n[1.0]\r\nJahr=2031\r\nZoom=5\r\n",
+         "[Fremd]\r\n;Notiz\r\nx=1\r\nx=2\r\nOrt=N\xfcrnberg\r\n\r\n[1.0]\r\nJahr=2040\nZoom=5\n"},
+        {"old Mac line ends", "[Fremd]\r;Notiz\rx=1\rx=2\rOrt=N\xfcrnberg\r\r[1.0]\rJahr=2031\r",
+         "[Fremd]\r;Notiz\rx=1\rx=2\rOrt=N\xfcrnberg\r\r[1.0]\rJahr=2040\n"},
+        // Qt's to rewrite whole: it might find the group's keys elsewhere, or read the lines otherwise.
         {"the group named twice", "[1.0]\nJahr=2031\n[Fremd]\nOrt=x\n[1.0]\nZoom=5\n", ""},
         {"the group's key outside it", "[General]\n1.0\\Zoom=5\n[1.0]\nJahr=2031\n", ""},
         {"a quote over the line end", "[Fremd]\nText=\"a\n[1.0]\nJahr=1999\"\n[1.0]\nJahr=2031\n", ""},
-        {"carriage returns", "[1.0]\r\nJahr=2031\r\nZoom=5\r\n", ""},
+        {"an escape in a header", "[1%2E0]\nZoom=5\n[Fremd]\nx=1\n", ""},
+        {"a comment inside a header", "[Fre;md]\nx=1\n[1.0]\nJahr=2031\nZoom=5\n", ""},
     };
     const QFile::Permissions Rechte = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    int Stunde = 0;
     for (const auto& c : cases) {
         DateiSchreiben(KonfigDatei().toStdString(), c.Vorher);
         ASSERT_TRUE(QFile::setPermissions(KonfigDatei(), Rechte));
+        // Qt would take a file of the last one's size and time for the one it read.
+        QFile Zeit(KonfigDatei());
+        ASSERT_TRUE(Zeit.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(Zeit.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * ++Stunde), QFileDevice::FileModificationTime));
+        Zeit.close();
         StoreClearWriteFailed();
         StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2040);
         EXPECT_FALSE(StoreWriteFailed()) << c.Fall;
         if (!c.Nachher.isEmpty()) {
-            EXPECT_EQ(DateiLesen(KonfigDatei().toStdString()), c.Nachher) << c.Fall;
+            EXPECT_EQ(DateiLesen(KonfigDatei().toStdString()).toPercentEncoding().toStdString(), c.Nachher.toPercentEncoding().toStdString()) << c.Fall;
         }
         QSettings Gelesen(KonfigDatei(), QSettings::IniFormat);
         EXPECT_EQ(Gelesen.value("1.0/Jahr").toString(), "2040") << c.Fall;
@@ -296,5 +340,78 @@ TEST_F(DateiSpeicher, ASaveRewritesTheProgramsSectionAndLeavesEveryOtherLineAsIt
         }
         EXPECT_EQ(Eintraege(QFileInfo(KonfigDatei()).absolutePath()), QStringList{"Jahrbogen.conf"}) << c.Fall;
         EXPECT_EQ(QFileInfo(KonfigDatei()).permissions() & ~(QFile::ReadUser | QFile::WriteUser), Rechte) << c.Fall;
+    }
+}
+
+TEST_F(DateiSpeicher, ASaveWithoutTheLockWritesNothingAndSaysWhy) {
+    const QByteArray Inhalt = "[1.0]\nJahr=2031\n";
+    DateiSchreiben(KonfigDatei().toStdString(), Inhalt);
+    const QString Sperrdatei = KonfigDatei() + ".lock";
+    StoreSetLockWait(200);
+    {
+        // Another instance in the middle of its save.
+        QLockFile Andere(Sperrdatei);
+        ASSERT_TRUE(Andere.tryLock(0));
+        StoreClearWriteFailed();
+        StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2040);
+        EXPECT_TRUE(StoreWriteFailed());
+        EXPECT_EQ(DateiLesen(KonfigDatei().toStdString()), Inhalt);
+        const std::string Grund = StoreWriteError();
+        EXPECT_NE(Grund.find("Die Datei \"" + KonfigDatei().toStdString() + "\" konnte nicht geschrieben werden"),
+                  std::string::npos) << Grund;
+        EXPECT_NE(Grund.find(Sperrdatei.toStdString()), std::string::npos) << Grund;
+        EXPECT_NE(Grund.find("Prozess " + std::to_string(getpid())), std::string::npos) << Grund;
+    }
+    // Once it is given up, the same save goes through; so it does past the
+    // lock of an instance that was killed during its save.
+    StoreClearWriteFailed();
+    StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2040);
+    EXPECT_FALSE(StoreWriteFailed()) << StoreWriteError();
+    DateiSchreiben(Sperrdatei.toStdString(), QByteArray::number(qint64(KeinProzess())) + "\njahrbogen\n" +
+                                                 QSysInfo::machineHostName().toUtf8() + "\n");
+    StoreWriteInt("Jahr", HKEY_CURRENT_USER, 2041);
+    EXPECT_FALSE(StoreWriteFailed()) << StoreWriteError();
+    EXPECT_EQ(QSettings(KonfigDatei(), QSettings::IniFormat).value("1.0/Jahr").toString(), "2041");
+    EXPECT_EQ(Eintraege(QFileInfo(KonfigDatei()).absolutePath()), QStringList{"Jahrbogen.conf"});
+}
+
+TEST_F(DateiSpeicher, WhatTheFileHoldsAtTheMomentOfWritingDecides) {
+    // This instance reads Zoom, another one writes between this one's batch and its end.
+    struct Case {
+        const char* Fall;
+        const char* Gelesen;  // Zoom in the file when this one read it
+        bool Unveraendert;    // this one writes 1140 as a value it has not changed
+        QByteArray Dazwischen;
+        const char* Zoom;  // afterwards; nullptr: the file as the other one left it
+    };
+    const Case cases[] = {
+        {"a change the other one made too", "950", false, "[1.0]\nZoom=1140\nJahr=2040\n", nullptr},
+        {"a change of this one over the other's", "950", false, "[1.0]\nZoom=1368\n", "1140"},
+        {"an unchanged value the other one changed", "1140", true, "[1.0]\nZoom=1368\n", nullptr},
+        {"an unchanged value the file lacks now", "1140", true, "[1.0]\nJahr=2040\n", "1140"},
+        {"an unchanged value in place of one this one could not use", "abc", true, "[1.0]\nZoom=abc\n", "1140"},
+    };
+    int Stunde = 0;
+    const auto Setzen = [&](const QByteArray& Inhalt) {
+        DateiSchreiben(KonfigDatei().toStdString(), Inhalt);
+        QFile Zeit(KonfigDatei());
+        ASSERT_TRUE(Zeit.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(Zeit.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * ++Stunde), QFileDevice::FileModificationTime));
+    };
+    for (const Case& c : cases) {
+        Setzen(QByteArray("[1.0]\nZoom=") + c.Gelesen + "\n");
+        StoreReadInt("Zoom", HKEY_CURRENT_USER);
+        StoreBeginBatch();
+        if (c.Unveraendert) StoreWriteIntUnchanged("Zoom", HKEY_CURRENT_USER, 1140);
+        else StoreWriteInt("Zoom", HKEY_CURRENT_USER, 1140);
+        Setzen(c.Dazwischen);
+        StoreClearWriteFailed();
+        StoreEndBatch();
+        EXPECT_FALSE(StoreWriteFailed()) << c.Fall;
+        if (c.Zoom) {
+            EXPECT_EQ(QSettings(KonfigDatei(), QSettings::IniFormat).value("1.0/Zoom").toString(), c.Zoom) << c.Fall;
+        } else {
+            EXPECT_EQ(DateiLesen(KonfigDatei().toStdString()), c.Dazwischen) << c.Fall;
+        }
     }
 }

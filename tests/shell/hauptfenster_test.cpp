@@ -21,6 +21,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -351,7 +353,12 @@ TEST_F(Hauptfenster, AFailedSaveAtTheEndIsReported) {
     Meldungen m;
     Starten().reset();
     ASSERT_EQ(m.Texte.size(), 1u);
-    EXPECT_NE(m.Texte[0].find("Die Einstellungen konnten nicht gespeichert werden."), std::string::npos);
+    // Why, and where.
+    const std::string Ordner = (Temp.path() + "/keinverzeichnis/Ostrelin").toStdString();
+    EXPECT_EQ(m.Texte[0], "Die Einstellungen konnten nicht gespeichert werden. Die Datei \"" + Ordner +
+                              "/Jahrbogen.conf\" konnte nicht geschrieben werden: der Ordner \"" + Ordner +
+                              "\" lässt sich nicht anlegen (" + std::strerror(ENOTDIR) +
+                              "). Änderungen dieser Sitzung gehen beim Beenden verloren.");
 }
 
 TEST_F(Hauptfenster, TheSunsetTraceHoldsTheLastSheetOnlyOverAnyNumberOfRedraws) {
