@@ -345,6 +345,9 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
          }}},
     };
 
+    // An option with one value, given twice, is as much a contradiction as two
+    // opposite switches (--termine alone may be given again and again).
+    std::map<std::string, std::string> Wertgegeben;
     for (std::size_t i = 1; i < Argumente.size(); ++i) {
         std::string Name = Argumente[i];
         std::optional<std::string> Wert;
@@ -368,6 +371,10 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
             Wert = Argumente[++i];
         } else if (!Option->second.MitWert && Wert) {
             throw EAufruf("die Option " + Name + " nimmt keinen Wert");
+        }
+        if (Option->second.MitWert && Option->first != "--termine") {
+            const auto [Vorher, Neu] = Wertgegeben.emplace(Option->first, Name + " " + *Wert);
+            if (!Neu) throw EAufruf(Vorher->second + " und " + Name + " " + *Wert + ": die Option gilt nur einmal");
         }
         Option->second.Anwenden(Option->second.MitWert ? Wert.value_or("") : Name);
     }
@@ -493,7 +500,8 @@ Allgemein:
   --version                die Version
 
 Optionen mit Wert gehen auch als --option=WERT. Gegensätzliche Schalter in
-einem Aufruf (etwa --vorwaerts und --rueckwaerts) sind ein Fehler im Aufruf.
+einem Aufruf (etwa --vorwaerts und --rueckwaerts) und eine Option mit Wert, die
+zweimal steht (außer --termine), sind ein Fehler im Aufruf.
 Fehler im Aufruf beenden das Programm mit dem Code 2, Fehler beim Schreiben
 mit dem Code 1.
 )";

@@ -293,6 +293,33 @@ TEST(AufrufLesen, JederSchalterHatSeineGegenformUndBeideZusammenSindEinFehler) {
     EXPECT_DOUBLE_EQ(b.Flugbuch.ObererRand.value_or(0), 0.65);
 }
 
+TEST(AufrufLesen, AnOptionWithOneValueGivenTwiceIsAContradiction) {
+    // With both values, in either spelling; whatever the second one would have been.
+    struct Case {
+        Argumente a;
+        const char* Meldung;
+    };
+    const Case cases[] = {
+        {{"jahresblatt", "-o", "a.pdf", "-o", "b.pdf"}, "-o a.pdf und -o b.pdf: die Option gilt nur einmal"},
+        {{"jahresblatt", "-o", "a.pdf", "--ausgabe=b.pdf"}, "-o a.pdf und --ausgabe b.pdf: die Option gilt nur einmal"},
+        {{"tage", "--jahr", "2026", "--jahr=2027", "-o", "a.csv"}, "--jahr 2026 und --jahr 2027: die Option gilt nur einmal"},
+        {{"jahresblatt", "--jahr", "2026", "--jahr", "2026", "-o", "a.pdf"},
+         "--jahr 2026 und --jahr 2026: die Option gilt nur einmal"},
+        {{"jahresblatt", "--region", "Bayern", "--region", "x", "-o", "a.pdf"},
+         "--region Bayern und --region x: die Option gilt nur einmal"},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--von", "2.4.2024", "-o", "f.pdf"},
+         "--von 1.4.2024 und --von 2.4.2024: die Option gilt nur einmal"},
+        {{"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--rand-links", "0,5", "--rand-links", "0,6", "-o",
+          "f.pdf"},
+         "--rand-links 0,5 und --rand-links 0,6: die Option gilt nur einmal"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Fehler(c.a), c.Meldung) << c.a[1];
+    // Own-date files add up.
+    EXPECT_EQ(AufrufLesen({"tage", "--jahr", "2027", "--termine", "a.ics", "--termine", "a.ics", "-o", "x.csv"})
+                  .Blatt.Termine.size(),
+              2u);
+}
+
 TEST(AufrufLesen, OwnDatesForEveryCommandWeeksForTheSheet) {
     struct Case {
         Argumente a;

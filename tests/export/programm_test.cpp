@@ -315,6 +315,9 @@ TEST_F(Programm, WrongArgumentsGiveOneLineAndCode2) {
         {"flugtagebuch", "--von", "1.5.2024", "--bis", "3.5.2024", "--rand-links", "10", "--rand-oben", "10", "-o",
          "a.pdf"},
         {"jahresblatt", "-o", "a.p-d-f"},
+        // Neither file, not the last one named either.
+        {"jahresblatt", "-o", "b.pdf", "-o", "a.pdf"},
+        {"tage", "--jahr", "2026", "--jahr", "2027", "-o", "a.csv"},
     };
     for (const QStringList& a : cases) {
         const Lauf l = Exportieren(a);
