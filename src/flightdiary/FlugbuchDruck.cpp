@@ -12,6 +12,11 @@ void FlugbuchDrucken(int32_t Von, int32_t Bis) {
     Von = std::max<int32_t>(Von, 1);
     Bis = std::min(Bis, SeitenAnzahl(Job));
     if (Von > Bis) return;
+    struct SeiteZurueck {
+        FlugbuchDataTyp& Job;
+        const int32_t Seite;
+        ~SeiteZurueck() { Job.AktSeite = Seite; }
+    } Gezeigt{Job, Job.AktSeite};
     DokumentDrucken(FlugbuchDruckTitel, [&] {
         for (int32_t i = Von; i <= Bis; ++i) {
             if (i != Von) DruckNeueSeite();

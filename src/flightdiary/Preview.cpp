@@ -267,7 +267,7 @@ void TPreviewForm::PdfButtonClick() {
     const QString Datei = PdfDateiFragen(this, QText(FlugbuchDateiname(FlugbuchDaten())));
     if (Datei.isEmpty()) return;
     const PdfZiel Ziel(Datei, QPageLayout::Portrait);
-    FlugbuchDrucken(1, n);
+    SeitenDrucken(1, n);
 }
 
 void TPreviewForm::DruckButtonClick() {
@@ -300,7 +300,17 @@ void TPreviewForm::DruckButtonClick() {
     DruckDialog->setOptions(Optionen);
     p.setPrintRange(QPrinter::AllPages);
     p.setFromTo(0, 0);
-    if (Angenommen) FlugbuchDrucken(Von, Bis);
+    if (Angenommen) SeitenDrucken(Von, Bis);
+}
+
+void TPreviewForm::SeitenDrucken(int32_t Von, int32_t Bis) {
+    // The status bar follows the sheets being drawn; afterwards, also when the
+    // print fails, it names the sheet on view again.
+    struct StatusZurueck {
+        TPreviewForm& Form;
+        ~StatusZurueck() { Form.SeiteAnzeigen(FlugbuchDaten().AktSeite); }
+    } Zurueck{*this};
+    FlugbuchDrucken(Von, Bis);
 }
 
 void TPreviewForm::AlleButtonClick() { VorschauErneuern(); }

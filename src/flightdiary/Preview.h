@@ -92,6 +92,8 @@ private:
     void BildAnordnen();
     void SeiteAnzeigen(int32_t Nummer);
     void SeiteGehen(int32_t Nummer);
+    // Sheets Von to Bis to the printer document's target; the sheet on view stays.
+    void SeitenDrucken(int32_t Von, int32_t Bis);
     // The number of sheets, or 0 after saying that there is nothing to print.
     int32_t DruckbareSeiten();
 };

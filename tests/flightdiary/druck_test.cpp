@@ -60,7 +60,7 @@ TEST_F(DruckTest, FirstQuarterGivesNinetyPortraitA4Pages) {
     // The preview's print command sets up the printer the same way before its dialog.
     Drucker().setPageOrientation(QPageLayout::Portrait);
     FlugbuchDrucken(1, SeitenAnzahl(j));
-    EXPECT_EQ(j.AktSeite, 90);
+    EXPECT_EQ(j.AktSeite, 1);
 
     const QString i = Info();
     EXPECT_TRUE(i.contains(QRegularExpression("Pages:\\s+90\\n"))) << i.toStdString();
@@ -89,8 +89,9 @@ TEST_F(DruckTest, FirstQuarterGivesNinetyPortraitA4Pages) {
 
 TEST_F(DruckTest, SheetsFiveToSevenGiveThreePages) {
     FlugbuchDataTyp& j = Bereich(1, 1, 31, 3, 2010);
+    j.AktSeite = 2;
     FlugbuchDrucken(5, 7);
-    EXPECT_EQ(j.AktSeite, 7);
+    EXPECT_EQ(j.AktSeite, 2) << "printing does not page";
     const QStringList s = Seiten();
     ASSERT_EQ(s.size(), 3);
     EXPECT_TRUE(s[0].contains("05.01.10"));
@@ -103,16 +104,15 @@ TEST_F(DruckTest, RangeIsBroughtIntoTheList) {
     struct Case {
         int32_t Von, Bis;
         int Seiten;
-        int32_t Letzte;
     };
-    const Case cases[] = {{0, 2, 2, 2}, {-5, 1, 1, 1}, {89, 200, 2, 90}, {90, 90, 1, 90}};
+    const Case cases[] = {{0, 2, 2}, {-5, 1, 1}, {89, 200, 2}, {90, 90, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Von << ".." << c.Bis);
         FlugbuchDataTyp& j = Bereich(1, 1, 31, 3, 2010);
         j.AktSeite = 1;
         FlugbuchDrucken(c.Von, c.Bis);
         EXPECT_EQ(Seiten().size(), c.Seiten);
-        EXPECT_EQ(j.AktSeite, c.Letzte);
+        EXPECT_EQ(j.AktSeite, 1);
     }
 }
 
@@ -173,9 +173,9 @@ TEST_F(DruckTest, PrintCommandRunsTheDialogPresetToAllSheets) {
     EXPECT_EQ(Dialog.options(), Optionen);
     EXPECT_EQ(Dialog.maxPage(), Groesste);
     EXPECT_EQ(Drucker().printRange(), QPrinter::AllPages);
-    EXPECT_EQ(FlugbuchDaten().AktSeite, 90);
-    // The status bar followed the print.
-    EXPECT_EQ(Vorschau.PreviewStatusPanels[0]->text(), "Seite 90 von 90");
+    // Printing does not page.
+    EXPECT_EQ(FlugbuchDaten().AktSeite, 1);
+    EXPECT_EQ(Vorschau.PreviewStatusPanels[0]->text(), "Seite 1 von 90");
 }
 
 TEST_F(DruckTest, CancelledDialogPrintsNothing) {

@@ -13,6 +13,9 @@
 #include "settings/l_regist.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +23,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -42,6 +46,10 @@ void Klicken(QPushButton* b) {
 class FlugbuchFenster : public SpeicherUmgebung {};
 
 TEST_F(FlugbuchFenster, PreviewShowsSheetOneAndPagesThroughTheSheets) {
+    // A home of the test's own, where the print and save dialogs propose their file.
+    const QString Dokumente = Temp.path() + "/heim/Documents";
+    ASSERT_TRUE(QDir().mkpath(Dokumente));
+    qputenv("HOME", QFile::encodeName(Temp.path() + "/heim"));
     int argc = 1;
     char Name[] = "flightdiary_fenster";
     char* argv[] = {Name, nullptr};
@@ -104,6 +112,37 @@ TEST_F(FlugbuchFenster, PreviewShowsSheetOneAndPagesThroughTheSheets) {
         Vorher = Jetzt;
     }
     EXPECT_EQ(Vorher, Blatt1);
+
+    // Printing (to the file the print dialog proposes) and saving as PDF leave
+    // the sheet on view and its number.
+    Klicken(Vorschau->WeiterButton);
+    Klicken(Vorschau->WeiterButton);
+    QTest::qWait(100);
+    const QImage Blatt3 = AmSchirm(*Vorschau);
+    QStringList Dialoge;
+    QTimer Waechter;
+    QObject::connect(&Waechter, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible()) return;
+        Dialoge << m->metaObject()->className();
+        if (auto* d = qobject_cast<QDialog*>(m)) d->accept();
+    });
+    Waechter.start(50);
+    const QString Datei = Dokumente + "/Flugtagebuch-Rozuvivi-2010.pdf";
+    for (QPushButton* Knopf : {Vorschau->DruckButton, Vorschau->PdfButton}) {
+        SCOPED_TRACE(Knopf->text().toStdString());
+        QFile::remove(Datei);
+        Klicken(Knopf);
+        QTest::qWait(200);
+        EXPECT_TRUE(QFile::exists(Datei));
+        EXPECT_EQ(FlugbuchDaten().AktSeite, 3);
+        EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite 3 von 90");
+        EXPECT_EQ(AmSchirm(*Vorschau), Blatt3);
+    }
+    Waechter.stop();
+    EXPECT_EQ(Dialoge, QStringList({"QPrintDialog", "QFileDialog"}));
+    Klicken(Vorschau->WeiterButton);
+    EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite 4 von 90");
 
     Klicken(Vorschau->OkButton);
     EXPECT_FALSE(Vorschau->isVisible());

@@ -105,7 +105,8 @@ TEST_F(MenueTest, FromTheMenuToThePrintedFile) {
     EXPECT_TRUE(Seiten[0].contains("FLUGTAGEBUCH ROZUVIVI"));
     EXPECT_TRUE(Seiten[0].contains("03.01.10"));
     EXPECT_TRUE(Seiten[2].contains("05.01.10"));
-    EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite 5 von 69");
+    // Printing does not page.
+    EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite 1 von 69");
 
     Vorschau->OkButton->click();
     EXPECT_FALSE(Vorschau->isVisible());

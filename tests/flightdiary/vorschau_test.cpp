@@ -4,6 +4,7 @@
 #include "Flugbuch.h"
 #include "support/PdfSeiten.h"
 
+#include "flightdiary/FlugbuchDruck.h"
 #include "flightdiary/Preview.h"
 #include "platform/Drucker.h"
 
@@ -12,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -193,7 +196,7 @@ TEST_F(VorschauTest, SavingAsPdfWritesEverySheetUnderTheDiarysNameInTheDocuments
     EXPECT_EQ(Vorschlag, Soll);
     ASSERT_TRUE(QFileInfo::exists(Soll));
     EXPECT_EQ(Seiten(Soll), 3);
-    EXPECT_EQ(Status(), "Seite 3 von 3") << "the last sheet written, as after printing";
+    EXPECT_EQ(Status(), "Seite 1 von 3") << "the sheet on view, as after printing";
     // The button does the same.
     QFile::remove(Soll);
     Form->PdfButton->click();
@@ -272,24 +275,77 @@ TEST_F(VorschauTest, EmptyRangeShowsAWhitePageAndSheetZero) {
     EXPECT_EQ(Status(), "Seite 0 von 0");
 }
 
-TEST_F(VorschauTest, PagingGoesOnFromTheLastSheetPrinted) {
-    Drucker().setOutputFormat(QPrinter::PdfFormat);
+// Printing and saving as PDF do not page: the sheet on view, its number and the
+// next step from it stay as they were, whichever sheets were printed.
+TEST_F(VorschauTest, PrintingLeavesTheSheetOnViewAndItsNumber) {
     QTemporaryDir Temp;
+    Drucker().setOutputFormat(QPrinter::PdfFormat);
     Drucker().setOutputFileName(Temp.path() + "/blatt.pdf");
+    const QByteArray HeimVorher = qgetenv("HOME");
+    qputenv("HOME", Temp.path().toUtf8());
     Bereich(1, 1, 31, 3, 2010);
     Job().AktSeite = 1;
     Form->show();
-    const QImage Blatt1 = Sichtbar();
-    FlugbuchDrucken(1, 90);
-    // The image still shows the sheet that was on view, the status bar the last one printed.
-    EXPECT_EQ(Sichtbar(), Blatt1);
-    EXPECT_EQ(Status(), "Seite 90 von 90");
     Form->WeiterButton->click();
-    EXPECT_EQ(Status(), "Seite 90 von 90");
-    EXPECT_EQ(Sichtbar(), Blatt1);
+    Form->WeiterButton->click();
+    const QImage Blatt3 = Sichtbar();
+    // Whatever dialog comes up is answered with yes: every sheet, or the file proposed.
+    QTimer Waechter;
+    QObject::connect(&Waechter, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+    });
+    Waechter.start(20);
+    struct Case {
+        const char* Was;
+        std::function<void()> Drucken;
+    };
+    const Case cases[] = {
+        {"Drucken", [&] { Form->DruckButton->click(); }},
+        {"Als PDF speichern", [&] { Form->PdfButton->click(); }},
+        {"Drucken once more", [&] { Form->DruckButton->click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Was);
+        c.Drucken();
+        EXPECT_EQ(Job().AktSeite, 3);
+        EXPECT_EQ(Status(), "Seite 3 von 90");
+        EXPECT_EQ(Sichtbar(), Blatt3);
+    }
+    EXPECT_EQ(Seiten(Temp.path() + "/blatt.pdf"), 90);
+    EXPECT_EQ(Seiten(Temp.path() + "/Flugtagebuch-Rozuvivi-2010.pdf"), 90);
+    Form->WeiterButton->click();
+    EXPECT_EQ(Status(), "Seite 4 von 90");
     Form->ZurueckButton->click();
-    EXPECT_EQ(Status(), "Seite 89 von 90");
-    EXPECT_NE(Sichtbar(), Blatt1);
+    Form->ZurueckButton->click();
+    EXPECT_EQ(Status(), "Seite 2 von 90");
+    qputenv("HOME", HeimVorher);
+}
+
+// A print that fails on its way (its message shown and closed) leaves the sheet
+// on view too.
+TEST_F(VorschauTest, AFailedPrintLeavesTheSheetOnViewAndItsNumber) {
+    QTemporaryDir Temp;
+    const QByteArray HeimVorher = qgetenv("HOME");
+    qputenv("HOME", Temp.path().toUtf8());
+    Bereich(1, 1, 31, 3, 2010);
+    Job().AktSeite = 1;
+    Form->show();
+    Form->WeiterButton->click();
+    // A margin whose device units leave 32 bits: no sheet can be drawn.
+    Job().LinkerRand = 1e9;
+    QString Meldung;
+    QTimer Waechter;
+    QObject::connect(&Waechter, &QTimer::timeout, [&] {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) Meldung = m->text();
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+    });
+    Waechter.start(20);
+    Form->PdfButton->click();
+    EXPECT_FALSE(Meldung.isEmpty());
+    EXPECT_EQ(Job().AktSeite, 2);
+    EXPECT_EQ(Status(), "Seite 2 von 90");
+    EXPECT_FALSE(QFileInfo::exists(Temp.path() + "/Flugtagebuch-Rozuvivi-2010.pdf"));
+    qputenv("HOME", HeimVorher);
 }
 
 TEST_F(VorschauTest, ShowingAgainRebuildsFromTheJob) {
