@@ -71,6 +71,17 @@ void EinzelneTermineLesen(benchmark::State& State) {
 }
 BENCHMARK(EinzelneTermineLesen)->Unit(benchmark::kMillisecond);
 
+// A title of 9 MB, folded as calendar programs fold, beside a plain event.
+void LangerTitelLesen(benchmark::State& State) {
+    std::string Text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//DE\r\nBEGIN:VEVENT\r\nUID:t@bench\r\n"
+                       "DTSTART;VALUE=DATE:20270301\r\nSUMMARY:";
+    for (std::size_t i = 0; i < 9 * 1024 * 1024; ++i) Text += (i % 74 == 73) ? "\r\n x" : "x";
+    Text += "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    std::string Fehler;
+    for (auto _ : State) benchmark::DoNotOptimize(TermineAusIcs(Text, Von, Bis, 1, Fehler));
+}
+BENCHMARK(LangerTitelLesen)->Unit(benchmark::kMillisecond);
+
 // Rules that never end or never occur, 100 of a kind in one file: the work for a
 // file is bounded as a whole, whatever its rules say.
 std::string EndloseRegeln(int32_t Art) {

@@ -315,15 +315,19 @@ void JaehrlichFolgen(Ereignis& e, const icalrecurrencetype& r, Lesung& l) {
     }
 }
 
+// What came of following a rule.
+enum class Regelstand { Gefolgt, Unlesbar, Nie };
+
 // The instances of one rule that touch the sheet's year. A rule that steps by a
-// fixed time starts at the first candidate of its own grid that can reach the
-// year, the interval's phase kept; one by the hour, minute or second moves on
-// after each instance to the first candidate that can touch another day.
-bool RegelFolgen(Ereignis& e, const icalrecurrencetype& r, Lesung& l) {
-    if (Unmoeglich(r)) return false;
+// fixed time starts at its own grid's last candidate before the year (a week's
+// every BYDAY kept), the interval's phase kept; one by the hour, minute or
+// second moves on after each instance to the first candidate that can touch
+// another day.
+Regelstand RegelFolgen(Ereignis& e, const icalrecurrencetype& r, Lesung& l) {
+    if (Unmoeglich(r)) return Regelstand::Nie;
     if (r.freq == ICAL_YEARLY_RECURRENCE && r.count == 0 && OhneFilter(r)) {
         JaehrlichFolgen(e, r, l);
-        return true;
+        return Regelstand::Gefolgt;
     }
     const int64_t Schritt = Schrittweite(r);
     // A count is kept by the grid only when every candidate is an instance.
@@ -331,9 +335,10 @@ bool RegelFolgen(Ereignis& e, const icalrecurrencetype& r, Lesung& l) {
     const bool Raster = Schritt > 0 && (r.count == 0 || OhneFilter(r)) && (!e.Beginn.is_date || Schritt % 86400 == 0);
     const int64_t Start = Wandsekunden(e.Beginn);
     IcsFolge Folge;
-    // From Ziel (wall seconds) on; false when no instance is left.
-    const auto Ab = [&](int64_t Ziel) {
-        const int64_t Uebersprungen = Ziel > Start ? (Ziel - Start + Schritt - 1) / Schritt : 0;
+    // From the grid's first candidate at or after Ziel (wall seconds) on, or
+    // with Davor from its last one before; false when no instance is left.
+    const auto Ab = [&](int64_t Ziel, bool Davor = false) {
+        const int64_t Uebersprungen = Ziel <= Start ? 0 : Davor ? (Ziel - Start) / Schritt : (Ziel - Start + Schritt - 1) / Schritt;
         icalrecurrencetype Rest = r;
         if (r.count > 0) {
             if (Uebersprungen >= r.count) return false;
@@ -347,46 +352,48 @@ bool RegelFolgen(Ereignis& e, const icalrecurrencetype& r, Lesung& l) {
     const int64_t Jahresbeginn = l.ErsterTag * 86400 - Vorlauf;
     if (Raster && OhneFilter(r)) {
         RasterFolgen(e, r, Schritt, Jahresbeginn, l);
-        return true;
+        return Regelstand::Gefolgt;
     }
     if (Raster) {
-        if (!Ab(Jahresbeginn)) return true;
+        // The candidate before: a week begun before the year keeps its days in it.
+        if (!Ab(Jahresbeginn, true)) return Regelstand::Gefolgt;
     } else {
         Folge.reset(icalrecur_iterator_new(r, e.Beginn));
-        if (!Folge) return false;
+        if (!Folge) return Regelstand::Unlesbar;
         // Months and years: libical keeps their phase when it starts late itself.
         if (r.count == 0 && Start < Jahresbeginn &&
             !icalrecur_iterator_set_start(Folge.get(), AusWandsekunden(Jahresbeginn, e.Beginn)))
             Folge.reset(icalrecur_iterator_new(r, e.Beginn));
-        if (!Folge) return false;
+        if (!Folge) return Regelstand::Unlesbar;
     }
     const int64_t Jahresende = (l.LetzterTag + 2) * 86400;
     const bool UnterTag = Raster && Schritt < 86400;
     // ... and on each new day from the first candidate that can touch it.
     while (!l.Arbeit.Genug()) {
         icaltimetype t = icalrecur_iterator_next(Folge.get());
-        if (icaltime_is_null_time(t)) return true;
+        if (icaltime_is_null_time(t)) break;
         t.zone = e.Beginn.zone;
         t.is_date = e.Beginn.is_date;
-        if (Wandsekunden(t) > Jahresende) return true;
+        if (Wandsekunden(t) > Jahresende) break;
         if (!Ausgenommen(e, t)) SpanneEintragen(e, t, l);
         if (!UnterTag) continue;
         const int64_t Ziel = NeuerTagAb(e, t, l);
         if (Ziel <= Wandsekunden(t) + Schritt) continue;
-        if (l.Arbeit.Genug(16) || !Ab(Ziel)) return true;
+        if (l.Arbeit.Genug(16) || !Ab(Ziel)) break;
     }
-    return true;
+    return Regelstand::Gefolgt;
 }
 
-// Every instance of the event that touches the sheet's year; false when a rule
-// of it cannot be followed.
-bool Ausdehnen(Ereignis& e, Lesung& l) {
-    bool Gut = true;
+// Every instance of the event that touches the sheet's year; what came of its
+// rules: the worst of them.
+Regelstand Ausdehnen(Ereignis& e, Lesung& l) {
+    Regelstand Stand = Regelstand::Gefolgt;
     bool Regel = false;
     for (icalproperty* p = icalcomponent_get_first_property(e.Komponente, ICAL_RRULE_PROPERTY); p;
          p = icalcomponent_get_next_property(e.Komponente, ICAL_RRULE_PROPERTY)) {
         Regel = true;
-        Gut = RegelFolgen(e, icalproperty_get_rrule(p), l) && Gut;
+        const Regelstand r = RegelFolgen(e, icalproperty_get_rrule(p), l);
+        if (r == Regelstand::Unlesbar || Stand == Regelstand::Gefolgt) Stand = r;
     }
     if (!Regel && !Ausgenommen(e, e.Beginn)) SpanneEintragen(e, e.Beginn, l);
     for (icalproperty* p = icalcomponent_get_first_property(e.Komponente, ICAL_RDATE_PROPERTY); p;
@@ -395,7 +402,7 @@ bool Ausdehnen(Ereignis& e, Lesung& l) {
         const icaltimetype t = MitZone(icaltime_is_null_time(d.time) ? d.period.start : d.time, p, e.Komponente);
         if (!icaltime_is_null_time(t) && !Ausgenommen(e, t)) SpanneEintragen(e, t, l);
     }
-    return Gut;
+    return Stand;
 }
 
 bool Lesbar(const icaltimetype& t) {
@@ -424,13 +431,83 @@ icaltimetype Wiederholungsid(icalcomponent* k) {
     return p ? MitZone(icalproperty_get_recurrenceid(p), p, k) : icaltime_null_time();
 }
 
+// libical's parser takes time by the square of a line's length: a line (with
+// its folds) longer than anything the sheet reads of it is cut before parsing.
+// Lists of exceptions and extra dates keep more, cut after a whole date.
+constexpr std::size_t ZeileHoechstens = 64 * 1024;
+constexpr std::size_t ListeHoechstens = 1024 * 1024;
+
+bool IstFaltung(const std::string& Text, std::size_t i) {
+    return i + 1 < Text.size() && Text[i] == '\n' && (Text[i + 1] == ' ' || Text[i + 1] == '\t');
+}
+
+// Inhalt with each too long line cut, or empty when none is (then nothing was
+// copied). ListeGekuerzt: a list of dates was cut.
+std::string LangeZeilenGekuerzt(const std::string& Inhalt, bool& ListeGekuerzt) {
+    // The lines as [Anfang, Ende) of the text, folds within.
+    std::vector<std::pair<std::size_t, std::size_t>> Lang;
+    for (std::size_t Anfang = 0, i = 0; i <= Inhalt.size(); ++i) {
+        if (i < Inhalt.size() && (Inhalt[i] != '\n' || IstFaltung(Inhalt, i))) continue;
+        if (i - Anfang > ZeileHoechstens) Lang.push_back({Anfang, i});
+        Anfang = i + 1;
+    }
+    if (Lang.empty()) return {};
+    std::string Text;
+    Text.reserve(Inhalt.size());
+    std::size_t Bisher = 0;
+    for (const auto& [Anfang, Ende] : Lang) {
+        Text.append(Inhalt, Bisher, Anfang - Bisher);
+        std::string Zeile;
+        for (std::size_t i = Anfang; i < Ende; ++i) {
+            if (Inhalt[i] == '\r' && IstFaltung(Inhalt, i + 1)) continue;
+            if (IstFaltung(Inhalt, i)) {
+                ++i;
+                continue;
+            }
+            Zeile += Inhalt[i];
+        }
+        if (!Zeile.empty() && Zeile.back() == '\r') Zeile.pop_back();
+        const bool Liste = StrUpper(Zeile.substr(0, 6)) == "EXDATE" || StrUpper(Zeile.substr(0, 5)) == "RDATE";
+        const std::size_t Grenze = Liste ? ListeHoechstens : ZeileHoechstens;
+        if (Zeile.size() > Grenze) {
+            std::size_t Schnitt = Grenze;
+            if (Liste) {
+                Schnitt = Zeile.rfind(',', Grenze);
+                ListeGekuerzt = true;
+            } else {
+                // after a whole character, and not inside an escape
+                while (Schnitt > 0 && (static_cast<unsigned char>(Zeile[Schnitt]) & 0xC0) == 0x80) --Schnitt;
+                while (Schnitt > 0 && Zeile[Schnitt - 1] == '\\') --Schnitt;
+            }
+            Zeile.resize(Schnitt == std::string::npos ? 0 : Schnitt);
+        }
+        Text += Zeile + "\r";
+        Bisher = Ende;
+    }
+    Text.append(Inhalt, Bisher, std::string::npos);
+    return Text;
+}
+
+// Whether a is a later version of the same event than b: a higher SEQUENCE,
+// or as high and a later DTSTAMP.
+bool NeuereFassung(icalcomponent* a, icalcomponent* b) {
+    const int Sa = icalcomponent_get_sequence(a), Sb = icalcomponent_get_sequence(b);
+    if (Sa != Sb) return Sa > Sb;
+    const icaltimetype Da = icalcomponent_get_dtstamp(a), Db = icalcomponent_get_dtstamp(b);
+    if (icaltime_is_null_time(Da) || icaltime_is_null_time(Db)) return false;
+    return icaltime_compare(Da, Db) > 0;
+}
+
 }  // namespace
 
 std::vector<TerminSpanneTyp> TermineAusIcs(const std::string& Inhalt, const DatumTyp& Von, const DatumTyp& Bis,
                                            int32_t Zeitzone, std::string& Fehler, const std::atomic<bool>* Abbruch) {
     icalerror_set_errors_are_fatal(0);
     Fehler.clear();
-    IcsKomponente Wurzel(icalparser_parse_string(Inhalt.c_str()));
+    bool ListeGekuerzt = false;
+    const std::string Gekuerzt = LangeZeilenGekuerzt(Inhalt, ListeGekuerzt);
+    IcsKomponente Wurzel(icalparser_parse_string(Gekuerzt.empty() ? Inhalt.c_str() : Gekuerzt.c_str()));
+    if (Abbruch && *Abbruch) return {};
     const bool Kalender = Wurzel && (icalcomponent_isa(Wurzel.get()) == ICAL_VCALENDAR_COMPONENT ||
                                      icalcomponent_get_first_component(Wurzel.get(), ICAL_VCALENDAR_COMPONENT));
     if (!Kalender) {
@@ -442,12 +519,19 @@ std::vector<TerminSpanneTyp> TermineAusIcs(const std::string& Inhalt, const Datu
              Aufwand(Abbruch), {}};
     // Instances moved by an event of their own (RECURRENCE-ID) leave the series.
     std::multimap<std::string, icaltimetype> Verschoben;
+    // Of two that move one instance, the later version (SEQUENCE, then DTSTAMP,
+    // then the later in the file) replaces the other.
+    std::map<std::pair<std::string, std::string>, icalcomponent*> Gilt;
     for (icalcomponent* k : Ereignisse) {
         const icaltimetype Id = Wiederholungsid(k);
         const char* Uid = icalcomponent_get_uid(k);
-        if (!icaltime_is_null_time(Id) && Uid) Verschoben.emplace(Uid, Id);
+        if (icaltime_is_null_time(Id) || !Uid) continue;
+        Verschoben.emplace(Uid, Id);
+        icalcomponent*& Bisher = Gilt[{Uid, Kennzeichen(Id)}];
+        if (!Bisher || !NeuereFassung(Bisher, k)) Bisher = k;
     }
     int32_t Unlesbar = 0;
+    int32_t Nie = 0;  // rules on a day that no year has
     int32_t Nummer = 0;
     for (icalcomponent* k : Ereignisse) {
         ++Nummer;
@@ -465,7 +549,10 @@ std::vector<TerminSpanneTyp> TermineAusIcs(const std::string& Inhalt, const Datu
         // Without a UID of its own: its place in the file, the same when the file is read again.
         e.Uid = Uid && *Uid ? std::string(Uid) : "ohne-uid-" + CnvIntToStr(Nummer) + "@jahrbogen.ostrelin";
         const icaltimetype Id = Wiederholungsid(k);
-        if (!icaltime_is_null_time(Id)) e.Wiederholung = Kennzeichen(Id);
+        if (!icaltime_is_null_time(Id)) {
+            e.Wiederholung = Kennzeichen(Id);
+            if (Uid && Gilt[{Uid, e.Wiederholung}] != k) continue;  // replaced by a later version
+        }
         e.Serie = icalcomponent_get_first_property(k, ICAL_RRULE_PROPERTY) ||
                   icalcomponent_get_first_property(k, ICAL_RDATE_PROPERTY);
         const icaltimetype Ende = icalcomponent_get_dtend(k);
@@ -483,12 +570,22 @@ std::vector<TerminSpanneTyp> TermineAusIcs(const std::string& Inhalt, const Datu
             const auto [a, b] = Verschoben.equal_range(Uid);
             for (auto i = a; i != b; ++i) e.Ausnahmen.push_back(i->second);
         }
-        if (!Ausdehnen(e, l)) ++Unlesbar;
+        switch (Ausdehnen(e, l)) {
+        case Regelstand::Gefolgt: break;
+        case Regelstand::Unlesbar: ++Unlesbar; break;
+        case Regelstand::Nie: ++Nie; break;
+        }
     }
     std::vector<std::string> Gruende;
     if (Unlesbar > 0)
         Gruende.push_back(Unlesbar == 1 ? "ein Termin ist nicht lesbar"
                                         : CnvIntToStr(Unlesbar) + " Termine sind nicht lesbar");
+    if (Nie > 0)
+        Gruende.push_back(Nie == 1 ? "ein Termin wiederholt sich an einem Tag, den es nie gibt (etwa dem 30. Februar)"
+                                   : CnvIntToStr(Nie) +
+                                         " Termine wiederholen sich an Tagen, die es nie gibt (etwa dem 30. Februar)");
+    if (ListeGekuerzt)
+        Gruende.push_back("hat Ausnahmen oder weitere Tage in einer Zeile über 1 MB, von der nur der Anfang gilt");
     if (l.Arbeit.Abgeschnitten)
         Gruende.push_back("wiederholt Termine öfter, als sich für ein Blatt lesen lässt; es fehlen Termine des Jahres");
     for (const std::string& g : Gruende) Fehler += (Fehler.empty() ? "" : "; ") + g;

@@ -501,6 +501,50 @@ TEST(Tagesliste, IcsHasAnEventPerSpecialDayAndOwnDateWithStableUids) {
     EXPECT_TRUE(Uids.count("20270101-sondertag@jahrbogen.ostrelin"));
 }
 
+// An own date of a calendar file keeps its source's UID; an occurrence adds its
+// recurrence identity, a later day of a longer date that day; no two events
+// share a UID.
+TEST(Tagesliste, IcsGivesOwnDatesOfACalendarTheirSourcesUid) {
+    const auto Spanne = [](DatumTyp Von, DatumTyp Bis, std::string Text, std::string Uid, std::string Wiederholung = "") {
+        TerminSpanneTyp t;
+        t.Beginn = Von;
+        t.Ende = Bis;
+        t.Text = std::move(Text);
+        t.Uid = std::move(Uid);
+        t.Wiederholung = std::move(Wiederholung);
+        return t;
+    };
+    const std::vector<TerminSpanneTyp> Eigene = {
+        Spanne({1, 3, 2027}, {1, 3, 2027}, "Einmal", "einmal@kalender.example"),
+        Spanne({5, 7, 2027}, {5, 7, 2027}, "Treffen", "serie@kalender.example", "20270705T080000Z"),
+        Spanne({12, 7, 2027}, {12, 7, 2027}, "Treffen", "serie@kalender.example", "20270712T080000Z"),
+        Spanne({30, 12, 2027}, {2, 1, 2028}, "Urlaub", "lang@kalender.example"),
+        Spanne({20, 12, 2026}, {2, 1, 2027}, "Ferien", "ferien@kalender.example"),
+        // one UID for two events (a broken export), and a date without one
+        Spanne({1, 4, 2027}, {1, 4, 2027}, "Erster", "doppelt@kalender.example"),
+        Spanne({1, 4, 2027}, {1, 4, 2027}, "Zweiter", "doppelt@kalender.example"),
+        Spanne({2, 4, 2027}, {2, 4, 2027}, "Ohne", ""),
+    };
+    std::map<std::string, std::string> Uid;  // date and summary -> UID
+    std::set<std::string> Alle;
+    for (const Termin& e : Termine(TageAlsIcs(TageDesJahres(Einstellung(2027), Eigene), Eigene, "x", "20261221T080000Z"))) {
+        EXPECT_TRUE(Alle.insert(e.Werte.at("UID")).second) << e.Werte.at("UID");
+        if (e.Werte.at("CATEGORIES") == "Eigener Termin")
+            Uid[e.Werte.at("DTSTART;VALUE=DATE") + " " + e.Werte.at("SUMMARY")] = e.Werte.at("UID");
+    }
+    using M = std::map<std::string, std::string>;
+    EXPECT_EQ(Uid, (M{{"20270301 Einmal", "einmal@kalender.example"},
+                      {"20270705 Treffen", "serie@kalender.example-20270705T080000Z"},
+                      {"20270712 Treffen", "serie@kalender.example-20270712T080000Z"},
+                      {"20271230 Urlaub", "lang@kalender.example"},
+                      {"20271231 Urlaub", "lang@kalender.example-20271231"},
+                      {"20270101 Ferien", "ferien@kalender.example-20270101"},
+                      {"20270102 Ferien", "ferien@kalender.example-20270102"},
+                      {"20270401 Erster", "doppelt@kalender.example"},
+                      {"20270401 Zweiter", "doppelt@kalender.example-2"},
+                      {"20270402 Ohne", TerminUid({2, 4, 2027}, "Ohne")}}));
+}
+
 TEST(Tagesliste, TheLastEventOf9999EndsValidly) {
     const std::vector<Termin> t = Termine(TageAlsIcs(TageDesJahres(Einstellung(9999)), {}, "x", "20261221T080000Z"));
     ASSERT_FALSE(t.empty());

@@ -14,21 +14,22 @@
 #include <vector>
 
 #include "settings/Einstell.h"
+#include "support/KalenderAusgabe.h"
 #include "support/TerminDaten.h"
 
 namespace {
 
 const DatumTyp Von2027{1, 1, 2027}, Bis2027{31, 12, 2027};
 
-// «T.M.2027 Text» of each day of 2027 the dates name, sorted: the file's order
-// does not matter here.
-std::vector<std::string> Liste(const std::vector<TerminSpanneTyp>& Termine) {
+// «T.M.2027 Text» of each day of 2027 (or Jahr) the dates name, sorted: the
+// file's order does not matter here.
+std::vector<std::string> Liste(const std::vector<TerminSpanneTyp>& Termine, uint16_t Jahr = 2027) {
     std::vector<std::string> l;
-    const TermineNachTagenTyp Tage = TermineNachTagen(Termine, 2027);
+    const TermineNachTagenTyp Tage = TermineNachTagen(Termine, Jahr);
     for (uint8_t Monat = 1; Monat <= 12; ++Monat)
         for (uint8_t Tag = 1; Tag <= 31; ++Tag)
-            for (const std::string& t : Tage.AmTag({Tag, Monat, 2027}))
-                l.push_back(std::to_string(Tag) + "." + std::to_string(Monat) + ".2027 " + t);
+            for (const std::string& t : Tage.AmTag({Tag, Monat, Jahr}))
+                l.push_back(std::to_string(Tag) + "." + std::to_string(Monat) + "." + std::to_string(Jahr) + " " + t);
     std::sort(l.begin(), l.end());
     return l;
 }
@@ -193,7 +194,7 @@ TEST(TermineAusIcs, TheWorkForAFileIsBoundedAndACutIsSaid) {
         {"endless by the second", Hundert("DTSTART:20000101T000000\r\nRRULE:FREQ=SECONDLY\r\n"), 365, ""},
         {"30 February since the year 1000",
          Hundert("DTSTART;VALUE=DATE:10000101\r\nRRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\r\n"), 0,
-         "100 Termine sind nicht lesbar"},
+         "100 Termine wiederholen sich an Tagen, die es nie gibt (etwa dem 30. Februar)"},
         {"five million minutes", Hundert("DTSTART:20200101T000000\r\nRRULE:FREQ=MINUTELY;COUNT=5000000\r\n"), 365, ""},
         {"a count with a filter, walked from 1900",
          Hundert("DTSTART:19000101T000000\r\nRRULE:FREQ=SECONDLY;COUNT=2000000000;BYMINUTE=7\r\n"), 0, Abgeschnitten},
@@ -254,6 +255,109 @@ TEST(TermineAusIcs, EveryCalendarOfTheFileAndLongSpans) {
         Fehler);
     ASSERT_EQ(Lang.size(), 1u);
     EXPECT_EQ(Lang[0].Text, std::string(TerminTextHoechstens, 'x') + "…");
+}
+
+// Spans keep what the file says of each event: its days and moments in the
+// sheet's clock, its UID, an occurrence's recurrence identity.
+TEST(TermineAusIcs, SpansKeepTheirMomentsAndIdentity) {
+    std::string Fehler;
+    const std::vector<TerminSpanneTyp> t = Ics2027(
+        Berlin +
+            Kalender(Termin("UID:einmal@test\r\nDTSTART;TZID=Europe/Berlin:20270301T220000\r\n"
+                            "DTEND;TZID=Europe/Berlin:20270302T000000\r\nSUMMARY:Spät\r\n") +
+                     Termin("UID:serie@test\r\nDTSTART;TZID=Europe/Berlin:20270705T100000\r\nDURATION:PT90M\r\n"
+                            "RRULE:FREQ=WEEKLY;COUNT=2\r\nSUMMARY:Treffen\r\n") +
+                     Termin("UID:lang@test\r\nDTSTART;VALUE=DATE:20271230\r\nDTEND;VALUE=DATE:20280102\r\n"
+                            "SUMMARY:Urlaub\r\n") +
+                     Termin("DTSTART;VALUE=DATE:20270401\r\nSUMMARY:Ohne UID\r\n")),
+        Fehler);
+    EXPECT_EQ(Fehler, "");
+    ASSERT_EQ(t.size(), 5u);
+    const auto Zeile = [](const TerminSpanneTyp& s) {
+        return Zeigen(s.Beginn) + (s.Ganztaegig ? "" : " " + Zeigen(s.BeginnZeit)) + " - " + Zeigen(s.Ende) +
+               (s.Ganztaegig ? "" : " " + Zeigen(s.EndeZeit)) + " " + s.Text + " [" + s.Uid + "|" + s.Wiederholung + "]";
+    };
+    EXPECT_EQ(Zeile(t[0]), "1.3.2027 22:00:00 - 1.3.2027 24:00:00 Spät [einmal@test|]");
+    // 10:00 in Berlin's summer is 08:00 UTC: the recurrence identity is the moment.
+    EXPECT_EQ(Zeile(t[1]), "5.7.2027 10:00:00 - 5.7.2027 11:30:00 Treffen [serie@test|20270705T080000Z]");
+    EXPECT_EQ(Zeile(t[2]), "12.7.2027 10:00:00 - 12.7.2027 11:30:00 Treffen [serie@test|20270712T080000Z]");
+    // A span keeps its days beyond the range it was read for.
+    EXPECT_EQ(Zeile(t[3]), "30.12.2027 - 1.1.2028 Urlaub [lang@test|]");
+    EXPECT_EQ(Zeile(t[4]), "1.4.2027 - 1.4.2027 Ohne UID [ohne-uid-4@jahrbogen.ostrelin|]");
+    // Read again: the same identities.
+    std::vector<std::string> Wieder;
+    for (const TerminSpanneTyp& s : Ics2027(Berlin + Kalender(Termin("DTSTART;VALUE=DATE:20270401\r\nSUMMARY:x\r\n")), Fehler))
+        Wieder.push_back(s.Uid);
+    EXPECT_EQ(Wieder, std::vector<std::string>{"ohne-uid-1@jahrbogen.ostrelin"});
+}
+
+// Faults that real calendar programs' exports showed, each in the shape they
+// write it.
+TEST(TermineAusIcs, RealCalendarFilesFaults) {
+    std::string Fehler;
+    // "Every working day" as Google writes it, begun the year before: the week
+    // of New Year keeps its days, and one of two weeks keeps its phase.
+    const std::string Werktage = Kalender(
+        Berlin + Termin("DTSTART;TZID=Europe/Berlin:20250106T090000\r\nDTEND;TZID=Europe/Berlin:20250106T093000\r\n"
+                        "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR\r\nDTSTAMP:20250101T000000Z\r\n"
+                        "UID:0a1b2c3d4e5f@google.com\r\nSUMMARY:Daily Standup\r\n") +
+        Termin("DTSTART;VALUE=DATE:20251225\r\nRRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=TH,FR\r\nUID:zwei@test\r\n"
+               "SUMMARY:Jede zweite Woche\r\n"));
+    const std::vector<TerminSpanneTyp> t =
+        TermineAusIcs(Werktage, {1, 1, 2026}, {31, 12, 2026}, 1, Fehler);
+    EXPECT_EQ(Fehler, "");
+    const std::vector<std::string> Tage = Liste(t, 2026);
+    const auto Hat = [&](const std::string& z) { return std::count(Tage.begin(), Tage.end(), z); };
+    for (const char* z : {"1.1.2026 Daily Standup", "2.1.2026 Daily Standup", "5.1.2026 Daily Standup",
+                          "31.12.2026 Daily Standup", "8.1.2026 Jede zweite Woche", "9.1.2026 Jede zweite Woche"})
+        EXPECT_EQ(Hat(z), 1) << z;
+    for (const char* z : {"3.1.2026 Daily Standup", "4.1.2026 Daily Standup", "1.1.2026 Jede zweite Woche",
+                          "2.1.2026 Jede zweite Woche"})
+        EXPECT_EQ(Hat(z), 0) << z;
+    EXPECT_EQ(std::count_if(Tage.begin(), Tage.end(), [](const std::string& z) { return z.find("Standup") != std::string::npos; }),
+              261);
+
+    // A moved occurrence on a day of the series' own, and two versions of one
+    // moved occurrence, as Outlook and Thunderbird leave them after edits.
+    const std::string Verschoben = Kalender(
+        Berlin +
+        Termin("UID:tv@test\r\nSEQUENCE:0\r\nDTSTART;TZID=Europe/Berlin:20270301T180000\r\n"
+               "DTEND;TZID=Europe/Berlin:20270301T190000\r\nRRULE:FREQ=WEEKLY;BYDAY=MO,WE;COUNT=6\r\nSUMMARY:TV Room\r\n") +
+        Termin("UID:tv@test\r\nSEQUENCE:1\r\nRECURRENCE-ID;TZID=Europe/Berlin:20270303T180000\r\n"
+               "DTSTART;TZID=Europe/Berlin:20270301T200000\r\nDTEND;TZID=Europe/Berlin:20270301T210000\r\n"
+               "SUMMARY:TV Room\r\n") +
+        Termin("UID:tv@test\r\nSEQUENCE:3\r\nDTSTAMP:20270301T000000Z\r\nRECURRENCE-ID;TZID=Europe/Berlin:20270308T180000\r\n"
+               "DTSTART;TZID=Europe/Berlin:20270312T180000\r\nSUMMARY:TV Room\r\n") +
+        Termin("UID:tv@test\r\nSEQUENCE:2\r\nDTSTAMP:20270302T000000Z\r\nRECURRENCE-ID:20270308T170000Z\r\n"
+               "DTSTART;TZID=Europe/Berlin:20270311T180000\r\nSUMMARY:TV Room\r\n"));
+    EXPECT_EQ(Liste(Ics2027(Verschoben, Fehler)),
+              (std::vector<std::string>{"1.3.2027 TV Room", "10.3.2027 TV Room", "12.3.2027 TV Room", "15.3.2027 TV Room",
+                                        "17.3.2027 TV Room"}));
+    EXPECT_EQ(Fehler, "");
+
+    // A title of 9 MB folded as calendar programs fold, and a list of exceptions
+    // longer than any real one: the title is read as far as a line shows it,
+    // the list's beginning holds and the message says that it was cut.
+    std::string Titel = "SUMMARY:";
+    for (std::size_t i = 0; i < 9 * 1024 * 1024; ++i) Titel += (i % 74 == 73) ? "\r\n x" : "x";
+    std::string Ausnahmen = "EXDATE;VALUE=DATE:20270102";
+    for (int i = 0; i < 120000; ++i) Ausnahmen += ",19000101";
+    const std::vector<TerminSpanneTyp> Lang = Ics2027(
+        Kalender(Termin("UID:a\r\nDTSTART;VALUE=DATE:20270301\r\n" + Titel + "\r\n") +
+                 Termin("UID:b\r\nDTSTART;VALUE=DATE:20270101\r\nRRULE:FREQ=DAILY;COUNT=3\r\n" + Ausnahmen +
+                        "\r\nSUMMARY:Kurz\r\n")),
+        Fehler);
+    ASSERT_EQ(Lang.size(), 3u);
+    EXPECT_EQ(Lang[0].Text, std::string(TerminTextHoechstens, 'x') + "…");
+    EXPECT_EQ(Liste({Lang[1], Lang[2]}), (std::vector<std::string>{"1.1.2027 Kurz", "3.1.2027 Kurz"}));
+    EXPECT_EQ(Fehler, "hat Ausnahmen oder weitere Tage in einer Zeile über 1 MB, von der nur der Anfang gilt");
+
+    // Rules on a day no month has are readable: they never occur.
+    EXPECT_TRUE(Ics2027(Kalender(Termin("UID:f\r\nDTSTART;VALUE=DATE:20270101\r\nRRULE:FREQ=YEARLY;BYMONTH=2;"
+                                        "BYMONTHDAY=30\r\nSUMMARY:Nie\r\n")),
+                        Fehler)
+                    .empty());
+    EXPECT_EQ(Fehler, "ein Termin wiederholt sich an einem Tag, den es nie gibt (etwa dem 30. Februar)");
 }
 
 class TerminDateienTest : public ::testing::Test {
