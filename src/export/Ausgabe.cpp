@@ -58,7 +58,7 @@ void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
     const std::string Name = "Jahrbogen " + CnvIntToStr(Tage.front().Datum.Jahr) + " " + RegionText(Einstellung.Region);
     const std::string Stempel =
         StdText(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));
-    TextSchreiben(Aufruf.Datei, TageAlsIcs(Tage, Modell.Spannen, StrTrim(Name), Stempel));
+    TextSchreiben(Aufruf.Datei, TageAlsIcs(Tage, Termine, StrTrim(Name), Stempel));
 }
 
 void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,

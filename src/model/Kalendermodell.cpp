@@ -1,6 +1,7 @@
 #include "model/Kalendermodell.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "astro/Sonnauf2.h"
 #include "settings/Einstell.h"
@@ -90,8 +91,9 @@ KalendermodellTyp Kalendermodell(const KalenderAnfrageTyp& Anfrage, const std::v
     if (Tage.empty()) return Modell;
     const int32_t Zeitzone = Anfrage.Ort.Zeitzone;
     Modell.Ereignisse = Mondphasen(Anfrage.Von, Anfrage.Bis, Zeitzone, Anfrage.Genau);
-    for (const TerminSpanneTyp& t : Termine)
-        if (!Vor(t.Ende, Anfrage.Von) && !Vor(Anfrage.Bis, t.Beginn)) Modell.Spannen.push_back(t);
+    for (std::size_t i = 0; i < Termine.size(); ++i)
+        if (!Vor(Termine[i].Ende, Anfrage.Von) && !Vor(Anfrage.Bis, Termine[i].Beginn))
+            Modell.Spannen.push_back(static_cast<int32_t>(i));
 
     // The main phase of a day is the highest that falls on it.
     std::vector<TagesMondphaseTyp> Mond(Tage.size());
@@ -108,11 +110,12 @@ KalendermodellTyp Kalendermodell(const KalenderAnfrageTyp& Anfrage, const std::v
     for (std::size_t i = 0; i < Tage.size(); ++i) {
         const DatumTyp& Datum = Tage[i];
         if (Datum.Jahr != TermineJahr) {
-            TermineDesJahres = TermineNachTagen(Modell.Spannen, Datum.Jahr);
+            TermineDesJahres = TermineNachTagen(Termine, Datum.Jahr);
             TermineJahr = Datum.Jahr;
         }
+        // Each day's texts are taken once: moved into its record.
         Modell.Tage.push_back(Tagesdaten(Datum, Anfrage.Ort, Anfrage.Regionen, Anfrage.Genau,
-                                         TermineDesJahres.AmTag(Datum), Mond[i]));
+                                         std::move(TermineDesJahres.Texte[Datum.Monat][Datum.Tag]), Mond[i]));
     }
 
     Jahreszeiten(Anfrage.Von, Anfrage.Bis, Zeitzone, Anfrage.Genau, Modell.Ereignisse);

@@ -39,14 +39,15 @@ struct KalenderAnfrageTyp {
 
 struct KalendermodellTyp {
     std::vector<TagesdatenTyp>       Tage;        // Von..Bis in order, the ten days of October 1582 left out
-    std::vector<TerminSpanneTyp>     Spannen;     // the own dates that touch Von..Bis, in the order read
+    std::vector<int32_t>             Spannen;     // the own dates asked with that touch Von..Bis: their indices, ascending
     std::vector<KalenderEreignisTyp> Ereignisse;  // the moon phases and season starts on those days, by moment
     // The record of Datum; nullptr outside the range and in the gap of 1582.
     const TagesdatenTyp* Tag(const DatumTyp& Datum) const;
 };
 
 // The answer for Anfrage with the own dates read (each text on the days of the
-// range its span touches, as TermineNachTagen puts it). Starts the sun computation's trace afresh, so that it
+// range its span touches, as TermineNachTagen puts it); the answer's Spannen
+// index Termine. Starts the sun computation's trace afresh, so that it
 // holds this range's sunsets.
 KalendermodellTyp Kalendermodell(const KalenderAnfrageTyp& Anfrage, const std::vector<TerminSpanneTyp>& Termine = {});
 

@@ -5,6 +5,8 @@
 #include "astro/Sonnauf2.h"
 #include "settings/Einstell.h"
 
+#include <utility>
+
 SonnenOrtTyp SonnenOrt(const EinstellTyp& e) {
     return {e.Rechenmode == 1, e.Zeitzone, e.Laenge / 100000.0L, e.Breite / 100000.0L, SonnenHoehe(e)};
 }
@@ -54,7 +56,7 @@ int32_t HauptMondphase(const DatumTyp& Datum, int32_t Zeitzone, bool Genau, Zeit
 }
 
 TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const SonnenOrtTyp& Ort, int32_t Regionen, bool Genau,
-                         const std::vector<std::string>& Termine, const TagesMondphaseTyp& Mond) {
+                         std::vector<std::string> Termine, const TagesMondphaseTyp& Mond) {
     TagesdatenTyp Tag;
     Tag.Datum = Datum;
     Tag.Wochentag = Wochentag(Datum);
@@ -68,7 +70,7 @@ TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const SonnenOrtTyp& Ort, int32_t
     Tag.Mondphase = Mond.Phase;
     Tag.MondphaseZeit = Mond.Zeit;
     Tag.Jahreszeit = Jahreszeit(ZeitTyp{59, 59, 23}, Datum, Ort.Zeitzone, Genau);
-    Tag.EigeneTermine = Termine;
+    Tag.EigeneTermine = std::move(Termine);
     Tag.Kalenderwoche = KalenderWoche(Datum);
     return Tag;
 }

@@ -76,7 +76,7 @@ struct TagesdatenTyp {
 // method of the moments (Genau), the day's own dates and its main moon phase
 // (HauptMondphase, or as the calendar model found it for its range).
 TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const SonnenOrtTyp& Ort, int32_t Regionen, bool Genau,
-                         const std::vector<std::string>& Termine, const TagesMondphaseTyp& Mond);
+                         std::vector<std::string> Termine, const TagesMondphaseTyp& Mond);
 // The same, the moon phase searched for the day alone.
 TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const SonnenOrtTyp& Ort, int32_t Regionen, bool Genau,
                          const std::vector<std::string>& Termine);

@@ -149,9 +149,7 @@ TEST(Kalendermodell, ARangeAcrossTheYearsEndKeepsEachYearsOwnDates) {
     }
     EXPECT_TRUE(m.Tag({4, 1, 2027})->EigeneTermine.empty());
     // The spans that touch the range, in the order read.
-    ASSERT_EQ(m.Spannen.size(), 4u);
-    EXPECT_EQ(m.Spannen[0].Text, "Heiligabend");
-    EXPECT_EQ(m.Spannen[3].Text, "Skifreizeit");
+    EXPECT_EQ(m.Spannen, (std::vector<int32_t>{0, 1, 2, 4}));
     EXPECT_EQ(m.Tag({19, 12, 2026}), nullptr);
     EXPECT_EQ(m.Tag({11, 1, 2027}), nullptr);
     // The winter solstice of 2026 is the range's one season start.
