@@ -300,6 +300,7 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
              B.Termine.push_back(v);
          }}},
         {"--keine-termine", {false, true, [&](const std::string&) { B.KeineTermine = true; }}},
+        {"--offline", {false, true, [&](const std::string&) { Aufruf.Offline = true; }}},
         {"--pixel", {true, Blatt, [&](const std::string& v) {
              const std::size_t x = v.find_first_of("xX");
              int64_t w = 0, h = 0;
@@ -493,6 +494,12 @@ Allgemein:
                            gespeicherten Dateien. Eine Datei, die nicht gelesen
                            werden kann, wird gemeldet; die Ausgabe entsteht ohne
                            sie. Das Flugtagebuch zeigt keine eigenen Termine.
+  --termine ADRESSE        ein Kalender im Netz (https:// oder webcal://): erst
+                           neu geladen, dann wie eine Datei gelesen; kann er
+                           nicht geladen werden, gilt die zuletzt geladene
+                           Kopie. Eine eigene Zertifizierungsstelle des Servers
+                           nennt die Datei in SSL_CERT_FILE.
+  --offline                Kalender im Netz nicht laden, nur ihre Kopien lesen
   --keine-termine          keine eigenen Termine, auch wenn gespeichert
   -o DATEI, --ausgabe DATEI
                            die Ausgabedatei; ihre Endung wählt das Format

@@ -69,6 +69,7 @@ struct AufrufTyp {
     BlattOptionenTyp    Blatt;
     FlugbuchOptionenTyp Flugbuch;
     bool                OhneBom = false;     // CSV without the UTF-8 byte-order mark
+    bool                Offline = false;     // calendar addresses from their kept copies, not fetched
 };
 
 // Reads the arguments after the program name; a bad one raises EAufruf.

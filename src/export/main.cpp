@@ -15,6 +15,8 @@
 #include "export/Aufruf.h"
 #include "export/Ausgabe.h"
 #include "owndates/TerminDateien.h"
+#include "owndates/Abonnement.h"
+#include "owndates/AbonnementAbruf.h"
 #include "platform/QtText.h"
 #include "platform/System.h"
 #include "settings/Einstell.h"
@@ -42,6 +44,18 @@ void QtMeldung(QtMsgType Art, const QMessageLogContext&, const QString& Text) {
     if (Art == QtCriticalMsg || Art == QtFatalMsg) std::cerr << Programm << ": " << StdText(Text) << "\n";
 }
 
+// The calendar addresses among the sources of own dates, fetched anew into
+// their kept copies; one that cannot be fetched is said and its copy stands.
+void AdressenLaden(const EinstellTyp& Einstellung) {
+    for (const std::string& Ort : TerminDateienDerEinstellung(Einstellung)) {
+        if (!IstAdresse(Ort)) continue;
+        AbrufAuftragTyp Auftrag;
+        Auftrag.Adresse = Ort;
+        const AbrufErgebnisTyp Ergebnis = AbonnementAbrufen(Auftrag);
+        if (!Ergebnis.Meldung.empty()) std::cerr << Programm << ": " << Ergebnis.Meldung << "\n";
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +79,7 @@ int main(int argc, char** argv) {
     SystemFensterlos();
     qInstallMessageHandler(QtMeldung);
     QGuiApplication Anwendung(argc, argv);
+    Anwendung.setApplicationName("Jahrbogen");  // the window's cache folder
     SchriftenErgaenzen();
 
     // The user's settings, read as the program reads them at start; nothing is
@@ -78,10 +93,12 @@ int main(int argc, char** argv) {
                   << "; es gelten die Vorgaben\n";
     BlattOptionenAnwenden(Aufruf.Blatt, AktuelleEinstellung);
 
-    // The own dates are read once at the start; a file that cannot be read
-    // leaves the export without its dates. The flight diary shows none.
+    // The own dates are read once at the start, the calendar addresses fetched
+    // first; a file that cannot be read leaves the export without its dates.
+    // The flight diary shows none.
     TermineGelesenTyp Termine;
     if (Aufruf.Befehl == ExportBefehl::Jahresblatt || Aufruf.Befehl == ExportBefehl::Tage) {
+        if (!Aufruf.Offline) AdressenLaden(AktuelleEinstellung);
         Termine = TermineDerEinstellung(AktuelleEinstellung);
         for (const std::string& Meldung : Termine.Meldungen)
             if (!Meldung.empty()) std::cerr << Programm << ": " << Meldung << "\n";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "owndates/Abonnement.h"
 #include "platform/System.h"
 #include "settings/Einstell.h"
 #include "text/l_str.h"
@@ -32,22 +33,28 @@ TerminDateiErgebnisTyp TerminDateiLesen(const std::string& Datei, const DatumTyp
                                         int32_t Zeitzone, const std::atomic<bool>* Abbruch) {
     TerminDateiErgebnisTyp Ergebnis;
     const std::string Name = "Eigene Termine: " + Anzeigename(Datei);
-    SystemDateiTyp Gelesen = SystemDateiLesen(Datei, TerminDateiHoechstens);
+    // An address is read from its kept copy, an iCalendar file with a limit of its own.
+    const bool Adresse = IstAdresse(Datei);
+    const int64_t Hoechstens = Adresse ? AbonnementHoechstens : TerminDateiHoechstens;
+    SystemDateiTyp Gelesen = SystemDateiLesen(Adresse ? AbonnementKopie(Datei) : Datei, Hoechstens);
     using Stand = SystemDateiTyp::Stand;
     switch (Gelesen.Ergebnis) {
     case Stand::Gelesen: break;
-    case Stand::Fehlt: Ergebnis.Meldung = Name + " gibt es nicht."; return Ergebnis;
+    case Stand::Fehlt: Ergebnis.Meldung = Name + (Adresse ? " ist noch nicht geladen." : " gibt es nicht."); return Ergebnis;
     case Stand::Ordner: Ergebnis.Meldung = Name + " ist ein Ordner, keine Datei."; return Ergebnis;
     case Stand::KeineDatei:
         Ergebnis.Meldung = Name + " ist keine gewöhnliche Datei (etwa eine Pipe oder ein Gerät) und wird nicht gelesen.";
         return Ergebnis;
-    case Stand::Zugross: Ergebnis.Meldung = Name + " ist größer als 10 MB und wird nicht gelesen."; return Ergebnis;
+    case Stand::Zugross:
+        Ergebnis.Meldung = Name + " ist größer als " + CnvIntToStr(static_cast<int32_t>(Hoechstens >> 20)) +
+                           " MB und wird nicht gelesen.";
+        return Ergebnis;
     case Stand::Unlesbar:
         Ergebnis.Meldung = Name + " kann nicht gelesen werden (" + Gelesen.Grund + ").";
         return Ergebnis;
     }
     const std::string Inhalt = std::move(Gelesen.Inhalt);
-    if (IstIcsName(Datei)) {
+    if (Adresse || IstIcsName(Datei)) {
         std::string Fehler;
         Ergebnis.Termine = TermineAusIcs(Inhalt, Von, Bis, Zeitzone, Fehler, Abbruch);
         if (!Fehler.empty()) Ergebnis.Meldung = Name + " " + Fehler + ".";

@@ -35,7 +35,8 @@ struct TerminDateiErgebnisTyp {
 };
 
 // One file, read now for the days from Von to Bis: «.ics» (any case) is
-// iCalendar, every other name a date list.
+// iCalendar, every other name a date list; a calendar address (Abonnement.h)
+// is its kept copy, read as iCalendar.
 TerminDateiErgebnisTyp TerminDateiLesen(const std::string& Datei, const DatumTyp& Von, const DatumTyp& Bis,
                                         int32_t Zeitzone, const std::atomic<bool>* Abbruch = nullptr);
 

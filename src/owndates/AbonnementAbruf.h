@@ -1,0 +1,31 @@
+#pragma once
+// Fetching a calendar address into its kept copy (Abonnement.h), with Qt's
+// network classes. The copy is streamed into a temporary file beside it and put
+// in place only when the download is whole and is an iCalendar file, so that a
+// broken, cut or endless download never replaces the last good copy. An
+// unchanged feed costs one short answer (If-None-Match, If-Modified-Since).
+// TLS is verified by the system's certificates and, beside them, those of the
+// file SSL_CERT_FILE names and of the source's own CA file; nothing accepts a
+// certificate that does not verify.
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+struct AbrufAuftragTyp {
+    std::string Adresse;              // https://, webcal://, or http:// when confirmed
+    std::string CaDatei;              // PEM certificates trusted for this source, or empty
+    bool        HttpBestaetigt = false;  // the user confirmed plain http:// for this address
+    int32_t     VerbindungMs = 20000;    // until the server's answer begins
+    int32_t     GesamtMs = 300000;       // for the whole download, redirects included
+    int64_t     Hoechstens = 0;          // bytes, 0: AbonnementHoechstens
+};
+
+struct AbrufErgebnisTyp {
+    enum class Stand { Neu, Unveraendert, Fehler };
+    Stand       Ergebnis = Stand::Fehler;
+    std::string Meldung;  // when Fehler: names the address and why, and what copy stands
+};
+
+// Fetches now and waits for the end (from any thread; it runs an event loop of
+// its own). Once *Abbruch is set, it stops soon and keeps the old copy.
+AbrufErgebnisTyp AbonnementAbrufen(const AbrufAuftragTyp& Auftrag, const std::atomic<bool>* Abbruch = nullptr);
