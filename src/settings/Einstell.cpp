@@ -44,7 +44,7 @@ struct SchluesselTyp {
     int32_t Kleinster = INT32_MIN;
     int32_t Groesster = INT32_MAX;
     // Added later: a store that never had it gets it only once it is used (not
-    // 0, not empty).
+    // its default, not empty).
     bool Spaeter = false;
     // A missing or unusable value gives the default, not the field's value.
     bool FehltVorgabe = false;
@@ -106,6 +106,7 @@ const std::vector<SchluesselTyp>& Schluessel() {
             Spaeter(Schalter("Kalenderwochen", &EinstellTyp::Kalenderwochen, false)),
             Spaeter(Schalter("Schwarzweiss", &EinstellTyp::Schwarzweiss, false)),
             Spaeter(Schalter("Legende", &EinstellTyp::Legende, false)),
+            Spaeter(Zahl("AbonnementMinuten", &EinstellTyp::AbonnementMinuten, 60, 1, 1440)),
         };
     }();
     return Tabelle;
@@ -157,8 +158,8 @@ void Speichern(const SchluesselTyp& s, const EinstellTyp& E, bool Unveraendert) 
     }
     const int32_t Wert = s.Art == SchluesselTyp::Zahl ? E.*s.ZahlFeld : (E.*s.SchalterFeld ? 1 : 0);
     if (Unveraendert) {
-        if (!s.Spaeter || Wert != 0) StoreWriteIntUnchanged(s.Name, HKEY_CURRENT_USER, Wert);
-    } else if (!s.Spaeter || Wert != 0 || StoreReadInt(s.Name, HKEY_CURRENT_USER) != StoreNotFound) {
+        if (!s.Spaeter || Wert != Vorgabe(s)) StoreWriteIntUnchanged(s.Name, HKEY_CURRENT_USER, Wert);
+    } else if (!s.Spaeter || Wert != Vorgabe(s) || StoreReadInt(s.Name, HKEY_CURRENT_USER) != StoreNotFound) {
         StoreWriteInt(s.Name, HKEY_CURRENT_USER, Wert);
     }
 }

@@ -46,6 +46,8 @@ struct EinstellTyp {
     bool        Schwarzweiss;
     // The legend in the sheet's last line: seasons, shading, moon icons.
     bool        Legende;
+    // Minutes between two loadings of the calendar addresses while the window is open.
+    int32_t     AbonnementMinuten;
     // Own-date files named for one run only (the export's --termine); they
     // replace the stored ones. Never stored.
     std::vector<std::string> TermineDateienZusatz;
@@ -80,8 +82,8 @@ void   EinstellLaden(EinstellTyp& Einstellung);
 std::vector<std::string> TerminDateienDerEinstellung(const EinstellTyp& Einstellung);
 
 // Writes the thirteen stored fields (NeuZeichnen and the run's files are never
-// stored), and AstroGenau, the four of the own dates and week numbers, Schwarzweiss and Legende each
-// when it is set or was stored before;
+// stored), and AstroGenau, the four of the own dates and week numbers, Schwarzweiss, Legende
+// and AbonnementMinuten each when it differs from its default or was stored before;
 // StoreWriteFailed (l_regist) tells afterwards whether a write failed.
 void   EinstellSpeichern(const EinstellTyp& Einstellung);
 // The same for an instance that has read the store into Gelesen (or last saved

@@ -16,6 +16,8 @@
 #include "settings/l_regist.h"
 #include "shell/EinstellForm.h"
 #include "shell/TerminLeser.h"
+#include "owndates/Abonnement.h"
+#include "owndates/AbonnementAbgleich.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -27,6 +29,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -37,6 +40,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStatusBar>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
@@ -266,6 +271,7 @@ void TMainForm::Neuzeichnen() {
     // Files, year or zone changed: read off this thread, drawn when read.
     Leser->Anfordern(TerminDateienDerEinstellung(AktuelleEinstellung), BlattJahr(AktuelleEinstellung.Jahr),
                      AktuelleEinstellung.Zeitzone);
+    AdressenAnfordern();
     const int32_t Breite = MainPanel->width(), Hoehe = MainPanel->height();
     const int32_t BildBreite = std::max(Breite, BildBreiteMindestens);
     const int32_t BildHoehe = std::max(Hoehe, BildHoeheMindestens);
@@ -285,6 +291,65 @@ void TMainForm::TermineGelesen(const TermineGelesenTyp& Gelesen) {
     Termine = Gelesen.Termine;
     Neuzeichnen();
     TerminMeldungenZeigen(Gelesen);
+    AdressenStandZeigen();
+}
+
+void TMainForm::AdressenAnfordern() {
+    std::vector<AbrufAuftragTyp> Auftraege;
+    std::vector<std::string> Neu;
+    for (const std::string& Ort : TerminDateienDerEinstellung(AktuelleEinstellung)) {
+        if (!IstAdresse(Ort)) continue;
+        AbrufAuftragTyp a;
+        a.Adresse = Ort;
+        Auftraege.push_back(a);
+        Neu.push_back(Ort);
+    }
+    if (Neu == Adressen && (Abgleicher || Neu.empty())) {
+        if (Abgleicher) Abgleicher->Anfordern(Auftraege, AktuelleEinstellung.AbonnementMinuten);
+        return;
+    }
+    Adressen = std::move(Neu);
+    if (!Abgleicher)
+        Abgleicher = new AbonnementAbgleich(
+            [this](const std::vector<AbonnementAbgleichTyp>& e) { Abgefangen([this, &e] { AdressenGeladen(e); }); },
+            this);
+    Abgleicher->Anfordern(Auftraege, AktuelleEinstellung.AbonnementMinuten);
+    AdressenStandZeigen();
+}
+
+void TMainForm::AdressenGeladen(const std::vector<AbonnementAbgleichTyp>& Ergebnisse) {
+    AdressenFehler.clear();
+    for (const AbonnementAbgleichTyp& e : Ergebnisse)
+        if (!e.Ergebnis.Meldung.empty()) AdressenFehler[e.Adresse] = e.Ergebnis.Meldung;
+    AdressenStandZeigen();
+}
+
+void TMainForm::AdressenStandZeigen() {
+    if (Adressen.empty()) {
+        if (AbonnementStand) statusBar()->hide();
+        return;
+    }
+    if (!AbonnementStand) {
+        AbonnementStand = new QLabel(this);
+        AbonnementStand->setObjectName("AbonnementStand");
+        statusBar()->addWidget(AbonnementStand, 1);
+    }
+    statusBar()->show();
+    QStringList Teile, Meldungen;
+    for (const std::string& Adresse : Adressen) {
+        const AbonnementStandTyp Stand = AbonnementStandLesen(Adresse);
+        const auto Fehler = AdressenFehler.find(Adresse);
+        QString t = QText("„" + Adresse + "“: ");
+        if (Stand.Da) t += QText("Stand " + AbonnementAlter(Stand.Geladen));
+        else t += Abgleicher && Abgleicher->Laedt() ? "wird geladen…" : "noch nicht geladen";
+        if (Fehler != AdressenFehler.end()) {
+            t += " (nicht erreichbar)";
+            Meldungen << QText(Fehler->second);
+        }
+        Teile << t;
+    }
+    AbonnementStand->setText("Kalender im Netz – " + Teile.join("; "));
+    AbonnementStand->setToolTip(Meldungen.join("\n"));
 }
 
 void TMainForm::TerminMeldungenZeigen(const TermineGelesenTyp& Gelesen) {
@@ -292,6 +357,8 @@ void TMainForm::TerminMeldungenZeigen(const TermineGelesenTyp& Gelesen) {
     for (std::size_t i = 0; i < Gelesen.Dateien.size(); ++i) {
         const std::string& Meldung = Gelesen.Meldungen[i];
         if (Meldung.empty()) continue;
+        // An address not loaded yet is told in the status bar, not in a box.
+        if (IstAdresse(Gelesen.Dateien[i]) && !AbonnementStandLesen(Gelesen.Dateien[i]).Da) continue;
         auto Alt = TerminBoxen.find(Gelesen.Dateien[i]);
         TerminBoxTyp b;
         if (Alt != TerminBoxen.end()) {

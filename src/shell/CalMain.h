@@ -15,11 +15,13 @@
 #include <string>
 #include <vector>
 
+class AbonnementAbgleich;
 class Bildfeld;
 class Canvas;
 class QAction;
 class QFrame;
 class QImage;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QMessageBox;
@@ -28,6 +30,7 @@ class QPrintDialog;
 class QScrollArea;
 class QString;
 class QTimer;
+struct AbonnementAbgleichTyp;
 struct EinstellTyp;
 struct TermineGelesenTyp;
 class TerminLeser;
@@ -64,6 +67,9 @@ public:
     // Where "Benutzerhandbuch" looks for the user's guide, the first found is opened:
     // beside the program (Windows, the build folder), then where the installation puts it.
     std::vector<std::string> HandbuchOrte;
+    // How old the kept copies of the calendar addresses are, in the status bar;
+    // made with the first address (a sheet without addresses has no status bar).
+    QLabel* AbonnementStand = nullptr;
 
     // The panel height last chosen by a zoom command, kept as "Zoom".
     int32_t ZoomHoehe() const { return Zoom; }
@@ -76,6 +82,8 @@ public:
     const std::vector<TerminSpanneTyp>& EigeneTermine() const { return Termine; }
     // Whether the own dates' files are being read.
     bool TermineLesen() const;
+    // What keeps the calendar addresses fresh; null while there never was one.
+    const AbonnementAbgleich* Abgleich() const { return Abgleicher; }
 
 public slots:
     void FormCreate();
@@ -111,6 +119,10 @@ private:
     // the window usable: told once for each message, replaced when the message
     // changes, closed when the file reads well again.
     void TerminMeldungenZeigen(const TermineGelesenTyp& Gelesen);
+    // The calendar addresses among the sources, handed to the background loading.
+    void AdressenAnfordern();
+    void AdressenGeladen(const std::vector<AbonnementAbgleichTyp>& Ergebnisse);
+    void AdressenStandZeigen();
     void PanelHoeheSetzen(int32_t Hoehe);
     void ScrollPositionWiederherstellen();
     // Ctrl+wheel at Stelle (in the scroll area's viewport): zoom steps of the menu.
@@ -127,6 +139,9 @@ private:
         QPointer<QMessageBox> Box;  // null once the user has closed it
     };
     std::map<std::string, TerminBoxTyp> TerminBoxen;  // by file
+    AbonnementAbgleich* Abgleicher = nullptr;
+    std::vector<std::string> Adressen;                 // asked for now
+    std::map<std::string, std::string> AdressenFehler;  // the last loading's message, by address
     int RadRest = 0;  // wheel turn not yet spent on a zoom step
     // The settings and zoom as read at the start: the end writes only what
     // changed since. When the store could not be read the user heard of it

@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "owndates/Abonnement.h"
 #include "platform/QtText.h"
 
 TerminLeser::TerminLeser(std::function<void(const TermineGelesenTyp&)> Fertig_, QObject* Eltern)
@@ -24,8 +25,15 @@ TerminLeser::~TerminLeser() {
     if (Faden.joinable()) Faden.join();
 }
 
+namespace {
+
+// Where a source lies on disk: a calendar address in its kept copy.
+QString Ablage(const std::string& Datei) { return QText(IstAdresse(Datei) ? AbonnementKopie(Datei) : Datei); }
+
+}  // namespace
+
 TerminLeser::StandTyp TerminLeser::StandVon(const std::string& Datei) {
-    const QFileInfo Info(QText(Datei));
+    const QFileInfo Info(Ablage(Datei));
     StandTyp s;
     s.Da = Info.exists();
     if (!s.Da) return s;
@@ -49,7 +57,7 @@ void TerminLeser::Beobachten() {
     if (!Waechter->directories().isEmpty()) Waechter->removePaths(Waechter->directories());
     QStringList Pfade;
     for (const std::string& Datei : Auftrag.Dateien) {
-        const QFileInfo Info(QText(Datei));
+        const QFileInfo Info(Ablage(Datei));
         // A pipe is watched by its name only: watching opens nothing.
         if (Info.exists()) Pfade << Info.absoluteFilePath();
         if (Info.absoluteDir().exists()) Pfade << Info.absolutePath();

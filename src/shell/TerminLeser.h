@@ -3,6 +3,7 @@
 // sheet is drawn at once without them, and they join it when they are read. A
 // file that changes on disk (written anew, replaced, made or removed) is read
 // again; the files' folders are watched too, since editors save by renaming.
+// A calendar address is watched in its kept copy, which a new download replaces.
 #include <QObject>
 #include <QTimer>
 

@@ -23,7 +23,7 @@ warten() {
     done
 }
 
-HOME=$aus/home XDG_CONFIG_HOME=$aus/home/.config "$programm" >"$aus/ausgabe.txt" 2>&1 &
+HOME=$aus/home XDG_CONFIG_HOME=$aus/home/.config XDG_CACHE_HOME=$aus/home/.cache "$programm" >"$aus/ausgabe.txt" 2>&1 &
 pid=$!
 
 maximiert() {

@@ -3,7 +3,11 @@
 // shows, and SIGTERM ends it cleanly while the files are being read.
 #include "EndeZuEnde.h"
 
+#include "support/TestCa.h"
+#include "support/Testserver.h"
+
 #include <QSettings>
+#include <QStringList>
 
 #include <sys/stat.h>
 
@@ -30,4 +34,29 @@ TEST(EndeZuEnde, APipeAndEndlessRulesStoredNeitherHoldTheWindowNorItsEnd) {
         Vorher.setValue("1.0/TermineKalender", Aus + "/endlos.ics");
     }
     EndeZuEndeLaufen(Aus, "198");
+}
+
+// A calendar address whose server streams its answer a byte a second: the
+// window shows, SIGTERM ends it cleanly during the download, and no half copy
+// is left in the cache folder.
+TEST(EndeZuEnde, ADownloadUnderWayHoldsNeitherTheWindowNorItsEnd) {
+    const QString Aus = JAHRBOGEN_BINARY_DIR "/tests/shell/ende_zu_ende_adresse";
+    QDir(Aus).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(Aus + "/home/.config/Ostrelin"));
+    const TestCaTyp Ca = TestCaMachen(Aus + "/ca");
+    ASSERT_TRUE(Ca.Fehler.isEmpty()) << Ca.Fehler.toStdString();
+    Testserver Server(Ca.Zertifikat, Ca.Schluessel);
+    Server.Setzen(Testserver::Antwort::Langsam);
+    {
+        QSettings Vorher(Aus + "/home/.config/Ostrelin/Jahrbogen.conf", QSettings::IniFormat);
+        Vorher.setValue("1.0/TermineAnzeigen", 1);
+        Vorher.setValue("1.0/TermineKalender", Server.Adresse());
+    }
+    qputenv("SSL_CERT_FILE", QFile::encodeName(Ca.Ca));
+    EndeZuEndeLaufen(Aus, "199");
+    qunsetenv("SSL_CERT_FILE");
+    EXPECT_GT(Server.Anfragen(), 0);
+    const QString Ordner = Aus + "/home/.cache/Jahrbogen/Abonnements";
+    EXPECT_TRUE(QDir(Ordner).exists());
+    EXPECT_EQ(QDir(Ordner).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
