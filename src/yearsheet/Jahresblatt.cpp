@@ -123,15 +123,15 @@ void JahresblattZeichnenAusModell(Canvas& Leinwand, int32_t Breite, int32_t Hoeh
             const int32_t ZeileOben = checked_add(y0, checked_mul(Tag + Tageszeile - 1, Zeilenhoehe));
             const int32_t ZeileUnten = checked_add(ZeileOben, Zeilenhoehe - 1);
 
+            const TageszeilenTeileTyp Teile = TageszeilenTeile(Daten, Einstellung);
             if (TagMarkiert(Daten, Einstellung)) {
                 Leinwand.SetBrushColor(MarkierFarbe(Einstellung));
                 Leinwand.FillRect(InhaltLinks, ZeileOben, InhaltRechts, ZeileUnten);
             }
             Leinwand.SetBrushColor(FarbeWeiss);
-            TagesnummerZeichnen(Leinwand, CnvIntToStr(Tag) + ".", NummerLinks, ZeileOben, Zeilenhoehe, Nummernschrift);
-            Leinwand.TextOut(WochentagLinks, ZeileOben,
-                             Wochentagsnamen[checked_index(Daten.Wochentag, 8)].substr(0, 2));
-            TageszeileFuellen(Leinwand, Daten, ZeileOben, InhaltLinks, InhaltRechts, Zeilenhoehe, Einstellung,
+            TagesnummerZeichnen(Leinwand, Teile.Nummer, NummerLinks, ZeileOben, Zeilenhoehe, Nummernschrift);
+            Leinwand.TextOut(WochentagLinks, ZeileOben, Teile.Wochentag);
+            TageszeileFuellen(Leinwand, Daten, Teile, ZeileOben, InhaltLinks, InhaltRechts, Zeilenhoehe, Einstellung,
                               Symbole);
 
             // The row line is the line's last rows, over its content; drawn last (a

@@ -116,12 +116,33 @@ void TagesnummerZeichnen(Canvas& Leinwand, const std::string& Nummer, int32_t Li
 // those are marked, a holiday of the region (IstFeiertag) when holidays are.
 bool TagMarkiert(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung);
 
-// The text of a day line, with one blank in front and one behind: sunrise and
-// sunset («8:21-16:17», "--.--.--" without sunrise or sunset) and the moon phase
-// time or the day's name; or the times of jet flight («9:47-15:47», the start
-// padded to five places) and the name; or the name alone. The user's own
-// dates of the day stand where the name stands (before the name of a special
-// day, after a holiday of the region), also when names are off.
+// The parts of a day line, each with its text: the day's number and weekday in
+// their columns; in the content area the times (sunrise and sunset «8:21-16:17»,
+// "--.--.--" without sunrise or sunset, or the times of jet flight «9:47-15:47»,
+// the start padded to five places), the moon phase's time on a day without
+// name or own date, the name's part (the day's name and its own dates: before
+// the name of a special day, after a holiday of the region, also when names
+// are off), the week, the moon icon. The layout measures and places them.
+struct TageszeilenTeileTyp {
+    std::string Nummer;                 // "1." .. "31."
+    std::string Wochentag;              // "Mo" .. "So"
+    bool        MitZeiten = false;      // the times lead the content, from its left
+    int32_t     ZeitenVorlauf = 1;      // blanks before them (one, and the jet-flight start's padding)
+    std::string Zeiten;
+    int32_t     MondAbstand = 0;        // blanks before the moon's time, as far as the line has room
+    std::string Mondzeit;               // «17:30»; empty on other days
+    bool        NameZeigen = false;     // the name's part is shown (names on, or own dates)
+    std::string Name;                   // the special day named; empty for none or with names off
+    std::vector<std::string> Termine;   // the day's own dates
+    bool        TermineHinten = false;  // they follow the name, a holiday of the region
+    std::string Woche;                  // KalenderwochenText
+    int32_t     Mondphase = 0;          // the icon: 1 new moon .. 4 last quarter, 0 none
+};
+TageszeilenTeileTyp TageszeilenTeile(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung);
+
+// The content's text of a day line, its parts joined with one blank in front
+// and one behind, the moon's time after 17 blanks and its own.
+std::string TageszeileText(const TageszeilenTeileTyp& Teile);
 std::string TageszeileText(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung);
 
 // "KW 1" .. "KW 53" on a Monday when the week numbers are switched on; empty
@@ -167,11 +188,12 @@ void LegendeZeichnen(Canvas& Leinwand, int32_t Links, int32_t Oben, int32_t Rech
 // that must end where the moon icon or another entry begins.
 std::string TextGekuerzt(Canvas& Leinwand, const std::string& Text, int32_t Breite);
 
-// The text of a day line as it fits into Breite units (TextGekuerzt), but own
-// dates (Termine, the day's) that stand behind the region's holiday keep a part
-// of the width: both are seen, the holiday first, each cut with "…" where needed.
-std::string TageszeileGekuerzt(Canvas& Leinwand, const std::string& Text, const std::vector<std::string>& Termine,
-                               int32_t Breite);
+// The content's text of a day line as it fits into Breite units: a line with
+// times first gives up the blanks before its moon's time (down to one), then
+// its other spare blanks; then it is cut (TextGekuerzt), but own dates that
+// stand behind the region's holiday keep a part of the width: both are seen,
+// the holiday first, each cut with "…" where needed.
+std::string TageszeileGekuerzt(Canvas& Leinwand, const TageszeilenTeileTyp& Teile, int32_t Breite);
 
 // Fills the content area (InhaltLinks..InhaltRechts - 1, ZeileOben..ZeileOben +
 // Zeilenhoehe - 2) of one day line: background, text and the moon icon at its
@@ -181,3 +203,7 @@ std::string TageszeileGekuerzt(Canvas& Leinwand, const std::string& Text, const 
 void TageszeileFuellen(Canvas& Leinwand, const TagesdatenTyp& Tag, int32_t ZeileOben, int32_t InhaltLinks,
                        int32_t InhaltRechts, int32_t Zeilenhoehe, const EinstellTyp& Einstellung,
                        const MondSymbole& Symbole);
+// The same with the day's parts at hand.
+void TageszeileFuellen(Canvas& Leinwand, const TagesdatenTyp& Tag, const TageszeilenTeileTyp& Teile,
+                       int32_t ZeileOben, int32_t InhaltLinks, int32_t InhaltRechts, int32_t Zeilenhoehe,
+                       const EinstellTyp& Einstellung, const MondSymbole& Symbole);

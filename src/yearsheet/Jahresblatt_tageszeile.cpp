@@ -43,29 +43,34 @@ Farbe TageszeileHintergrund(const TagesdatenTyp& Tag, const EinstellTyp& Einstel
     return Einstellung.Schwarzweiss ? FarbeWeiss : JahreszeitFarbe(Tag.Jahreszeit);
 }
 
-std::string TageszeileText(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung) {
+TageszeilenTeileTyp TageszeilenTeile(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung) {
     const EinstellTyp& e = Einstellung;
-    const std::vector<std::string>& Termine = Tag.EigeneTermine;
+    TageszeilenTeileTyp t;
+    t.Nummer = CnvIntToStr(Tag.Datum.Tag) + ".";
+    t.Wochentag = Wochentagsnamen[checked_index(Tag.Wochentag, 8)].substr(0, 2);
+    t.Termine = Tag.EigeneTermine;
     const std::string Sondertag = Tagesname(Tag);
-    std::string Name = Sondertag;
     // Own dates stand where the name stands, also when special days are not named.
-    const bool NameZeigen = e.Tagesbezeichungen || !Termine.empty();
-    if (!Termine.empty()) {
-        const bool Feiertag = !Tag.Sondertage.empty() && Tag.Sondertage.front().Feiertag;
-        Name = NameMitTerminen(e.Tagesbezeichungen ? Sondertag : "", Feiertag, Termine);
-    }
-
-    std::string Text;
+    t.NameZeigen = e.Tagesbezeichungen || !t.Termine.empty();
+    t.Name = t.Termine.empty() || e.Tagesbezeichungen ? Sondertag : "";
+    t.TermineHinten = !Tag.Sondertage.empty() && Tag.Sondertage.front().Feiertag;
+    t.Woche = KalenderwochenText(Tag, Einstellung);
+    t.Mondphase = Tag.Mondphase;
     if (e.SonnenAufUnterGang) {
-        Text = Tag.AufgangGefunden ? Uhrzeit(Tag.Aufgang) : OhneSonnenzeit;
+        t.MitZeiten = true;
+        t.Zeiten = Tag.AufgangGefunden ? Uhrzeit(Tag.Aufgang) : OhneSonnenzeit;
         if (Tag.UntergangGefunden)
-            Text += "-" + Uhrzeit(Tag.Untergang);
+            t.Zeiten += "-" + Uhrzeit(Tag.Untergang);
         else
-            Text = OhneSonnenzeit;
-        if (Sondertag.empty() && Termine.empty() && Tag.Mondphase != 0)
-            Text += std::string(17, ' ') + ZeitText(Tag.MondphaseZeit);
-        if (NameZeigen) Text += " " + Name;
+            t.Zeiten = OhneSonnenzeit;
+        if (Sondertag.empty() && t.Termine.empty() && Tag.Mondphase != 0) {
+            // 17 blanks and the time as ZeitText sets it, its hour in two places.
+            const std::string Zeit = ZeitText(Tag.MondphaseZeit);
+            t.Mondzeit = StrTrim(Zeit);
+            t.MondAbstand = checked_cast<int32_t>(17 + Zeit.size() - t.Mondzeit.size());
+        }
     } else if (e.DuesenStartEnde) {
+        t.MitZeiten = true;
         ZeitTyp Start = Fest("13:00"), Ende = Fest("19:00");
         if (Tag.Datum.Monat < 4 || Tag.Datum.Monat > 8) {
             // The sunset serves even where there is none: then it is the sun's transit.
@@ -76,12 +81,53 @@ std::string TageszeileText(const TagesdatenTyp& Tag, const EinstellTyp& Einstell
             AddStunden(Datum, Start, -6);
         }
         if (Tag.Wochentag == 7 || IstFeiertag(Tag)) Start = Fest("15:00");
-        Text = StrPadLeft(Uhrzeit(Start), 5) + "-" + Uhrzeit(Ende);
-        if (NameZeigen) Text += " " + Name;
-    } else if (NameZeigen) {
-        Text = Name;
+        // The start padded to five places.
+        const std::string Beginn = Uhrzeit(Start);
+        t.ZeitenVorlauf = checked_cast<int32_t>(1 + (Beginn.size() < 5 ? 5 - Beginn.size() : 0));
+        t.Zeiten = Beginn + "-" + Uhrzeit(Ende);
     }
-    return " " + Text + " ";
+    return t;
+}
+
+namespace {
+
+// The name's part: the name and the own dates, joined by ", " in their order.
+std::string NameText(const TageszeilenTeileTyp& t) {
+    return t.Termine.empty() ? t.Name : NameMitTerminen(t.Name, t.TermineHinten, t.Termine);
+}
+
+// The line's blanks that a narrow line can do without: before the times, before
+// the moon's time, and at the end when the name's part is empty, in this order.
+struct ZeilenLueckenTyp {
+    int32_t Vorlauf, Mond, Ende;
+};
+
+ZeilenLueckenTyp VolleLuecken(const TageszeilenTeileTyp& t) {
+    const bool LeererName = t.MitZeiten && t.NameZeigen && NameText(t).empty();
+    return {t.ZeitenVorlauf, t.MondAbstand, LeererName ? 2 : 1};
+}
+
+// A line with times up to its name's part: the times and the moon's time.
+std::string ZeilenAnfang(const TageszeilenTeileTyp& t, const ZeilenLueckenTyp& l) {
+    std::string Text = std::string(static_cast<std::size_t>(l.Vorlauf), ' ') + t.Zeiten;
+    if (!t.Mondzeit.empty()) Text += std::string(static_cast<std::size_t>(l.Mond), ' ') + t.Mondzeit;
+    return Text;
+}
+
+// The parts joined, with one blank in front and one behind.
+std::string Zeile(const TageszeilenTeileTyp& t, const ZeilenLueckenTyp& l) {
+    const std::string Name = t.NameZeigen ? NameText(t) : "";
+    if (!t.MitZeiten) return " " + Name + " ";
+    if (!Name.empty()) return ZeilenAnfang(t, l) + " " + Name + " ";
+    return ZeilenAnfang(t, l) + std::string(static_cast<std::size_t>(l.Ende), ' ');
+}
+
+}  // namespace
+
+std::string TageszeileText(const TageszeilenTeileTyp& Teile) { return Zeile(Teile, VolleLuecken(Teile)); }
+
+std::string TageszeileText(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung) {
+    return TageszeileText(TageszeilenTeile(Tag, Einstellung));
 }
 
 std::string TextGekuerzt(Canvas& Leinwand, const std::string& Text, int32_t Breite) {
@@ -118,16 +164,25 @@ std::string TextGekuerzt(Canvas& Leinwand, const std::string& Text, int32_t Brei
     return Leinwand.TextWidth(Ellipse) <= Breite ? Ellipse : std::string();
 }
 
-std::string TageszeileGekuerzt(Canvas& Leinwand, const std::string& Text, const std::vector<std::string>& Termine,
-                               int32_t Breite) {
+std::string TageszeileGekuerzt(Canvas& Leinwand, const TageszeilenTeileTyp& Teile, int32_t Breite) {
+    // A line with times moves its moon time left over its blanks, then drops
+    // the other spare blanks, before anything is cut.
+    ZeilenLueckenTyp l = VolleLuecken(Teile);
+    std::string Text = Zeile(Teile, l);
+    while (Teile.MitZeiten && Leinwand.TextWidth(Text) > Breite) {
+        int32_t* Luecke = l.Vorlauf > 1 ? &l.Vorlauf : (!Teile.Mondzeit.empty() && l.Mond > 1) ? &l.Mond
+                          : l.Ende > 1                                                      ? &l.Ende
+                                                                                            : nullptr;
+        if (!Luecke) break;
+        --*Luecke;
+        Text = Zeile(Teile, l);
+    }
     const std::string Ganz = TextGekuerzt(Leinwand, Text, Breite);
-    // Own dates behind the holiday end the text as ", <dates> ".
-    const std::string Hinten = " " + TexteVerbinden(Termine) + " ";
-    if (Ganz == Text || Hinten.size() < 3 || Text.size() <= Hinten.size() ||
-        Text.compare(Text.size() - Hinten.size(), Hinten.size(), Hinten) != 0 ||
-        Text[Text.size() - Hinten.size() - 1] != ',')
-        return Ganz;
-    const std::string Vorn = Text.substr(0, Text.size() - Hinten.size() - 1);
+    // Own dates behind the holiday: both are seen, the holiday first.
+    const std::string Termine = TexteVerbinden(Teile.Termine);
+    if (Ganz == Text || !Teile.TermineHinten || Teile.Name.empty() || Termine.empty()) return Ganz;
+    const std::string Vorn = (Teile.MitZeiten ? ZeilenAnfang(Teile, l) : "") + " " + Teile.Name;
+    const std::string Hinten = " " + Termine + " ";
     // The dates keep a quarter of the width, at least their first letter and
     // "…" (less when they are shorter), the holiday the rest; each cut with "…"
     // where it does not fit.
@@ -151,10 +206,15 @@ std::string KalenderwochenText(const TagesdatenTyp& Tag, const EinstellTyp& Eins
 void TageszeileFuellen(Canvas& Leinwand, const TagesdatenTyp& Tag, int32_t ZeileOben, int32_t InhaltLinks,
                        int32_t InhaltRechts, int32_t Zeilenhoehe, const EinstellTyp& Einstellung,
                        const MondSymbole& Symbole) {
-    const int32_t Phase = Tag.Mondphase;
-    const std::vector<std::string>& Termine = Tag.EigeneTermine;
-    const std::string Text = TageszeileText(Tag, Einstellung);
-    const std::string Woche = KalenderwochenText(Tag, Einstellung);
+    TageszeileFuellen(Leinwand, Tag, TageszeilenTeile(Tag, Einstellung), ZeileOben, InhaltLinks, InhaltRechts,
+                      Zeilenhoehe, Einstellung, Symbole);
+}
+
+void TageszeileFuellen(Canvas& Leinwand, const TagesdatenTyp& Tag, const TageszeilenTeileTyp& Teile,
+                       int32_t ZeileOben, int32_t InhaltLinks, int32_t InhaltRechts, int32_t Zeilenhoehe,
+                       const EinstellTyp& Einstellung, const MondSymbole& Symbole) {
+    const int32_t Phase = Teile.Mondphase;
+    const std::string& Woche = Teile.Woche;
     Leinwand.SetBrushColor(TageszeileHintergrund(Tag, Einstellung));
     const int32_t Unten = checked_add(ZeileOben, Zeilenhoehe - 1);
     // No text runs under the moon icon: one that would ends in "…" a little before it.
@@ -171,21 +231,16 @@ void TageszeileFuellen(Canvas& Leinwand, const TagesdatenTyp& Tag, int32_t Zeile
         WocheLinks = checked_sub(Rechts, Leinwand.TextWidth(Woche));
         TextEnde = checked_sub(WocheLinks, Abstand);
     }
-    if (Einstellung.SonnenAufUnterGang || Einstellung.DuesenStartEnde) {
-        // A moon phase time that would not end before the icon (a wide font, a
-        // narrow sheet) moves left over its blanks before anything is cut.
-        std::string Zeile = Text;
-        for (std::size_t Luecke = Zeile.find("  "); Luecke != std::string::npos &&
-                                                    Leinwand.TextWidth(Zeile) > TextEnde - InhaltLinks;
-             Luecke = Zeile.find("  "))
-            Zeile.erase(Luecke, 1);
+    if (Teile.MitZeiten) {
+        // The times from the area's left; a moon phase time that would not end
+        // before the icon (a wide font, a narrow sheet) moves left first.
         Leinwand.FillRect(InhaltLinks, ZeileOben, InhaltRechts, Unten);
         Leinwand.TextRect(InhaltLinks, ZeileOben, InhaltRechts, Unten, InhaltLinks, ZeileOben,
-                          TageszeileGekuerzt(Leinwand, Zeile, Termine, TextEnde - InhaltLinks));
-    } else if (!StrTrim(Text).empty()) {
+                          TageszeileGekuerzt(Leinwand, Teile, TextEnde - InhaltLinks));
+    } else if (Teile.NameZeigen && !NameText(Teile).empty()) {
         // Centred in the area, but moved left so that it ends before the week or
         // the icon; cut only where the whole room to their left is too narrow.
-        const std::string Zeile = TageszeileGekuerzt(Leinwand, Text, Termine, std::max(TextEnde - InhaltLinks, 0));
+        const std::string Zeile = TageszeileGekuerzt(Leinwand, Teile, std::max(TextEnde - InhaltLinks, 0));
         const int32_t w = Leinwand.TextWidth(Zeile);
         const int32_t x = std::max(InhaltLinks, std::min(InhaltLinks + (checked_sub(InhaltRechts, InhaltLinks) - w) / 2,
                                                           checked_sub(TextEnde, w)));

@@ -514,3 +514,60 @@ TEST(TageszeileBlatt, AMoonPhaseTimeMovesLeftBeforeTheIconRatherThanBeingCut) {
         EXPECT_EQ(t.rfind(" 8:", 0), 0u) << t;
     }
 }
+
+// The line's parts, each on its own: what a layout measures and places.
+TEST(Tageszeile, ThePartsHoldEachTextOnItsOwn) {
+    EinstellTyp Sonne = Einstellung(Art::Sonne, true);
+    Sonne.Kalenderwochen = true;
+    const EinstellTyp Duesen = Einstellung(Art::Duesen, true);
+    const EinstellTyp OhneNamen = Einstellung(Art::Sonne, false);
+    struct Case {
+        const char* Was; DatumTyp Datum; const EinstellTyp* e; std::vector<std::string> Termine;
+        const char* Zeiten; int32_t Vorlauf; const char* Name; bool Hinten; const char* Woche;
+    };
+    const Case cases[] = {
+        // a holiday of the region: the own date follows it
+        {"holiday", D(3, 10, 2027), &Sonne, {"Herbstfliegen"}, "7:17-18:54", 1, "Tag d. Dt. Einheit", true, ""},
+        // a special day that is none: the own date comes first
+        {"special day", D(14, 2, 2027), &Sonne, {"Vereinsfest"}, "7:34-17:26", 1, "Valentinstag", false, ""},
+        // names off: the own date alone, still behind the holiday's place
+        {"names off", D(3, 10, 2027), &OhneNamen, {"Herbstfliegen"}, "7:17-18:54", 1, "", true, ""},
+        // jet flight in January: the start padded to five places; a Monday with its week
+        {"jet, week", D(4, 1, 2027), &Duesen, {}, "9:50-15:50", 2, "", false, ""},
+        {"week", D(4, 1, 2027), &Sonne, {}, "8:20-16:20", 1, "", false, "KW 1"},
+    };
+    for (const Case& c : cases) {
+        const TageszeilenTeileTyp t = TageszeilenTeile(Tagesdaten(c.Datum, *c.e, c.Termine), *c.e);
+        EXPECT_TRUE(t.MitZeiten) << c.Was;
+        EXPECT_EQ(t.Zeiten, c.Zeiten) << c.Was;
+        EXPECT_EQ(t.ZeitenVorlauf, c.Vorlauf) << c.Was;
+        EXPECT_EQ(t.Name, c.Name) << c.Was;
+        EXPECT_EQ(t.Termine, c.Termine) << c.Was;
+        EXPECT_EQ(t.TermineHinten, c.Hinten) << c.Was;
+        EXPECT_EQ(t.Woche, c.Woche) << c.Was;
+        EXPECT_EQ(t.Nummer, std::to_string(c.Datum.Tag) + ".") << c.Was;
+    }
+    // The full moon of 22 January 2027 on a day without a name: its time after
+    // 17 blanks and the two of its hour's place.
+    const TageszeilenTeileTyp Voll = TageszeilenTeile(Tagesdaten(D(22, 1, 2027), Sonne, {}), Sonne);
+    EXPECT_EQ(Voll.Mondphase, 3);
+    EXPECT_EQ(Voll.Mondzeit, "13:17");
+    EXPECT_EQ(Voll.MondAbstand, 20);
+    EXPECT_EQ(Voll.Wochentag, "Fr");
+}
+
+// The own dates behind a holiday keep their part of a narrow line by the
+// parts, whatever their text holds: double blanks, commas, the holiday's name.
+TEST(Tageszeile, OwnDatesBehindAHolidayKeepTheirPartWhateverTheirText) {
+    QImage Bild(10, 10, QImage::Format_RGB32);
+    QtCanvas c(Bild);
+    c.SetFont("Arial", 13, false);
+    const EinstellTyp e = Einstellung(Art::Sonne, true);
+    for (const char* Text : {"Herbst  fliegen", "Herbstfliegen, Grillen", "Hallo Tag der Deutschen Einheit"}) {
+        const TageszeilenTeileTyp t = TageszeilenTeile(Tagesdaten(D(3, 10, 2027), e, {Text}), e);
+        const int32_t Breite = c.TextWidth(" 7:22-18:47 Tag d. Dt. Ei");
+        const std::string Zeile = TageszeileGekuerzt(c, t, Breite);
+        EXPECT_NE(Zeile.find("\u2026, H"), std::string::npos) << Text << ": " << Zeile;
+        EXPECT_LE(c.TextWidth(Zeile), Breite) << Text;
+    }
+}

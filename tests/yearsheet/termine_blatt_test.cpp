@@ -271,15 +271,16 @@ TEST_F(TermineBlatt, AnOwnDateBehindAHolidayStaysInSight) {
     }
     // Where the whole line fits, it stands as it is.
     const DatumTyp Tag{3, 10, 2027};
-    const std::string Ganz = TageszeileText(Tagesdaten(Tag, Sonne(2027), {"Herbstfliegen"}), Sonne(2027));
+    const TageszeilenTeileTyp Teile = TageszeilenTeile(Tagesdaten(Tag, Sonne(2027), {"Herbstfliegen"}), Sonne(2027));
+    const std::string Ganz = TageszeileText(Teile);
     QImage Bild(10, 10, QImage::Format_RGB32);
     QtCanvas c(Bild);
     c.SetFont("Arial", 13, false);
-    EXPECT_EQ(TageszeileGekuerzt(c, Ganz, {"Herbstfliegen"}, c.TextWidth(Ganz)), Ganz);
+    EXPECT_EQ(TageszeileGekuerzt(c, Teile, c.TextWidth(Ganz)), Ganz);
     // Cut: a holiday too long for its part ends in "…" before the comma; in the
     // narrowest line the date keeps its first letter.
     for (const char* Breite : {" 7:22-18:47 Tag d. Dt. Ei", " 7:22-18:47 Tag"}) {
-        const std::string Eng = TageszeileGekuerzt(c, Ganz, {"Herbstfliegen"}, c.TextWidth(Breite));
+        const std::string Eng = TageszeileGekuerzt(c, Teile, c.TextWidth(Breite));
         EXPECT_NE(Eng.find("\u2026, H"), std::string::npos) << Eng;
         EXPECT_LE(c.TextWidth(Eng), c.TextWidth(Breite));
     }
