@@ -9,6 +9,7 @@
 #include "model/Tagesdaten.h"
 #include "settings/Einstell.h"
 #include "text/l_str.h"
+#include "yearsheet/Blattform.h"
 
 #ifndef JAHRBOGEN_VERSION
 #error "JAHRBOGEN_VERSION must be defined by the build"
@@ -46,6 +47,12 @@ std::string Liste(const std::vector<std::string>& Namen) {
     std::string Text;
     for (const std::string& Name : Namen) Text += (Text.empty() ? "" : ", ") + Name;
     return Text;
+}
+
+std::string PapierListe() {
+    std::vector<std::string> Namen;
+    for (int32_t i = 0; i < PapierAnzahl; ++i) Namen.push_back(PapierMass(static_cast<PapierTyp>(i)).Name);
+    return Liste(Namen);
 }
 
 int32_t RegionLesen(const std::string& Text) {
@@ -149,6 +156,7 @@ struct GegebenTyp {
     bool Von = false;
     bool Bis = false;
     bool Pixel = false;
+    bool Dpi = false;
 };
 
 // What the options say together: the checks that need all of them, the kind of
@@ -164,6 +172,10 @@ void AufrufPruefen(AufrufTyp& Aufruf, const GegebenTyp& Gegeben) {
     if (Gegeben.Pixel && Aufruf.Art == DateiArt::Pdf) {
         throw EAufruf("--pixel gilt nur für PNG und BMP; das PDF ist eine A4-Seite quer");
     }
+    if (Gegeben.Dpi && Aufruf.Art == DateiArt::Pdf) {
+        throw EAufruf("--dpi gilt nur für PNG und BMP; das PDF zeichnet in der Auflösung des Druckers");
+    }
+    if (Gegeben.Dpi && Gegeben.Pixel) throw EAufruf("--pixel und --dpi schließen einander aus");
     if (B.Ort && (B.Breite || B.Laenge)) {
         throw EAufruf("--ort und --breitengrad/--laengengrad schließen einander aus");
     }
@@ -295,6 +307,26 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
         {"--farbig", {false, Blatt, Schalter(B.Schwarzweiss, false)}},
         {"--legende", {false, Blatt, Schalter(B.Legende, true)}},
         {"--keine-legende", {false, Blatt, Schalter(B.Legende, false)}},
+        {"--papier", {true, Blatt, [&](const std::string& v) {
+             const std::optional<PapierTyp> p = PapierAusName(v);
+             if (!p) throw EAufruf("--papier: \"" + v + "\" gibt es nicht; gültig sind " + PapierListe());
+             B.Papier = static_cast<int32_t>(*p);
+         }}},
+        {"--hochformat", {false, Blatt, Schalter(B.Hochformat, true)}},
+        {"--querformat", {false, Blatt, Schalter(B.Hochformat, false)}},
+        {"--aufteilung", {true, Blatt, [&](const std::string& v) {
+             const std::map<std::string, AufteilungTyp> Namen = {
+                 {"jahr", AufteilungTyp::Jahr}, {"3x4", AufteilungTyp::JahrDreiSpalten},
+                 {"halbjahr", AufteilungTyp::Halbjahr}};
+             const auto n = Namen.find(StrVergleichsform(v));
+             if (n == Namen.end()) throw EAufruf("--aufteilung: \"" + v + "\" gibt es nicht; gültig sind jahr, 3x4 und halbjahr");
+             B.Aufteilung = static_cast<int32_t>(n->second);
+         }}},
+        {"--ab-monat", {true, Blatt, [&](const std::string& v) { B.AbMonat = GanzzahlOption("--ab-monat", v, 1, 12); }}},
+        {"--dpi", {true, Blatt, [&](const std::string& v) {
+             Aufruf.Dpi = GanzzahlOption("--dpi", v, 50, 1200);
+             Gegeben.Dpi = true;
+         }}},
         {"--termine", {true, true, [&](const std::string& v) {
              if (v.empty()) throw EAufruf("--termine: es fehlt der Name der Datei");
              B.Termine.push_back(v);
@@ -310,6 +342,7 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
              }
              Aufruf.PixelBreite = static_cast<int32_t>(w);
              Aufruf.PixelHoehe = static_cast<int32_t>(h);
+             Aufruf.PixelGegeben = true;
              Gegeben.Pixel = true;
          }}},
         {"--von", {true, Flug, [&](const std::string& v) { F.Von = DatumLesen("--von", v); Gegeben.Von = true; }}},
@@ -402,6 +435,10 @@ void BlattOptionenAnwenden(const BlattOptionenTyp& O, EinstellTyp& E) {
     if (O.Kalenderwochen) E.Kalenderwochen = *O.Kalenderwochen;
     if (O.Schwarzweiss) E.Schwarzweiss = *O.Schwarzweiss;
     if (O.Legende) E.Legende = *O.Legende;
+    if (O.Papier) E.Papier = *O.Papier;
+    if (O.Hochformat) E.Hochformat = *O.Hochformat;
+    if (O.Aufteilung) E.Aufteilung = *O.Aufteilung;
+    if (O.AbMonat) E.AbMonat = *O.AbMonat;
     if (!O.Termine.empty()) E.TermineDateienZusatz = O.Termine;
     if (O.KeineTermine) E.TermineAnzeigen = false;
 }
@@ -422,7 +459,8 @@ in eine Datei, mit denselben Zeichenroutinen wie das Programm jahrbogen.
 Was nicht angegeben ist, kommt aus den gespeicherten Einstellungen des
 Benutzers (die nur gelesen, nie geändert werden), sonst aus den Vorgaben.
 
-jahresblatt: eine A4-Seite quer (PDF, wie gedruckt) oder ein Bild (PNG, BMP)
+jahresblatt: das Blatt als PDF (wie gedruckt; Vorgabe eine A4-Seite quer) oder
+  als Bild (PNG, BMP)
   --jahr JJJJ              Jahr des Bogens (0 bis 9999; 0 bis 99 als 2000 bis 2079
                            und 1980 bis 1999 gelesen, wie im Programm)
   --region NAME|NUMMER     Feiertagsregion, z. B. Bayern, Thueringen-katholisch,
@@ -450,8 +488,20 @@ jahresblatt: eine A4-Seite quer (PDF, wie gedruckt) oder ein Bild (PNG, BMP)
   --legende, --keine-legende
                            die Zeichenerklärung (Jahreszeiten, Hervorhebung,
                            Mondphasen) in der letzten Zeile des Blatts oder nicht
-  --pixel BREITExHOEHE     Größe eines PNG oder BMP (Vorgabe 3508x2480, A4 quer
-                           mit 300 dpi)
+  --papier P               A4 (Vorgabe), A3, A2, A1, A0, Letter, Legal oder
+                           Tabloid; Schrift und Linien wachsen mit dem Papier
+  --hochformat, --querformat
+                           die Seite hoch oder quer (Vorgabe quer)
+  --aufteilung A           jahr (das Jahr auf einer Seite: 6 x 2 Monate quer,
+                           4 x 3 hoch), 3x4 (das Jahr in 3 x 4 Monaten, hoch)
+                           oder halbjahr (ein halbes Jahr je Seite, zwei Seiten;
+                           ein Bild je Seite: DATEI-1.png, DATEI-2.png)
+  --ab-monat M             der erste Monat, 1 bis 12 (8: August bis Juli des
+                           nächsten Jahres, jeder Tag mit seinem eigenen Jahr)
+  --pixel BREITExHOEHE     Größe eines PNG oder BMP (Vorgabe: das Papier mit
+                           --dpi, A4 quer mit 300 dpi sind 3508x2480)
+  --dpi N                  Auflösung eines PNG oder BMP auf dem Papier, 50 bis
+                           1200 (Vorgabe 300)
 
 flugtagebuch: ein A4-Blatt hoch je Flugtag, als mehrseitiges PDF
   --von T.M.JJJJ --bis T.M.JJJJ

@@ -41,6 +41,10 @@ struct BlattOptionenTyp {
     std::optional<bool>    Kalenderwochen;
     std::optional<bool>    Schwarzweiss;
     std::optional<bool>    Legende;
+    std::optional<int32_t> Papier;      // PapierTyp of yearsheet/Blattform.h
+    std::optional<bool>    Hochformat;
+    std::optional<int32_t> Aufteilung;  // AufteilungTyp
+    std::optional<int32_t> AbMonat;
     std::vector<std::string> Termine;          // own-date files, in the order given
     bool                   KeineTermine = false;
 };
@@ -64,8 +68,12 @@ struct AufrufTyp {
     ExportBefehl        Befehl = ExportBefehl::Hilfe;
     std::string         Datei;
     DateiArt            Art = DateiArt::Pdf;
-    int32_t             PixelBreite = 3508;  // A4 landscape at 300 dpi
+    // A PNG's or BMP's size: given (--pixel), or the paper's at Dpi (A4
+    // landscape at 300 dpi is 3508 x 2480).
+    bool                PixelGegeben = false;
+    int32_t             PixelBreite = 3508;
     int32_t             PixelHoehe = 2480;
+    int32_t             Dpi = 300;
     BlattOptionenTyp    Blatt;
     FlugbuchOptionenTyp Flugbuch;
     bool                OhneBom = false;     // CSV without the UTF-8 byte-order mark

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +22,7 @@
 #include "settings/Einstell.h"
 #include "text/l_str.h"
 #include "yearsheet/Jahresblatt.h"
+#include "yearsheet/Blattform.h"
 #include "yearsheet/JahresblattDruck.h"
 
 namespace {
@@ -45,6 +48,17 @@ void FlugbuchOptionenAnwenden(const FlugbuchOptionenTyp& O, FlugbuchDataTyp& Job
     if (O.ObererRand) Job.ObererRand = *O.ObererRand;
 }
 
+// The file of page i (from 0) of n: the name itself for one page, else with
+// "-1", "-2" ... before its ending.
+std::string SeitenDatei(const std::string& Datei, std::size_t i, std::size_t n) {
+    if (n <= 1) return Datei;
+    const std::size_t Punkt = Datei.rfind('.');
+    const std::size_t Trenner = Datei.find_last_of("/\\");
+    const bool MitEndung = Punkt != std::string::npos && (Trenner == std::string::npos || Punkt > Trenner);
+    const std::string Nummer = "-" + CnvIntToStr(static_cast<int32_t>(i + 1));
+    return MitEndung ? Datei.substr(0, Punkt) + Nummer + Datei.substr(Punkt) : Datei + Nummer;
+}
+
 }  // namespace
 
 void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
@@ -63,19 +77,38 @@ void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
 
 void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
                           const std::vector<TerminSpanneTyp>& Termine) {
+    const BlattFormTyp Form = BlattForm(Einstellung);
+    const BlattSeitenTyp Seiten = BlattSeiten(Form);
+    if (!Seiten.Fehler.empty()) throw std::runtime_error(Seiten.Fehler);
+    if (!BlattJahreText(Einstellung.Jahr, Seiten.Seiten).empty() && BlattJahr(Einstellung.Jahr) >= 9999)
+        throw std::runtime_error("ein Blatt ab einem späteren Monat als Januar reicht ins Jahr nach 9999");
     const MondSymbole Symbole;
     if (Aufruf.Art == DateiArt::Pdf) {
-        const PdfZiel Ziel(QText(Aufruf.Datei), QPageLayout::Landscape);
-        JahresblattDrucken(Einstellung, Symbole, Termine);
+        const PdfZiel Ziel(QText(Aufruf.Datei), Seitenlage(Form.SeitenBreite, Form.SeitenHoehe),
+                           Seitengroesse(Form.SeitenBreite, Form.SeitenHoehe));
+        JahresblattDrucken(Einstellung, Symbole, Termine, Seiten.Seiten);
         return;
     }
-    QImage Bild(Aufruf.PixelBreite, Aufruf.PixelHoehe, QImage::Format_RGB32);
-    if (Bild.isNull()) throw std::runtime_error("für ein Bild dieser Größe reicht der Speicher nicht");
-    {
-        QtCanvas Leinwand(Bild);
-        JahresblattZeichnen(Leinwand, Aufruf.PixelBreite, Aufruf.PixelHoehe, Einstellung, Symbole, Termine);
+    // The paper at the resolution asked for, rounded to whole pixels.
+    const auto Pixel = [&](int32_t Zehntelmm) {
+        return static_cast<int32_t>((int64_t{Zehntelmm} * Aufruf.Dpi * 2 + 254) / 508);
+    };
+    const int32_t Breite = Aufruf.PixelGegeben ? Aufruf.PixelBreite : Pixel(Form.SeitenBreite);
+    const int32_t Hoehe = Aufruf.PixelGegeben ? Aufruf.PixelHoehe : Pixel(Form.SeitenHoehe);
+    for (std::size_t i = 0; i < Seiten.Seiten.size(); ++i) {
+        BlattGitterTyp Gitter = Seiten.Seiten[i];
+        // A pixel is the thinnest line at 300 dpi; the lines keep their width on the paper.
+        Gitter.Strichfaktor = std::max<int32_t>(
+            1, static_cast<int32_t>(std::lround(Gitter.Strichfaktor * (Hoehe * 254.0) / (Form.SeitenHoehe * 300.0))));
+        QImage Bild(Breite, Hoehe, QImage::Format_RGB32);
+        if (Bild.isNull()) throw std::runtime_error("für ein Bild dieser Größe reicht der Speicher nicht");
+        {
+            QtCanvas Leinwand(Bild);
+            JahresblattZeichnen(Leinwand, Breite, Hoehe, Einstellung, Symbole, Termine, Gitter);
+        }
+        BildSchreiben(Bild, QText(SeitenDatei(Aufruf.Datei, i, Seiten.Seiten.size())),
+                      Aufruf.Art == DateiArt::Bmp ? "BMP" : "PNG");
     }
-    BildSchreiben(Bild, QText(Aufruf.Datei), Aufruf.Art == DateiArt::Bmp ? "BMP" : "PNG");
 }
 
 int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,

@@ -5,6 +5,7 @@
 
 #include "owndates/Abonnement.h"
 #include "platform/System.h"
+#include "platform/checked.h"
 #include "settings/Einstell.h"
 #include "text/l_str.h"
 
@@ -67,9 +68,10 @@ TerminDateiErgebnisTyp TerminDateiLesen(const std::string& Datei, const DatumTyp
 }
 
 TermineGelesenTyp TermineAusDateien(const std::vector<std::string>& Dateien, int32_t Jahr, int32_t Zeitzone,
-                                    const std::atomic<bool>* Abbruch) {
+                                    const std::atomic<bool>* Abbruch, int32_t Jahre) {
     TermineGelesenTyp Gelesen;
-    const DatumTyp Von{1, 1, static_cast<uint16_t>(Jahr)}, Bis{31, 12, static_cast<uint16_t>(Jahr)};
+    const DatumTyp Von{1, 1, static_cast<uint16_t>(Jahr)},
+        Bis{31, 12, checked_cast<uint16_t>(checked_add(Jahr, Jahre - 1))};
     for (std::size_t i = 0; i < Dateien.size(); ++i) {
         const std::string& Datei = Dateien[i];
         if (Datei.empty()) continue;
@@ -86,5 +88,6 @@ TermineGelesenTyp TermineAusDateien(const std::vector<std::string>& Dateien, int
 TermineGelesenTyp TermineDerEinstellung(const EinstellTyp& Einstellung) {
     const std::vector<std::string> Dateien = TerminDateienDerEinstellung(Einstellung);
     if (Dateien.empty()) return {};
-    return TermineAusDateien(Dateien, BlattJahr(Einstellung.Jahr), Einstellung.Zeitzone);
+    return TermineAusDateien(Dateien, BlattJahr(Einstellung.Jahr), Einstellung.Zeitzone, nullptr,
+                             BlattJahre(Einstellung));
 }

@@ -47,11 +47,12 @@ struct TermineGelesenTyp {
     std::vector<std::string>      Meldungen;  // one per file, empty for a file read whole
 };
 
-// Every file read now for the year Jahr, in the order of the files (empty names
-// skipped); each span's Quelle is its file's index in Dateien.
+// Every file read now for the years Jahr to Jahr + Jahre - 1, in the order of
+// the files (empty names skipped); each span's Quelle is its file's index in Dateien.
 TermineGelesenTyp TermineAusDateien(const std::vector<std::string>& Dateien, int32_t Jahr, int32_t Zeitzone,
-                                    const std::atomic<bool>* Abbruch = nullptr);
+                                    const std::atomic<bool>* Abbruch = nullptr, int32_t Jahre = 1);
 
 struct EinstellTyp;
-// TermineAusDateien for the files and the sheet's year (BlattJahr) of Einstellung.
+// TermineAusDateien for the files and the years of the sheet of Einstellung
+// (BlattJahr, BlattJahre).
 TermineGelesenTyp TermineDerEinstellung(const EinstellTyp& Einstellung);

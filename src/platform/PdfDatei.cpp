@@ -4,8 +4,9 @@
 
 #include <QPageSize>
 
-PdfZiel::PdfZiel(const QString& Datei, QPageLayout::Orientation Lage) : Pdf(Datei), Vorher(nullptr) {
-    Pdf.Schreiber().setPageSize(QPageSize(QPageSize::A4));
+PdfZiel::PdfZiel(const QString& Datei, QPageLayout::Orientation Lage, const QPageSize& Groesse)
+    : Pdf(Datei), Vorher(nullptr) {
+    Pdf.Schreiber().setPageSize(Groesse);
     Pdf.Schreiber().setPageOrientation(Lage);
     Vorher = DateizielSetzen(this);
 }

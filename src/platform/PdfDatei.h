@@ -7,6 +7,7 @@
 #include "platform/Zwischendatei.h"
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPdfWriter>
 #include <QString>
 
@@ -29,12 +30,13 @@ private:
     QPdfWriter Pdf;
 };
 
-// One document as a PDF file of A4 pages: the printer document's target while
-// this lives, so that the print code draws on it as on the printer.
+// One document as a PDF file of pages of one size (A4 unless given): the
+// printer document's target while this lives, so that the print code draws on
+// it as on the printer.
 class PdfZiel : public Druckziel {
 public:
     // Raises EDateifehler when the file cannot be written at all.
-    PdfZiel(const QString& Datei, QPageLayout::Orientation Lage);
+    PdfZiel(const QString& Datei, QPageLayout::Orientation Lage, const QPageSize& Groesse = QPageSize(QPageSize::A4));
     ~PdfZiel() override;
 
     QPagedPaintDevice& Geraet() override;

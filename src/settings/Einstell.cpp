@@ -107,6 +107,10 @@ const std::vector<SchluesselTyp>& Schluessel() {
             Spaeter(Schalter("Schwarzweiss", &EinstellTyp::Schwarzweiss, false)),
             Spaeter(Schalter("Legende", &EinstellTyp::Legende, false)),
             Spaeter(Zahl("AbonnementMinuten", &EinstellTyp::AbonnementMinuten, 60, 1, 1440)),
+            Spaeter(Zahl("Papier", &EinstellTyp::Papier, 0, 0, 7)),
+            Spaeter(Schalter("Hochformat", &EinstellTyp::Hochformat, false)),
+            Spaeter(Zahl("Aufteilung", &EinstellTyp::Aufteilung, 0, 0, 2)),
+            Spaeter(Zahl("AbMonat", &EinstellTyp::AbMonat, 1, 1, 12)),
         };
     }();
     return Tabelle;
@@ -262,6 +266,8 @@ std::string RegionText(int32_t Maske) {
     }
     return Name;
 }
+
+int32_t BlattJahre(const EinstellTyp& Einstellung) { return Einstellung.AbMonat > 1 ? 2 : 1; }
 
 uint16_t BlattJahr(int32_t Jahr) {
     const uint16_t y = static_cast<uint16_t>(static_cast<uint32_t>(Jahr) & 0xFFFFu);

@@ -48,6 +48,16 @@ struct EinstellTyp {
     bool        Legende;
     // Minutes between two loadings of the calendar addresses while the window is open.
     int32_t     AbonnementMinuten;
+    // The sheet's shape on paper, in the export and in the window: the paper
+    // (0 A4, 1 A3, 2 A2, 3 A1, 4 A0, 5 Letter, 6 Legal, 7 Tabloid), upright or
+    // across, how the months share the pages (0 the year on one page, 1 the
+    // year in 3 x 4 months upright, 2 half a year on each of two pages) and the
+    // month the sheet begins with (1 January .. 12 December; from a later one
+    // the sheet reaches into the next year).
+    int32_t     Papier;
+    bool        Hochformat;
+    int32_t     Aufteilung;
+    int32_t     AbMonat;
     // Own-date files named for one run only (the export's --termine); they
     // replace the stored ones. Never stored.
     std::vector<std::string> TermineDateienZusatz;
@@ -82,8 +92,8 @@ void   EinstellLaden(EinstellTyp& Einstellung);
 std::vector<std::string> TerminDateienDerEinstellung(const EinstellTyp& Einstellung);
 
 // Writes the thirteen stored fields (NeuZeichnen and the run's files are never
-// stored), and AstroGenau, the four of the own dates and week numbers, Schwarzweiss, Legende
-// and AbonnementMinuten each when it differs from its default or was stored before;
+// stored), and AstroGenau, the four of the own dates and week numbers, Schwarzweiss, Legende,
+// AbonnementMinuten and the four of the sheet's shape each when it differs from its default or was stored before;
 // StoreWriteFailed (l_regist) tells afterwards whether a write failed.
 void   EinstellSpeichern(const EinstellTyp& Einstellung);
 // The same for an instance that has read the store into Gelesen (or last saved
@@ -113,6 +123,9 @@ constexpr int32_t OrtVivuzezadava = 9;
 // The year of the sheet's dates for a stored year: its low 16 bits, read as a
 // short year the way a typed date is (0..79 as 2000.., 80..99 as 1980..).
 uint16_t BlattJahr(int32_t Jahr);
+// How many calendar years the sheet of the record shows: 2 from a first month
+// after January (AbMonat), else 1.
+int32_t BlattJahre(const EinstellTyp& Einstellung);
 // The place list's entry; empty outside the list.
 std::string OrtText(int32_t Index);
 // A coordinate in degrees as the settings dialog shows it, and the stored value

@@ -18,6 +18,7 @@
 #include "shell/TerminLeser.h"
 #include "owndates/Abonnement.h"
 #include "owndates/AbonnementAbgleich.h"
+#include "yearsheet/Blattform.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -34,6 +35,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QScreen>
@@ -47,6 +49,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 TMainForm* MainForm = nullptr;
 
@@ -178,7 +181,9 @@ void TMainForm::FormCreate() {
     if (Zoom > 4900 || Zoom < 210) Zoom = 950;
 
     const QRect Bildschirm = QGuiApplication::primaryScreen()->geometry();
-    Faktor = ::Seitenfaktor(Bildschirm.width(), Bildschirm.height());
+    BildschirmFaktor = ::Seitenfaktor(Bildschirm.width(), Bildschirm.height());
+    Faktor = BildschirmFaktor;
+    FaktorAnpassen();
     PanelHoeheSetzen(Zoom);
 
     // Scrolling needs the window's real geometry; it is done when the window is first shown.
@@ -261,8 +266,30 @@ void TMainForm::RefreshTimerTimer() {
     Neuzeichnen();
 }
 
-void TMainForm::JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung) {
-    ::JahresblattZeichnen(Leinwand, Breite, Hoehe, Einstellung, MondBilder, Termine);
+void TMainForm::JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
+                                    const BlattGitterTyp& Gitter) {
+    ::JahresblattZeichnen(Leinwand, Breite, Hoehe, Einstellung, MondBilder, Termine, Gitter);
+}
+
+std::vector<BlattGitterTyp> TMainForm::FensterSeiten() const {
+    if (!EigeneBlattForm(AktuelleEinstellung)) return {BlattGitterTyp{}};
+    BlattSeitenTyp Form = BlattSeiten(BlattForm(AktuelleEinstellung));
+    if (!Form.Fehler.empty()) return {BlattGitterTyp{}};
+    // The screen shows the layout; its lines stay one pixel at every zoom.
+    for (BlattGitterTyp& g : Form.Seiten) g.Strichfaktor = 1;
+    return Form.Seiten;
+}
+
+void TMainForm::FaktorAnpassen() {
+    int32_t Neu = BildschirmFaktor;
+    if (EigeneBlattForm(AktuelleEinstellung)) {
+        const std::vector<BlattGitterTyp> Seiten = FensterSeiten();
+        const BlattGitterTyp& g = Seiten.front();
+        Neu = static_cast<int32_t>(int64_t{g.SeitenBreite} * 1000 * static_cast<int64_t>(Seiten.size()) / g.SeitenHoehe);
+    }
+    if (Neu == Faktor) return;
+    Faktor = Neu;
+    PanelHoeheSetzen(MainPanel->height());
 }
 
 bool TMainForm::TermineLesen() const { return Leser->Liest(); }
@@ -270,19 +297,35 @@ bool TMainForm::TermineLesen() const { return Leser->Liest(); }
 void TMainForm::Neuzeichnen() {
     // Files, year or zone changed: read off this thread, drawn when read.
     Leser->Anfordern(TerminDateienDerEinstellung(AktuelleEinstellung), BlattJahr(AktuelleEinstellung.Jahr),
-                     AktuelleEinstellung.Zeitzone);
+                     AktuelleEinstellung.Zeitzone, BlattJahre(AktuelleEinstellung));
     AdressenAnfordern();
+    FaktorAnpassen();
+    const std::vector<BlattGitterTyp> Seiten = FensterSeiten();
     const int32_t Breite = MainPanel->width(), Hoehe = MainPanel->height();
     const int32_t BildBreite = std::max(Breite, BildBreiteMindestens);
     const int32_t BildHoehe = std::max(Hoehe, BildHoeheMindestens);
     MainImage->BildGroesse(BildBreite, BildHoehe);
-    {
+    if (Seiten.size() == 1) {
         QtCanvas Leinwand(MainImage->Bild());
         // Nothing of an earlier, larger sheet may stay beside or below this one.
         Leinwand.SetBrushColor(FarbeWeiss);
         Leinwand.FillRect(Breite, 0, BildBreite, BildHoehe);
         Leinwand.FillRect(0, Hoehe, Breite, BildHoehe);
-        JahresblattZeichnen(Leinwand, Breite, Hoehe, AktuelleEinstellung);
+        JahresblattZeichnen(Leinwand, Breite, Hoehe, AktuelleEinstellung, Seiten.front());
+    } else {
+        // The pages side by side, each with its own grid.
+        QPainter Maler(&MainImage->Bild());
+        Maler.fillRect(QRect(0, 0, BildBreite, BildHoehe), Qt::white);
+        const int32_t Seitenbreite = Breite / static_cast<int32_t>(Seiten.size());
+        for (std::size_t i = 0; i < Seiten.size(); ++i) {
+            Maler.save();
+            Maler.translate(checked_mul(Seitenbreite, static_cast<int32_t>(i)), 0);
+            {
+                QtCanvas Leinwand(Maler);
+                JahresblattZeichnen(Leinwand, Seitenbreite, Hoehe, AktuelleEinstellung, Seiten[i]);
+            }
+            Maler.restore();
+        }
     }
     MainImage->update();
 }
@@ -413,7 +456,12 @@ void TMainForm::MainMenuZoomNormalClick() {
 void TMainForm::MainMenuFitClick() {
     // The sheet takes the room the window gives it, without scroll bars.
     const QSize Platz = ScrollArea->maximumViewportSize();
-    MainPanel->resize(Platz);
+    // A paper of its own keeps its proportions within the room.
+    if (EigeneBlattForm(AktuelleEinstellung))
+        MainPanel->resize(std::min(Platz.width(), checked_mul(Platz.height(), Faktor) / 1000),
+                          std::min(Platz.height(), checked_mul(Platz.width(), 1000) / std::max(Faktor, 1)));
+    else
+        MainPanel->resize(Platz);
     Zoom = MainPanel->height();
     Neuzeichnen();
 }
@@ -450,8 +498,15 @@ void TMainForm::RadZoomen(int Drehung, const QPoint& Stelle) {
             MainMenuZoomOutClick();
         const QSize Nachher = MainPanel->size();
         if (Nachher == Vorher || Vorher.isEmpty()) continue;
+        // Within its page when the pages stand side by side.
+        const std::vector<BlattGitterTyp> Seiten = FensterSeiten();
+        const int32_t n = static_cast<int32_t>(Seiten.size());
+        const int32_t Alt = Vorher.width() / n, Neu = Nachher.width() / n;
         int32_t x = Punkt.x(), y = Punkt.y();
-        BlattstelleUmrechnen(Vorher.width(), Vorher.height(), Nachher.width(), Nachher.height(), x, y);
+        const int32_t Seite = std::clamp(x / std::max(Alt, 1), 0, n - 1);
+        x -= Seite * Alt;
+        BlattstelleUmrechnen(Alt, Vorher.height(), Neu, Nachher.height(), x, y, Seiten[static_cast<size_t>(Seite)]);
+        x += Seite * Neu;
         ScrollArea->horizontalScrollBar()->setValue(x - Stelle.x());
         ScrollArea->verticalScrollBar()->setValue(y - Stelle.y());
     }
@@ -477,17 +532,41 @@ void TMainForm::FktFlugtagebuchClick() {
 
 void TMainForm::MainMenuDruckenClick() {
     if (OhneDrucker(this, [this] { MainMenuAlsPdfClick(); })) return;
-    Drucker().setPageOrientation(QPageLayout::Landscape);
+    const bool Eigene = EigeneBlattForm(AktuelleEinstellung);
+    const BlattFormTyp Form = BlattForm(AktuelleEinstellung);
+    // The dialog proposes the settings' paper; the one the user picks is drawn on.
+    if (Eigene) Drucker().setPageSize(Seitengroesse(Form.SeitenBreite, Form.SeitenHoehe));
+    Drucker().setPageOrientation(Eigene ? Seitenlage(Form.SeitenBreite, Form.SeitenHoehe) : QPageLayout::Landscape);
     DruckdateiVorschlagen(*PrintDialog, QString("Jahrbogen-%1.pdf").arg(AktuelleEinstellung.Jahr));
     if (PrintDialog->exec() != QDialog::Accepted) return;
-    JahresblattDrucken(AktuelleEinstellung, MondBilder, Termine);
+    std::vector<BlattGitterTyp> Seiten{BlattGitterTyp{}};
+    if (Eigene) {
+        const QRectF Papier = Drucker().pageLayout().fullRect(QPageLayout::Millimeter);
+        BlattFormTyp Gewaehlt = Form;
+        Gewaehlt.SeitenBreite = static_cast<int32_t>(std::lround(Papier.width() * 10));
+        Gewaehlt.SeitenHoehe = static_cast<int32_t>(std::lround(Papier.height() * 10));
+        const BlattSeitenTyp s = BlattSeiten(Gewaehlt);
+        if (!s.Fehler.empty()) {
+            QMessageBox::warning(this, "Drucken", QText(s.Fehler));
+            return;
+        }
+        Seiten = s.Seiten;
+    }
+    JahresblattDrucken(AktuelleEinstellung, MondBilder, Termine, Seiten);
 }
 
 void TMainForm::MainMenuAlsPdfClick() {
+    const BlattFormTyp Form = BlattForm(AktuelleEinstellung);
+    const BlattSeitenTyp Seiten = BlattSeiten(Form);
+    if (!Seiten.Fehler.empty()) {
+        QMessageBox::warning(this, "Als PDF speichern", QText(Seiten.Fehler));
+        return;
+    }
     const QString Datei = PdfDateiFragen(this, QString("Jahrbogen-%1.pdf").arg(AktuelleEinstellung.Jahr));
     if (Datei.isEmpty()) return;
-    const PdfZiel Ziel(Datei, QPageLayout::Landscape);
-    JahresblattDrucken(AktuelleEinstellung, MondBilder, Termine);
+    const PdfZiel Ziel(Datei, Seitenlage(Form.SeitenBreite, Form.SeitenHoehe),
+                       Seitengroesse(Form.SeitenBreite, Form.SeitenHoehe));
+    JahresblattDrucken(AktuelleEinstellung, MondBilder, Termine, Seiten.Seiten);
 }
 
 void TMainForm::MainMenuHandbuchClick() {

@@ -73,11 +73,17 @@ public:
 
     // The panel height last chosen by a zoom command, kept as "Zoom".
     int32_t ZoomHoehe() const { return Zoom; }
-    // Width to height of the sheet on screen, times 1000, fixed from the screen size.
+    // Width to height of the sheet on screen, times 1000: fixed from the screen
+    // size, or the chosen paper's pages side by side.
     int32_t Seitenfaktor() const { return Faktor; }
 
     // The year sheet with this window's moon icons and the own dates read so far.
-    void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung);
+    void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
+                             const BlattGitterTyp& Gitter = {});
+    // The pages the window shows side by side: the sheet's shape of the settings
+    // (one grid, the default, when none is chosen or the chosen one cannot be
+    // drawn), its lines one pixel wide.
+    std::vector<BlattGitterTyp> FensterSeiten() const;
     // The own dates of the sheet as last read (empty until the first reading ends).
     const std::vector<TerminSpanneTyp>& EigeneTermine() const { return Termine; }
     // Whether the own dates' files are being read.
@@ -130,6 +136,9 @@ private:
 
     int32_t Zoom = 950;
     int32_t Faktor = 1000;
+    int32_t BildschirmFaktor = 1000;  // from the screen, for the sheet without a paper of its own
+    // Faktor for the settings' shape; a change resizes the panel.
+    void FaktorAnpassen();
     int32_t GelesenVert = StoreNotFound;
     int32_t GelesenHorz = StoreNotFound;
     TerminLeser* Leser = nullptr;

@@ -26,6 +26,7 @@
 #include "platform/QtText.h"
 #include "platform/System.h"
 #include "text/l_str.h"
+#include "yearsheet/Blattform.h"
 
 TEinstellForm* EinstellForm = nullptr;
 
@@ -120,6 +121,7 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
     // Left column: calendar type over display; right column: sun over holiday region.
     JahrbogenTypBauen();
     DarstellungBauen();
+    PapierBauen();
     SonnenBauen();
     RegionBauen();
     TermineBauen();
@@ -172,6 +174,39 @@ void TEinstellForm::DarstellungBauen() {
     v->addWidget(SchwarzweissCheckBox);
     v->addWidget(LegendeCheckBox);
     v->setSpacing(3);
+}
+
+void TEinstellForm::PapierBauen() {
+    PapierGroupBox = new QGroupBox("Papier", this);
+    PapierComboBox = new QComboBox(PapierGroupBox);
+    PapierComboBox->setObjectName("PapierComboBox");
+    for (int32_t p = 0; p < PapierAnzahl; ++p)
+        for (const char* Lage : {" quer", " hoch"})
+            PapierComboBox->addItem(QString::fromUtf8(PapierMass(static_cast<PapierTyp>(p)).Name) + Lage);
+    PapierLabel = new QLabel("Format (&quer/hoch):", PapierGroupBox);
+    PapierLabel->setBuddy(PapierComboBox);
+    AufteilungComboBox = new QComboBox(PapierGroupBox);
+    AufteilungComboBox->setObjectName("AufteilungComboBox");
+    AufteilungComboBox->addItems({QString::fromUtf8("das Jahr auf einer Seite"),
+                                  QString::fromUtf8("das Jahr in 3 × 4 Monaten (hoch)"),
+                                  QString::fromUtf8("ein halbes Jahr je Seite")});
+    AufteilungLabel = new QLabel("La&yout:", PapierGroupBox);
+    AufteilungLabel->setBuddy(AufteilungComboBox);
+    AbMonatComboBox = new QComboBox(PapierGroupBox);
+    AbMonatComboBox->setObjectName("AbMonatComboBox");
+    for (int32_t m = 1; m <= 12; ++m) AbMonatComboBox->addItem(QText(Monatsnamen[m]));
+    AbMonatLabel = new QLabel("&1. Monat:", PapierGroupBox);
+    AbMonatLabel->setBuddy(AbMonatComboBox);
+    // Below the own dates, two short rows, so that the dialog keeps its width.
+    auto* g = new QGridLayout(PapierGroupBox);
+    g->addWidget(PapierLabel, 0, 0);
+    g->addWidget(PapierComboBox, 0, 1);
+    g->addWidget(AbMonatLabel, 0, 2);
+    g->addWidget(AbMonatComboBox, 0, 3);
+    g->addWidget(AufteilungLabel, 1, 0);
+    g->addWidget(AufteilungComboBox, 1, 1, 1, 3);
+    g->setColumnStretch(4, 1);
+    g->setSpacing(3);
 }
 
 void TEinstellForm::SonnenBauen() {
@@ -290,6 +325,7 @@ void TEinstellForm::Anordnen() {
     auto* Haupt = new QVBoxLayout(this);
     Haupt->addLayout(Spalten);
     Haupt->addWidget(TermineGroupBox);
+    Haupt->addWidget(PapierGroupBox);
     Haupt->addWidget(ButtonPanel);
 }
 
@@ -390,6 +426,9 @@ void TEinstellForm::EinstellAnzeigen(const EinstellTyp& Einstellung) {
     KalenderwochenCheckBox->setChecked(Einstellung.Kalenderwochen);
     SchwarzweissCheckBox->setChecked(Einstellung.Schwarzweiss);
     LegendeCheckBox->setChecked(Einstellung.Legende);
+    PapierComboBox->setCurrentIndex(Einstellung.Papier * 2 + (Einstellung.Hochformat ? 1 : 0));
+    AufteilungComboBox->setCurrentIndex(Einstellung.Aufteilung);
+    AbMonatComboBox->setCurrentIndex(Einstellung.AbMonat - 1);
     TermineAnzeigenCheckBox->setChecked(Einstellung.TermineAnzeigen);
     TermineKalenderEdit->setText(QText(Einstellung.TermineKalender));
     TermineListeEdit->setText(QText(Einstellung.TermineListe));
@@ -423,6 +462,10 @@ void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
     Einstellung.Kalenderwochen = KalenderwochenCheckBox->isChecked();
     Einstellung.Schwarzweiss = SchwarzweissCheckBox->isChecked();
     Einstellung.Legende = LegendeCheckBox->isChecked();
+    Einstellung.Papier = PapierComboBox->currentIndex() / 2;
+    Einstellung.Hochformat = PapierComboBox->currentIndex() % 2 == 1;
+    Einstellung.Aufteilung = AufteilungComboBox->currentIndex();
+    Einstellung.AbMonat = AbMonatComboBox->currentIndex() + 1;
     Einstellung.TermineAnzeigen = TermineAnzeigenCheckBox->isChecked();
     Einstellung.TermineKalender = StdText(TermineKalenderEdit->text().trimmed());
     Einstellung.TermineListe = StdText(TermineListeEdit->text().trimmed());
@@ -470,6 +513,17 @@ bool TEinstellForm::EingabenPruefen() {
             p.Feld->selectAll();
             return false;
         }
+    }
+    // A shape the sheet cannot be drawn in, or that reaches past the year 9999.
+    EinstellTyp Form = AktuelleEinstellung;
+    EinstellUebernehmen(Form);
+    std::string Fehler = BlattSeiten(BlattForm(Form)).Fehler;
+    if (Fehler.empty() && BlattJahre(Form) > 1 && BlattJahr(Form.Jahr) >= 9999)
+        Fehler = "Ein Blatt ab einem späteren Monat als Januar reicht ins Jahr nach 9999; bitte Januar wählen.";
+    if (!Fehler.empty()) {
+        QMessageBox::warning(this, windowTitle(), QText(Fehler));
+        (Fehler.find("9999") != std::string::npos ? AbMonatComboBox : PapierComboBox)->setFocus();
+        return false;
     }
     return true;
 }

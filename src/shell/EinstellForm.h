@@ -42,6 +42,16 @@ public:
     QCheckBox* SchwarzweissCheckBox;
     QCheckBox* LegendeCheckBox;
 
+    // The sheet's shape on paper: the paper in both orientations (index
+    // Papier * 2 + Hochformat), the layout (Aufteilung) and the first month.
+    QGroupBox* PapierGroupBox;
+    QLabel* PapierLabel;
+    QComboBox* PapierComboBox;
+    QLabel* AufteilungLabel;
+    QComboBox* AufteilungComboBox;
+    QLabel* AbMonatLabel;
+    QComboBox* AbMonatComboBox;
+
     QGroupBox* SonnenGroupBox;
     QComboBox* StandOrtComboBox;
     QLabel* BreiteLabel;
@@ -78,7 +88,7 @@ public:
     // Grad/1 + Min/60 + Sec/3600.
     static double CnvPositionGradMinSecToGrad(int32_t Grad, int32_t Min, double Sec);
 
-    // Checks year and coordinates as typed. On the first unusable one it tells
+    // Checks year, coordinates and the sheet's shape as chosen. On the first unusable one it tells
     // the user the allowed range, puts the focus there and answers false.
     bool EingabenPruefen();
 
@@ -113,6 +123,7 @@ private:
     // of the whole and the handlers.
     void JahrbogenTypBauen();
     void DarstellungBauen();
+    void PapierBauen();
     void SonnenBauen();
     void RegionBauen();
     void TermineBauen();

@@ -43,8 +43,9 @@ TerminLeser::StandTyp TerminLeser::StandVon(const std::string& Datei) {
     return s;
 }
 
-void TerminLeser::Anfordern(const std::vector<std::string>& Dateien, int32_t Jahr, int32_t Zeitzone) {
-    AuftragTyp Neu{Dateien, Jahr, Zeitzone};
+void TerminLeser::Anfordern(const std::vector<std::string>& Dateien, int32_t Jahr, int32_t Zeitzone,
+                            int32_t Jahre) {
+    AuftragTyp Neu{Dateien, Jahr, Zeitzone, Jahre};
     if (Angefordert && Neu == Auftrag) return;
     Auftrag = std::move(Neu);
     Angefordert = true;
@@ -89,7 +90,7 @@ void TerminLeser::Starten() {
     Staende.clear();
     for (const std::string& Datei : Auftrag.Dateien) Staende[Datei] = StandVon(Datei);
     Faden = std::thread([this, a = Auftrag] {
-        TermineGelesenTyp Ergebnis = TermineAusDateien(a.Dateien, a.Jahr, a.Zeitzone, &Abbrechen);
+        TermineGelesenTyp Ergebnis = TermineAusDateien(a.Dateien, a.Jahr, a.Zeitzone, &Abbrechen, a.Jahre);
         // Delivered in this object's thread; dropped if it is gone by then.
         QMetaObject::invokeMethod(
             this, [this, e = std::move(Ergebnis)]() mutable { Gelesen(std::move(e)); }, Qt::QueuedConnection);

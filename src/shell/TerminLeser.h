@@ -27,9 +27,9 @@ public:
     // Stops a reading under way and waits for its end.
     ~TerminLeser() override;
 
-    // Reads Dateien for Jahr in Zeitzone, unless that is what was asked last
-    // (then only a change on disk reads them again).
-    void Anfordern(const std::vector<std::string>& Dateien, int32_t Jahr, int32_t Zeitzone);
+    // Reads Dateien for Jahr and the Jahre - 1 years after it in Zeitzone, unless
+    // that is what was asked last (then only a change on disk reads them again).
+    void Anfordern(const std::vector<std::string>& Dateien, int32_t Jahr, int32_t Zeitzone, int32_t Jahre = 1);
     // Whether a reading is under way or waiting.
     bool Liest() const { return Laeuft || Wartet; }
 
@@ -38,8 +38,9 @@ private:
         std::vector<std::string> Dateien;
         int32_t Jahr = 0;
         int32_t Zeitzone = 0;
+        int32_t Jahre = 1;
         bool operator==(const AuftragTyp& a) const {
-            return Dateien == a.Dateien && Jahr == a.Jahr && Zeitzone == a.Zeitzone;
+            return Dateien == a.Dateien && Jahr == a.Jahr && Zeitzone == a.Zeitzone && Jahre == a.Jahre;
         }
     };
     // What a look at the file without opening it tells: a new state reads it again.

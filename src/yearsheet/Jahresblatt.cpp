@@ -43,8 +43,10 @@ bool TagMarkiert(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung) {
 KalenderAnfrageTyp BlattAnfrage(const EinstellTyp& Einstellung, const BlattGitterTyp& Gitter) {
     KalenderAnfrageTyp Anfrage = JahresAnfrage(Einstellung);
     const int32_t Jahr = Anfrage.Von.Jahr;
-    const int32_t Letzte = Gitter.ErsterMonat - 1 + checked_mul(Gitter.MonateQuer, Gitter.MonateHoch) - 1;
-    Anfrage.Von = {1, checked_cast<uint8_t>(Gitter.ErsterMonat), checked_cast<uint16_t>(Jahr)};
+    // A first box of the next year (the second page of a half year) counts on.
+    const int32_t Erste = Gitter.ErsterMonat - 1;
+    const int32_t Letzte = Erste + checked_mul(Gitter.MonateQuer, Gitter.MonateHoch) - 1;
+    Anfrage.Von = {1, checked_cast<uint8_t>(Erste % 12 + 1), checked_cast<uint16_t>(checked_add(Jahr, Erste / 12))};
     Anfrage.Bis = {1, checked_cast<uint8_t>(Letzte % 12 + 1), checked_cast<uint16_t>(checked_add(Jahr, Letzte / 12))};
     Anfrage.Bis.Tag = checked_cast<uint8_t>(TageImMonat(Anfrage.Bis));
     return Anfrage;
@@ -65,10 +67,11 @@ void JahresblattZeichnenAusModell(Canvas& Leinwand, int32_t Breite, int32_t Hoeh
     const int32_t MonatsHoehe = Raster.MonatsHoehe;
     const int32_t Zeilenhoehe = Raster.Zeilenhoehe;
     // Every line of the grid is at least this wide: one pixel on screen, a quarter
-    // point on paper. A line at x covers x .. x + Strich - 1 (rows likewise), and
-    // the lines at the sheet's right and bottom edge are moved inside it, so that
-    // every box is closed on a surface of exactly Breite x Hoehe.
-    const int32_t Strich = Leinwand.ThinnestLine();
+    // point on paper, times the grid's factor on large paper. A line at x covers
+    // x .. x + Strich - 1 (rows likewise), and the lines at the sheet's right and
+    // bottom edge are moved inside it, so that every box is closed on a surface
+    // of exactly Breite x Hoehe.
+    const int32_t Strich = checked_mul(Leinwand.ThinnestLine(), Gitter.Strichfaktor);
     const auto Spalte = [&](int32_t x) { return std::max<int32_t>(std::min(x, checked_sub(Breite, Strich)), 0); };
     const auto Reihe = [&](int32_t y) { return std::max<int32_t>(std::min(y, checked_sub(Hoehe, Strich)), 0); };
 

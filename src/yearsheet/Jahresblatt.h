@@ -39,22 +39,22 @@ struct MondSymbole {
     const MondSymbol& Phase(int32_t Nummer) const;
 };
 
-// The paper a sheet is laid out for.
-enum class PapierTyp : int32_t { A4 = 0, A3, A2, A1, A0, Letter, Legal, Tabloid };
-
 // The sheet's grid: MonateQuer x MonateHoch month boxes of ZeilenJeMonat lines
 // each (the heading, a blank line, the days, a blank line; 32 or 33 drop the
-// blank lines, the one above the days last), on paper of this kind and
-// orientation, the first box showing ErsterMonat of the sheet's year and the
-// others the months after it, across and then down, into the next year after
-// December. The default is the year on one landscape A4 page.
+// blank lines, the one above the days last), for a page of SeitenBreite x
+// SeitenHoehe tenths of a millimetre as it lies (landscape when wider than
+// high). The first box shows ErsterMonat of the sheet's year (13 to 24: of the
+// next year) and the others the months after it, across and then down, into
+// the next year after December. The lines are Strichfaktor times the
+// surface's thinnest line. The default is the year on one landscape A4 page.
 struct BlattGitterTyp {
-    int32_t   MonateQuer = 6;
-    int32_t   MonateHoch = 2;
-    int32_t   ZeilenJeMonat = 34;
-    PapierTyp Papier = PapierTyp::A4;
-    bool      Hochformat = false;
-    int32_t   ErsterMonat = 1;
+    int32_t MonateQuer = 6;
+    int32_t MonateHoch = 2;
+    int32_t ZeilenJeMonat = 34;
+    int32_t SeitenBreite = 2970;
+    int32_t SeitenHoehe = 2100;
+    int32_t ErsterMonat = 1;
+    int32_t Strichfaktor = 1;
 };
 
 // The grid of a sheet of Breite x Hoehe: Gitter.MonateQuer month boxes side by

@@ -2,16 +2,27 @@
 // The year sheet on paper, in a PDF file or as a bitmap file, without a window.
 #include "yearsheet/Jahresblatt.h"
 
+#include <QPageLayout>
+#include <QPageSize>
+
 class QImage;
 class QString;
 struct EinstellTyp;
 
-// The year sheet on one page of the printer document's target as it is set up
-// (Drucker() after its dialog has run, or the export's file): drawn at
-// (page width - 40) x (page height - 10) of the printable area, job title
-// "Jahrbogen", with the own dates Termine. The screen's zoom plays no part.
+// The year sheet on the printer document's target as it is set up (Drucker()
+// after its dialog has run, or the export's file), a page for each grid of
+// Seiten: drawn at (page width - 40) x (page height - 10) of the printable
+// area, job title "Jahrbogen" (with both years when the months reach into the
+// next one), with the own dates Termine. The screen's zoom plays no part.
 void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole,
-                        const std::vector<TerminSpanneTyp>& Termine = {});
+                        const std::vector<TerminSpanneTyp>& Termine = {},
+                        const std::vector<BlattGitterTyp>& Seiten = {BlattGitterTyp{}});
+
+// The paper of a page as it lies (tenths of a millimetre), as Qt names it:
+// a standard size where it is one (A4, Letter ...), else a size of its own.
+QPageSize Seitengroesse(int32_t Breite, int32_t Hoehe);
+// Landscape when wider than high.
+QPageLayout::Orientation Seitenlage(int32_t Breite, int32_t Hoehe);
 
 // The image as a file Name of the image format Format ("BMP", "PNG"), replacing
 // a file of that name; the old file stays whole if writing fails.

@@ -6,7 +6,7 @@ BlattRasterTyp BlattRaster(int32_t Breite, int32_t Hoehe, const BlattGitterTyp& 
     // A grid of no box, of more boxes than a year has months, or of too few
     // lines for a month's days cannot be drawn.
     if (Gitter.MonateQuer < 1 || Gitter.MonateHoch < 1 || checked_mul(Gitter.MonateQuer, Gitter.MonateHoch) > 12 ||
-        Gitter.ZeilenJeMonat < 32 || Gitter.ErsterMonat < 1 || Gitter.ErsterMonat > 12)
+        Gitter.ZeilenJeMonat < 32 || Gitter.ErsterMonat < 1 || Gitter.ErsterMonat > 24 || Gitter.Strichfaktor < 1)
         throw ERangeError();
     const int32_t MonatsHoehe = Hoehe / Gitter.MonateHoch;
     return {Breite / Gitter.MonateQuer, MonatsHoehe, MonatsHoehe / Gitter.ZeilenJeMonat};

@@ -101,7 +101,11 @@ TEST_F(Paket, InstallationPutsProgramsDesktopEntryAndIconInPlace) {
     for (const char* Teil : {"<h1>Jahrbogen</h1>", "<h2>Using the program</h2>", "<h2>Where the settings live</h2>"})
         EXPECT_TRUE(Html.contains(Teil)) << Teil;
     EXPECT_FALSE(Html.contains("<h2>Development</h2>"));
-    EXPECT_EQ(Html.count("<img src=\"data:image/png;base64,"), 5);
+    // Every picture of the README's part for users, inside the page.
+    QFile Liesmich(QStringLiteral(JAHRBOGEN_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(Liesmich.open(QIODevice::ReadOnly));
+    const QString Nutzer = QString::fromUtf8(Liesmich.readAll()).section("## Development", 0, 0);
+    EXPECT_EQ(Html.count("<img src=\"data:image/png;base64,"), Nutzer.count("](docs/"));
 
     const Lauf Version = Starten(Ziel + "/bin/jahrbogen-export", {"--version"});
     EXPECT_EQ(Version.Code, 0);

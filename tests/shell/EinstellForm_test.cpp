@@ -819,3 +819,35 @@ TEST_F(EinstellFormTest, BrowseStartsInTheDocumentsThenInTheFilesFolderAndAChose
     EXPECT_EQ(AktuelleEinstellung.TermineKalender, S(Datei));
     qputenv("HOME", HeimVorher);
 }
+
+TEST_F(EinstellFormTest, ThePapersShapeGoesThereAndBackAndAShapeThatCannotBeDrawnIsRefused) {
+    Oeffnen();
+    EXPECT_EQ(S(Form->PapierComboBox->currentText()), "A4 quer");
+    EXPECT_EQ(S(Form->AufteilungComboBox->currentText()), "das Jahr auf einer Seite");
+    EXPECT_EQ(S(Form->AbMonatComboBox->currentText()), "Januar");
+    Waehlen(Form->PapierComboBox, "A3 hoch");
+    Waehlen(Form->AufteilungComboBox, "ein halbes Jahr je Seite");
+    Waehlen(Form->AbMonatComboBox, "August");
+    EXPECT_EQ(Meldung([&] { Klicken(Form->OkBitBtn); }), "");
+    EXPECT_EQ(AktuelleEinstellung.Papier, 1);
+    EXPECT_TRUE(AktuelleEinstellung.Hochformat);
+    EXPECT_EQ(AktuelleEinstellung.Aufteilung, 2);
+    EXPECT_EQ(AktuelleEinstellung.AbMonat, 8);
+    Oeffnen();
+    EXPECT_EQ(S(Form->PapierComboBox->currentText()), "A3 hoch");
+    EXPECT_EQ(S(Form->AbMonatComboBox->currentText()), "August");
+
+    // The year on upright Letter would have smaller text than the A4 sheet.
+    AktuelleEinstellung.NeuZeichnen = false;
+    const EinstellTyp Vorher = AktuelleEinstellung;
+    Waehlen(Form->PapierComboBox, "Letter hoch");
+    Waehlen(Form->AufteilungComboBox, "das Jahr auf einer Seite");
+    EXPECT_NE(Meldung([&] { Klicken(Form->OkBitBtn); }).find("kleiner als auf A4 quer"), std::string::npos);
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(Felder(AktuelleEinstellung), Felder(Vorher));
+    EXPECT_EQ(Form->focusWidget(), Form->PapierComboBox);
+    Waehlen(Form->PapierComboBox, "Letter quer");
+    Ersetzen(Form->JahrEdit, "9999");
+    EXPECT_NE(Meldung([&] { Klicken(Form->OkBitBtn); }).find("9999"), std::string::npos);
+    EXPECT_EQ(Felder(AktuelleEinstellung), Felder(Vorher));
+}

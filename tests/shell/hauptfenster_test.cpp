@@ -441,3 +441,35 @@ TEST_F(Hauptfenster, TheAboutBoxNamesVersionAuthorLicenceQtAndTheSettingsFileWho
 }
 
 #include "hauptfenster_test.moc"
+
+TEST_F(Hauptfenster, AChosenPaperShowsItsPagesSideBySideInItsProportions) {
+    // Upright A3, half a year a page: two pages of 297 x 420 side by side.
+    Vorher({{"Papier", 1}, {"Hochformat", 1}, {"Aufteilung", 2}, {"Zoom", 950}});
+    auto f = StartenUndZeigen();
+    EXPECT_EQ(f->Seitenfaktor(), 2 * 2970 * 1000 / 4200);
+    EXPECT_EQ(f->MainPanel->width(), 950 * f->Seitenfaktor() / 1000);
+    const std::vector<BlattGitterTyp> Seiten = f->FensterSeiten();
+    ASSERT_EQ(Seiten.size(), 2u);
+    EXPECT_EQ(Seiten[1].ErsterMonat, 7);
+    EXPECT_EQ(Seiten[0].Strichfaktor, 1);
+    // Each page framed: the first page's right border and the second's left one meet in the
+    // middle
+    const QImage& Bild = f->MainImage->Bild();
+    const int Seite = f->MainPanel->width() / 2;
+    // (the grid's last border lies on its last whole box, up to two pixels before the page's end).
+    for (int y : {5, 300, 900}) {
+        bool Rand = false;
+        for (int x = Seite - 3; x < Seite; ++x) Rand |= (Bild.pixel(x, y) & 0xffffff) == 0;
+        EXPECT_TRUE(Rand) << y;
+        EXPECT_EQ(Bild.pixel(Seite, y) & 0xffffff, 0u) << y;
+    }
+    // Back to the sheet without a paper of its own: the screen's proportions again.
+    AktuelleEinstellung.Papier = 0;
+    AktuelleEinstellung.Hochformat = false;
+    AktuelleEinstellung.Aufteilung = 0;
+    AktuelleEinstellung.NeuZeichnen = true;
+    f->RefreshTimerTimer();
+    const QRect Bildschirm = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(f->Seitenfaktor(), Seitenfaktor(Bildschirm.width(), Bildschirm.height()));
+    EXPECT_EQ(f->FensterSeiten().size(), 1u);
+}

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -33,6 +34,8 @@ inline QImage Seite(const QString& Pdf, int Dpi, int Nummer = 1) {
     const QString Stamm = Pdf + ".seite";
     Werkzeug("pdftoppm", {"-r", QString::number(Dpi), "-f", QString::number(Nummer), "-l", QString::number(Nummer),
                           "-png", "-singlefile", Pdf, Stamm});
+    // Large paper at a fine resolution is larger than Qt reads by default.
+    QImageReader::setAllocationLimit(0);
     const QImage Bild(Stamm + ".png");
     QFile::remove(Stamm + ".png");
     return Bild.convertToFormat(QImage::Format_RGB32);

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+
 namespace {
 
 QImage GitterZeichnen(const EinstellTyp& e, const BlattGitterTyp& g, int32_t Breite, int32_t Hoehe) {
@@ -106,7 +110,7 @@ TEST(Blattgitter, AGridThatCannotHoldTheMonthsIsRefused) {
         return g;
     };
     for (const BlattGitterTyp& g : {Mit(0, 2, 34, 1), Mit(6, 0, 34, 1), Mit(5, 3, 34, 1), Mit(6, 2, 31, 1),
-                                    Mit(6, 2, 34, 0), Mit(6, 2, 34, 13)})
+                                    Mit(6, 2, 34, 0), Mit(6, 2, 34, 25)})
         EXPECT_THROW(BlattRaster(1386, 950, g), ERangeError) << g.MonateQuer << "x" << g.MonateHoch;
 }
 
@@ -127,4 +131,54 @@ TEST(Blattgitter, APointKeepsItsBoxAndLineInAGridOfThreeRows) {
                 EXPECT_EQ((y - Box / 4 * Jetzt.MonatsHoehe) / Jetzt.Zeilenhoehe, Zeile) << h << " box " << Box;
             }
     }
+}
+
+TEST(Blattgitter, TheSchoolYearAcrossNewYearHasEachYearsHolidaysWeeksMoonAndLeapDay) {
+    // August 2027 to July 2028 on one sheet: the days of 2028 with 2028's own.
+    EinstellTyp e;
+    EinstellVorgabe(e);
+    e.Jahr = 2027;
+    e.Region = RegionBY;
+    e.Kalenderwochen = true;
+    BlattGitterTyp g;
+    g.ErsterMonat = 8;
+    const int32_t Breite = 2772, Hoehe = 1900;
+    QImage Bild(Breite, Hoehe, QImage::Format_RGB32);
+    Aufzeichnung a(Bild);
+    JahresblattZeichnen(a, Breite, Hoehe, e, TestSymbole(), {}, g);
+    const BlattRasterTyp r = BlattRaster(Breite, Hoehe, g);
+    // Texts by box (0 August .. 11 July) and line of the box.
+    std::map<std::pair<int, int>, std::string> Zeilen;
+    for (const Aufzeichnung::Text& t : a.Texte) {
+        const int Box = t.X / r.MonatsBreite + 6 * (t.Y / r.MonatsHoehe);
+        Zeilen[{Box, (t.Y % r.MonatsHoehe) / r.Zeilenhoehe}] += t.Inhalt + "|";
+    }
+    const auto Tag = [&](int Box, int Nummer) { return Zeilen[{Box, Nummer + 1}]; };
+    const auto Kopf = [&](int Box) { return Zeilen[std::make_pair(Box, 0)]; };
+    EXPECT_NE(Kopf(0).find("August  2027"), std::string::npos) << Kopf(0);
+    EXPECT_NE(Kopf(4).find("Dezember  2027"), std::string::npos);
+    EXPECT_NE(Kopf(5).find("Januar  2028"), std::string::npos);
+    EXPECT_NE(Kopf(11).find("Juli  2028"), std::string::npos);
+    // Holidays of both years, each on its own year's day.
+    EXPECT_NE(Tag(2, 3).find("Einheit"), std::string::npos) << Tag(2, 3);     // 3 October 2027
+    EXPECT_NE(Tag(5, 1).find("Neujahr"), std::string::npos) << Tag(5, 1);     // 1 January 2028
+    EXPECT_NE(Tag(8, 14).find("Karfreitag"), std::string::npos) << Tag(8, 14);  // Easter 2028 is 16 April
+    EXPECT_NE(Tag(7, 20).find("Frühlingsanf"), std::string::npos) << Tag(7, 20);  // 20 March 2028
+    // The weeks across the year's change: 27 December 2027 is week 52, 3 January 2028 week 1.
+    EXPECT_NE(Tag(4, 27).find("KW 52"), std::string::npos) << Tag(4, 27);
+    EXPECT_NE(Tag(5, 3).find("KW 1|"), std::string::npos) << Tag(5, 3);
+    EXPECT_EQ(Tag(5, 2).find("KW"), std::string::npos) << Tag(5, 2);
+    // 29 February 2028, a Tuesday, and no 30th.
+    EXPECT_NE(Tag(6, 29).find("29.|Di|"), std::string::npos) << Tag(6, 29);
+    EXPECT_EQ(Tag(6, 30), "");
+    // Every day of the twelve months once: 366 day numbers.
+    int Tage = 0;
+    for (int Box = 0; Box < 12; ++Box)
+        for (int n = 1; n <= 31; ++n) Tage += Tag(Box, n).rfind(std::to_string(n) + ".|", 0) == 0;
+    EXPECT_EQ(Tage, 366);
+    // Moon phases of both years: 2028's first full moon on 12 January.
+    bool Vollmond = false;
+    for (const Aufzeichnung::Symbol& s : a.Symbole)
+        Vollmond |= s.X / r.MonatsBreite == 5 && s.Y / r.MonatsHoehe == 0 && (s.Y % r.MonatsHoehe) / r.Zeilenhoehe == 13;
+    EXPECT_TRUE(Vollmond);
 }

@@ -16,52 +16,6 @@
 
 namespace {
 
-// The texts and pictures a drawing sends, passed on to a real canvas.
-class Aufzeichnung : public Canvas {
-public:
-    struct Text {
-        int32_t X, Y, Rechts;  // Rechts: the clip's right edge, or where the text ends
-        int32_t Ende;          // X + the text's width
-        std::string Inhalt;
-    };
-    struct Symbol { int32_t X, Y, Breite; };
-
-    explicit Aufzeichnung(QImage& Bild) : Ziel(Bild) {}
-    void SetPenColor(Farbe f) override { Ziel.SetPenColor(f); }
-    Farbe PenColor() const override { return Ziel.PenColor(); }
-    void SetPenWidth(int32_t b) override { Ziel.SetPenWidth(b); }
-    int32_t PenWidth() const override { return Ziel.PenWidth(); }
-    void SetBrushColor(Farbe f) override { Ziel.SetBrushColor(f); }
-    Farbe BrushColor() const override { return Ziel.BrushColor(); }
-    void SetFont(const std::string& n, int32_t h, bool b) override { Ziel.SetFont(n, h, b); }
-    void FillRect(int32_t l, int32_t t, int32_t r, int32_t b) override { Ziel.FillRect(l, t, r, b); }
-    void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) override { Ziel.Rectangle(l, t, r, b); }
-    void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override { Ziel.Line(x1, y1, x2, y2); }
-    void TextOut(int32_t x, int32_t y, const std::string& s) override {
-        const int32_t Ende = x + Ziel.TextWidth(s);
-        Texte.push_back({x, y, Ende, Ende, s});
-        Ziel.TextOut(x, y, s);
-    }
-    void TextRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x, int32_t y, const std::string& s) override {
-        Texte.push_back({x, y, r, x + Ziel.TextWidth(s), s});
-        Ziel.TextRect(l, t, r, b, x, y, s);
-    }
-    int32_t TextWidth(const std::string& s) override { return Ziel.TextWidth(s); }
-    int32_t TextHeight() override { return Ziel.TextHeight(); }
-    Farbe Pixel(int32_t x, int32_t y) const override { return Ziel.Pixel(x, y); }
-    void SetPixel(int32_t x, int32_t y, Farbe f) override { Ziel.SetPixel(x, y, f); }
-    void DrawImage(int32_t x, int32_t y, const Bild& b) override {
-        Symbole.push_back({x, y, b.Breite});
-        Ziel.DrawImage(x, y, b);
-    }
-
-    std::vector<Text> Texte;
-    std::vector<Symbol> Symbole;
-
-private:
-    QtCanvas Ziel;
-};
-
 struct Zeile {
     std::vector<Aufzeichnung::Text> Texte;  // the content area's texts, left to right
     int32_t Symbol = -1;                    // x of the moon icon
