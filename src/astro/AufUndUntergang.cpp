@@ -70,7 +70,7 @@ const Horizont& HorizontBei(long double Breite, long double Hoehe) {
 
 bool SonnenEreignis(ZeitTyp& Zeit, const DatumTyp& Datum, long double Zeitzone, int32_t Richtung,
                     long double Laenge, long double Breite, long double Hoehe) {
-    Zeit = ZeitTyp{0, 0, 12};
+    Zeit = Uhr(12);
     if (IstSommerzeit(Datum, Zeit)) Zeitzone += 1.0L;  // decided at noon of the day
 
     const long double D = JulianischesDatum(Datum, Zeit) - 2451545.0L;
@@ -117,7 +117,7 @@ bool SonnenEreignis(ZeitTyp& Zeit, const DatumTyp& Datum, long double Zeitzone, 
         // set past midnight is shown at its time after it.
         Stunde = (Stunde + 1) % 24;
     }
-    Zeit = ZeitTyp{0, checked_cast<uint8_t>(Minute), checked_cast<uint8_t>(Stunde)};
+    Zeit = Uhr(checked_cast<uint8_t>(Stunde), checked_cast<uint8_t>(Minute));
     return Kreuzt;
 }
 

@@ -20,11 +20,11 @@ long double ReferenzJD(int32_t Phase) {
         ZeitTyp Zeit;
     };
     static const Moment Referenz[5] = {
-        {{1, 1, 2000}, {0, 0, 0}},     // mean lunations
-        {{15, 1, 2010}, {0, 11, 7}},   // new moon
-        {{23, 1, 2010}, {0, 53, 10}},  // first quarter
-        {{30, 1, 2010}, {0, 18, 6}},   // full moon
-        {{5, 2, 2010}, {0, 49, 23}},   // last quarter
+        {{1, 1, 2000}, Uhr(0)},         // mean lunations
+        {{15, 1, 2010}, Uhr(7, 11)},   // new moon
+        {{23, 1, 2010}, Uhr(10, 53)},  // first quarter
+        {{30, 1, 2010}, Uhr(6, 18)},   // full moon
+        {{5, 2, 2010}, Uhr(23, 49)},   // last quarter
     };
     static const long double JD[5] = {
         JulianischesDatum(Referenz[0].Datum, Referenz[0].Zeit), JulianischesDatum(Referenz[1].Datum, Referenz[1].Zeit),
@@ -196,7 +196,7 @@ namespace {
 // date are kept.
 struct Start {
     DatumTyp Datum{0, 0, 0};
-    ZeitTyp Zeit{0, 0, 0};
+    ZeitTyp Zeit = Uhr(0);
     int32_t Zeitzone = 0;
     int32_t Zone = 0;  // with summer time
     long double x = 0.0L;
@@ -206,7 +206,7 @@ Start LetzterStart;
 struct Ergebnis {
     long double JD = -1.0L;  // none yet
     DatumTyp Datum{0, 0, 0};
-    ZeitTyp Zeit{0, 0, 0};
+    ZeitTyp Zeit = Uhr(0);
 };
 Ergebnis LetztesErgebnis[5];
 

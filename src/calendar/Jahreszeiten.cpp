@@ -12,10 +12,10 @@ struct Moment {
 
 // March equinox, June solstice, September equinox, December solstice (UTC).
 constexpr Moment Bezug[4] = {
-    {{20, 3, 2019}, {0, 58, 21}},
-    {{21, 6, 2010}, {0, 28, 11}},
-    {{23, 9, 2010}, {0, 9, 3}},
-    {{21, 12, 2014}, {0, 3, 23}},
+    {{20, 3, 2019}, Uhr(21, 58)},
+    {{21, 6, 2010}, Uhr(11, 28)},
+    {{23, 9, 2010}, Uhr(3, 9)},
+    {{21, 12, 2014}, Uhr(23, 3)},
 };
 
 // 365 days 5:49:01.

@@ -25,6 +25,10 @@ struct ZeitTyp {
     uint8_t Stunde;   // 0..23
 };
 
+// A time of day in reading order, the hour first: Uhr(20) is 20:00, Uhr(23, 59,
+// 59) the last second of a day. The record keeps its order of fields.
+constexpr ZeitTyp Uhr(uint8_t Stunde, uint8_t Minute = 0, uint8_t Sekunde = 0) { return {Sekunde, Minute, Stunde}; }
+
 inline bool operator==(const DatumTyp& a, const DatumTyp& b) {
     return a.Tag == b.Tag && a.Monat == b.Monat && a.Jahr == b.Jahr;
 }

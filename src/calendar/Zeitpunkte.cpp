@@ -76,8 +76,8 @@ void AddSekunden(DatumTyp& Datum, ZeitTyp& Zeit, int32_t n) {
     S -= Tage * 86400;
     DatumTyp NeuDatum = Datum;
     if (Tage != 0) AddTage(NeuDatum, Tage);
-    ZeitTyp NeuZeit{static_cast<uint8_t>(S % 60), static_cast<uint8_t>(S / 60 % 60),
-                    static_cast<uint8_t>(S / 3600)};
+    ZeitTyp NeuZeit = Uhr(static_cast<uint8_t>(S / 3600), static_cast<uint8_t>(S / 60 % 60),
+                          static_cast<uint8_t>(S % 60));
     // Like a clock that is set forward in March and back in October.
     if (IstSommerzeit(NeuDatum, NeuZeit) != Vorher) AddStunden(NeuDatum, NeuZeit, Vorher ? -1 : 1);
     Datum = NeuDatum;

@@ -20,11 +20,11 @@ namespace {
 constexpr long double HorizontHoehe = -0.8333333333333334L;
 
 void MindestStunde(ZeitTyp& z, uint8_t Stunde) {
-    if (z.Stunde < Stunde) z = ZeitTyp{0, 0, Stunde};
+    if (z.Stunde < Stunde) z = Uhr(Stunde);
 }
 
 void HoechstensZwanzig(ZeitTyp& z) {
-    if (z.Stunde >= 20) z = ZeitTyp{0, 0, 20};
+    if (z.Stunde >= 20) z = Uhr(20);
 }
 
 std::string FlugzeitText(const ZeitTyp& Beginn, const ZeitTyp& PauseBeginn, const ZeitTyp& PauseEnde,
@@ -88,7 +88,7 @@ SeiteTyp SeiteErzeugen(const FlugbuchDataTyp& Job, const DatumTyp& Datum, int32_
     s.SonneText = Job.DatumDrucken ? Text(s.AmtlAufgang) + "-" + Text(s.AmtlUntergang) : "---";
     s.SonneText = StrPadRight(s.SonneText, 11);
 
-    const ZeitTyp PauseBeginn{0, 0, 13}, PauseEnde{0, 0, 15};
+    const ZeitTyp PauseBeginn = Uhr(13), PauseEnde = Uhr(15);
     s.KolbenBeginn = s.AmtlAufgang;
     s.KolbenPauseBeginn = PauseBeginn;
     s.KolbenPauseEnde = PauseEnde;

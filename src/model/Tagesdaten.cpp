@@ -30,7 +30,7 @@ bool TagesUntergang(ZeitTyp& Zeit, const DatumTyp& Datum, const SonnenOrtTyp& Or
 }
 
 void MondphaseAb(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, bool Genau, DatumTyp& Tag, ZeitTyp& Zeit) {
-    constexpr ZeitTyp Mitternacht{0, 0, 0};
+    constexpr ZeitTyp Mitternacht = Uhr(0);
     // The search answers in the clock of the day's 00:00; the phase is placed and
     // shown in the clock in force at its own moment, so that on the clock-change
     // Sundays the day ends at the next 00:00 of the clock then in force.
@@ -69,7 +69,7 @@ TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const SonnenOrtTyp& Ort, int32_t
     }
     Tag.Mondphase = Mond.Phase;
     Tag.MondphaseZeit = Mond.Zeit;
-    Tag.Jahreszeit = Jahreszeit(ZeitTyp{59, 59, 23}, Datum, Ort.Zeitzone, Genau);
+    Tag.Jahreszeit = Jahreszeit(Uhr(23, 59, 59), Datum, Ort.Zeitzone, Genau);
     Tag.EigeneTermine = std::move(Termine);
     Tag.Kalenderwoche = KalenderWoche(Datum);
     return Tag;

@@ -107,7 +107,7 @@ icaltimetype Blattzeit(const icaltimetype& t, int32_t Zeitzone) {
     icaltimetype b = AusWandsekunden(Utc(t) + int64_t{Zeitzone} * 3600, Muster);
     if (b.year >= 1 && b.year <= 9999) {
         const DatumTyp d{static_cast<uint8_t>(b.day), static_cast<uint8_t>(b.month), static_cast<uint16_t>(b.year)};
-        const ZeitTyp z{static_cast<uint8_t>(b.second), static_cast<uint8_t>(b.minute), static_cast<uint8_t>(b.hour)};
+        const ZeitTyp z = Uhr(static_cast<uint8_t>(b.hour), static_cast<uint8_t>(b.minute), static_cast<uint8_t>(b.second));
         if (IstSommerzeit(d, z)) b = AusWandsekunden(Wandsekunden(b) + 3600, Muster);
     }
     return b;

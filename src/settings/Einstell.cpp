@@ -13,13 +13,13 @@ EinstellTyp AktuelleEinstellung{};
 
 namespace {
 
-void (*Uhr)(DatumTyp&) = HeuteDatum;
+void (*Kalenderuhr)(DatumTyp&) = HeuteDatum;
 
 L_REGIST_ProgramIdentifierType ProgrammKennung;
 
 int32_t UhrJahr() {
     DatumTyp Heute{};
-    Uhr(Heute);
+    Kalenderuhr(Heute);
     int32_t Jahr = Heute.Jahr;
     // Clocks that give the year in two digits.
     while (Jahr < 1980) Jahr += 100;
@@ -177,7 +177,7 @@ void Speichern(const EinstellTyp& E, const EinstellTyp* Gelesen) {
 }  // namespace
 
 void EinstellUhrSetzen(void (*NeueUhr)(DatumTyp& Datum)) {
-    Uhr = NeueUhr;
+    Kalenderuhr = NeueUhr;
 }
 
 bool EinstellGleich(const EinstellTyp& a, const EinstellTyp& b) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr ZeitTyp Mitternacht{0, 0, 0};
+constexpr ZeitTyp Mitternacht = Uhr(0);
 constexpr const char* OhneSonnenzeit = "--.--.--";
 
 std::string Uhrzeit(const ZeitTyp& Zeit) { return StrTrim(ZeitText(Zeit)); }

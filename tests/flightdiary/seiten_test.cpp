@@ -109,6 +109,7 @@ TEST_F(SeitenTest, DoublingTakesWeekendsAndBavarianHolidaysFromAprilToOctober) {
         {3, 10, 2010, 2},   // Sunday, Tag der Deutschen Einheit
         {1, 5, 2012, 2},    // Tuesday, Maifeiertag
         {15, 8, 2011, 1},   // Monday: a holiday of "Bayern (katholisch)" only
+        {23, 6, 2011, 2},   // Thursday, Fronleichnam: a holiday of all of Bavaria
         {31, 10, 2010, 2},  // Sunday, last day of the season
         {6, 11, 2010, 1},   // Saturday in November
         {3, 4, 2010, 2},    // Saturday, first month of the season
@@ -120,6 +121,15 @@ TEST_F(SeitenTest, DoublingTakesWeekendsAndBavarianHolidaysFromAprilToOctober) {
         SCOPED_TRACE(testing::Message() << c.Tag << "." << c.Monat << "." << c.Jahr);
         EXPECT_EQ(SeitenAnzahl(Bereich(c.Tag, c.Monat, c.Tag, c.Monat, c.Jahr)), c.Blaetter);
     }
+}
+
+// A holiday of all of Bavaria is doubled, and both its sheets have the flying
+// times of a holiday.
+TEST_F(SeitenTest, ABavarianHolidayIsDoubledAndMarkedOnBothSheets) {
+    Job().DoppelWochenende = true;
+    const FlugbuchDataTyp& j = Bereich(23, 6, 23, 6, 2011);
+    ASSERT_EQ(SeitenAnzahl(j), 2);
+    for (int32_t n = 1; n <= 2; ++n) EXPECT_TRUE(SeiteSuchen(j, n)->SonnFeiertag) << n;
 }
 
 TEST_F(SeitenTest, AssumptionDayIsOneSheetWithSundayFlyingTimes) {
