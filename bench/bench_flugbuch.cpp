@@ -70,7 +70,7 @@ void BM_BlattVorschau(benchmark::State& state) {
     QImage Bild(SeitenBreite(H), H, QImage::Format_RGB32);
     QtCanvas Leinwand(Bild);
     for (auto _ : state) {
-        BlattZeichnen(Leinwand, H);
+        BlattZeichnen(Leinwand, j, H);
         benchmark::ClobberMemory();
     }
 }
@@ -88,7 +88,7 @@ void BM_BlattDrucker(benchmark::State& state) {
     for (auto _ : state) {
         if (!Erste) DruckNeueSeite();
         Erste = false;
-        BlattZeichnen(DruckerLeinwand(), H);
+        BlattZeichnen(DruckerLeinwand(), j, H);
     }
     DruckBeenden();
     state.counters["Seitenhoehe"] = H;
@@ -104,7 +104,7 @@ void BM_NeunzigBlaetterPdf(benchmark::State& state) {
     const QString Datei = PdfDatei("bench_flugbuch_90.pdf");
     PdfAusgabe(Datei);
     for (auto _ : state) {
-        FlugbuchDrucken(1, SeitenAnzahl(j));
+        FlugbuchDrucken(j, 1, SeitenAnzahl(j));
     }
     state.counters["Seiten"] = SeitenAnzahl(j);
     state.counters["MB"] = QFileInfo(Datei).size() / 1e6;

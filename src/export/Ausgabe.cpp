@@ -133,6 +133,6 @@ int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einste
     int32_t Gedruckt = 0;
     const VorschauHakenLeihe Haken({nullptr, [&](int32_t) { Fortschritt(++Gedruckt, Anzahl); }});
     const PdfZiel Ziel(QText(Aufruf.Datei), QPageLayout::Portrait);
-    FlugbuchDrucken(1, Anzahl);
+    FlugbuchDrucken(Job, 1, Anzahl);
     return Anzahl;
 }

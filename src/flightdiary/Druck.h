@@ -62,7 +62,9 @@ struct FlugbuchDataTyp {
                                         // AstroGenau, set by whoever builds the page list; not stored)
 };
 
-// The one program-wide job; sets the airfield coordinates from Gelaende first.
+// The setup dialog's job, which it hands to the preview (and the export to its
+// print); sets the airfield coordinates from Gelaende first. The page list, the
+// drawing and the print take the job they work on from their caller.
 FlugbuchDataTyp& FlugbuchDaten();
 // Every field its default, the page list empty.
 void             FlugbuchVorgabe(FlugbuchDataTyp& Job);
@@ -138,9 +140,9 @@ std::string      NummerText(const FlugbuchDataTyp& Job, const SeiteTyp& Seite);
 // The line under the frame: special day, sunrise and sunset at the airfield, moon phases.
 std::string      SonneMondText(const SeiteTyp& Seite);
 
-// Draws sheet AktSeite of the job on the canvas, for a page of the given height.
+// Draws sheet AktSeite of Job on the canvas, for a page of the given height.
 // Without such a sheet only the white page is drawn.
-void             BlattZeichnen(Canvas& Leinwand, int32_t Seitenhoehe);
+void             BlattZeichnen(Canvas& Leinwand, const FlugbuchDataTyp& Job, int32_t Seitenhoehe);
 // The grey rules, as thick as the canvas pen; pen and brush stay as they were.
 void             LinieWaagrecht(Canvas& Leinwand, int32_t X1, int32_t X2, int32_t Y);
 void             LinieSenkrecht(Canvas& Leinwand, int32_t X, int32_t Y1, int32_t Y2);

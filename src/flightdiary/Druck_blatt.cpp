@@ -154,9 +154,8 @@ VorschauHakenLeihe::VorschauHakenLeihe(VorschauHakenTyp Haken) : Vorher(std::exc
 
 VorschauHakenLeihe::~VorschauHakenLeihe() { Haken_ = std::move(Vorher); }
 
-void BlattZeichnen(Canvas& Leinwand, int32_t Seitenhoehe) {
+void BlattZeichnen(Canvas& Leinwand, const FlugbuchDataTyp& Job, int32_t Seitenhoehe) {
     if (Haken_.BildAnordnen) Haken_.BildAnordnen();
-    FlugbuchDataTyp& Job = FlugbuchDaten();
     bool Daten = Job.DatenDrucken, Form = Job.TabelleDrucken;
     if (!Daten && !Form) Daten = Form = true;
 

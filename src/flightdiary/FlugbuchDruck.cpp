@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <cctype>
 
-void FlugbuchDrucken(int32_t Von, int32_t Bis) {
-    FlugbuchDataTyp& Job = FlugbuchDaten();
+void FlugbuchDrucken(FlugbuchDataTyp& Job, int32_t Von, int32_t Bis) {
     Von = std::max<int32_t>(Von, 1);
     Bis = std::min(Bis, SeitenAnzahl(Job));
     if (Von > Bis) return;
@@ -21,7 +20,7 @@ void FlugbuchDrucken(int32_t Von, int32_t Bis) {
         for (int32_t i = Von; i <= Bis; ++i) {
             if (i != Von) DruckNeueSeite();
             SeiteGehe(Job, i);
-            BlattZeichnen(DruckerLeinwand(), DruckerSeitenHoehe());
+            BlattZeichnen(DruckerLeinwand(), Job, DruckerSeitenHoehe());
         }
     });
 }

@@ -78,7 +78,7 @@ void TVorschauBild::paintEvent(QPaintEvent* Event) {
     p.drawImage(Ziel, Bild, QRectF(Ziel.topLeft() * Dichte, Ziel.size() * Dichte));
 }
 
-TPreviewForm::TPreviewForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+TPreviewForm::TPreviewForm(QWidget* Parent, FlugbuchDataTyp& Job) : QWidget(Parent, Qt::Window), Auftrag(Job) {
     setWindowTitle(QStringLiteral("Ausdruck von Modellspeicherdaten"));
     auto* Haupt = new QVBoxLayout(this);
     Haupt->setContentsMargins(0, 0, 0, 0);
@@ -160,24 +160,23 @@ void TPreviewForm::BildAnordnen() {
 }
 
 void TPreviewForm::SeiteAnzeigen(int32_t Nummer) {
-    PreviewStatusPanels[0]->setText(SeitenText(Nummer, SeitenAnzahl(FlugbuchDaten())));
+    PreviewStatusPanels[0]->setText(SeitenText(Nummer, SeitenAnzahl(Auftrag)));
 }
 
 void TPreviewForm::BildZeichnen() {
     const int32_t h = VorschauBildHoehe();
     {
         QtCanvas Leinwand(PreviewImage->Oberflaeche(VorschauBildBreite(), h));
-        BlattZeichnen(Leinwand, h);
+        BlattZeichnen(Leinwand, Auftrag, h);
     }
     PreviewImage->update();
 }
 
 void TPreviewForm::VorschauErneuern() {
-    FlugbuchDataTyp& Job = FlugbuchDaten();
-    Job.AstroGenau = AktuelleEinstellung.AstroGenau != 0;
-    SeitenErstellen(Job);
+    Auftrag.AstroGenau = AktuelleEinstellung.AstroGenau != 0;
+    SeitenErstellen(Auftrag);
     // A range without a single day has no current sheet.
-    if (SeitenAnzahl(Job) == 0) Job.AktSeite = 0;
+    if (SeitenAnzahl(Auftrag) == 0) Auftrag.AktSeite = 0;
     BildZeichnen();
 }
 
@@ -218,7 +217,7 @@ void TPreviewForm::FormShow() {
     layout()->activate();
     VorschauErneuern();
     // After the list is built: the count is the new list's.
-    SeiteAnzeigen(FlugbuchDaten().AktSeite);
+    SeiteAnzeigen(Auftrag.AktSeite);
     VorschauAktiv = true;
 }
 
@@ -227,25 +226,22 @@ void TPreviewForm::FormResize() {
 }
 
 void TPreviewForm::WeiterButtonClick() {
-    FlugbuchDataTyp& Job = FlugbuchDaten();
-    if (SeiteVor(Job)) BildZeichnen();
-    SeiteAnzeigen(Job.AktSeite);
+    if (SeiteVor(Auftrag)) BildZeichnen();
+    SeiteAnzeigen(Auftrag.AktSeite);
 }
 
 void TPreviewForm::ZurueckButtonClick() {
-    FlugbuchDataTyp& Job = FlugbuchDaten();
-    if (SeiteZurueck(Job)) BildZeichnen();
-    SeiteAnzeigen(Job.AktSeite);
+    if (SeiteZurueck(Auftrag)) BildZeichnen();
+    SeiteAnzeigen(Auftrag.AktSeite);
 }
 
 void TPreviewForm::ErsteSeiteClick() { SeiteGehen(1); }
 
-void TPreviewForm::LetzteSeiteClick() { SeiteGehen(SeitenAnzahl(FlugbuchDaten())); }
+void TPreviewForm::LetzteSeiteClick() { SeiteGehen(SeitenAnzahl(Auftrag)); }
 
 void TPreviewForm::SeiteGehen(int32_t Nummer) {
-    FlugbuchDataTyp& Job = FlugbuchDaten();
-    if (Nummer != Job.AktSeite && SeiteGehe(Job, Nummer)) BildZeichnen();
-    SeiteAnzeigen(Job.AktSeite);
+    if (Nummer != Auftrag.AktSeite && SeiteGehe(Auftrag, Nummer)) BildZeichnen();
+    SeiteAnzeigen(Auftrag.AktSeite);
 }
 
 void TPreviewForm::OkButtonClick() {
@@ -254,7 +250,7 @@ void TPreviewForm::OkButtonClick() {
 }
 
 int32_t TPreviewForm::DruckbareSeiten() {
-    const int32_t n = SeitenAnzahl(FlugbuchDaten());
+    const int32_t n = SeitenAnzahl(Auftrag);
     if (n == 0)
         QMessageBox::information(this, windowTitle(),
                                  QStringLiteral("Der Zeitbereich enthält keinen Tag: es gibt nichts zu drucken."));
@@ -264,7 +260,7 @@ int32_t TPreviewForm::DruckbareSeiten() {
 void TPreviewForm::PdfButtonClick() {
     const int32_t n = DruckbareSeiten();
     if (n == 0) return;
-    const QString Datei = PdfDateiFragen(this, QText(FlugbuchDateiname(FlugbuchDaten())));
+    const QString Datei = PdfDateiFragen(this, QText(FlugbuchDateiname(Auftrag)));
     if (Datei.isEmpty()) return;
     const PdfZiel Ziel(Datei, QPageLayout::Portrait);
     SeitenDrucken(1, n);
@@ -282,7 +278,7 @@ void TPreviewForm::DruckButtonClick() {
         DruckDialog->setOption(QAbstractPrintDialog::PrintToFile, true);
         DruckdialogEinrichten(*DruckDialog);
     }
-    DruckdateiVorschlagen(*DruckDialog, QText(FlugbuchDateiname(FlugbuchDaten())));
+    DruckdateiVorschlagen(*DruckDialog, QText(FlugbuchDateiname(Auftrag)));
     // The dialog and the printer are shared with the year sheet, which prints one
     // page: it gets both back as they were, without a page range.
     const QAbstractPrintDialog::PrintDialogOptions Optionen = DruckDialog->options();
@@ -308,9 +304,9 @@ void TPreviewForm::SeitenDrucken(int32_t Von, int32_t Bis) {
     // print fails, it names the sheet on view again.
     struct StatusZurueck {
         TPreviewForm& Form;
-        ~StatusZurueck() { Form.SeiteAnzeigen(FlugbuchDaten().AktSeite); }
+        ~StatusZurueck() { Form.SeiteAnzeigen(Form.Auftrag.AktSeite); }
     } Zurueck{*this};
-    FlugbuchDrucken(Von, Bis);
+    FlugbuchDrucken(Auftrag, Von, Bis);
 }
 
 void TPreviewForm::AlleButtonClick() { VorschauErneuern(); }

@@ -2,6 +2,7 @@
 // The print preview of the flight diary ("Ausdruck von Modellspeicherdaten"):
 // one sheet at a time, paging forward and backward (also by the keys of a
 // viewer), and printing a range of sheets through the print dialog.
+#include "flightdiary/Druck.h"
 #include "flightdiary/FlugbuchDruck.h"
 
 #include <QImage>
@@ -38,8 +39,11 @@ private:
 class TPreviewForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TPreviewForm(QWidget* Parent = nullptr);
+    // Shows and prints Auftrag: the setup dialog's job unless another is given.
+    explicit TPreviewForm(QWidget* Parent = nullptr, FlugbuchDataTyp& Auftrag = FlugbuchDaten());
     ~TPreviewForm() override;
+
+    FlugbuchDataTyp& Auftrag;
 
     QFrame*        PreviewPanel;
     TVorschauBild* PreviewImage;

@@ -25,10 +25,28 @@ protected:
     }
     static AufzeichnungsLeinwand Zeichnen(int32_t H = 2900) {
         AufzeichnungsLeinwand l;
-        BlattZeichnen(l, H);
+        BlattZeichnen(l, FlugbuchDaten(), H);
         return l;
     }
 };
+
+// The sheet is drawn from the job its caller hands over; the dialog's job
+// plays no part.
+TEST_F(BlattTest, TheSheetIsDrawnFromTheJobItIsGiven) {
+    FlugbuchDataTyp Eigener;
+    FlugbuchVorgabe(Eigener);
+    Eigener.DatumDrucken = true;
+    Eigener.DatumVon = Eigener.DatumBis = DatumTyp{26, 6, 2010};
+    SeitenErstellen(Eigener);
+    ASSERT_EQ(SeitenAnzahl(Eigener), 1);
+    ASSERT_EQ(SeitenAnzahl(FlugbuchDaten()), 0);
+    AufzeichnungsLeinwand l;
+    BlattZeichnen(l, Eigener, 2900);
+    EXPECT_NE(l.TextSuchen(NummerText(Eigener, *SeiteSuchen(Eigener, 1))), nullptr);
+    AufzeichnungsLeinwand Leer;
+    BlattZeichnen(Leer, FlugbuchDaten(), 2900);
+    EXPECT_TRUE(Leer.Texte().empty());
+}
 
 TEST_F(BlattTest, LengthsAtPageHeight2900) {
     struct Case {
@@ -459,7 +477,7 @@ protected:
         QImage b(SeitenBreite(H), H, QImage::Format_RGB32);
         b.fill(QColor(255, 0, 0));
         QtCanvas l(b);
-        BlattZeichnen(l, H);
+        BlattZeichnen(l, FlugbuchDaten(), H);
         return b;
     }
 };

@@ -59,7 +59,7 @@ TEST_F(DruckTest, FirstQuarterGivesNinetyPortraitA4Pages) {
     FlugbuchDataTyp& j = Bereich(1, 1, 31, 3, 2010);
     // The preview's print command sets up the printer the same way before its dialog.
     Drucker().setPageOrientation(QPageLayout::Portrait);
-    FlugbuchDrucken(1, SeitenAnzahl(j));
+    FlugbuchDrucken(FlugbuchDaten(), 1, SeitenAnzahl(j));
     EXPECT_EQ(j.AktSeite, 1);
 
     const QString i = Info();
@@ -90,7 +90,7 @@ TEST_F(DruckTest, FirstQuarterGivesNinetyPortraitA4Pages) {
 TEST_F(DruckTest, SheetsFiveToSevenGiveThreePages) {
     FlugbuchDataTyp& j = Bereich(1, 1, 31, 3, 2010);
     j.AktSeite = 2;
-    FlugbuchDrucken(5, 7);
+    FlugbuchDrucken(FlugbuchDaten(), 5, 7);
     EXPECT_EQ(j.AktSeite, 2) << "printing does not page";
     const QStringList s = Seiten();
     ASSERT_EQ(s.size(), 3);
@@ -110,7 +110,7 @@ TEST_F(DruckTest, RangeIsBroughtIntoTheList) {
         SCOPED_TRACE(testing::Message() << c.Von << ".." << c.Bis);
         FlugbuchDataTyp& j = Bereich(1, 1, 31, 3, 2010);
         j.AktSeite = 1;
-        FlugbuchDrucken(c.Von, c.Bis);
+        FlugbuchDrucken(FlugbuchDaten(), c.Von, c.Bis);
         EXPECT_EQ(Seiten().size(), c.Seiten);
         EXPECT_EQ(j.AktSeite, 1);
     }
@@ -118,8 +118,8 @@ TEST_F(DruckTest, RangeIsBroughtIntoTheList) {
 
 TEST_F(DruckTest, EmptyRangePrintsNothing) {
     FlugbuchDataTyp& j = Bereich(20, 3, 10, 3, 2010);
-    FlugbuchDrucken(1, 1);
-    FlugbuchDrucken(3, 2);
+    FlugbuchDrucken(FlugbuchDaten(), 1, 1);
+    FlugbuchDrucken(FlugbuchDaten(), 3, 2);
     EXPECT_EQ(SeitenAnzahl(j), 0);
     EXPECT_FALSE(QFile::exists(Datei));
 }
@@ -128,9 +128,9 @@ TEST_F(DruckTest, SheetThatCannotBeDrawnEndsThePrintAndLeavesThePrinterUsable) {
     FlugbuchDataTyp& j = Bereich(1, 1, 31, 3, 2010);
     // A margin whose device units leave 32 bits.
     j.LinkerRand = 1e9;
-    EXPECT_THROW(FlugbuchDrucken(1, 3), ERangeError);
+    EXPECT_THROW(FlugbuchDrucken(FlugbuchDaten(), 1, 3), ERangeError);
     j.LinkerRand = 0.5;
-    FlugbuchDrucken(1, 3);
+    FlugbuchDrucken(FlugbuchDaten(), 1, 3);
     EXPECT_EQ(Seiten().size(), 3);
 }
 
