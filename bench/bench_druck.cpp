@@ -38,7 +38,7 @@ void PdfDrucken(benchmark::State& state, const std::string& Liste) {
             state.SkipWithError("no date list");
             return;
         }
-        e.TermineDateienZusatz = {f.fileName().toStdString()};
+        e.QuellenZusatz = {DateiQuelle(f.fileName().toStdString(), 0)};
     }
     const QString Datei = Temp.path() + "/jahrbogen.pdf";
     Drucker().setOutputFormat(QPrinter::PdfFormat);

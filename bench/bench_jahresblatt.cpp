@@ -34,7 +34,7 @@ void Zeichnen(benchmark::State& state, int32_t Breite, int32_t Hoehe, int32_t Ja
     EinstellVorgabe(e);
     e.Jahr = Jahr;
     e.AstroGenau = Genau;
-    if (!Termine.empty()) e.TermineDateienZusatz = {Termine};
+    if (!Termine.empty()) e.QuellenZusatz = {DateiQuelle(Termine, 0)};
     // Read once, as the window and the export read them; the drawing reads nothing.
     const std::vector<TerminSpanneTyp> Eigene = TermineDerEinstellung(e).Termine;
     QImage Bild(Breite, Hoehe, QImage::Format_RGB32);

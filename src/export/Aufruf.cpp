@@ -179,8 +179,9 @@ void AufrufPruefen(AufrufTyp& Aufruf, const GegebenTyp& Gegeben) {
     if (B.Ort && (B.Breite || B.Laenge)) {
         throw EAufruf("--ort und --breitengrad/--laengengrad schließen einander aus");
     }
-    if (B.KeineTermine && !B.Termine.empty()) {
-        throw EAufruf("--termine und --keine-termine schließen einander aus");
+    if (B.KeineTermine && !B.Quellen.empty()) {
+        throw EAufruf(std::string(B.Quellen.front().Zeitraeume ? "--zeitraeume" : "--termine") +
+                      " und --keine-termine schließen einander aus");
     }
     if (B.Breite.has_value() != B.Laenge.has_value()) {
         throw EAufruf("--breitengrad und --laengengrad gehören zusammen");
@@ -329,7 +330,12 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
          }}},
         {"--termine", {true, true, [&](const std::string& v) {
              if (v.empty()) throw EAufruf("--termine: es fehlt der Name der Datei");
-             B.Termine.push_back(v);
+             B.Quellen.push_back(DateiQuelle(v, B.Quellen.size()));
+         }}},
+        {"--zeitraeume", {true, true, [&](const std::string& v) {
+             if (v.empty()) throw EAufruf("--zeitraeume: es fehlt der Name der Datei");
+             B.Quellen.push_back(DateiQuelle(v, B.Quellen.size()));
+             B.Quellen.back().Zeitraeume = true;
          }}},
         {"--keine-termine", {false, true, [&](const std::string&) { B.KeineTermine = true; }}},
         {"--offline", {false, true, [&](const std::string&) { Aufruf.Offline = true; }}},
@@ -406,7 +412,7 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
         } else if (!Option->second.MitWert && Wert) {
             throw EAufruf("die Option " + Name + " nimmt keinen Wert");
         }
-        if (Option->second.MitWert && Option->first != "--termine") {
+        if (Option->second.MitWert && Option->first != "--termine" && Option->first != "--zeitraeume") {
             const auto [Vorher, Neu] = Wertgegeben.emplace(Option->first, Name + " " + *Wert);
             if (!Neu) throw EAufruf(Vorher->second + " und " + Name + " " + *Wert + ": die Option gilt nur einmal");
         }
@@ -439,7 +445,7 @@ void BlattOptionenAnwenden(const BlattOptionenTyp& O, EinstellTyp& E) {
     if (O.Hochformat) E.Hochformat = *O.Hochformat;
     if (O.Aufteilung) E.Aufteilung = *O.Aufteilung;
     if (O.AbMonat) E.AbMonat = *O.AbMonat;
-    if (!O.Termine.empty()) E.TermineDateienZusatz = O.Termine;
+    if (!O.Quellen.empty()) E.QuellenZusatz = O.Quellen;
     if (O.KeineTermine) E.TermineAnzeigen = false;
 }
 
@@ -550,6 +556,9 @@ Allgemein:
                            Kopie. Eine eigene Zertifizierungsstelle des Servers
                            nennt die Datei in SSL_CERT_FILE.
   --offline                Kalender im Netz nicht laden, nur ihre Kopien lesen
+  --zeitraeume DATEI       wie --termine, aber die Termine der Datei sind
+                           Zeiträume (Ferien, Urlaub), als Balken gezeichnet;
+                           auch mehrfach und neben --termine
   --keine-termine          keine eigenen Termine, auch wenn gespeichert
   -o DATEI, --ausgabe DATEI
                            die Ausgabedatei; ihre Endung wählt das Format
@@ -558,7 +567,7 @@ Allgemein:
 
 Optionen mit Wert gehen auch als --option=WERT. Gegensätzliche Schalter in
 einem Aufruf (etwa --vorwaerts und --rueckwaerts) und eine Option mit Wert, die
-zweimal steht (außer --termine), sind ein Fehler im Aufruf.
+zweimal steht (außer --termine und --zeitraeume), sind ein Fehler im Aufruf.
 Fehler im Aufruf beenden das Programm mit dem Code 2, Fehler beim Schreiben
 mit dem Code 1.
 )";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calendar/L_CALEND.h"
+#include "settings/Quellen.h"
 
 struct EinstellTyp;
 
@@ -45,7 +46,7 @@ struct BlattOptionenTyp {
     std::optional<bool>    Hochformat;
     std::optional<int32_t> Aufteilung;  // AufteilungTyp
     std::optional<int32_t> AbMonat;
-    std::vector<std::string> Termine;          // own-date files, in the order given
+    std::vector<TerminQuelleTyp> Quellen;      // --termine and --zeitraeume, in the order given
     bool                   KeineTermine = false;
 };
 

@@ -14,6 +14,7 @@
 #include "astro/Sonnauf2.h"
 #include "export/Aufruf.h"
 #include "export/Ausgabe.h"
+#include "owndates/Kalenderfarbe.h"
 #include "owndates/TerminDateien.h"
 #include "owndates/Abonnement.h"
 #include "owndates/AbonnementAbruf.h"
@@ -92,6 +93,10 @@ int main(int argc, char** argv) {
         std::cerr << Programm << ": Die Einstellungen konnten nicht gelesen werden: " << Grund
                   << "; es gelten die Vorgaben\n";
     BlattOptionenAnwenden(Aufruf.Blatt, AktuelleEinstellung);
+    // A calendar file named for the run comes in its own colour, as when it is added in the dialog.
+    for (TerminQuelleTyp& Quelle : AktuelleEinstellung.QuellenZusatz)
+        if (Quelle.Art == QuellenArt::Kalender)
+            if (const auto Farbe = KalenderDateiFarbe(Quelle.Ort)) Quelle.Farbe = *Farbe;
 
     // The own dates are read once at the start, the calendar addresses fetched
     // first; a file that cannot be read leaves the export without its dates.

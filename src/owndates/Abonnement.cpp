@@ -12,6 +12,7 @@
 
 #include "platform/QtText.h"
 #include "platform/Zwischendatei.h"
+#include "settings/Quellen.h"
 
 namespace {
 
@@ -32,9 +33,7 @@ QString Stamm(const std::string& Adresse) {
 
 }  // namespace
 
-bool IstAdresse(const std::string& Ort) {
-    return BeginntMit(Ort, "https://") || BeginntMit(Ort, "webcal://") || BeginntMit(Ort, "http://");
-}
+bool IstAdresse(const std::string& Ort) { return QuellenArtDesOrts(Ort) == QuellenArt::Adresse; }
 
 std::string AbrufAdresse(const std::string& Adresse) {
     if (BeginntMit(Adresse, "webcal://")) return "https://" + Adresse.substr(9);

@@ -32,13 +32,16 @@ int32_t UhrJahr() {
 // dialog could never have written and the sheet cannot be drawn with: the
 // sun's hour leaves its byte, a far year takes seconds per redraw), a switch
 // other than 0 or 1, and an empty text.
+// A text is one of the earlier two own-date files, read and set in the list
+// of sources. The list itself (Art Quellen) is a number of sources under
+// "Quellen" and the keys of each.
 struct SchluesselTyp {
-    enum ArtTyp { Zahl, Schalter, Text };
+    enum ArtTyp { Zahl, Schalter, Text, Quellen };
     const char* Name;
     ArtTyp Art;
     int32_t EinstellTyp::*ZahlFeld = nullptr;
     bool EinstellTyp::*SchalterFeld = nullptr;
-    std::string EinstellTyp::*TextFeld = nullptr;
+    QuellenArt Datei = QuellenArt::Liste;  // of a text
     int32_t Vorgabe = 0;                  // of a number, 0 or 1 of a switch; a text's is empty
     int32_t (*VorgabeRechnen)() = nullptr;  // a default that is not fixed
     int32_t Kleinster = INT32_MIN;
@@ -67,9 +70,9 @@ SchluesselTyp Schalter(const char* Name, bool EinstellTyp::*Feld, bool Vorgabe) 
     return s;
 }
 
-SchluesselTyp Text(const char* Name, std::string EinstellTyp::*Feld) {
+SchluesselTyp Text(const char* Name, QuellenArt Datei) {
     SchluesselTyp s{Name, SchluesselTyp::Text};
-    s.TextFeld = Feld;
+    s.Datei = Datei;
     return s;
 }
 
@@ -100,8 +103,9 @@ const std::vector<SchluesselTyp>& Schluessel() {
             Schalter("Tagesbezeichungen", &EinstellTyp::Tagesbezeichungen, true),
             Jahr,
             AstroGenau,
-            Spaeter(Text("TermineKalender", &EinstellTyp::TermineKalender)),
-            Spaeter(Text("TermineListe", &EinstellTyp::TermineListe)),
+            Spaeter(Text("TermineKalender", QuellenArt::Kalender)),
+            Spaeter(Text("TermineListe", QuellenArt::Liste)),
+            Spaeter(SchluesselTyp{"Quellen", SchluesselTyp::Quellen}),
             Spaeter(Schalter("TermineAnzeigen", &EinstellTyp::TermineAnzeigen, false)),
             Spaeter(Schalter("Kalenderwochen", &EinstellTyp::Kalenderwochen, false)),
             Spaeter(Schalter("Schwarzweiss", &EinstellTyp::Schwarzweiss, false)),
@@ -134,17 +138,31 @@ void Laden(const SchluesselTyp& s, EinstellTyp& E) {
     }
     case SchluesselTyp::Text: {
         const std::string Wert = StoreReadStr(s.Name, HKEY_CURRENT_USER);
-        if (!Wert.empty()) E.*s.TextFeld = Wert;
+        if (Wert.empty()) break;
+        const bool Kalender = s.Datei == QuellenArt::Kalender;
+        E.Quellen = QuellenAusFrueher(Kalender ? Wert : ErsteDatei(E.Quellen, QuellenArt::Kalender),
+                                      Kalender ? ErsteDatei(E.Quellen, QuellenArt::Liste) : Wert);
         break;
     }
+    case SchluesselTyp::Quellen: QuellenLaden(E.Quellen); break;
+    }
+}
+
+// The stored integer of a number, a switch or the list (its number, 0 while
+// the earlier two keys say it all).
+int32_t Ganzzahl(const SchluesselTyp& s, const EinstellTyp& E) {
+    switch (s.Art) {
+    case SchluesselTyp::Zahl: return E.*s.ZahlFeld;
+    case SchluesselTyp::Schalter: return E.*s.SchalterFeld ? 1 : 0;
+    default: return QuellenWieFrueher(E.Quellen) ? 0 : static_cast<int32_t>(E.Quellen.size());
     }
 }
 
 bool FeldGleich(const SchluesselTyp& s, const EinstellTyp& a, const EinstellTyp& b) {
     switch (s.Art) {
-    case SchluesselTyp::Zahl: return a.*s.ZahlFeld == b.*s.ZahlFeld;
-    case SchluesselTyp::Schalter: return a.*s.SchalterFeld == b.*s.SchalterFeld;
-    default: return a.*s.TextFeld == b.*s.TextFeld;
+    case SchluesselTyp::Text: return ErsteDatei(a.Quellen, s.Datei) == ErsteDatei(b.Quellen, s.Datei);
+    case SchluesselTyp::Quellen: return a.Quellen == b.Quellen;
+    default: return Ganzzahl(s, a) == Ganzzahl(s, b);
     }
 }
 
@@ -152,7 +170,7 @@ bool FeldGleich(const SchluesselTyp& s, const EinstellTyp& a, const EinstellTyp&
 // it fills in a missing value only, and a later key only once used.
 void Speichern(const SchluesselTyp& s, const EinstellTyp& E, bool Unveraendert) {
     if (s.Art == SchluesselTyp::Text) {
-        const std::string& Wert = E.*s.TextFeld;
+        const std::string Wert = ErsteDatei(E.Quellen, s.Datei);
         if (Unveraendert) {
             if (!s.Spaeter || !Wert.empty()) StoreWriteStrUnchanged(s.Name, HKEY_CURRENT_USER, Wert);
         } else if (!s.Spaeter || !Wert.empty() || !StoreReadStr(s.Name, HKEY_CURRENT_USER).empty()) {
@@ -160,7 +178,7 @@ void Speichern(const SchluesselTyp& s, const EinstellTyp& E, bool Unveraendert) 
         }
         return;
     }
-    const int32_t Wert = s.Art == SchluesselTyp::Zahl ? E.*s.ZahlFeld : (E.*s.SchalterFeld ? 1 : 0);
+    const int32_t Wert = Ganzzahl(s, E);
     if (Unveraendert) {
         if (!s.Spaeter || Wert != Vorgabe(s)) StoreWriteIntUnchanged(s.Name, HKEY_CURRENT_USER, Wert);
     } else if (!s.Spaeter || Wert != Vorgabe(s) || StoreReadInt(s.Name, HKEY_CURRENT_USER) != StoreNotFound) {
@@ -170,7 +188,11 @@ void Speichern(const SchluesselTyp& s, const EinstellTyp& E, bool Unveraendert) 
 
 void Speichern(const EinstellTyp& E, const EinstellTyp* Gelesen) {
     StoreBeginBatch();
-    for (const SchluesselTyp& s : Schluessel()) Speichern(s, E, Gelesen && FeldGleich(s, E, *Gelesen));
+    for (const SchluesselTyp& s : Schluessel()) {
+        Speichern(s, E, Gelesen && FeldGleich(s, E, *Gelesen));
+        if (s.Art == SchluesselTyp::Quellen && Ganzzahl(s, E) > 0)
+            QuellenSpeichern(E.Quellen, Gelesen ? &Gelesen->Quellen : nullptr);
+    }
     StoreEndBatch();
 }
 
@@ -191,20 +213,25 @@ void EinstellVorgabe(EinstellTyp& Einstellung) {
         switch (s.Art) {
         case SchluesselTyp::Zahl: Einstellung.*s.ZahlFeld = Vorgabe(s); break;
         case SchluesselTyp::Schalter: Einstellung.*s.SchalterFeld = Vorgabe(s) != 0; break;
-        case SchluesselTyp::Text: (Einstellung.*s.TextFeld).clear(); break;
+        default: Einstellung.Quellen.clear(); break;
         }
     }
     Einstellung.NeuZeichnen = false;
-    Einstellung.TermineDateienZusatz.clear();
+    Einstellung.QuellenZusatz.clear();
+}
+
+std::vector<TerminQuelleTyp> QuellenDerEinstellung(const EinstellTyp& Einstellung) {
+    if (!Einstellung.QuellenZusatz.empty()) return Einstellung.QuellenZusatz;
+    std::vector<TerminQuelleTyp> Gezeigt;
+    if (!Einstellung.TermineAnzeigen) return Gezeigt;
+    for (const TerminQuelleTyp& Quelle : Einstellung.Quellen)
+        if (Quelle.An) Gezeigt.push_back(Quelle);
+    return Gezeigt;
 }
 
 std::vector<std::string> TerminDateienDerEinstellung(const EinstellTyp& Einstellung) {
-    if (!Einstellung.TermineDateienZusatz.empty()) return Einstellung.TermineDateienZusatz;
     std::vector<std::string> Dateien;
-    if (!Einstellung.TermineAnzeigen) return Dateien;
-    for (const std::string& Datei : {Einstellung.TermineKalender, Einstellung.TermineListe}) {
-        if (!Datei.empty()) Dateien.push_back(Datei);
-    }
+    for (const TerminQuelleTyp& Quelle : QuellenDerEinstellung(Einstellung)) Dateien.push_back(Quelle.Ort);
     return Dateien;
 }
 

@@ -3,6 +3,7 @@
 // each sun mode, and its loading from and saving to the settings store. No
 // widgets here: the settings dialog lives in EinstellForm.
 #include "calendar/L_CALEND.h"
+#include "settings/Quellen.h"
 
 #include <cstdint>
 #include <string>
@@ -34,10 +35,9 @@ struct EinstellTyp {
     // true moments; every search of a season or phase is handed it. Stored only
     // once it has been switched on.
     int32_t AstroGenau;
-    // The user's own dates: an iCalendar file and a date list (paths; empty for
-    // none), shown on the sheet when TermineAnzeigen.
-    std::string TermineKalender;
-    std::string TermineListe;
+    // The sources of the user's own dates (calendar files, date lists, ...),
+    // in their order; those that are on are shown when TermineAnzeigen.
+    std::vector<TerminQuelleTyp> Quellen;
     bool        TermineAnzeigen;
     // The ISO week on every Monday's line.
     bool        Kalenderwochen;
@@ -58,9 +58,9 @@ struct EinstellTyp {
     bool        Hochformat;
     int32_t     Aufteilung;
     int32_t     AbMonat;
-    // Own-date files named for one run only (the export's --termine); they
-    // replace the stored ones. Never stored.
-    std::vector<std::string> TermineDateienZusatz;
+    // Sources named for one run only (the export's --termine and --zeitraeume);
+    // they replace the stored ones. Never stored.
+    std::vector<TerminQuelleTyp> QuellenZusatz;
 };
 
 // The one program-wide record, read by the main window, the year sheet and
@@ -87,13 +87,22 @@ void   ProgrammKennungSetzen();
 // or a boolean stored as anything but 0 or 1, leaves its field as it was
 // (AstroGenau reads as 0 then).
 void   EinstellLaden(EinstellTyp& Einstellung);
-// The own-date files the sheet and the exports show: those named for the run,
-// else the stored two when TermineAnzeigen, else none.
+// The sources the sheet and the exports show, in their order: those named for
+// the run, else the stored ones that are on when TermineAnzeigen, else none. A
+// span's Quelle is its index in this list.
+std::vector<TerminQuelleTyp> QuellenDerEinstellung(const EinstellTyp& Einstellung);
+// Their places (a file's path, an address), in the same order, for the readers.
 std::vector<std::string> TerminDateienDerEinstellung(const EinstellTyp& Einstellung);
 
-// Writes the thirteen stored fields (NeuZeichnen and the run's files are never
-// stored), and AstroGenau, the four of the own dates and week numbers, Schwarzweiss, Legende,
-// AbonnementMinuten and the four of the sheet's shape each when it differs from its default or was stored before;
+// Writes the thirteen stored fields (NeuZeichnen and the run's sources are
+// never stored), and AstroGenau and the later ones (own dates, week numbers,
+// Schwarzweiss, Legende, AbonnementMinuten, the sheet's shape) each when it differs from its
+// default or was stored before. A list of
+// sources that says no more than the earlier calendar file and date list is
+// kept in their two keys "TermineKalender" and "TermineListe" alone, any other
+// also in "Quellen" (their number) and "Quelle<n>_Art", "_Name", "_Ort",
+// "_Farbe", "_An", "_Zeitraeume" for n from 1 (the two keys then keep its first
+// calendar file and date list, for an earlier version of the program);
 // StoreWriteFailed (l_regist) tells afterwards whether a write failed.
 void   EinstellSpeichern(const EinstellTyp& Einstellung);
 // The same for an instance that has read the store into Gelesen (or last saved

@@ -25,6 +25,7 @@
 #include "platform/Knoepfe.h"
 #include "platform/QtText.h"
 #include "platform/System.h"
+#include "shell/QuellenFeld.h"
 #include "text/l_str.h"
 #include "yearsheet/Blattform.h"
 
@@ -278,24 +279,14 @@ void TEinstellForm::RegionBauen() {
 void TEinstellForm::TermineBauen() {
     TermineGroupBox = new QGroupBox("Eigene Termine", this);
     TermineAnzeigenCheckBox = new QCheckBox("Ei&gene Termine anzeigen", TermineGroupBox);
-    TermineKalenderLabel = new QLabel("&Kalenderdatei (.ics):", TermineGroupBox);
-    TermineKalenderEdit = new QLineEdit(TermineGroupBox);
-    TermineKalenderLabel->setBuddy(TermineKalenderEdit);
-    TermineKalenderButton = new QPushButton("&Durchsuchen…", TermineGroupBox);
-    TermineListeLabel = new QLabel("Terminliste (TT.MM. Te&xt):", TermineGroupBox);
-    TermineListeEdit = new QLineEdit(TermineGroupBox);
-    TermineListeLabel->setBuddy(TermineListeEdit);
-    TermineListeButton = new QPushButton("Dur&chsuchen…", TermineGroupBox);
-    auto* g = new QGridLayout(TermineGroupBox);
-    g->addWidget(TermineAnzeigenCheckBox, 0, 0, 1, 3, Qt::AlignLeft);
-    g->addWidget(TermineKalenderLabel, 1, 0);
-    g->addWidget(TermineKalenderEdit, 1, 1);
-    g->addWidget(TermineKalenderButton, 1, 2);
-    g->addWidget(TermineListeLabel, 2, 0);
-    g->addWidget(TermineListeEdit, 2, 1);
-    g->addWidget(TermineListeButton, 2, 2);
-    g->setColumnStretch(1, 1);
-    g->setVerticalSpacing(3);
+    QuellenFeld = new TQuellenFeld(TermineGroupBox);
+    auto* v = new QVBoxLayout(TermineGroupBox);
+    v->addWidget(TermineAnzeigenCheckBox, 0, Qt::AlignLeft);
+    v->addWidget(QuellenFeld);
+    v->setSpacing(3);
+    // A file added is a file to show.
+    connect(QuellenFeld, &TQuellenFeld::DateienHinzugefuegt, TermineAnzeigenCheckBox,
+            [this] { TermineAnzeigenCheckBox->setChecked(true); });
 }
 
 void TEinstellForm::ButtonPanelBauen() {
@@ -350,8 +341,6 @@ void TEinstellForm::HandlerVerbinden() {
     BeiMarkierung(AstronomischRadioButton, &TEinstellForm::AstronomischRadioButtonClick);
     BeiMarkierung(NautischRadioButton, &TEinstellForm::NautischRadioButtonClick);
     BeiMarkierung(BuergerlichRadioButton, &TEinstellForm::BuergerlichRadioButtonClick);
-    connect(TermineKalenderButton, &QPushButton::clicked, this, Handler(&TEinstellForm::TermineKalenderButtonClick));
-    connect(TermineListeButton, &QPushButton::clicked, this, Handler(&TEinstellForm::TermineListeButtonClick));
 }
 
 std::string TEinstellForm::RegionText(int32_t Maske) const { return ::RegionText(Maske); }
@@ -430,8 +419,7 @@ void TEinstellForm::EinstellAnzeigen(const EinstellTyp& Einstellung) {
     AufteilungComboBox->setCurrentIndex(Einstellung.Aufteilung);
     AbMonatComboBox->setCurrentIndex(Einstellung.AbMonat - 1);
     TermineAnzeigenCheckBox->setChecked(Einstellung.TermineAnzeigen);
-    TermineKalenderEdit->setText(QText(Einstellung.TermineKalender));
-    TermineListeEdit->setText(QText(Einstellung.TermineListe));
+    QuellenFeld->Setzen(Einstellung.Quellen);
 }
 
 void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
@@ -467,8 +455,7 @@ void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
     Einstellung.Aufteilung = AufteilungComboBox->currentIndex();
     Einstellung.AbMonat = AbMonatComboBox->currentIndex() + 1;
     Einstellung.TermineAnzeigen = TermineAnzeigenCheckBox->isChecked();
-    Einstellung.TermineKalender = StdText(TermineKalenderEdit->text().trimmed());
-    Einstellung.TermineListe = StdText(TermineListeEdit->text().trimmed());
+    Einstellung.Quellen = QuellenFeld->Quellen();
     Einstellung.NeuZeichnen = true;
 }
 
@@ -564,30 +551,4 @@ void TEinstellForm::AmtlichAbgleichen() {
     // Selected by the program: the coordinate edits keep their text and state.
     if (AmtlichRadioButton->isChecked()) StandOrtComboBox->setCurrentIndex(1);
     StandOrtComboBox->setEnabled(!AmtlichRadioButton->isChecked());
-}
-
-namespace {
-
-// The file dialog opens in the folder of the field's file (or the documents
-// folder); a chosen file goes into the field and switches the own dates on, a
-// cancelled dialog leaves both.
-void DateiWaehlen(QWidget* Eltern, QLineEdit* Feld, QCheckBox* Anzeigen, const QString& Titel,
-                  const QString& Filter) {
-    const QString Jetzt = Feld->text().trimmed();
-    const QString Ordner = Jetzt.isEmpty() ? QText(SystemDokumente()) : QFileInfo(Jetzt).absolutePath();
-    QFileDialog Dialog(Eltern, Titel, Ordner, Filter);
-    Dialog.setFileMode(QFileDialog::ExistingFile);
-    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return;
-    Feld->setText(Dialog.selectedFiles().front());
-    Anzeigen->setChecked(true);
-}
-
-}  // namespace
-
-void TEinstellForm::TermineKalenderButtonClick() {
-    DateiWaehlen(this, TermineKalenderEdit, TermineAnzeigenCheckBox, "Kalenderdatei wählen", "iCalendar-Dateien (*.ics);;Alle Dateien (*)");
-}
-
-void TEinstellForm::TermineListeButtonClick() {
-    DateiWaehlen(this, TermineListeEdit, TermineAnzeigenCheckBox, "Terminliste wählen", "Textdateien (*.txt);;Alle Dateien (*)");
 }

@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QShowEvent;
 class QWidget;
+class TQuellenFeld;
 
 class TEinstellForm : public QDialog {
     Q_OBJECT
@@ -70,12 +71,8 @@ public:
 
     QGroupBox* TermineGroupBox;
     QCheckBox* TermineAnzeigenCheckBox;
-    QLabel* TermineKalenderLabel;
-    QLineEdit* TermineKalenderEdit;
-    QPushButton* TermineKalenderButton;
-    QLabel* TermineListeLabel;
-    QLineEdit* TermineListeEdit;
-    QPushButton* TermineListeButton;
+    // The sources: files of calendars and date lists, in their order.
+    TQuellenFeld* QuellenFeld;
 
     QWidget* ButtonPanel;
     QPushButton* OkBitBtn;
@@ -104,10 +101,6 @@ public slots:
     void NautischRadioButtonClick();
     void BuergerlichRadioButtonClick();
     void AmtlichAbgleichen();
-    // "Durchsuchen…": picks the file in a file dialog, starting where the field points
-    // (at first in the documents folder); a chosen file switches the own dates on.
-    void TermineKalenderButtonClick();
-    void TermineListeButtonClick();
 
     // Esc and the close box cancel like "Abbrechen".
     void reject() override;

@@ -316,39 +316,49 @@ TEST(AufrufLesen, AnOptionWithOneValueGivenTwiceIsAContradiction) {
     for (const Case& c : cases) EXPECT_EQ(Fehler(c.a), c.Meldung) << c.a[1];
     // Own-date files add up.
     EXPECT_EQ(AufrufLesen({"tage", "--jahr", "2027", "--termine", "a.ics", "--termine", "a.ics", "-o", "x.csv"})
-                  .Blatt.Termine.size(),
+                  .Blatt.Quellen.size(),
               2u);
 }
 
 TEST(AufrufLesen, OwnDatesForEveryCommandWeeksForTheSheet) {
     struct Case {
         Argumente a;
-        std::vector<std::string> Termine;
+        std::vector<TerminQuelleTyp> Quellen;
         std::optional<bool> Wochen;
     };
+    TerminQuelleTyp Ferien = DateiQuelle("ferien.ics", 1);
+    Ferien.Zeitraeume = true;
     const Case cases[] = {
-        {{"jahresblatt", "--termine", "a.ics", "--termine=b.txt", "--kalenderwochen", "-o", "x.pdf"}, {"a.ics", "b.txt"}, true},
+        {{"jahresblatt", "--termine", "a.ics", "--termine=b.txt", "--kalenderwochen", "-o", "x.pdf"},
+         {DateiQuelle("a.ics", 0), DateiQuelle("b.txt", 1)}, true},
         {{"jahresblatt", "--keine-kalenderwochen", "-o", "x.pdf"}, {}, false},
-        {{"tage", "--jahr", "2027", "--termine", "a.ics", "-o", "x.csv"}, {"a.ics"}, std::nullopt},
-        {{"flugtagebuch", "--von", "1.5.2027", "--bis", "2.5.2027", "--termine", "a.txt", "-o", "x.pdf"}, {"a.txt"},
-         std::nullopt},
+        {{"tage", "--jahr", "2027", "--termine", "a.ics", "-o", "x.csv"}, {DateiQuelle("a.ics", 0)}, std::nullopt},
+        {{"flugtagebuch", "--von", "1.5.2027", "--bis", "2.5.2027", "--termine", "a.txt", "-o", "x.pdf"},
+         {DateiQuelle("a.txt", 0)}, std::nullopt},
+        // Periods beside dates, in the order given.
+        {{"jahresblatt", "--termine", "a.txt", "--zeitraeume", "ferien.ics", "-o", "x.pdf"},
+         {DateiQuelle("a.txt", 0), Ferien}, std::nullopt},
     };
     for (const Case& c : cases) {
         const AufrufTyp r = AufrufLesen(c.a);
-        EXPECT_EQ(r.Blatt.Termine, c.Termine) << c.a[0];
+        EXPECT_EQ(r.Blatt.Quellen, c.Quellen) << c.a[0];
         EXPECT_EQ(r.Blatt.Kalenderwochen, c.Wochen) << c.a[0];
     }
     EXPECT_EQ(Fehler({"tage", "--jahr", "2027", "--kalenderwochen", "-o", "x.csv"}),
               "die Option --kalenderwochen gibt es bei tage nicht");
     EXPECT_EQ(Fehler({"tage", "--jahr", "2027", "--termine", "a.ics", "--keine-termine", "-o", "x.csv"}),
               "--termine und --keine-termine schließen einander aus");
+    EXPECT_EQ(Fehler({"tage", "--jahr", "2027", "--zeitraeume", "a.ics", "--keine-termine", "-o", "x.csv"}),
+              "--zeitraeume und --keine-termine schließen einander aus");
+    EXPECT_EQ(Fehler({"tage", "--jahr", "2027", "--zeitraeume=", "-o", "x.csv"}),
+              "--zeitraeume: es fehlt der Name der Datei");
     EXPECT_EQ(Fehler({"tage", "--jahr", "2027", "--termine=", "-o", "x.csv"}), "--termine: es fehlt der Name der Datei");
 
     // The files named replace the stored ones for this run; --keine-termine switches the stored ones off.
     EinstellTyp e{};
     EinstellVorgabe(e);
     e.TermineAnzeigen = true;
-    e.TermineListe = "gespeichert.txt";
+    e.Quellen.push_back(DateiQuelle("gespeichert.txt", e.Quellen.size()));
     EinstellTyp Mit = e;
     BlattOptionenAnwenden(AufrufLesen(cases[0].a).Blatt, Mit);
     EXPECT_EQ(TerminDateienDerEinstellung(Mit), (std::vector<std::string>{"a.ics", "b.txt"}));

@@ -421,15 +421,14 @@ TEST_F(TerminDateienTest, EachFileHasItsMessageAndIsReadAnewEachTime) {
 TEST_F(TerminDateienTest, OnlySwitchedOnOrRunFilesCount) {
     EinstellTyp e{};
     EinstellVorgabe(e);
-    e.TermineKalender = "a.ics";
-    e.TermineListe = "b.txt";
+    e.Quellen = QuellenAusFrueher("a.ics", "b.txt");
     EXPECT_TRUE(TerminDateienDerEinstellung(e).empty());
     e.TermineAnzeigen = true;
     EXPECT_EQ(TerminDateienDerEinstellung(e), (std::vector<std::string>{"a.ics", "b.txt"}));
-    e.TermineKalender.clear();
+    e.Quellen = QuellenAusFrueher("", "b.txt");
     EXPECT_EQ(TerminDateienDerEinstellung(e), std::vector<std::string>{"b.txt"});
-    e.TermineDateienZusatz = {"c.ics", "d.txt", "e.txt"};
-    EXPECT_EQ(TerminDateienDerEinstellung(e), e.TermineDateienZusatz);
+    e.QuellenZusatz = {DateiQuelle("c.ics", 0), DateiQuelle("d.txt", 1), DateiQuelle("e.txt", 2)};
+    EXPECT_EQ(TerminDateienDerEinstellung(e), (std::vector<std::string>{"c.ics", "d.txt", "e.txt"}));
 }
 
 // Each bad line names its reason; a file of bad lines only keeps the message

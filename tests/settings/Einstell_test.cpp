@@ -38,9 +38,9 @@ protected:
 
 TEST_F(EinstellUhr, DefaultsFillEveryFieldWithItsDefault) {
     UhrJahr = 2024;
-    EinstellTyp E{4, 0, -1, -2, 0, -11, false, true, false, false, true, false, 1582, true, 1, "a.ics", "b.txt", true, true, true, true, 5, 4, true, 2, 8, {"c.txt"}};
+    EinstellTyp E{4, 0, -1, -2, 0, -11, false, true, false, false, true, false, 1582, true, 1, QuellenAusFrueher("a.ics", "b.txt"), true, true, true, true, 5, 4, true, 2, 8, {DateiQuelle("c.txt", 0)}};
     EinstellVorgabe(E);
-    const EinstellTyp Erwartet{2, 1, 1107000, 4945000, 3, 1, true, false, true, true, false, true, 2024, false, 0, "", "", false, false, false, false, 60, 0, false, 0, 1, {}};
+    const EinstellTyp Erwartet{2, 1, 1107000, 4945000, 3, 1, true, false, true, true, false, true, 2024, false, 0, {}, false, false, false, false, 60, 0, false, 0, 1, {}};
     EXPECT_EQ(Felder(E), Felder(Erwartet));
 }
 
@@ -130,9 +130,9 @@ TEST_F(EinstellSpeicher, SavingAndLoadingGivesTheSameRecord) {
     const EinstellTyp cases[] = {
         Vorgabe(),
         {131072, 0, -1234567, -3300000, 2, -11, false, true, false, false, true, false, 1582, false, 1,
-         "/home/x/Kalender.ics", "/home/x/Geburtstage.txt", true, true, true, false, 1440, 7, true, 1, 12, {}},
-        {1, 9, 18000000, 9000000, 0, 12, true, true, true, false, false, false, 0, false, 0, "", "Termine ä.txt", false, true, false, true, 60, 3, false, 2, 9, {}},
-        {-2147483647 - 1, 2147483646, 0, 0, 7, 0, false, false, false, true, true, true, 9999, false, 1, "k.ics", "", true, false, true, true, 1, 0, false, 0, 1, {}},
+         QuellenAusFrueher("/home/x/Kalender.ics", "/home/x/Geburtstage.txt"), true, true, true, false, 1440, 7, true, 1, 12, {}},
+        {1, 9, 18000000, 9000000, 0, 12, true, true, true, false, false, false, 0, false, 0, QuellenAusFrueher("", "Termine ä.txt"), false, true, false, true, 60, 3, false, 2, 9, {}},
+        {-2147483647 - 1, 2147483646, 0, 0, 7, 0, false, false, false, true, true, true, 9999, false, 1, QuellenAusFrueher("k.ics", ""), true, false, true, true, 1, 0, false, 0, 1, {}},
     };
     for (const auto& Gespeichert : cases) {
         EinstellSpeichern(Gespeichert);
@@ -212,7 +212,7 @@ TEST_F(EinstellSpeicher, OwnDatesAndWeekKeysReachTheStoreOnlyOnceUsed) {
     E.Kalenderwochen = true;
     E.Schwarzweiss = true;
     E.Legende = true;
-    E.TermineListe = "/tmp/Geburtstage.txt";
+    E.Quellen = QuellenAusFrueher("", "/tmp/Geburtstage.txt");
     EinstellSpeichern(E);
     EXPECT_TRUE(Schluessel().contains("Kalenderwochen"));
     EXPECT_TRUE(Schluessel().contains("Schwarzweiss"));
@@ -223,18 +223,18 @@ TEST_F(EinstellSpeicher, OwnDatesAndWeekKeysReachTheStoreOnlyOnceUsed) {
     E.Kalenderwochen = false;
     E.Schwarzweiss = false;
     E.Legende = false;
-    E.TermineListe.clear();
+    E.Quellen.clear();
     EinstellSpeichern(E);
     Geladen = Vorgabe();
     Geladen.Kalenderwochen = true;
     Geladen.Schwarzweiss = true;
     Geladen.Legende = true;
-    Geladen.TermineListe = "alt";
+    Geladen.Quellen = QuellenAusFrueher("", "alt");
     EinstellLaden(Geladen);
     EXPECT_FALSE(Geladen.Kalenderwochen);
     EXPECT_FALSE(Geladen.Schwarzweiss);
     EXPECT_FALSE(Geladen.Legende);
-    EXPECT_EQ(Geladen.TermineListe, "alt") << "an emptied path reads as none stored, keeping the field";
+    EXPECT_EQ(Geladen.Quellen, QuellenAusFrueher("", "alt")) << "an emptied path reads as none stored, keeping the field";
 
     // The sheet's shape: a key once it differs from its default (January is 1),
     // and back to the default stored as such; out of range reads as not stored.

@@ -1,5 +1,6 @@
 // The settings dialog, driven offscreen through its widgets as a user would.
 #include "shell/EinstellForm.h"
+#include "shell/QuellenFeld.h"
 #include "support/EinstellFelder.h"
 #include "support/Kuerzel.h"
 #include "support/QtAnwendung.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -178,10 +180,10 @@ TEST_F(EinstellFormTest, CaptionsAreTheProgramsTexts) {
         {Form->LegendeCheckBox, "Zeichenerklärung am Fuß des Blatts"},
         {Form->TermineGroupBox, "Eigene Termine"},
         {Form->TermineAnzeigenCheckBox, "Eigene Termine anzeigen"},
-        {Form->TermineKalenderLabel, "Kalenderdatei (.ics):"},
-        {Form->TermineKalenderButton, "Durchsuchen…"},
-        {Form->TermineListeLabel, "Terminliste (TT.MM. Text):"},
-        {Form->TermineListeButton, "Durchsuchen…"},
+        {Form->QuellenFeld->HinzufuegenButton, "Datei hinzufügen…"},
+        {Form->QuellenFeld->EntfernenButton, "Löschen"},
+        {Form->QuellenFeld->UmbenennenLabel, "Umbenennen: F2"},
+        {Form->QuellenFeld->ZeitraeumeCheckBox, "Als Balken zeichnen (Zeiträume)"},
         {Form->OkBitBtn, "OK"},
         {Form->AbbruchBitBtn, "Abbrechen"},
     };
@@ -206,7 +208,7 @@ TEST_F(EinstellFormTest, EveryControlHasAMnemonicOfItsOwn) {
     };
     const Case cases[] = {{Qt::Key_J, Form->JahrEdit},           {Qt::Key_Z, Form->ZeitZoneComboBox},
                           {Qt::Key_E, Form->StandOrtComboBox},   {Qt::Key_F, Form->RegionComboBox},
-                          {Qt::Key_X, Form->TermineListeEdit},   {Qt::Key_B, Form->BreiteEdit}};
+                          {Qt::Key_B, Form->BreiteEdit}};
     Form->StandOrtComboBox->setCurrentIndex(0);  // the coordinates open for typing
     Form->StandOrtComboBoxChange();
     for (const Case& c : cases) {
@@ -738,23 +740,23 @@ TEST_F(EinstellFormTest, OwnDatesAndWeeksGoThereAndBack) {
     EXPECT_FALSE(Form->KalenderwochenCheckBox->isChecked());
     EXPECT_FALSE(Form->SchwarzweissCheckBox->isChecked());
     EXPECT_FALSE(Form->LegendeCheckBox->isChecked());
-    EXPECT_TRUE(Form->TermineKalenderEdit->text().isEmpty());
-    EXPECT_TRUE(Form->TermineListeEdit->text().isEmpty());
+    EXPECT_EQ(Form->QuellenFeld->QuellenListe->count(), 0);
+    EXPECT_FALSE(Form->QuellenFeld->EntfernenButton->isEnabled());
     Form->hide();
 
-    AktuelleEinstellung.TermineKalender = "/home/ä/Kalender.ics";
+    AktuelleEinstellung.Quellen = QuellenAusFrueher("/home/ä/Kalender.ics", "/home/ü/Geburtstage.txt");
     AktuelleEinstellung.TermineAnzeigen = true;
     Oeffnen();
-    EXPECT_EQ(S(Form->TermineKalenderEdit->text()), "/home/ä/Kalender.ics");
+    ASSERT_EQ(Form->QuellenFeld->QuellenListe->count(), 2);
+    EXPECT_EQ(S(Form->QuellenFeld->QuellenListe->item(0)->text()), "Kalender.ics");
+    EXPECT_EQ(S(Form->QuellenFeld->QuellenListe->item(1)->toolTip()), "/home/ü/Geburtstage.txt");
     EXPECT_TRUE(Form->TermineAnzeigenCheckBox->isChecked());
-    Ersetzen(Form->TermineListeEdit, "  /home/ü/Geburtstage.txt ");
     Klicken(Form->KalenderwochenCheckBox);
     Klicken(Form->SchwarzweissCheckBox);
     Klicken(Form->LegendeCheckBox);
     Klicken(Form->TermineAnzeigenCheckBox);
     Klicken(Form->OkBitBtn);
-    EXPECT_EQ(AktuelleEinstellung.TermineListe, "/home/ü/Geburtstage.txt");
-    EXPECT_EQ(AktuelleEinstellung.TermineKalender, "/home/ä/Kalender.ics");
+    EXPECT_EQ(AktuelleEinstellung.Quellen, QuellenAusFrueher("/home/ä/Kalender.ics", "/home/ü/Geburtstage.txt"));
     EXPECT_TRUE(AktuelleEinstellung.Kalenderwochen);
     EXPECT_TRUE(AktuelleEinstellung.Schwarzweiss);
     EXPECT_TRUE(AktuelleEinstellung.Legende);
@@ -762,34 +764,37 @@ TEST_F(EinstellFormTest, OwnDatesAndWeeksGoThereAndBack) {
     EXPECT_TRUE(AktuelleEinstellung.NeuZeichnen);
 }
 
-TEST_F(EinstellFormTest, BrowseStartsInTheDocumentsThenInTheFilesFolderAndAChosenFileSwitchesTheDatesOn) {
+TEST_F(EinstellFormTest, AddingFilesStartsInTheDocumentsThenInTheChosenSourcesFolderAndSwitchesTheDatesOn) {
     QTemporaryDir Heim;
     ASSERT_TRUE(Heim.isValid());
     const QByteArray HeimVorher = qgetenv("HOME");
     qputenv("HOME", Heim.path().toUtf8());
     const QString Dokumente = Heim.path() + "/Documents";
     ASSERT_TRUE(QDir().mkpath(Dokumente + "/Verein"));
-    const QString Datei = Dokumente + "/Verein/termine.ics";
-    QFile f(Datei);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    // A calendar in its own colour, as Apple's programs write it, and a list.
+    const QString Kalender = Dokumente + "/Verein/termine.ics", Liste = Dokumente + "/Verein/geburtstage.txt";
+    QFile k(Kalender);
+    ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+    k.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nX-APPLE-CALENDAR-COLOR:#1BADF8FF\r\nEND:VCALENDAR\r\n");
+    k.close();
+    QFile l(Liste);
+    ASSERT_TRUE(l.open(QIODevice::WriteOnly));
+    l.close();
     AktuelleEinstellung.TermineAnzeigen = false;
     Oeffnen();
-    // The file dialog: answered with the file, or cancelled; where it opened.
+    // The file dialog: answered with a file, or cancelled; where it opened.
     struct Case {
-        const char* Feld;
-        bool Waehlen;
+        QString Datei;  // empty: cancelled
         QString Ordner;
-        QString Danach;
+        int Anzahl;
         bool Angezeigt;
     };
     const Case cases[] = {
-        {"", false, Dokumente, "", false},
-        {"", true, Dokumente, Datei, true},
-        {nullptr, false, Dokumente + "/Verein", Datei, true},
+        {"", Dokumente, 0, false},
+        {Kalender, Dokumente, 1, true},
+        {Liste, Dokumente + "/Verein", 2, true},
     };
     for (const Case& c : cases) {
-        if (c.Feld) Form->TermineKalenderEdit->setText(c.Feld);
         QString Geoeffnet;
         QTimer Waechter;
         QObject::connect(&Waechter, &QTimer::timeout, [&] {
@@ -797,11 +802,11 @@ TEST_F(EinstellFormTest, BrowseStartsInTheDocumentsThenInTheFilesFolderAndAChose
                 auto* d = qobject_cast<QFileDialog*>(w);
                 if (!d || !d->isVisible()) continue;
                 Geoeffnet = d->directory().absolutePath();
-                if (c.Waehlen) {
+                if (!c.Datei.isEmpty()) {
                     // Typed into the name field, as a user may; then "Öffnen".
                     auto* Name = d->findChild<QLineEdit*>("fileNameEdit");
                     ASSERT_NE(Name, nullptr);
-                    Name->setText(Datei);
+                    Name->setText(c.Datei);
                     static_cast<QDialog*>(d)->accept();
                 } else {
                     d->reject();
@@ -809,14 +814,16 @@ TEST_F(EinstellFormTest, BrowseStartsInTheDocumentsThenInTheFilesFolderAndAChose
             }
         });
         Waechter.start(20);
-        Klicken(Form->TermineKalenderButton);
+        Klicken(Form->QuellenFeld->HinzufuegenButton);
         EXPECT_EQ(Geoeffnet, c.Ordner);
-        EXPECT_EQ(Form->TermineKalenderEdit->text(), c.Danach);
+        EXPECT_EQ(Form->QuellenFeld->QuellenListe->count(), c.Anzahl);
         EXPECT_EQ(Form->TermineAnzeigenCheckBox->isChecked(), c.Angezeigt);
     }
     Form->OkBitBtnClick();
     EXPECT_TRUE(AktuelleEinstellung.TermineAnzeigen);
-    EXPECT_EQ(AktuelleEinstellung.TermineKalender, S(Datei));
+    TerminQuelleTyp Blau = DateiQuelle(S(Kalender), 0);
+    Blau.Farbe = 0x1badf8;
+    EXPECT_EQ(AktuelleEinstellung.Quellen, (std::vector<TerminQuelleTyp>{Blau, DateiQuelle(S(Liste), 1)}));
     qputenv("HOME", HeimVorher);
 }
 

@@ -35,7 +35,7 @@ protected:
     }
     // As the settings dialog hands a calendar to the window.
     static void KalenderZeigen(const QString& Ort) {
-        AktuelleEinstellung.TermineKalender = Ort.toStdString();
+        AktuelleEinstellung.Quellen.push_back(DateiQuelle(Ort.toStdString(), AktuelleEinstellung.Quellen.size()));
         AktuelleEinstellung.TermineAnzeigen = true;
         AktuelleEinstellung.NeuZeichnen = true;
     }
@@ -113,7 +113,7 @@ TEST_F(AbonnementFenster, TheWindowStaysUsableWhileAServerNeverAnswers) {
 TEST_F(AbonnementFenster, WithoutAddressesNothingIsLoadedAndTheWindowIsAsBefore) {
     ASSERT_TRUE(TestDateiSchreiben(Temp.path() + "/liste.txt", "12.03. Vereinsabend\n"));
     Haupt = StartenUndZeigen();
-    AktuelleEinstellung.TermineListe = (Temp.path() + "/liste.txt").toStdString();
+    AktuelleEinstellung.Quellen.push_back(DateiQuelle((Temp.path() + "/liste.txt").toStdString(), AktuelleEinstellung.Quellen.size()));
     AktuelleEinstellung.TermineAnzeigen = true;
     AktuelleEinstellung.NeuZeichnen = true;
     ASSERT_TRUE(Warten([&] { return Zeigt("Vereinsabend"); }));

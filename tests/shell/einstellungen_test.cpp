@@ -4,6 +4,7 @@
 
 #include "owndates/TerminDateien.h"
 #include "shell/EinstellForm.h"
+#include "shell/QuellenFeld.h"
 #include "support/TerminDaten.h"
 
 #include <QAction>
@@ -103,7 +104,7 @@ TEST_F(Einstellungen, OwnDatesWithAMessageAndReadAgainAfterAChange) {
     const QString Liste = Temp.path() + "/liste.txt";
     ASSERT_TRUE(TestDateiSchreiben(Liste, TestListe));
     Haupt->MainMenuEinstellungen->trigger();
-    Dialog->TermineListeEdit->setText(Liste);
+    Dialog->QuellenFeld->Setzen({DateiQuelle(Liste.toStdString(), 0)});
     Dialog->TermineAnzeigenCheckBox->setChecked(true);
     Dialog->KalenderwochenCheckBox->setChecked(true);
     QTest::mouseClick(Dialog->OkBitBtn, Qt::LeftButton);

@@ -25,7 +25,7 @@ protected:
     }
     // As the settings dialog hands the list to the window.
     void ListeZeigen(const QString& Liste) {
-        AktuelleEinstellung.TermineListe = Liste.toStdString();
+        AktuelleEinstellung.Quellen.push_back(DateiQuelle(Liste.toStdString(), AktuelleEinstellung.Quellen.size()));
         AktuelleEinstellung.TermineAnzeigen = true;
         AktuelleEinstellung.NeuZeichnen = true;
     }

@@ -8,7 +8,7 @@
 inline auto Felder(const EinstellTyp& E) {
     return std::make_tuple(E.Region, E.Ort, E.Laenge, E.Breite, E.Rechenmode, E.Zeitzone, E.MarkFeiertage,
                            E.MarkSamstage, E.MarkSonntage, E.SonnenAufUnterGang, E.DuesenStartEnde,
-                           E.Tagesbezeichungen, E.Jahr, E.NeuZeichnen, E.AstroGenau, E.TermineKalender, E.TermineListe,
+                           E.Tagesbezeichungen, E.Jahr, E.NeuZeichnen, E.AstroGenau, E.Quellen,
                            E.TermineAnzeigen, E.Kalenderwochen, E.Schwarzweiss, E.Legende, E.AbonnementMinuten, E.Papier,
-                           E.Hochformat, E.Aufteilung, E.AbMonat, E.TermineDateienZusatz);
+                           E.Hochformat, E.Aufteilung, E.AbMonat, E.QuellenZusatz);
 }

@@ -66,8 +66,8 @@ protected:
     }
     EinstellTyp MitTerminen(int32_t Jahr) const {
         EinstellTyp e = Sonne(Jahr);
-        e.TermineKalender = (Temp.path() + "/kalender.ics").toStdString();
-        e.TermineListe = (Temp.path() + "/liste.txt").toStdString();
+        e.Quellen.push_back(DateiQuelle((Temp.path() + "/kalender.ics").toStdString(), e.Quellen.size()));
+        e.Quellen.push_back(DateiQuelle((Temp.path() + "/liste.txt").toStdString(), e.Quellen.size()));
         e.TermineAnzeigen = true;
         return e;
     }
@@ -189,7 +189,7 @@ TEST_F(TermineBlatt, SwitchedOffTheSheetStaysAsItWas) {
     // An unreadable file leaves the rest of the sheet: as without it.
     EinstellTyp Kaputt = Sonne(2027);
     Kaputt.TermineAnzeigen = true;
-    Kaputt.TermineKalender = (Temp.path() + "/fehlt.ics").toStdString();
+    Kaputt.Quellen.push_back(DateiQuelle((Temp.path() + "/fehlt.ics").toStdString(), Kaputt.Quellen.size()));
     const TermineGelesenTyp g = TermineDerEinstellung(Kaputt);
     EXPECT_EQ(BlattZeichnen(Kaputt, 1386, 950, g.Termine), BlattZeichnen(Sonne(2027)));
     ASSERT_EQ(g.Meldungen.size(), 1u);
@@ -209,7 +209,7 @@ TEST_F(TermineBlatt, AnOwnDateBehindAHolidayStaysInSight) {
             EinstellTyp e = Sonne(2027);
             e.SonnenAufUnterGang = a.Sonne;
             e.DuesenStartEnde = a.Duesen;
-            e.TermineListe = (Temp.path() + "/lang.txt").toStdString();
+            e.Quellen.push_back(DateiQuelle((Temp.path() + "/lang.txt").toStdString(), e.Quellen.size()));
             e.TermineAnzeigen = true;
             const std::map<int32_t, Zeile> z = Zeilen(e, Breite, Hoehe);
             const Zeile& r = z.at(1003);
@@ -253,7 +253,7 @@ TEST_F(TermineBlatt, ACentredNameMovesLeftBeforeItIsCut) {
         EinstellTyp e = Sonne(2027);
         e.SonnenAufUnterGang = e.DuesenStartEnde = false;
         e.Kalenderwochen = true;
-        e.TermineListe = (Temp.path() + "/montage.txt").toStdString();
+        e.Quellen.push_back(DateiQuelle((Temp.path() + "/montage.txt").toStdString(), e.Quellen.size()));
         e.TermineAnzeigen = true;
         const int32_t MonatsBreite = Breite / 6;
         const std::map<int32_t, Zeile> z = Zeilen(e, Breite, Hoehe);
