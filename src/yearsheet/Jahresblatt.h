@@ -133,7 +133,7 @@ struct TageszeilenTeileTyp {
     std::string Mondzeit;               // «17:30»; empty on other days
     bool        NameZeigen = false;     // the name's part is shown (names on, or own dates)
     std::string Name;                   // the special day named; empty for none or with names off
-    std::vector<std::string> Termine;   // the day's own dates
+    std::string Termine;                // the day's own dates, joined by ", "
     bool        TermineHinten = false;  // they follow the name, a holiday of the region
     std::string Woche;                  // KalenderwochenText
     int32_t     Mondphase = 0;          // the icon: 1 new moon .. 4 last quarter, 0 none

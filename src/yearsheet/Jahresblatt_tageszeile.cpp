@@ -48,11 +48,12 @@ TageszeilenTeileTyp TageszeilenTeile(const TagesdatenTyp& Tag, const EinstellTyp
     TageszeilenTeileTyp t;
     t.Nummer = CnvIntToStr(Tag.Datum.Tag) + ".";
     t.Wochentag = Wochentagsnamen[checked_index(Tag.Wochentag, 8)].substr(0, 2);
-    t.Termine = Tag.EigeneTermine;
+    t.Termine = TexteVerbinden(Tag.EigeneTermine);
+    const bool OhneTermine = Tag.EigeneTermine.empty();
     const std::string Sondertag = Tagesname(Tag);
     // Own dates stand where the name stands, also when special days are not named.
-    t.NameZeigen = e.Tagesbezeichungen || !t.Termine.empty();
-    t.Name = t.Termine.empty() || e.Tagesbezeichungen ? Sondertag : "";
+    t.NameZeigen = e.Tagesbezeichungen || !OhneTermine;
+    t.Name = OhneTermine || e.Tagesbezeichungen ? Sondertag : "";
     t.TermineHinten = !Tag.Sondertage.empty() && Tag.Sondertage.front().Feiertag;
     t.Woche = KalenderwochenText(Tag, Einstellung);
     t.Mondphase = Tag.Mondphase;
@@ -63,7 +64,7 @@ TageszeilenTeileTyp TageszeilenTeile(const TagesdatenTyp& Tag, const EinstellTyp
             t.Zeiten += "-" + Uhrzeit(Tag.Untergang);
         else
             t.Zeiten = OhneSonnenzeit;
-        if (Sondertag.empty() && t.Termine.empty() && Tag.Mondphase != 0) {
+        if (Sondertag.empty() && OhneTermine && Tag.Mondphase != 0) {
             // 17 blanks and the time as ZeitText sets it, its hour in two places.
             const std::string Zeit = ZeitText(Tag.MondphaseZeit);
             t.Mondzeit = StrTrim(Zeit);
@@ -93,7 +94,8 @@ namespace {
 
 // The name's part: the name and the own dates, joined by ", " in their order.
 std::string NameText(const TageszeilenTeileTyp& t) {
-    return t.Termine.empty() ? t.Name : NameMitTerminen(t.Name, t.TermineHinten, t.Termine);
+    if (t.Termine.empty()) return t.Name;
+    return NameMitTerminen(t.Name, t.TermineHinten, {t.Termine});
 }
 
 // The line's blanks that a narrow line can do without: before the times, before
@@ -179,7 +181,7 @@ std::string TageszeileGekuerzt(Canvas& Leinwand, const TageszeilenTeileTyp& Teil
     }
     const std::string Ganz = TextGekuerzt(Leinwand, Text, Breite);
     // Own dates behind the holiday: both are seen, the holiday first.
-    const std::string Termine = TexteVerbinden(Teile.Termine);
+    const std::string& Termine = Teile.Termine;
     if (Ganz == Text || !Teile.TermineHinten || Teile.Name.empty() || Termine.empty()) return Ganz;
     const std::string Vorn = (Teile.MitZeiten ? ZeilenAnfang(Teile, l) : "") + " " + Teile.Name;
     const std::string Hinten = " " + Termine + " ";

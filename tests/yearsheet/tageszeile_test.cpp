@@ -542,7 +542,7 @@ TEST(Tageszeile, ThePartsHoldEachTextOnItsOwn) {
         EXPECT_EQ(t.Zeiten, c.Zeiten) << c.Was;
         EXPECT_EQ(t.ZeitenVorlauf, c.Vorlauf) << c.Was;
         EXPECT_EQ(t.Name, c.Name) << c.Was;
-        EXPECT_EQ(t.Termine, c.Termine) << c.Was;
+        EXPECT_EQ(t.Termine, TexteVerbinden(c.Termine)) << c.Was;
         EXPECT_EQ(t.TermineHinten, c.Hinten) << c.Was;
         EXPECT_EQ(t.Woche, c.Woche) << c.Was;
         EXPECT_EQ(t.Nummer, std::to_string(c.Datum.Tag) + ".") << c.Was;
