@@ -18,6 +18,7 @@
 #include "platform/PdfDatei.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtText.h"
+#include "platform/Streifenbild.h"
 #include "platform/Zwischendatei.h"
 #include "settings/Einstell.h"
 #include "text/l_str.h"
@@ -95,19 +96,22 @@ void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellun
     };
     const int32_t Breite = Aufruf.PixelGegeben ? Aufruf.PixelBreite : Pixel(Form.SeitenBreite);
     const int32_t Hoehe = Aufruf.PixelGegeben ? Aufruf.PixelHoehe : Pixel(Form.SeitenHoehe);
+    const char* Format = Aufruf.Art == DateiArt::Bmp ? "BMP" : "PNG";
+    // Too large for its kind: said before anything is drawn.
+    if (const std::string Fehler = BildGroesseFehler(Breite, Hoehe, Format); !Fehler.empty())
+        throw std::runtime_error(Fehler);
     for (std::size_t i = 0; i < Seiten.Seiten.size(); ++i) {
         BlattGitterTyp Gitter = Seiten.Seiten[i];
         // A pixel is the thinnest line at 300 dpi; the lines keep their width on the paper.
         Gitter.Strichfaktor = std::max<int32_t>(
             1, static_cast<int32_t>(std::lround(Gitter.Strichfaktor * (Hoehe * 254.0) / (Form.SeitenHoehe * 300.0))));
-        QImage Bild(Breite, Hoehe, QImage::Format_RGB32);
-        if (Bild.isNull()) throw std::runtime_error("für ein Bild dieser Größe reicht der Speicher nicht");
-        {
-            QtCanvas Leinwand(Bild);
-            JahresblattZeichnen(Leinwand, Breite, Hoehe, Einstellung, Symbole, Termine, Gitter);
-        }
-        BildSchreiben(Bild, QText(SeitenDatei(Aufruf.Datei, i, Seiten.Seiten.size())),
-                      Aufruf.Art == DateiArt::Bmp ? "BMP" : "PNG");
+        // The model once for the page; a picture in strips draws it for each strip.
+        const KalendermodellTyp Modell = Kalendermodell(BlattAnfrage(Einstellung, Gitter), Termine);
+        BlattBildSchreiben(QText(SeitenDatei(Aufruf.Datei, i, Seiten.Seiten.size())), Format, Breite, Hoehe,
+                           [&](Canvas& Leinwand) {
+                               JahresblattZeichnenAusModell(Leinwand, Breite, Hoehe, Einstellung, Symbole, Modell,
+                                                            Gitter);
+                           });
     }
 }
 

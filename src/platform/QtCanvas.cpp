@@ -50,6 +50,11 @@ QtCanvas::QtCanvas(QImage& Image) : Image(&Image), P(&OwnPainter) {
     SetFont("", 0, false);
 }
 
+QtCanvas::QtCanvas(QImage& Image, int32_t Oben) : QtCanvas(Image) {
+    Versatz = Oben;
+    P->translate(0, -Oben);
+}
+
 QtCanvas::QtCanvas(QPainter& Painter) : P(&Painter) {
     P->setRenderHint(QPainter::Antialiasing, false);
     SetFont("", 0, false);
@@ -221,8 +226,9 @@ Farbe QtCanvas::Pixel(int32_t X, int32_t Y) const {
     if (!Image) return FarbeWeiss;
     // On a dense picture: the device pixel at the unit's centre.
     const double d = Image->devicePixelRatio();
-    const int x = static_cast<int>(std::floor((X + 0.5) * d)), y = static_cast<int>(std::floor((Y + 0.5) * d));
-    if (X < 0 || Y < 0 || !Image->valid(x, y)) return FarbeWeiss;
+    const int x = static_cast<int>(std::floor((X + 0.5) * d)),
+              y = static_cast<int>(std::floor((Y - Versatz + 0.5) * d));
+    if (X < 0 || Y < Versatz || !Image->valid(x, y)) return FarbeWeiss;
     const QRgb c = Image->pixel(x, y);
     return Farbe{static_cast<uint8_t>(qRed(c)), static_cast<uint8_t>(qGreen(c)), static_cast<uint8_t>(qBlue(c))};
 }

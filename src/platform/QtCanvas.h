@@ -19,6 +19,9 @@ class QtCanvas : public Canvas {
 public:
     // Paints on Image (pixels can be read back).
     explicit QtCanvas(QImage& Image);
+    // Paints on Image as the strip of a taller picture whose rows from Oben on
+    // it holds: a drawing at y lands on the image's row y - Oben.
+    QtCanvas(QImage& Image, int32_t Oben);
     // Paints on any device through an active painter owned by the caller (printer, PDF).
     explicit QtCanvas(QPainter& Painter);
     ~QtCanvas() override;
@@ -66,6 +69,7 @@ private:
     const QImage& Einmal(const QImage& Icon);
 
     QImage* Image = nullptr;  // raster target, when painting on an image
+    int32_t Versatz = 0;      // the picture's row that is the image's first
     QPainter OwnPainter;      // used with an image
     QPainter* P;              // the painter in use
     Farbe Pen = FarbeSchwarz;

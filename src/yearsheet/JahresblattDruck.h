@@ -5,6 +5,9 @@
 #include <QPageLayout>
 #include <QPageSize>
 
+#include <cstdint>
+#include <functional>
+
 class QImage;
 class QString;
 struct EinstellTyp;
@@ -23,6 +26,17 @@ void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbo
 QPageSize Seitengroesse(int32_t Breite, int32_t Hoehe);
 // Landscape when wider than high.
 QPageLayout::Orientation Seitenlage(int32_t Breite, int32_t Hoehe);
+
+// A picture file Name of the kind Format ("BMP", "PNG") of Breite x Hoehe
+// pixels, drawn by Zeichnen on a canvas of that size: up to GanzHoechstens
+// bytes drawn whole and written as BildSchreiben writes, a larger one in strips
+// of rows of at most StreifenBytes, each drawn anew and written at once, so
+// that a large paper at a fine resolution needs little memory. A size the kind
+// cannot hold raises before anything is drawn.
+constexpr int64_t BildGanzHoechstens = int64_t{64} << 20;
+void BlattBildSchreiben(const QString& Name, const char* Format, int32_t Breite, int32_t Hoehe,
+                        const std::function<void(Canvas&)>& Zeichnen, int64_t GanzHoechstens = BildGanzHoechstens,
+                        int64_t StreifenBytes = int64_t{32} << 20);
 
 // The image as a file Name of the image format Format ("BMP", "PNG"), replacing
 // a file of that name; the old file stays whole if writing fails.
