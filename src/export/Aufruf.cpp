@@ -176,6 +176,9 @@ void AufrufPruefen(AufrufTyp& Aufruf, const GegebenTyp& Gegeben) {
         throw EAufruf("--dpi gilt nur für PNG und BMP; das PDF zeichnet in der Auflösung des Druckers");
     }
     if (Gegeben.Dpi && Gegeben.Pixel) throw EAufruf("--pixel und --dpi schließen einander aus");
+    if (Aufruf.Kacheln && Aufruf.Art != DateiArt::Pdf) {
+        throw EAufruf("--kacheln gilt nur für das PDF");
+    }
     if (B.Ort && (B.Breite || B.Laenge)) {
         throw EAufruf("--ort und --breitengrad/--laengengrad schließen einander aus");
     }
@@ -324,6 +327,12 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
              B.Aufteilung = static_cast<int32_t>(n->second);
          }}},
         {"--ab-monat", {true, Blatt, [&](const std::string& v) { B.AbMonat = GanzzahlOption("--ab-monat", v, 1, 12); }}},
+        {"--kacheln", {true, Blatt, [&](const std::string& v) {
+             const std::optional<PapierTyp> p = PapierAusName(v);
+             if (p != PapierTyp::A4 && p != PapierTyp::Letter)
+                 throw EAufruf("--kacheln: \"" + v + "\" gibt es nicht; gültig sind A4 und Letter");
+             Aufruf.Kacheln = static_cast<int32_t>(*p);
+         }}},
         {"--dpi", {true, Blatt, [&](const std::string& v) {
              Aufruf.Dpi = GanzzahlOption("--dpi", v, 50, 1200);
              Gegeben.Dpi = true;
@@ -508,6 +517,9 @@ jahresblatt: das Blatt als PDF (wie gedruckt; Vorgabe eine A4-Seite quer) oder
                            --dpi, A4 quer mit 300 dpi sind 3508x2480)
   --dpi N                  Auflösung eines PNG oder BMP auf dem Papier, 50 bis
                            1200 (Vorgabe 300)
+  --kacheln A4|Letter      das Blatt als Poster auf Seiten dieses Papiers (PDF):
+                           jede Seite ein Teil mit 10 mm Überlappung zum Kleben,
+                           Schnittmarken und Zeile und Spalte darunter
 
 flugtagebuch: ein A4-Blatt hoch je Flugtag, als mehrseitiges PDF
   --von T.M.JJJJ --bis T.M.JJJJ

@@ -75,6 +75,8 @@ struct AufrufTyp {
     int32_t             PixelBreite = 3508;
     int32_t             PixelHoehe = 2480;
     int32_t             Dpi = 300;
+    // The sheet as a poster on pages of this paper (PapierTyp), in the PDF.
+    std::optional<int32_t> Kacheln;
     BlattOptionenTyp    Blatt;
     FlugbuchOptionenTyp Flugbuch;
     bool                OhneBom = false;     // CSV without the UTF-8 byte-order mark

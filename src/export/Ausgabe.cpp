@@ -84,6 +84,15 @@ void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellun
     if (!BlattJahreText(Einstellung.Jahr, Seiten.Seiten).empty() && BlattJahr(Einstellung.Jahr) >= 9999)
         throw std::runtime_error("ein Blatt ab einem späteren Monat als Januar reicht ins Jahr nach 9999");
     const MondSymbole Symbole;
+    if (Aufruf.Kacheln) {
+        const PapierTyp Kachel = static_cast<PapierTyp>(*Aufruf.Kacheln);
+        if (const std::string Fehler = PosterFehler(Einstellung, Kachel); !Fehler.empty())
+            throw std::runtime_error(Fehler);
+        const auto [Breite, Hoehe] = KachelSeite(Seiten.Seiten.front(), Kachel);
+        const PdfZiel Ziel(QText(Aufruf.Datei), Seitenlage(Breite, Hoehe), Seitengroesse(Breite, Hoehe));
+        PosterDrucken(Einstellung, Symbole, Termine, Seiten.Seiten, PosterName(Einstellung, Kachel));
+        return;
+    }
     if (Aufruf.Art == DateiArt::Pdf) {
         const PdfZiel Ziel(QText(Aufruf.Datei), Seitenlage(Form.SeitenBreite, Form.SeitenHoehe),
                            Seitengroesse(Form.SeitenBreite, Form.SeitenHoehe));

@@ -12,6 +12,7 @@
 //   is left out, in every direction); its thickness is the pen width.
 // - TextOut(x, y, s) puts the top-left corner of the character cells at (x, y)
 //   and is opaque: the cells behind the letters take the brush colour.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -81,4 +82,42 @@ public:
     // Width of the thinnest line that shows, in units: 1 on screen and in
     // pictures, 0.25 pt on paper whatever the printer's resolution.
     virtual int32_t ThinnestLine() const { return 1; }
+};
+
+// The part Breite x Hoehe from (Links, Oben) of a larger drawing, shown on
+// another canvas with its top left at that canvas's origin: what lies wholly
+// outside the part is not sent at all, and what crosses its edge is cut there,
+// so that a page of a poster holds only what it shows. Pictures are sent whole
+// when any of them shows.
+class Ausschnittleinwand : public Canvas {
+public:
+    Ausschnittleinwand(Canvas& Ziel, int32_t Links, int32_t Oben, int32_t Breite, int32_t Hoehe)
+        : Ziel(Ziel), Links(Links), Oben(Oben), Breite(Breite), Hoehe(Hoehe) {}
+
+    void SetPenColor(Farbe f) override { Ziel.SetPenColor(f); }
+    Farbe PenColor() const override { return Ziel.PenColor(); }
+    void SetPenWidth(int32_t b) override { Ziel.SetPenWidth(b); }
+    int32_t PenWidth() const override { return Ziel.PenWidth(); }
+    void SetBrushColor(Farbe f) override { Ziel.SetBrushColor(f); }
+    Farbe BrushColor() const override { return Ziel.BrushColor(); }
+    void SetFont(const std::string& Name, int32_t Height, bool Bold) override { Ziel.SetFont(Name, Height, Bold); }
+    void FillRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) override;
+    void Rectangle(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) override;
+    void Line(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override;
+    void TextOut(int32_t X, int32_t Y, const std::string& Text) override;
+    void TextRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t X, int32_t Y,
+                  const std::string& Text) override;
+    int32_t TextWidth(const std::string& Text) override { return Ziel.TextWidth(Text); }
+    int32_t TextHeight() override { return Ziel.TextHeight(); }
+    Farbe Pixel(int32_t X, int32_t Y) const override { return Ziel.Pixel(X - Links, Y - Oben); }
+    void SetPixel(int32_t X, int32_t Y, Farbe f) override;
+    void DrawImage(int32_t X, int32_t Y, const Bild& b) override;
+    double PixelRatio() const override { return Ziel.PixelRatio(); }
+    int32_t ThinnestLine() const override { return Ziel.ThinnestLine(); }
+
+private:
+    // The rectangle (l..r-1, t..b-1) cut to the part, in the target's units; false when nothing is left.
+    bool Schneiden(int32_t& l, int32_t& t, int32_t& r, int32_t& b) const;
+    Canvas& Ziel;
+    int32_t Links, Oben, Breite, Hoehe;
 };

@@ -117,3 +117,5 @@ void DruckNeueSeite() {
         throw std::runtime_error("Der Drucker konnte keine neue Seite beginnen.");
     }
 }
+
+int32_t DruckerDpi() { return Geraet().logicalDpiX(); }

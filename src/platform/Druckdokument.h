@@ -61,3 +61,5 @@ Canvas& DruckerLeinwand();
 int32_t DruckerSeitenBreite();
 int32_t DruckerSeitenHoehe();
 void    DruckNeueSeite();
+// The target's resolution in device pixels per inch.
+int32_t DruckerDpi();

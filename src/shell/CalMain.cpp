@@ -29,6 +29,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QInputDialog>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -120,6 +121,8 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     MainMenuSichern->setVisible(false);
     MainMenuDrucken = N1->addAction("&Drucken");
     MainMenuDrucken->setShortcuts(QKeySequence::Print);
+    MainMenuPoster = N1->addAction("Als P&oster drucken…");
+    MainMenuPoster->setVisible(false);
     MainMenuAlsPdf = N1->addAction("Als &PDF speichern…");
     MainMenuAlsPdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     MainMenuExit = N1->addAction("E&xit");
@@ -145,6 +148,7 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     Befehl(MainMenuSichern, &TMainForm::MainMenuSichernClick);
     Befehl(MainMenuDrucken, &TMainForm::MainMenuDruckenClick);
     Befehl(MainMenuAlsPdf, &TMainForm::MainMenuAlsPdfClick);
+    Befehl(MainMenuPoster, &TMainForm::MainMenuPosterClick);
     Befehl(MainMenuExit, &TMainForm::MainMenuExitClick);
     Befehl(MainMenuEinstellungen, &TMainForm::MainMenuEinstellungenClick);
     Befehl(MainMenuZoomIn, &TMainForm::MainMenuZoomInClick);
@@ -301,6 +305,8 @@ void TMainForm::Neuzeichnen() {
     AdressenAnfordern();
     FaktorAnpassen();
     const std::vector<BlattGitterTyp> Seiten = FensterSeiten();
+    MainMenuPoster->setVisible(AktuelleEinstellung.Papier > static_cast<int32_t>(PapierTyp::A4) &&
+                               AktuelleEinstellung.Papier <= static_cast<int32_t>(PapierTyp::A0));
     const int32_t Breite = MainPanel->width(), Hoehe = MainPanel->height();
     const int32_t BildBreite = std::max(Breite, BildBreiteMindestens);
     const int32_t BildHoehe = std::max(Hoehe, BildHoeheMindestens);
@@ -567,6 +573,37 @@ void TMainForm::MainMenuAlsPdfClick() {
     const PdfZiel Ziel(Datei, Seitenlage(Form.SeitenBreite, Form.SeitenHoehe),
                        Seitengroesse(Form.SeitenBreite, Form.SeitenHoehe));
     JahresblattDrucken(AktuelleEinstellung, MondBilder, Termine, Seiten.Seiten);
+}
+
+void TMainForm::MainMenuPosterClick() {
+    const BlattSeitenTyp Seiten = BlattSeiten(BlattForm(AktuelleEinstellung));
+    if (!Seiten.Fehler.empty()) {
+        QMessageBox::warning(this, "Als Poster drucken", QText(Seiten.Fehler));
+        return;
+    }
+    bool Gewaehlt = false;
+    const QString Wahl = QInputDialog::getItem(this, "Als Poster drucken", "Auf Seiten der Größe:",
+                                               {QStringLiteral("A4"), QStringLiteral("Letter")}, 0, false, &Gewaehlt);
+    if (!Gewaehlt) return;
+    const PapierTyp Kachel = Wahl == "Letter" ? PapierTyp::Letter : PapierTyp::A4;
+    if (const std::string Fehler = PosterFehler(AktuelleEinstellung, Kachel); !Fehler.empty()) {
+        QMessageBox::warning(this, "Als Poster drucken", QText(Fehler));
+        return;
+    }
+    const auto [Breite, Hoehe] = KachelSeite(Seiten.Seiten.front(), Kachel);
+    if (OhneDrucker(this, [this, &Seiten, Kachel, Breite = Breite, Hoehe = Hoehe] {
+            const QString Datei =
+                PdfDateiFragen(this, QString("Jahrbogen-%1-Poster.pdf").arg(AktuelleEinstellung.Jahr));
+            if (Datei.isEmpty()) return;
+            const PdfZiel Ziel(Datei, Seitenlage(Breite, Hoehe), Seitengroesse(Breite, Hoehe));
+            PosterDrucken(AktuelleEinstellung, MondBilder, Termine, Seiten.Seiten, PosterName(AktuelleEinstellung, Kachel));
+        }))
+        return;
+    Drucker().setPageSize(Seitengroesse(Breite, Hoehe));
+    Drucker().setPageOrientation(Seitenlage(Breite, Hoehe));
+    DruckdateiVorschlagen(*PrintDialog, QString("Jahrbogen-%1-Poster.pdf").arg(AktuelleEinstellung.Jahr));
+    if (PrintDialog->exec() != QDialog::Accepted) return;
+    PosterDrucken(AktuelleEinstellung, MondBilder, Termine, Seiten.Seiten, PosterName(AktuelleEinstellung, Kachel));
 }
 
 void TMainForm::MainMenuHandbuchClick() {

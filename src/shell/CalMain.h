@@ -50,6 +50,7 @@ public:
     QAction* MainMenuSichern;
     QAction* MainMenuDrucken;
     QAction* MainMenuAlsPdf;
+    QAction* MainMenuPoster;        // shown once the settings choose a paper larger than A4
     QAction* MainMenuExit;
     QAction* MainMenuEinstellungen;
     QMenu* N2;
@@ -101,6 +102,9 @@ public slots:
     void MainMenuDruckenClick();
     // The sheet as a PDF file the user names, through the export's checked writer.
     void MainMenuAlsPdfClick();
+    // The sheet of the settings' paper as a poster on A4 or Letter pages, asked
+    // which, through the print dialog (the pages' paper is the one picked there).
+    void MainMenuPosterClick();
     void MainMenuExitClick();
     void MainMenuEinstellungenClick();
     void MainMenuZoomInClick();

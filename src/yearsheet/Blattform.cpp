@@ -111,3 +111,42 @@ std::string BlattJahreText(int32_t Jahr, const std::vector<BlattGitterTyp>& Seit
             return " " + CnvIntToStr(Jahr) + "/" + CnvIntToStr(checked_add(Jahr, 1));
     return "";
 }
+
+KachelnTyp Kacheln(int32_t PosterBreite, int32_t PosterHoehe, int32_t Breite, int32_t Hoehe, int32_t Ueberlappung) {
+    if (Ueberlappung < 0 || Breite <= Ueberlappung || Hoehe <= Ueberlappung || PosterBreite < 1 || PosterHoehe < 1)
+        throw ERangeError();
+    // Each page after the first adds its width less the overlap.
+    const auto Anzahl = [&](int32_t Poster, int32_t Seite) {
+        const int32_t Schritt = Seite - Ueberlappung;
+        return Poster <= Seite ? 1 : 1 + (Poster - Seite + Schritt - 1) / Schritt;
+    };
+    KachelnTyp k;
+    k.Zeilen = Anzahl(PosterHoehe, Hoehe);
+    k.Spalten = Anzahl(PosterBreite, Breite);
+    for (int32_t z = 0; z < k.Zeilen; ++z)
+        for (int32_t s = 0; s < k.Spalten; ++s)
+            k.Seiten.push_back({z, s, checked_mul(s, Breite - Ueberlappung), checked_mul(z, Hoehe - Ueberlappung)});
+    return k;
+}
+
+std::pair<int32_t, int32_t> KachelSeite(const BlattGitterTyp& Gitter, PapierTyp Seite) {
+    const PapierMassTyp& p = PapierMass(Seite);
+    const auto Anzahl = [&](int32_t b, int32_t h) {
+        return Kacheln(Gitter.SeitenBreite, Gitter.SeitenHoehe, b - 100, h - 100 - 60, 100).Seiten.size();
+    };
+    return Anzahl(p.Hoehe, p.Breite) < Anzahl(p.Breite, p.Hoehe) ? std::pair{p.Hoehe, p.Breite}
+                                                                  : std::pair{p.Breite, p.Hoehe};
+}
+
+std::string PosterName(const EinstellTyp& e, PapierTyp Seite) {
+    const std::string Jahre = BlattJahreText(e.Jahr, BlattSeiten(BlattForm(e)).Seiten);
+    return "Jahrbogen" + (Jahre.empty() ? " " + CnvIntToStr(e.Jahr) : Jahre) + ", " + PapierMass(static_cast<PapierTyp>(e.Papier)).Name + (e.Hochformat ? " hoch" : " quer") + " auf " +
+           PapierMass(Seite).Name;
+}
+
+std::string PosterFehler(const EinstellTyp& e, PapierTyp Seite) {
+    const PapierMassTyp& Poster = PapierMass(static_cast<PapierTyp>(e.Papier));
+    const PapierMassTyp& Blatt = PapierMass(Seite);
+    if (int64_t{Poster.Breite} * Poster.Hoehe > int64_t{Blatt.Breite} * Blatt.Hoehe) return "";
+    return std::string("Ein Poster braucht ein größeres Papier als ") + Blatt.Name + " (A3, A2, A1 oder A0).";
+}

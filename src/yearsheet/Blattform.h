@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct EinstellTyp;
@@ -65,3 +66,31 @@ BlattSeitenTyp BlattSeiten(const BlattFormTyp& Form);
 // The years the pages show, for titles: empty for the sheet's year alone,
 // " 2027/2028" when the months reach into the next year.
 std::string BlattJahreText(int32_t Jahr, const std::vector<BlattGitterTyp>& Seiten);
+
+// A poster printed on smaller pages: the part of the poster one page shows.
+struct KachelTyp {
+    int32_t Zeile, Spalte;  // from 0
+    int32_t Links, Oben;    // the poster's point at the page's top left
+};
+struct KachelnTyp {
+    int32_t Zeilen = 0, Spalten = 0;
+    std::vector<KachelTyp> Seiten;  // row by row
+};
+// The pages of Breite x Hoehe that cover a poster of PosterBreite x
+// PosterHoehe (in the same units), each overlapping its right and its lower
+// neighbour by Ueberlappung to glue; as few as cover it, the last row and
+// column reaching over the poster's edge. Raises ERangeError when a page is no
+// larger than the overlap.
+KachelnTyp Kacheln(int32_t PosterBreite, int32_t PosterHoehe, int32_t Breite, int32_t Hoehe, int32_t Ueberlappung);
+
+// The page a poster of Gitter's paper is printed on in tiles of paper Seite,
+// as it lies (tenths of a millimetre): upright or across, whichever needs
+// fewer pages (upright when the same), the line below each part and 10 mm of
+// the printer's margins counted.
+std::pair<int32_t, int32_t> KachelSeite(const BlattGitterTyp& Gitter, PapierTyp Seite);
+
+// A poster's name on its pages: "Jahrbogen 2027, A2 quer auf A4".
+std::string PosterName(const EinstellTyp& Einstellung, PapierTyp Seite);
+// Why the settings' sheet cannot be a poster on pages of Seite (a German
+// sentence): its paper is not larger; empty when it can.
+std::string PosterFehler(const EinstellTyp& Einstellung, PapierTyp Seite);

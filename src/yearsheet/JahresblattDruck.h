@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QImage;
 class QString;
@@ -20,6 +21,17 @@ struct EinstellTyp;
 void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole,
                         const std::vector<TerminSpanneTyp>& Termine = {},
                         const std::vector<BlattGitterTyp>& Seiten = {BlattGitterTyp{}});
+
+// The sheet of Gitter (one of BlattSeiten's) as a poster of the grid's paper,
+// printed on the pages of the printer document's target (smaller paper): at
+// the target's resolution, each page one tile of Kacheln with 10 mm overlap
+// to its neighbours, thin cut marks where it is cut (its left and top edge
+// after the first column and row) and where the next one is laid on, and
+// below its part a line naming its row and column. Raises std::runtime_error
+// when the poster fits on one page.
+constexpr int32_t PosterUeberlappung = 100;  // tenths of a millimetre
+void PosterDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole, const std::vector<TerminSpanneTyp>& Termine,
+                   const std::vector<BlattGitterTyp>& Seiten, const std::string& Name);
 
 // The paper of a page as it lies (tenths of a millimetre), as Qt names it:
 // a standard size where it is one (A4, Letter ...), else a size of its own.

@@ -235,3 +235,47 @@ TEST_F(Papier, WhatCannotBeDrawnIsRefusedBeforeAFileIsWritten) {
         EXPECT_FALSE(QFileInfo::exists(Pfad("x.pdf")) || QFileInfo::exists(Pfad("x.png")));
     }
 }
+
+TEST_F(Papier, APosterOnA4PagesCoversTheSheetWithItsOverlapEachPageNamed) {
+    const QString Pdf = Blatt("poster.pdf", {"--papier", "A2", "--kacheln", "A4"});
+    ASSERT_EQ(Seiten(Pdf), 8);
+    const QString Info = Werkzeug("pdfinfo", {Pdf});
+    EXPECT_TRUE(Info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 841\\.89 pts|Page size:\\s+595 x 842 pts")))
+        << Info.toStdString();
+    // Each page names its row and column.
+    for (int s = 1; s <= 8; ++s) {
+        QString Text = Werkzeug("pdftotext", {"-raw", "-f", QString::number(s), "-l", QString::number(s), Pdf, "-"});
+        Text.remove(QRegularExpression("\\s"));
+        const QString Name = QString("Zeile%1,Spalte%2von2×4").arg((s - 1) / 4 + 1).arg((s - 1) % 4 + 1);
+        EXPECT_TRUE(Text.contains(Name)) << s << ": " << Name.toStdString();
+    }
+    // Neighbours print the same strip of the poster: the last 10 mm of a page's
+    // part are the first 10 mm of the next one's (at 100 dpi, below the marks).
+    // The part begins at the sheet's outer line on the first page; where its
+    // last 10 mm begin is found within a few pixels of the margins' guess.
+    const QImage Eins = Seite(Pdf, 100, 1), Zwei = Seite(Pdf, 100, 2), Fuenf = Seite(Pdf, 100, 5);
+    const QRect a = Bedruckt(Eins);
+    ASSERT_FALSE(a.isEmpty());
+    const int Ueber = qRound(10 / 25.4 * 100), Links = a.left();
+    const int Geschaetzt = Eins.width() - 2 * Links - Ueber;
+    int Wenigste = INT32_MAX, Gezaehlt = 0;
+    for (int d = Geschaetzt - 6; d <= Geschaetzt + 6; ++d) {
+        int Anders = 0;
+        Gezaehlt = 0;
+        for (int y = a.top() + 30; y < a.top() + 900; ++y)
+            for (int x = 2; x < Ueber - 2; ++x) {
+                ++Gezaehlt;
+                Anders += qGray(Eins.pixel(Links + d + x, y)) / 64 != qGray(Zwei.pixel(Links + x, y)) / 64;
+            }
+        Wenigste = std::min(Wenigste, Anders);
+    }
+    EXPECT_LT(Wenigste, Gezaehlt / 50) << Wenigste << " of " << Gezaehlt;
+    EXPECT_FALSE(Bedruckt(Fuenf).isEmpty());
+    // A poster that fits its pages, another paper for the pages, a picture: refused.
+    const Lauf Klein = Exportieren({"jahresblatt", "--kacheln", "A4", "-o", Pfad("a4.pdf")});
+    EXPECT_EQ(Klein.Code, 1);
+    EXPECT_TRUE(Klein.Fehler.contains("größeres Papier als A4")) << Klein.Fehler.toStdString();
+    EXPECT_EQ(Exportieren({"jahresblatt", "--papier", "Letter", "--kacheln", "A4", "-o", Pfad("l.pdf")}).Code, 1);
+    EXPECT_EQ(Exportieren({"jahresblatt", "--papier", "A2", "--kacheln", "A5", "-o", Pfad("a5.pdf")}).Code, 2);
+    EXPECT_EQ(Exportieren({"jahresblatt", "--papier", "A2", "--kacheln", "A4", "-o", Pfad("a2.png")}).Code, 2);
+}

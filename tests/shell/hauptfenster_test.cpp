@@ -75,7 +75,8 @@ TEST_F(Hauptfenster, CaptionMenuTimerAndComponentsAreThoseOfTheProgram) {
     EXPECT_EQ(Eintraege(f->MainMenu1->actions()),
               (std::vector<std::string>{"Datei", "Einstellungen", "Ansicht", "Hilfe"}));
     EXPECT_EQ(Eintraege(f->N1->actions()),
-              (std::vector<std::string>{"Flugtagebuch", "Jahrbogen.bmp erzeugen", "Drucken", "Als PDF speichern…", "Exit"}));
+              (std::vector<std::string>{"Flugtagebuch", "Jahrbogen.bmp erzeugen", "Drucken", "Als Poster drucken…",
+                                        "Als PDF speichern…", "Exit"}));
     EXPECT_EQ(Eintraege(f->N2->actions()), std::vector<std::string>{"Einstellungen"});
     EXPECT_EQ(Eintraege(f->Ansicht1->actions()),
               (std::vector<std::string>{"Vergrößern", "Verkleinern", "Normal (100%)", "Einpassen"}));
@@ -84,7 +85,9 @@ TEST_F(Hauptfenster, CaptionMenuTimerAndComponentsAreThoseOfTheProgram) {
 
     // Mnemonics: none twice in the menu bar or in one menu; the hidden command has none.
     EXPECT_EQ(Kuerzel(f->MainMenu1->actions()), "deah");
-    EXPECT_EQ(Kuerzel(f->N1->actions()), "f dpx");
+    EXPECT_EQ(Kuerzel(f->N1->actions()), "f dopx");
+    // The poster's command only once a paper larger than A4 is chosen.
+    EXPECT_FALSE(f->MainMenuPoster->isVisible());
     EXPECT_EQ(Kuerzel(f->N2->actions()), "e");
     EXPECT_EQ(Kuerzel(f->Ansicht1->actions()), "vkne");
     EXPECT_EQ(Kuerzel(f->Hilfe1->actions()), "bü");
@@ -452,6 +455,7 @@ TEST_F(Hauptfenster, AChosenPaperShowsItsPagesSideBySideInItsProportions) {
     ASSERT_EQ(Seiten.size(), 2u);
     EXPECT_EQ(Seiten[1].ErsterMonat, 7);
     EXPECT_EQ(Seiten[0].Strichfaktor, 1);
+    EXPECT_TRUE(f->MainMenuPoster->isVisible());
     // Each page framed: the first page's right border and the second's left one meet in the
     // middle
     const QImage& Bild = f->MainImage->Bild();
@@ -472,4 +476,5 @@ TEST_F(Hauptfenster, AChosenPaperShowsItsPagesSideBySideInItsProportions) {
     const QRect Bildschirm = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(f->Seitenfaktor(), Seitenfaktor(Bildschirm.width(), Bildschirm.height()));
     EXPECT_EQ(f->FensterSeiten().size(), 1u);
+    EXPECT_FALSE(f->MainMenuPoster->isVisible());
 }

@@ -118,3 +118,48 @@ TEST(Blattform, PapersAreNamedAsTypedInAnyCase) {
     EXPECT_EQ(PapierMass(PapierTyp::A0).Hoehe, 11890);
     EXPECT_EQ(PapierMass(PapierTyp::Tabloid).Breite, 2794);
 }
+
+TEST(Blattform, ThePostersPagesCoverItWithTheirOverlapAndNoPageMore) {
+    struct Case {
+        int32_t PosterBreite, PosterHoehe, Breite, Hoehe, Ueber;
+        int32_t Zeilen, Spalten;
+    };
+    const Case cases[] = {
+        {5940, 4200, 2000, 2810, 100, 2, 4},   // A2 across on upright A4, tenths of a millimetre
+        {4200, 5940, 2000, 2810, 100, 3, 3},   // A2 upright
+        {2970, 4200, 2000, 2810, 100, 2, 2},   // A3 upright
+        {8410, 5940, 2000, 2810, 100, 3, 5},   // A1 across
+        {2000, 2810, 2000, 2810, 100, 1, 1},   // exactly one page
+        {2001, 2810, 2000, 2810, 100, 1, 2},   // a tenth of a millimetre more
+        {3900, 2810, 2000, 2810, 100, 1, 2},   // two pages exactly, with their overlap
+        {3901, 2810, 2000, 2810, 100, 1, 3},
+    };
+    for (const Case& c : cases) {
+        const KachelnTyp k = Kacheln(c.PosterBreite, c.PosterHoehe, c.Breite, c.Hoehe, c.Ueber);
+        const std::string Fall = std::to_string(c.PosterBreite) + "x" + std::to_string(c.PosterHoehe);
+        EXPECT_EQ(k.Zeilen, c.Zeilen) << Fall;
+        EXPECT_EQ(k.Spalten, c.Spalten) << Fall;
+        ASSERT_EQ(k.Seiten.size(), static_cast<size_t>(c.Zeilen * c.Spalten)) << Fall;
+        for (const KachelTyp& t : k.Seiten) {
+            EXPECT_EQ(&t - k.Seiten.data(), t.Zeile * k.Spalten + t.Spalte) << Fall;  // row by row
+            // A page's neighbours begin where its last Ueber begins: they overlap by exactly that.
+            EXPECT_EQ(t.Links, t.Spalte * (c.Breite - c.Ueber)) << Fall;
+            EXPECT_EQ(t.Oben, t.Zeile * (c.Hoehe - c.Ueber)) << Fall;
+            EXPECT_LT(t.Links, c.PosterBreite) << Fall;
+            EXPECT_LT(t.Oben, c.PosterHoehe) << Fall;
+        }
+        // The last ones reach the poster's edge, and one column or row fewer would not.
+        const KachelTyp& Letzte = k.Seiten.back();
+        EXPECT_GE(Letzte.Links + c.Breite, c.PosterBreite) << Fall;
+        EXPECT_GE(Letzte.Oben + c.Hoehe, c.PosterHoehe) << Fall;
+        EXPECT_LT(Letzte.Links - (c.Breite - c.Ueber) + c.Breite, k.Spalten > 1 ? c.PosterBreite : INT32_MAX) << Fall;
+        EXPECT_LT(Letzte.Oben - (c.Hoehe - c.Ueber) + c.Hoehe, k.Zeilen > 1 ? c.PosterHoehe : INT32_MAX) << Fall;
+    }
+    EXPECT_THROW(Kacheln(5940, 4200, 100, 2810, 100), ERangeError);
+    // A2 across goes on upright A4 (8 pages) rather than across (9).
+    BlattGitterTyp A2;
+    A2.SeitenBreite = 5940;
+    A2.SeitenHoehe = 4200;
+    EXPECT_EQ(KachelSeite(A2, PapierTyp::A4), (std::pair<int32_t, int32_t>{2100, 2970}));
+    EXPECT_EQ(PosterName(NurRaster(2027), PapierTyp::Letter), "Jahrbogen 2027, A4 quer auf Letter");
+}

@@ -105,3 +105,28 @@ TEST(Streifen, AnUnfinishedPictureLeavesTheFileBefore) {
     }
     EXPECT_EQ(Inhalt(Datei), "vorher");
 }
+
+TEST(Streifen, APartOfTheSheetIsThatPartOfTheWholeDrawing) {
+    // As a poster's page shows it: through a canvas of the part, nothing outside sent.
+    EinstellTyp e;
+    EinstellVorgabe(e);
+    e.Jahr = 2027;
+    const QImage Ganz = BlattZeichnen(e, 1386, 950);
+    struct Case {
+        int Links, Oben, Breite, Hoehe;
+    };
+    for (const Case c : {Case{200, 100, 300, 300}, Case{0, 0, 700, 500}, Case{1100, 700, 287, 251}, Case{228, 470, 9, 9}}) {
+        QImage Teil(c.Breite, c.Hoehe, QImage::Format_RGB32);
+        Teil.fill(QColor(0, 255, 255));
+        {
+            QtCanvas Leinwand(Teil);
+            Ausschnittleinwand Ausschnitt(Leinwand, c.Links, c.Oben, c.Breite, c.Hoehe);
+            JahresblattZeichnen(Ausschnitt, 1386, 950, e, TestSymbole());
+        }
+        const QImage Soll = Ganz.copy(c.Links, c.Oben, c.Breite, c.Hoehe);
+        int Anders = 0;
+        for (int y = 0; y < c.Hoehe; ++y)
+            for (int x = 0; x < c.Breite; ++x) Anders += Teil.pixel(x, y) != Soll.pixel(x, y);
+        EXPECT_EQ(Anders, 0) << c.Links << "," << c.Oben;
+    }
+}
