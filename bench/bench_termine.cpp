@@ -89,6 +89,8 @@ std::string EndloseRegeln(int32_t Art) {
         "DTSTART:20270101T000000\r\nRRULE:FREQ=SECONDLY",
         "DTSTART;VALUE=DATE:10000101\r\nRRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30",
         "DTSTART:20200101T000000\r\nRRULE:FREQ=MINUTELY;COUNT=5000000",
+        "DTSTART:20200101T000000\r\nRRULE:FREQ=SECONDLY;BYMONTH=12",
+        "DTSTART:20200101T000000\r\nRRULE:FREQ=SECONDLY;BYYEARDAY=366",
     };
     std::string Text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//DE\r\n";
     for (int32_t i = 0; i < 100; ++i)
@@ -101,12 +103,11 @@ void EndloseRegelnLesen(benchmark::State& State) {
     const std::string Text = EndloseRegeln(static_cast<int32_t>(State.range(0)));
     std::string Fehler;
     for (auto _ : State) benchmark::DoNotOptimize(TermineAusIcs(Text, Von, Bis, 1, Fehler));
-    State.SetLabel(std::string(State.range(0) == 0   ? "100 x FREQ=SECONDLY"
-                               : State.range(0) == 1 ? "100 x 30 February since 1000"
-                                                     : "100 x COUNT=5000000 minutely") +
-                   (Fehler.find("es fehlen") == std::string::npos ? "" : ", cut"));
+    const char* Namen[] = {"100 x FREQ=SECONDLY", "100 x 30 February since 1000", "100 x COUNT=5000000 minutely",
+                           "100 x SECONDLY;BYMONTH=12", "100 x SECONDLY;BYYEARDAY=366"};
+    State.SetLabel(std::string(Namen[State.range(0)]) + (Fehler.find("es fehlen") == std::string::npos ? "" : ", cut"));
 }
-BENCHMARK(EndloseRegelnLesen)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(EndloseRegelnLesen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The texts of all 365 days from 2000 dates, as one drawing of the sheet asks for them.
 void TexteDesJahres(benchmark::State& State) {

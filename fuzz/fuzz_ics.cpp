@@ -25,8 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
     TagesdatenTyp Tag{};
     Tag.Datum = DatumTyp{24, 6, 2027};
     Tag.Wochentag = 4;
-    Tag.EigeneTermine = {Text};
-    const std::string Ics = TageAlsIcs({Tag}, Text, "20270101T000000Z");
+    TerminSpanneTyp Eigener;
+    Eigener.Beginn = Eigener.Ende = Tag.Datum;
+    Eigener.Text = Text;
+    const std::string Ics = TageAlsIcs({Tag}, {Eigener}, Text, "20270101T000000Z");
 
     FUZZ_PRUEFEN(IstUtf8(Ics));
     FUZZ_PRUEFEN(Ics.size() >= 2 && Ics.compare(Ics.size() - 2, 2, "\r\n") == 0);

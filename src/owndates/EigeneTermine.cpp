@@ -1,7 +1,7 @@
 #include "owndates/EigeneTermine.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <functional>
 
 #include "text/l_str.h"
 
@@ -200,14 +200,14 @@ public:
             Schluessel[i] = Wert;
             ++Belegt;
         }
-        return ++Anzahl[i];
+        return ++Zahlen[i];
     }
 
 private:
     static constexpr uint64_t Leer = ~uint64_t{0};
     void Leeren(std::size_t n) {
         Schluessel.assign(n, Leer);
-        Anzahl.assign(n, 0);
+        Zahlen.assign(n, 0);
     }
     std::size_t Platz(uint64_t Wert) const {
         const std::size_t Maske = Schluessel.size() - 1;
@@ -217,23 +217,25 @@ private:
     }
     void Wachsen() {
         std::vector<uint64_t> AlteSchluessel = std::move(Schluessel);
-        std::vector<int32_t> AlteAnzahl = std::move(Anzahl);
+        std::vector<int32_t> AlteZahlen = std::move(Zahlen);
         Leeren(2 * AlteSchluessel.size());
         for (std::size_t k = 0; k < AlteSchluessel.size(); ++k) {
             if (AlteSchluessel[k] == Leer) continue;
             const std::size_t i = Platz(AlteSchluessel[k]);
             Schluessel[i] = AlteSchluessel[k];
-            Anzahl[i] = AlteAnzahl[k];
+            Zahlen[i] = AlteZahlen[k];
         }
     }
     std::vector<uint64_t> Schluessel;
-    std::vector<int32_t> Anzahl;
+    std::vector<int32_t> Zahlen;
     std::size_t Belegt = 0;
 };
 
-// Whether a day names the span's text already: the same source, UID and text.
+// Whether a day names the span's text already: occurrences of one series (the
+// same source and UID) with the same text.
 bool GleicherTermin(const TerminSpanneTyp& a, const TerminSpanneTyp& b) {
-    return a.Quelle == b.Quelle && a.Uid == b.Uid && a.Text == b.Text;
+    return !a.Wiederholung.empty() && !b.Wiederholung.empty() && a.Quelle == b.Quelle && a.Uid == b.Uid &&
+           a.Text == b.Text;
 }
 
 }  // namespace
@@ -375,22 +377,61 @@ std::vector<std::string> TermineAmTag(const std::vector<TerminSpanneTyp>& Termin
     return Texte;
 }
 
+namespace {
+
+// The spans of one day without the occurrences that name a text the day names
+// already (GleicherTermin), in their order: a day's few compared in pairs, many
+// by the hashes of their UIDs first.
+void DoppelteWeg(const std::vector<TerminSpanneTyp>& Termine, std::vector<int32_t>& Am) {
+    std::vector<std::size_t> Folge;  // the places of the occurrences of series
+    for (std::size_t i = 0; i < Am.size(); ++i)
+        if (!Termine[static_cast<std::size_t>(Am[i])].Wiederholung.empty()) Folge.push_back(i);
+    if (Folge.size() < 2) return;
+    const auto Gleich = [&](std::size_t a, std::size_t b) {
+        return GleicherTermin(Termine[static_cast<std::size_t>(Am[a])], Termine[static_cast<std::size_t>(Am[b])]);
+    };
+    std::vector<bool> Weg(Am.size(), false);
+    // Of a run of places that may be equal, each after the first that equals one before.
+    const auto Pruefen = [&](const std::vector<std::size_t>& Lauf) {
+        for (std::size_t i = 1; i < Lauf.size(); ++i)
+            for (std::size_t k = 0; k < i && !Weg[Lauf[i]]; ++k) Weg[Lauf[i]] = !Weg[Lauf[k]] && Gleich(Lauf[k], Lauf[i]);
+    };
+    if (Folge.size() <= 16) {
+        Pruefen(Folge);
+    } else {
+        std::vector<std::pair<std::size_t, std::size_t>> Nach;  // (hash of the UID, place)
+        Nach.reserve(Folge.size());
+        for (const std::size_t i : Folge)
+            Nach.push_back({std::hash<std::string_view>{}(Termine[static_cast<std::size_t>(Am[i])].Uid), i});
+        std::sort(Nach.begin(), Nach.end());
+        for (std::size_t a = 0; a < Nach.size();) {
+            std::vector<std::size_t> Lauf;
+            std::size_t b = a;
+            for (; b < Nach.size() && Nach[b].first == Nach[a].first; ++b) Lauf.push_back(Nach[b].second);
+            Pruefen(Lauf);
+            a = b;
+        }
+    }
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < Am.size(); ++i)
+        if (!Weg[i]) Am[n++] = Am[i];
+    Am.resize(n);
+}
+
+}  // namespace
+
 TermineNachTagenTyp TermineNachTagen(const std::vector<TerminSpanneTyp>& Termine, uint16_t Jahr) {
     TermineNachTagenTyp Tage;
-    // Only a span whose UID another one has can name a day twice.
-    std::unordered_map<std::string_view, int32_t> Uids;
-    for (const TerminSpanneTyp& t : Termine) ++Uids[t.Uid];
-    for (std::size_t i = 0; i < Termine.size(); ++i) {
-        const TerminSpanneTyp& t = Termine[i];
-        const bool Geteilt = Uids[t.Uid] > 1;
-        TageDerSpanne(t, Jahr, [&](const DatumTyp& d) {
-            std::vector<int32_t>& Am = Tage.Spannen[d.Monat][d.Tag];
-            if (Geteilt && std::any_of(Am.begin(), Am.end(), [&](int32_t k) { return GleicherTermin(Termine[k], t); }))
-                return;
-            Am.push_back(static_cast<int32_t>(i));
-            Tage.Texte[d.Monat][d.Tag].push_back(t.Text);
-        });
-    }
+    for (std::size_t i = 0; i < Termine.size(); ++i)
+        TageDerSpanne(Termine[i], Jahr, [&](const DatumTyp& d) { Tage.Spannen[d.Monat][d.Tag].push_back(static_cast<int32_t>(i)); });
+    for (std::size_t Monat = 1; Monat <= 12; ++Monat)
+        for (std::size_t Tag = 1; Tag <= 31; ++Tag) {
+            std::vector<int32_t>& Am = Tage.Spannen[Monat][Tag];
+            if (Am.size() > 1) DoppelteWeg(Termine, Am);
+            std::vector<std::string>& Texte = Tage.Texte[Monat][Tag];
+            Texte.reserve(Am.size());
+            for (const int32_t i : Am) Texte.push_back(Termine[static_cast<std::size_t>(i)].Text);
+        }
     return Tage;
 }
 

@@ -61,8 +61,8 @@ constexpr std::size_t TerminTextHoechstens = 500;
 std::string TerminText(std::string_view Text);
 
 // The texts of the spans that touch Datum, in their order. A day names a text
-// of one date (the same source, UID and text: the occurrences of a series and
-// its moved ones) once.
+// of one series once: of its occurrences and moved ones (a recurrence identity,
+// the same source, UID and text) the first.
 std::vector<std::string> TermineAmTag(const std::vector<TerminSpanneTyp>& Termine, const DatumTyp& Datum);
 
 // The spans of one year sorted by day once, so that a sheet or an export asks

@@ -23,8 +23,10 @@ constexpr int64_t TerminDateiHoechstens = 10 * 1024 * 1024;
 // of the file's VTIMEZONEs or of libical's zones) is placed by its moment in the
 // sheet's clock, Zeitzone hours east of UTC with the summer time rule; floating
 // times and dates stay as written; exceptions match as moments. The work is
-// bounded for the whole text. Fehler: empty, or why some of it could not be read
-// or that the bound cut dates. Once *Abbruch is set, it stops soon with what it has.
+// bounded for the whole text. Fehler: empty, or why some of it could not be read,
+// that rules never occur (30 February) or are not followed (an INTERVAL beyond
+// 32767 with other parts), that a list of exceptions was cut, or that the bound
+// cut dates. Once *Abbruch is set, it stops soon with what it has.
 std::vector<TerminSpanneTyp> TermineAusIcs(const std::string& Inhalt, const DatumTyp& Von, const DatumTyp& Bis,
                                            int32_t Zeitzone, std::string& Fehler,
                                            const std::atomic<bool>* Abbruch = nullptr);

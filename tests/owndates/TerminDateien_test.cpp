@@ -9,6 +9,7 @@
 
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,6 +64,22 @@ std::vector<std::string> Schrittweise(const QDateTime& Beginn, int64_t Sekunden,
     for (QDateTime t = Beginn; t.date().year() <= 2027; t = t.addSecs(Sekunden))
         if (t.date().year() == 2027)
             Tage.insert(std::to_string(t.date().day()) + "." + std::to_string(t.date().month()) + ".2027 " + Text);
+    return {Tage.begin(), Tage.end()};
+}
+
+// The days of 2027 that a rule by the hour, minute or second with BY parts
+// names: its grid counted out on a plain clock, each candidate that Gilt lets
+// through an instance, the first Anzahl of them with a count.
+std::vector<std::string> Gefiltert(const QDateTime& Beginn, int64_t Sekunden, const std::function<bool(const QDateTime&)>& Gilt,
+                                   const char* Text, int64_t Anzahl = 0) {
+    std::set<std::string> Tage;
+    int64_t n = 0;
+    for (QDateTime t = Beginn; t.date().year() <= 2027 && (Anzahl == 0 || n < Anzahl); t = t.addSecs(Sekunden)) {
+        if (!Gilt(t)) continue;
+        ++n;
+        if (t.date().year() == 2027)
+            Tage.insert(std::to_string(t.date().day()) + "." + std::to_string(t.date().month()) + ".2027 " + Text);
+    }
     return {Tage.begin(), Tage.end()};
 }
 
@@ -196,6 +213,10 @@ TEST(TermineAusIcs, TheWorkForAFileIsBoundedAndACutIsSaid) {
          Hundert("DTSTART;VALUE=DATE:10000101\r\nRRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\r\n"), 0,
          "100 Termine wiederholen sich an Tagen, die es nie gibt (etwa dem 30. Februar)"},
         {"five million minutes", Hundert("DTSTART:20200101T000000\r\nRRULE:FREQ=MINUTELY;COUNT=5000000\r\n"), 365, ""},
+        {"by the second in December only", Hundert("DTSTART:20270101T000000\r\nRRULE:FREQ=SECONDLY;BYMONTH=12\r\n"), 31,
+         ""},
+        {"by the second on the 366th day", Hundert("DTSTART:20200101T000000\r\nRRULE:FREQ=SECONDLY;BYYEARDAY=366\r\n"),
+         0, ""},
         {"a count with a filter, walked from 1900",
          Hundert("DTSTART:19000101T000000\r\nRRULE:FREQ=SECONDLY;COUNT=2000000000;BYMINUTE=7\r\n"), 0, Abgeschnitten},
     };
@@ -232,6 +253,96 @@ TEST(TermineAusIcs, IntervalsByTheHourKeepTheirPhase) {
         EXPECT_EQ(Liste(t), Schrittweise(Beginn, c.Sekunden, "Takt")) << c.Regel;
         EXPECT_EQ(Fehler, "") << c.Regel;
     }
+}
+
+// Rules by the hour, minute or second with BY parts, followed day by day: the
+// same days as their grid counted out, also with a count and with an interval
+// beyond 16 bits.
+TEST(TermineAusIcs, RulesByTheSecondWithFiltersNameTheirDays) {
+    using Filter = std::function<bool(const QDateTime&)>;
+    struct Case {
+        const char* Regel;
+        const char* Beginn;
+        int64_t Sekunden;
+        Filter Gilt;
+        int64_t Anzahl;
+    };
+    const Case cases[] = {
+        {"FREQ=SECONDLY;INTERVAL=997;BYMONTH=2,12;BYHOUR=13", "20250101T000000", 997,
+         [](const QDateTime& t) { return (t.date().month() == 2 || t.date().month() == 12) && t.time().hour() == 13; }, 0},
+        {"FREQ=MINUTELY;INTERVAL=13;BYDAY=SA,SU;BYHOUR=3", "20261230T001100", 13 * 60,
+         [](const QDateTime& t) { return t.date().dayOfWeek() >= 6 && t.time().hour() == 3; }, 0},
+        {"FREQ=HOURLY;INTERVAL=5;BYMONTHDAY=1,-1;BYMINUTE=15,45", "20260101T020000", 5 * 3600,
+         [](const QDateTime& t) { return t.date().day() == 1 || t.date().day() == t.date().daysInMonth(); }, 0},
+        {"FREQ=SECONDLY;INTERVAL=3607;BYYEARDAY=-1,100,200,300;BYMINUTE=0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19",
+         "20200101T000000", 3607,
+         [](const QDateTime& t) {
+             const int d = t.date().dayOfYear();
+             return (d == t.date().daysInYear() || d == 100 || d == 200 || d == 300) && t.time().minute() < 20;
+         },
+         0},
+        {"FREQ=MINUTELY;COUNT=5;BYHOUR=10;BYMINUTE=0,30", "20270301T000000", 60,
+         [](const QDateTime& t) { return t.time().hour() == 10 && t.time().minute() % 30 == 0; }, 5},
+        {"FREQ=HOURLY;INTERVAL=40000;BYHOUR=8,16", "19270101T000000", int64_t{40000} * 3600,
+         [](const QDateTime& t) { return t.time().hour() == 8 || t.time().hour() == 16; }, 0},
+    };
+    for (const Case& c : cases) {
+        std::string Fehler;
+        const std::vector<TerminSpanneTyp> t = Ics2027(
+            Kalender(Termin(std::string("UID:i\r\nDTSTART:") + c.Beginn + "\r\nRRULE:" + c.Regel + "\r\nSUMMARY:Takt\r\n")),
+            Fehler);
+        const QDateTime Beginn(QDate::fromString(QString(c.Beginn).left(8), "yyyyMMdd"),
+                               QTime::fromString(QString(c.Beginn).mid(9), "HHmmss"), Qt::UTC);
+        const std::vector<std::string> Erwartet = Gefiltert(Beginn, c.Sekunden, c.Gilt, "Takt", c.Anzahl);
+        EXPECT_FALSE(Erwartet.empty()) << c.Regel;
+        EXPECT_EQ(Liste(t), Erwartet) << c.Regel;
+        EXPECT_EQ(Fehler, "") << c.Regel;
+    }
+}
+
+// An INTERVAL beyond 32767, which libical keeps in 16 bits: counted out here, or
+// told as not followed where this reading cannot; never wrong days.
+TEST(TermineAusIcs, IntervalsBeyondSixteenBits) {
+    struct Case {
+        const char* Was;
+        std::string Ereignis;
+        DatumTyp Von, Bis;
+        std::vector<std::string> Tage;
+        std::string Fehler;
+    };
+    const auto Mit = [](const char* Beginn, const char* Regel) {
+        return Kalender(Termin(std::string("UID:w\r\nDTSTART") + Beginn + "\r\nRRULE:" + Regel + "\r\nSUMMARY:Weit\r\n"));
+    };
+    const std::string Nicht =
+        "die Regel eines Termins mit einem Abstand über 32767 (INTERVAL) und weiteren Teilen wird nicht befolgt; es fehlen "
+        "seine Wiederholungen";
+    const Case cases[] = {
+        {"every 40000 days", Mit(";VALUE=DATE:19270101", "FREQ=DAILY;INTERVAL=40000"), {1, 1, 2036}, {31, 12, 2036},
+         {"7.7.2036 Weit"}, ""},
+        {"every 40000 days, in lower case and folded",
+         Kalender(Termin("UID:w\r\nDTSTART;VALUE=DATE:19270101\r\nRRULE:FREQ=DAILY;interval=4\r\n 0000\r\nSUMMARY:Weit\r\n")),
+         {1, 1, 2036}, {31, 12, 2036}, {"7.7.2036 Weit"}, ""},
+        {"every 40000 months", Mit(";VALUE=DATE:00010131", "FREQ=MONTHLY;INTERVAL=40000"), {1, 1, 3334}, {31, 12, 3334},
+         {"31.5.3334 Weit"}, ""},
+        {"every 70000 hours, none in 2036", Mit(":19270101T000000", "FREQ=HOURLY;INTERVAL=70000"), {1, 1, 2036},
+         {31, 12, 2036}, {}, ""},
+        {"every 40000 days in July only", Mit(";VALUE=DATE:19270701", "FREQ=DAILY;INTERVAL=40000;BYMONTH=7"),
+         {1, 1, 1927}, {31, 12, 1927}, {"1.7.1927 Weit"}, Nicht},
+    };
+    for (const Case& c : cases) {
+        std::string Fehler;
+        const std::vector<TerminSpanneTyp> t = TermineAusIcs(c.Ereignis, c.Von, c.Bis, 1, Fehler);
+        std::vector<std::string> Tage;
+        for (const std::string& z : Liste(t, c.Von.Jahr)) Tage.push_back(z);
+        EXPECT_EQ(Tage, c.Tage) << c.Was;
+        EXPECT_EQ(Fehler, c.Fehler) << c.Was;
+    }
+    // An hourly one in 2027, counted on its own grid from 1927.
+    std::string Fehler;
+    EXPECT_EQ(Liste(Ics2027(Mit(":19270101T000000", "FREQ=HOURLY;INTERVAL=70000"), Fehler)),
+              Schrittweise(QDateTime(QDate(1927, 1, 1), QTime(0, 0), Qt::UTC), int64_t{70000} * 3600, "Weit"));
+    EXPECT_EQ(Liste(Ics2027(Mit(":20260101T000000", "FREQ=MINUTELY;INTERVAL=100000"), Fehler)),
+              Schrittweise(QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC), int64_t{100000} * 60, "Weit"));
 }
 
 TEST(TermineAusIcs, EveryCalendarOfTheFileAndLongSpans) {
@@ -351,6 +462,14 @@ TEST(TermineAusIcs, RealCalendarFilesFaults) {
     EXPECT_EQ(Lang[0].Text, std::string(TerminTextHoechstens, 'x') + "…");
     EXPECT_EQ(Liste({Lang[1], Lang[2]}), (std::vector<std::string>{"1.1.2027 Kurz", "3.1.2027 Kurz"}));
     EXPECT_EQ(Fehler, "hat Ausnahmen oder weitere Tage in einer Zeile über 1 MB, von der nur der Anfang gilt");
+
+    // By the second on the leap year's last day.
+    EXPECT_EQ(Liste(TermineAusIcs(Kalender(Termin("UID:s\r\nDTSTART:20200101T000000\r\nRRULE:FREQ=SECONDLY;BYYEARDAY=366\r\n"
+                                                  "SUMMARY:Schalttag\r\n")),
+                                  {1, 1, 2028}, {31, 12, 2028}, 1, Fehler),
+                    2028),
+              std::vector<std::string>{"31.12.2028 Schalttag"});
+    EXPECT_EQ(Fehler, "");
 
     // Rules on a day no month has are readable: they never occur.
     EXPECT_TRUE(Ics2027(Kalender(Termin("UID:f\r\nDTSTART;VALUE=DATE:20270101\r\nRRULE:FREQ=YEARLY;BYMONTH=2;"

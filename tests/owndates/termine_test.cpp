@@ -96,13 +96,15 @@ TEST(EigeneTermine, DateListUidsStayWhenTheListIsReadAgain) {
 // The sort by day serves the sheet and the exports in place of asking the whole
 // list for each day: it must give every day of a year the same texts.
 TEST(EigeneTermine, SortedByDayAsAskedDayByDay) {
-    const auto Tag = [](DatumTyp Von, DatumTyp Bis, std::string Text, std::string Uid, int32_t Quelle = 0) {
+    const auto Tag = [](DatumTyp Von, DatumTyp Bis, std::string Text, std::string Uid, int32_t Quelle = 0,
+                        std::string Wiederholung = "") {
         TerminSpanneTyp s;
         s.Beginn = Von;
         s.Ende = Bis;
         s.Text = std::move(Text);
         s.Uid = std::move(Uid);
         s.Quelle = Quelle;
+        s.Wiederholung = std::move(Wiederholung);
         return s;
     };
     const std::vector<TerminSpanneTyp> t = {
@@ -114,11 +116,24 @@ TEST(EigeneTermine, SortedByDayAsAskedDayByDay) {
         Tag({10, 10, 1582}, {10, 10, 1582}, "in der Lücke", "h"), Tag({4, 10, 1582}, {4, 10, 1582}, "vor der Lücke", "i"),
         Tag({31, 12, 9999}, {31, 12, 9999}, "das Ende", "j"),
         // two occurrences of a series on a day, and its moved one there too: named once
-        Tag({5, 1, 2027}, {6, 1, 2027}, "Kurs", "k"), Tag({6, 1, 2027}, {7, 1, 2027}, "Kurs", "k"),
-        Tag({7, 1, 2027}, {7, 1, 2027}, "Kurs", "k"),
+        Tag({5, 1, 2027}, {6, 1, 2027}, "Kurs", "k", 0, "20270105"), Tag({6, 1, 2027}, {7, 1, 2027}, "Kurs", "k", 0, "20270106"),
+        Tag({7, 1, 2027}, {7, 1, 2027}, "Kurs", "k", 0, "20270110"),
         // but with another text, or from another source, it is another date
-        Tag({7, 1, 2027}, {7, 1, 2027}, "Kurs fällt aus", "k"), Tag({7, 1, 2027}, {7, 1, 2027}, "Kurs", "k", 1),
+        Tag({7, 1, 2027}, {7, 1, 2027}, "Kurs fällt aus", "k", 0, "20270107"),
+        Tag({7, 1, 2027}, {7, 1, 2027}, "Kurs", "k", 1, "20270107"),
+        // a single event given twice stays twice, as the file has it
+        Tag({8, 1, 2027}, {8, 1, 2027}, "Doppelt", "d"), Tag({8, 1, 2027}, {8, 1, 2027}, "Doppelt", "d"),
     };
+    // A day of many: the same holds.
+    std::vector<TerminSpanneTyp> Viele = t;
+    for (int i = 0; i < 40; ++i) {
+        Viele.push_back(Tag({9, 1, 2027}, {9, 1, 2027}, "Serie", "s", 0, std::to_string(i)));
+        Viele.push_back(Tag({9, 1, 2027}, {9, 1, 2027}, "Einzeln", "e" + std::to_string(i)));
+    }
+    std::vector<std::string> Neun = TermineNachTagen(Viele, 2027).AmTag({9, 1, 2027});
+    ASSERT_EQ(Neun.size(), 42u);  // the renovation, the series once, forty single ones
+    EXPECT_EQ(Neun, TermineAmTag(Viele, {9, 1, 2027}));
+    EXPECT_EQ(Neun[1], "Serie");
     for (const uint16_t Jahr : {2027, 2028, 2026, 1900, 2000, 1582, 9999}) {
         const TermineNachTagenTyp Tage = TermineNachTagen(t, Jahr);
         for (uint8_t Monat = 1; Monat <= 12; ++Monat) {
@@ -138,6 +153,7 @@ TEST(EigeneTermine, SortedByDayAsAskedDayByDay) {
     EXPECT_EQ(TermineNachTagen(t, 2026).AmTag({31, 12, 2026}), (V{"Ferien", "Umbau"}));
     EXPECT_EQ(TermineAmTag(t, {6, 1, 2027}), (V{"Ferien", "Umbau", "Kurs"}));
     EXPECT_EQ(TermineAmTag(t, {7, 1, 2027}), (V{"Umbau", "Kurs", "Kurs fällt aus", "Kurs"}));
+    EXPECT_EQ(TermineAmTag(t, {8, 1, 2027}), (V{"Umbau", "Doppelt", "Doppelt"}));
     EXPECT_TRUE(TermineNachTagen(t, 2028).AmTag({1, 2, 2028}).empty());
     EXPECT_TRUE(TermineNachTagen({}, 2027).AmTag({3, 10, 2027}).empty());
 }

@@ -1,5 +1,5 @@
 // The program with own dates stored that no reading can finish soon or at all:
-// a named pipe as the list and a calendar of rules by the second. The window
+// a named pipe as the list and a calendar of rules by the second and a long title. The window
 // shows, and SIGTERM ends it cleanly while the files are being read.
 #include "EndeZuEnde.h"
 
@@ -19,9 +19,15 @@ TEST(EndeZuEnde, APipeAndEndlessRulesStoredNeitherHoldTheWindowNorItsEnd) {
     ASSERT_TRUE(QDir().mkpath(Aus + "/home/.config/Ostrelin"));
     ASSERT_EQ(mkfifo(QFile::encodeName(Aus + "/rohr.txt").constData(), 0600), 0);
     std::string Kalender = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\n";
+    // Rules by the second, also with a filter that leaves out most of the year,
+    // an interval beyond 16 bits, and a title of 2 MB.
+    const char* Regeln[] = {"FREQ=SECONDLY", "FREQ=SECONDLY;BYMONTH=12", "FREQ=SECONDLY;BYYEARDAY=366",
+                            "FREQ=HOURLY;INTERVAL=70000"};
     for (int i = 0; i < 100; ++i)
-        Kalender += "BEGIN:VEVENT\r\nUID:s" + std::to_string(i) +
-                    "\r\nDTSTART:20000101T000000\r\nRRULE:FREQ=SECONDLY\r\nSUMMARY:Sekunde\r\nEND:VEVENT\r\n";
+        Kalender += "BEGIN:VEVENT\r\nUID:s" + std::to_string(i) + "\r\nDTSTART:20000101T000000\r\nRRULE:" + Regeln[i % 4] +
+                    "\r\nSUMMARY:Sekunde\r\nEND:VEVENT\r\n";
+    Kalender += "BEGIN:VEVENT\r\nUID:t\r\nDTSTART;VALUE=DATE:20270301\r\nSUMMARY:" + std::string(2 << 20, 'x') +
+                "\r\nEND:VEVENT\r\n";
     Kalender += "END:VCALENDAR\r\n";
     QFile Datei(Aus + "/endlos.ics");
     ASSERT_TRUE(Datei.open(QIODevice::WriteOnly));
