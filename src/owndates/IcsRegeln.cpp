@@ -120,7 +120,8 @@ void MonateFolgen(Ereignis& e, const icalrecurrencetype& r, int64_t Monate, Lesu
 // instead of libical's walk through every candidate (which in one step may pass
 // millions of seconds that a BYMONTH excludes). Each day the day's parts let
 // through names its first and its last instance; with a count every instance
-// from the rule's start is counted.
+// from the rule's start is counted. BYSETPOS picks among the instances of one
+// candidate of the grid (for a rule by the second: the candidate itself).
 class UnterTagRegel {
 public:
     UnterTagRegel(Ereignis& e_, const icalrecurrencetype& r_, int64_t Intervall, Lesung& l_)
@@ -134,15 +135,16 @@ public:
         Sekunden = Werte(r.by_second, ICAL_BY_SECOND_SIZE, 59, Einheit == 1 ? -1 : Sekunde0);
     }
 
-    // Whether this reading can follow the rule (no BYSETPOS, BYWEEKNO or a
-    // numbered BYDAY, which rules by the hour may not have).
-    static bool Folgbar(const icalrecurrencetype& r) {
-        if (r.freq != ICAL_SECONDLY_RECURRENCE && r.freq != ICAL_MINUTELY_RECURRENCE && r.freq != ICAL_HOURLY_RECURRENCE)
-            return false;
-        if (r.by_set_pos[0] != ICAL_RECURRENCE_ARRAY_MAX || r.by_week_no[0] != ICAL_RECURRENCE_ARRAY_MAX) return false;
+    static bool UnterTag(const icalrecurrencetype& r) {
+        return r.freq == ICAL_SECONDLY_RECURRENCE || r.freq == ICAL_MINUTELY_RECURRENCE || r.freq == ICAL_HOURLY_RECURRENCE;
+    }
+    // Whether the rule has what a rule by the hour may not have: BYWEEKNO or a
+    // numbered BYDAY.
+    static bool Ungueltig(const icalrecurrencetype& r) {
+        if (r.by_week_no[0] != ICAL_RECURRENCE_ARRAY_MAX) return true;
         for (int i = 0; i < ICAL_BY_DAY_SIZE && r.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
-            if (icalrecurrencetype_day_position(r.by_day[i]) != 0) return false;
-        return true;
+            if (icalrecurrencetype_day_position(r.by_day[i]) != 0) return true;
+        return false;
     }
 
     void Folgen() {
@@ -236,15 +238,19 @@ private:
         };
         const auto AufRaster = [&](int64_t k) { return k >= Start && (k - Start) % Schritt == 0; };
         // The instances of one candidate of the grid at hour h (and minute m, second s where it steps by them).
+        // BYSETPOS picks among them by their place.
         const auto Erweitert = [&](int h, int m, int s) {
             const std::vector<int> Min = Einheit == 3600 ? Minuten : std::vector<int>{m};
             const std::vector<int> Sek = Sekundlich ? std::vector<int>{s} : Sekunden;
-            for (std::size_t a = 0; a < Min.size(); ++a)
-                for (std::size_t b = 0; b < Sek.size(); ++b) {
-                    const int mm = Min[Vorwaerts ? a : Min.size() - 1 - a], ss = Sek[Vorwaerts ? b : Sek.size() - 1 - b];
-                    const int64_t t = Tag * 86400 + h * 3600 + mm * 60 + ss;
-                    if (t >= Start && !Nimm(t)) return false;
-                }
+            const int Menge = static_cast<int>(Min.size() * Sek.size());
+            for (int i = 0; i < Menge; ++i) {
+                const int Platz = Vorwaerts ? i : Menge - 1 - i;
+                if (r.by_set_pos[0] != ICAL_RECURRENCE_ARRAY_MAX && !Enthalten(r.by_set_pos, ICAL_BY_SETPOS_SIZE, Platz + 1, Menge))
+                    continue;
+                const int mm = Min[static_cast<std::size_t>(Platz) / Sek.size()], ss = Sek[static_cast<std::size_t>(Platz) % Sek.size()];
+                const int64_t t = Tag * 86400 + h * 3600 + mm * 60 + ss;
+                if (t >= Start && !Nimm(t)) return false;
+            }
             return true;
         };
         const auto Teuer = [&]() { return (++Geprueft & 1023) == 0 && l.Arbeit.Genug(16); };
@@ -297,7 +303,8 @@ Regelstand RegelFolgen(Ereignis& e, const icalrecurrencetype& r, int64_t Interva
     if (Unmoeglich(r)) return Regelstand::Nie;
     // libical keeps an interval up to 32767; beyond it the rule is followed here or not at all.
     const bool Weit = Intervall > 32767;
-    if (UnterTagRegel::Folgbar(r) && (!OhneFilter(r) || Weit)) {
+    if (UnterTagRegel::UnterTag(r) && (!OhneFilter(r) || Weit)) {
+        if (UnterTagRegel::Ungueltig(r)) return Regelstand::Unlesbar;
         UnterTagRegel(e, r, Intervall, l).Folgen();
         return Regelstand::Gefolgt;
     }

@@ -298,6 +298,21 @@ TEST(TermineAusIcs, RulesByTheSecondWithFiltersNameTheirDays) {
         EXPECT_EQ(Liste(t), Erwartet) << c.Regel;
         EXPECT_EQ(Fehler, "") << c.Regel;
     }
+    // BYSETPOS among the seconds of a minute; what such a rule may not have is unreadable.
+    const auto Tage = [](const char* Regel, std::string& Fehler) {
+        return Liste(Ics2027(Kalender(Termin(std::string("UID:p\r\nDTSTART:20270301T000000\r\nRRULE:") + Regel +
+                                             "\r\nSUMMARY:Pos\r\n")),
+                             Fehler))
+            .size();
+    };
+    std::string Fehler;
+    EXPECT_EQ(Tage("FREQ=MINUTELY;BYSECOND=10,20;BYSETPOS=-1;BYHOUR=9;BYMONTH=3", Fehler), 31u);
+    EXPECT_EQ(Tage("FREQ=MINUTELY;BYSECOND=10,20;BYSETPOS=3;BYHOUR=9;BYMONTH=3", Fehler), 0u);
+    EXPECT_EQ(Fehler, "");
+    EXPECT_EQ(Tage("FREQ=HOURLY;BYWEEKNO=10", Fehler), 0u);
+    EXPECT_EQ(Fehler, "ein Termin ist nicht lesbar");
+    EXPECT_EQ(Tage("FREQ=MINUTELY;BYDAY=1MO", Fehler), 0u);
+    EXPECT_EQ(Fehler, "ein Termin ist nicht lesbar");
 }
 
 // An INTERVAL beyond 32767, which libical keeps in 16 bits: counted out here, or
