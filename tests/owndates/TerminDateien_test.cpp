@@ -57,15 +57,6 @@ const std::string NewYork =
     "BEGIN:STANDARD\r\nTZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\nTZNAME:EST\r\nDTSTART:20071104T020000\r\n"
     "RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
 
-// The days of 2027 a rule that steps by a fixed time from Beginn reaches,
-// counted out step by step on a plain clock.
-std::vector<std::string> Schrittweise(const QDateTime& Beginn, int64_t Sekunden, const char* Text) {
-    std::set<std::string> Tage;
-    for (QDateTime t = Beginn; t.date().year() <= 2027; t = t.addSecs(Sekunden))
-        if (t.date().year() == 2027)
-            Tage.insert(std::to_string(t.date().day()) + "." + std::to_string(t.date().month()) + ".2027 " + Text);
-    return {Tage.begin(), Tage.end()};
-}
 
 // The days of 2027 that a rule by the hour, minute or second with BY parts
 // names: its grid counted out on a plain clock, each candidate that Gilt lets
@@ -81,6 +72,25 @@ std::vector<std::string> Gefiltert(const QDateTime& Beginn, int64_t Sekunden, co
             Tage.insert(std::to_string(t.date().day()) + "." + std::to_string(t.date().month()) + ".2027 " + Text);
     }
     return {Tage.begin(), Tage.end()};
+}
+
+// The days of 2027 a rule that steps by a fixed time from Beginn reaches,
+// counted out step by step on a plain clock.
+std::vector<std::string> Schrittweise(const QDateTime& Beginn, int64_t Sekunden, const char* Text) {
+    return Gefiltert(Beginn, Sekunden, [](const QDateTime&) { return true; }, Text);
+}
+
+// «20270301T093000» as a moment of a plain clock.
+QDateTime Zeitpunkt(const char* Text) {
+    return QDateTime(QDate::fromString(QString(Text).left(8), "yyyyMMdd"), QTime::fromString(QString(Text).mid(9), "HHmmss"),
+                     Qt::UTC);
+}
+
+// The dates of 2027 of an event "Takt" from the floating time Beginn with Regel.
+std::vector<TerminSpanneTyp> Takt(const char* Regel, const char* Beginn, std::string& Fehler) {
+    return Ics2027(
+        Kalender(Termin(std::string("UID:i\r\nDTSTART:") + Beginn + "\r\nRRULE:" + Regel + "\r\nSUMMARY:Takt\r\n")),
+        Fehler);
 }
 
 const std::string Abgeschnitten =
@@ -245,12 +255,7 @@ TEST(TermineAusIcs, IntervalsByTheHourKeepTheirPhase) {
     };
     for (const Case& c : cases) {
         std::string Fehler;
-        const std::vector<TerminSpanneTyp> t = Ics2027(
-            Kalender(Termin(std::string("UID:i\r\nDTSTART:") + c.Beginn + "\r\nRRULE:" + c.Regel + "\r\nSUMMARY:Takt\r\n")),
-            Fehler);
-        const QDateTime Beginn(QDate::fromString(QString(c.Beginn).left(8), "yyyyMMdd"),
-                              QTime::fromString(QString(c.Beginn).mid(9), "HHmmss"), Qt::UTC);
-        EXPECT_EQ(Liste(t), Schrittweise(Beginn, c.Sekunden, "Takt")) << c.Regel;
+        EXPECT_EQ(Liste(Takt(c.Regel, c.Beginn, Fehler)), Schrittweise(Zeitpunkt(c.Beginn), c.Sekunden, "Takt")) << c.Regel;
         EXPECT_EQ(Fehler, "") << c.Regel;
     }
 }
@@ -288,14 +293,9 @@ TEST(TermineAusIcs, RulesByTheSecondWithFiltersNameTheirDays) {
     };
     for (const Case& c : cases) {
         std::string Fehler;
-        const std::vector<TerminSpanneTyp> t = Ics2027(
-            Kalender(Termin(std::string("UID:i\r\nDTSTART:") + c.Beginn + "\r\nRRULE:" + c.Regel + "\r\nSUMMARY:Takt\r\n")),
-            Fehler);
-        const QDateTime Beginn(QDate::fromString(QString(c.Beginn).left(8), "yyyyMMdd"),
-                               QTime::fromString(QString(c.Beginn).mid(9), "HHmmss"), Qt::UTC);
-        const std::vector<std::string> Erwartet = Gefiltert(Beginn, c.Sekunden, c.Gilt, "Takt", c.Anzahl);
+        const std::vector<std::string> Erwartet = Gefiltert(Zeitpunkt(c.Beginn), c.Sekunden, c.Gilt, "Takt", c.Anzahl);
         EXPECT_FALSE(Erwartet.empty()) << c.Regel;
-        EXPECT_EQ(Liste(t), Erwartet) << c.Regel;
+        EXPECT_EQ(Liste(Takt(c.Regel, c.Beginn, Fehler)), Erwartet) << c.Regel;
         EXPECT_EQ(Fehler, "") << c.Regel;
     }
     // BYSETPOS among the seconds of a minute; what such a rule may not have is unreadable.
