@@ -1,6 +1,7 @@
 #include "owndates/EigeneTermine.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "text/l_str.h"
@@ -304,12 +305,14 @@ std::vector<TerminSpanneTyp> TermineAusText(const std::string& Inhalt, const Dat
     std::size_t Anfang = Text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;  // a byte-order mark
     std::string Umgewandelt;
     for (int32_t Nummer = 1; Anfang < Text.size(); ++Nummer) {
-        std::size_t Ende = Anfang;
-        bool Ascii = true;
-        for (; Ende < Text.size() && Text[Ende] != '\n' && Text[Ende] != '\r'; ++Ende)
-            Ascii = Ascii && static_cast<unsigned char>(Text[Ende]) < 0x80;
+        // The line ends at its LF or, before that, at a CR.
+        std::size_t Ende = Text.find('\n', Anfang);
+        if (Ende == std::string_view::npos) Ende = Text.size();
+        const void* Wagen = std::memchr(Text.data() + Anfang, '\r', Ende - Anfang);
+        if (Wagen) Ende = static_cast<std::size_t>(static_cast<const char*>(Wagen) - Text.data());
         std::string_view Zeile = Text.substr(Anfang, Ende - Anfang);
         Anfang = Ende + (Text.compare(Ende, 2, "\r\n") == 0 ? 2 : 1);
+        const bool Ascii = std::all_of(Zeile.begin(), Zeile.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         if (!Ascii && !IstUtf8(Zeile)) {
             Umgewandelt = AusWindows1252(Zeile);
             Zeile = Umgewandelt;
