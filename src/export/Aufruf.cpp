@@ -8,6 +8,7 @@
 #include "flightdiary/Druck.h"
 #include "model/Tagesdaten.h"
 #include "settings/Einstell.h"
+#include "settings/EinstellTabelle.h"
 #include "text/l_str.h"
 #include "yearsheet/Blattform.h"
 
@@ -95,6 +96,42 @@ int32_t OrtLesen(const std::string& Text) {
     throw EAufruf("--ort: unbekannter Ort \"" + Text + "\"; gültig sind " + Liste(Namen));
 }
 
+// A setting's value as its option names it: a region or place by its name or
+// number, a coordinate in degrees, a sun mode, a paper or a layout by its name,
+// any other number in its range.
+int32_t EinstellOptionLesen(const EinstellZeileTyp& z, const std::string& Text) {
+    const std::string Schluessel = z.Schluessel;
+    if (Schluessel == "Region") return RegionLesen(Text);
+    if (Schluessel == "Ort") return OrtLesen(Text);
+    if (Schluessel == "Breite" || Schluessel == "Laenge") {
+        const double Grenze = z.Groesster / double(z.Massstab);
+        const std::string Bereich = "von -" + CnvIntToStr(z.Groesster / z.Massstab) + " bis " +
+                                    CnvIntToStr(z.Groesster / z.Massstab) + " (Grad, " +
+                                    (Schluessel == "Breite" ? "Nord" : "Ost") + " positiv)";
+        return KoordinateAusGrad(Dezimalzahl(z.Option, Text, -Grenze, Grenze, Bereich));
+    }
+    if (Schluessel == "Papier") {
+        const std::optional<PapierTyp> p = PapierAusName(Text);
+        if (!p) throw EAufruf("--papier: \"" + Text + "\" gibt es nicht; gültig sind " + PapierListe());
+        return static_cast<int32_t>(*p);
+    }
+    if (Schluessel == "Aufteilung") {
+        const std::map<std::string, AufteilungTyp> Namen = {
+            {"jahr", AufteilungTyp::Jahr}, {"3x4", AufteilungTyp::JahrDreiSpalten}, {"halbjahr", AufteilungTyp::Halbjahr}};
+        const auto n = Namen.find(StrVergleichsform(Text));
+        if (n == Namen.end())
+            throw EAufruf("--aufteilung: \"" + Text + "\" gibt es nicht; gültig sind jahr, 3x4 und halbjahr");
+        return static_cast<int32_t>(n->second);
+    }
+    if (Schluessel == "Rechenmode") {
+        const std::map<std::string, int32_t> Namen = {{"astronomisch", 0}, {"amtlich", 1}, {"nautisch", 2}, {"buergerlich", 3}};
+        const auto n = Namen.find(StrVergleichsform(Text));
+        if (n != Namen.end()) return n->second;
+        return GanzzahlOption(z.Option, Text, 0, 3);
+    }
+    return GanzzahlOption(z.Option, Text, z.Kleinster, z.Groesster);
+}
+
 // T.M.JJJJ, a day that exists.
 DatumTyp DatumLesen(const std::string& Option, const std::string& Text) {
     const std::string Fehler = Option + ": \"" + Text + "\" ist kein Datum T.M.JJJJ";
@@ -179,26 +216,28 @@ void AufrufPruefen(AufrufTyp& Aufruf, const GegebenTyp& Gegeben) {
     if (Aufruf.Kacheln && Aufruf.Art != DateiArt::Pdf) {
         throw EAufruf("--kacheln gilt nur für das PDF");
     }
-    if (B.Ort && (B.Breite || B.Laenge)) {
+    const std::optional<int32_t> Ort = B.Wert("Ort"), Breite = B.Wert("Breite"), Laenge = B.Wert("Laenge");
+    if (Ort && (Breite || Laenge)) {
         throw EAufruf("--ort und --breitengrad/--laengengrad schließen einander aus");
     }
     if (B.KeineTermine && !B.Quellen.empty()) {
         throw EAufruf(std::string(B.Quellen.front().Zeitraeume ? "--zeitraeume" : "--termine") +
                       " und --keine-termine schließen einander aus");
     }
-    if (B.Breite.has_value() != B.Laenge.has_value()) {
+    if (Breite.has_value() != Laenge.has_value()) {
         throw EAufruf("--breitengrad und --laengengrad gehören zusammen");
     }
-    if (B.Ort) {
-        const OrtVorgabeTyp& Ort = OrtVorgaben[*B.Ort];
-        B.Breite = KoordinateAusGrad(Ort.Breite);
-        B.Laenge = KoordinateAusGrad(Ort.Laenge);
-    } else if (B.Breite) {
-        B.Ort = 0;
+    if (Ort) {
+        const OrtVorgabeTyp& Vorgabe = OrtVorgaben[*Ort];
+        B.Werte["Breite"] = KoordinateAusGrad(Vorgabe.Breite);
+        B.Werte["Laenge"] = KoordinateAusGrad(Vorgabe.Laenge);
+    } else if (Breite) {
+        B.Werte["Ort"] = 0;
     }
-    if (Tage && !B.Jahr) throw EAufruf("es fehlt das Jahr: --jahr JJJJ");
+    const std::optional<int32_t> Jahr = B.Wert("Jahr");
+    if (Tage && !Jahr) throw EAufruf("es fehlt das Jahr: --jahr JJJJ");
     if (Tage && Aufruf.Art == DateiArt::Ics) {
-        if (BlattJahr(*B.Jahr) < 1583) {
+        if (BlattJahr(*Jahr) < 1583) {
             throw EAufruf("iCalendar kennt nur den gregorianischen Kalender: --jahr ab 1583");
         }
     }
@@ -268,65 +307,17 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
             Feld = Wert;
         };
     };
-    const std::map<std::string, OptionTyp> Optionen = {
+    std::map<std::string, OptionTyp> Optionen = {
         {"-o", {true, true, [&](const std::string& v) { Aufruf.Datei = v; }}},
-        {"--jahr", {true, Blatt || Tage, [&](const std::string& v) { B.Jahr = GanzzahlOption("--jahr", v, 0, 9999); }}},
-        {"--region", {true, Blatt || Tage, [&](const std::string& v) { B.Region = RegionLesen(v); }}},
-        {"--ort", {true, Blatt || Tage, [&](const std::string& v) { B.Ort = OrtLesen(v); }}},
-        {"--breitengrad", {true, Blatt || Tage, [&](const std::string& v) {
-             B.Breite = KoordinateAusGrad(Dezimalzahl("--breitengrad", v, -90, 90, "von -90 bis 90 (Grad, Nord positiv)"));
-         }}},
-        {"--laengengrad", {true, Blatt || Tage, [&](const std::string& v) {
-             B.Laenge = KoordinateAusGrad(Dezimalzahl("--laengengrad", v, -180, 180, "von -180 bis 180 (Grad, Ost positiv)"));
-         }}},
-        {"--rechenmode", {true, Blatt || Tage, [&](const std::string& v) {
-             const std::map<std::string, int32_t> Namen = {
-                 {"astronomisch", 0}, {"amtlich", 1}, {"nautisch", 2}, {"buergerlich", 3}};
-             const auto n = Namen.find(StrVergleichsform(v));
-             B.Rechenmode = n != Namen.end() ? n->second : GanzzahlOption("--rechenmode", v, 0, 3);
-         }}},
-        {"--zeitzone", {true, Blatt || Tage, [&](const std::string& v) { B.Zeitzone = GanzzahlOption("--zeitzone", v, -11, 12); }}},
         {"--kalender", {true, Blatt, [&](const std::string& v) {
              const std::string k = StrVergleichsform(v);
              if (k != "sonne" && k != "duesen" && k != "keine") {
                  throw EAufruf("--kalender: \"" + v + "\" gibt es nicht; gültig sind sonne, duesen und keine");
              }
-             B.SonnenAufUnterGang = k == "sonne";
-             B.DuesenStartEnde = k == "duesen";
+             B.Werte["SonnenAufUnterGang"] = k == "sonne";
+             B.Werte["DuesenStartEnde"] = k == "duesen";
          }}},
-        {"--namen", {false, Blatt, Schalter(B.Tagesbezeichungen, true)}},
-        {"--keine-namen", {false, Blatt, Schalter(B.Tagesbezeichungen, false)}},
-        {"--samstage", {false, Blatt, Schalter(B.MarkSamstage, true)}},
-        {"--keine-samstage", {false, Blatt, Schalter(B.MarkSamstage, false)}},
-        {"--sonntage", {false, Blatt, Schalter(B.MarkSonntage, true)}},
-        {"--keine-sonntage", {false, Blatt, Schalter(B.MarkSonntage, false)}},
-        {"--feiertage", {false, Blatt, Schalter(B.MarkFeiertage, true)}},
-        {"--keine-feiertage", {false, Blatt, Schalter(B.MarkFeiertage, false)}},
         {"--ohne-bom", {false, Tage, [&](const std::string&) { Aufruf.OhneBom = true; }}},
-        {"--genau", {false, true, Schalter(B.AstroGenau, true)}},
-        {"--nicht-genau", {false, true, Schalter(B.AstroGenau, false)}},
-        {"--kalenderwochen", {false, Blatt, Schalter(B.Kalenderwochen, true)}},
-        {"--keine-kalenderwochen", {false, Blatt, Schalter(B.Kalenderwochen, false)}},
-        {"--schwarzweiss", {false, Blatt, Schalter(B.Schwarzweiss, true)}},
-        {"--farbig", {false, Blatt, Schalter(B.Schwarzweiss, false)}},
-        {"--legende", {false, Blatt, Schalter(B.Legende, true)}},
-        {"--keine-legende", {false, Blatt, Schalter(B.Legende, false)}},
-        {"--papier", {true, Blatt, [&](const std::string& v) {
-             const std::optional<PapierTyp> p = PapierAusName(v);
-             if (!p) throw EAufruf("--papier: \"" + v + "\" gibt es nicht; gültig sind " + PapierListe());
-             B.Papier = static_cast<int32_t>(*p);
-         }}},
-        {"--hochformat", {false, Blatt, Schalter(B.Hochformat, true)}},
-        {"--querformat", {false, Blatt, Schalter(B.Hochformat, false)}},
-        {"--aufteilung", {true, Blatt, [&](const std::string& v) {
-             const std::map<std::string, AufteilungTyp> Namen = {
-                 {"jahr", AufteilungTyp::Jahr}, {"3x4", AufteilungTyp::JahrDreiSpalten},
-                 {"halbjahr", AufteilungTyp::Halbjahr}};
-             const auto n = Namen.find(StrVergleichsform(v));
-             if (n == Namen.end()) throw EAufruf("--aufteilung: \"" + v + "\" gibt es nicht; gültig sind jahr, 3x4 und halbjahr");
-             B.Aufteilung = static_cast<int32_t>(n->second);
-         }}},
-        {"--ab-monat", {true, Blatt, [&](const std::string& v) { B.AbMonat = GanzzahlOption("--ab-monat", v, 1, 12); }}},
         {"--kacheln", {true, Blatt, [&](const std::string& v) {
              const std::optional<PapierTyp> p = PapierAusName(v);
              if (p != PapierTyp::A4 && p != PapierTyp::Letter)
@@ -394,6 +385,26 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
          }}},
     };
 
+    // The settings' own options, as the settings table declares them.
+    std::map<std::string, std::string> Umgeschaltet;  // key -> the switch given
+    for (const EinstellZeileTyp& z : EinstellTabelle()) {
+        if (!z.Option) continue;
+        const bool Erlaubt = (z.Befehle & (Blatt ? FuerBlatt : Tage ? FuerTage : FuerFlugbuch)) != 0;
+        const std::string Schluessel = z.Schluessel;
+        if (z.Gegenoption) {
+            for (const bool An : {true, false})
+                Optionen[An ? z.Option : z.Gegenoption] = {false, Erlaubt, [&B, &Umgeschaltet, Schluessel, An](const std::string& Name) {
+                    const auto Vorher = Umgeschaltet.find(Schluessel);
+                    if (Vorher != Umgeschaltet.end() && B.Werte[Schluessel] != (An ? 1 : 0))
+                        throw EAufruf(Vorher->second + " und " + Name + " widersprechen einander");
+                    Umgeschaltet.emplace(Schluessel, Name);
+                    B.Werte[Schluessel] = An ? 1 : 0;
+                }};
+            continue;
+        }
+        Optionen[z.Option] = {true, Erlaubt, [&B, &z](const std::string& v) { B.Werte[z.Schluessel] = EinstellOptionLesen(z, v); }};
+    }
+
     // An option with one value, given twice, is as much a contradiction as two
     // opposite switches (--termine alone may be given again and again).
     std::map<std::string, std::string> Wertgegeben;
@@ -433,29 +444,14 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
 }
 
 void BlattOptionenAnwenden(const BlattOptionenTyp& O, EinstellTyp& E) {
-    if (O.Jahr) E.Jahr = *O.Jahr;
-    if (O.Region) E.Region = *O.Region;
-    if (O.Ort) E.Ort = *O.Ort;
-    if (O.Breite) E.Breite = *O.Breite;
-    if (O.Laenge) E.Laenge = *O.Laenge;
-    if (O.Rechenmode) E.Rechenmode = *O.Rechenmode;
-    if (O.Zeitzone) E.Zeitzone = *O.Zeitzone;
-    if (O.SonnenAufUnterGang) E.SonnenAufUnterGang = *O.SonnenAufUnterGang;
-    if (O.DuesenStartEnde) E.DuesenStartEnde = *O.DuesenStartEnde;
-    if (O.Tagesbezeichungen) E.Tagesbezeichungen = *O.Tagesbezeichungen;
-    if (O.MarkSamstage) E.MarkSamstage = *O.MarkSamstage;
-    if (O.MarkSonntage) E.MarkSonntage = *O.MarkSonntage;
-    if (O.MarkFeiertage) E.MarkFeiertage = *O.MarkFeiertage;
-    if (O.AstroGenau) E.AstroGenau = *O.AstroGenau ? 1 : 0;
-    if (O.Kalenderwochen) E.Kalenderwochen = *O.Kalenderwochen;
-    if (O.Schwarzweiss) E.Schwarzweiss = *O.Schwarzweiss;
-    if (O.Legende) E.Legende = *O.Legende;
-    if (O.Papier) E.Papier = *O.Papier;
-    if (O.Hochformat) E.Hochformat = *O.Hochformat;
-    if (O.Aufteilung) E.Aufteilung = *O.Aufteilung;
-    if (O.AbMonat) E.AbMonat = *O.AbMonat;
+    for (const auto& [Schluessel, Wert] : O.Werte) EinstellZahlSetzen(EinstellZeile(Schluessel), E, Wert);
     if (!O.Quellen.empty()) E.QuellenZusatz = O.Quellen;
     if (O.KeineTermine) E.TermineAnzeigen = false;
+}
+
+std::optional<int32_t> BlattOptionenTyp::Wert(const std::string& Schluessel) const {
+    const auto w = Werte.find(Schluessel);
+    return w == Werte.end() ? std::nullopt : std::optional<int32_t>(w->second);
 }
 
 std::string VersionText() {
@@ -463,7 +459,9 @@ std::string VersionText() {
 }
 
 std::string HilfeText() {
-    return R"(Aufruf:
+    // The settings' options with their help from the settings table.
+    const auto H = [](const char* Schluessel) { return EinstellHilfe(EinstellZeile(Schluessel)); };
+    return std::string(R"(Aufruf:
   jahrbogen-export jahresblatt [OPTIONEN] -o DATEI.pdf|.png|.bmp
   jahrbogen-export flugtagebuch --von T.M.JJJJ --bis T.M.JJJJ [OPTIONEN] -o DATEI.pdf
   jahrbogen-export tage --jahr JJJJ [OPTIONEN] -o DATEI.csv|.ics
@@ -476,44 +474,11 @@ Benutzers (die nur gelesen, nie geändert werden), sonst aus den Vorgaben.
 
 jahresblatt: das Blatt als PDF (wie gedruckt; Vorgabe eine A4-Seite quer) oder
   als Bild (PNG, BMP)
-  --jahr JJJJ              Jahr des Bogens (0 bis 9999; 0 bis 99 als 2000 bis 2079
-                           und 1980 bis 1999 gelesen, wie im Programm)
-  --region NAME|NUMMER     Feiertagsregion, z. B. Bayern, Thueringen-katholisch,
-                           oder ihre Nummer 0 (Baden-Württemberg) bis 17
-  --ort NUMMER|NAME        voreingestellter Ort 1 bis 9, z. B. 2 oder Berlin
-  --breitengrad B --laengengrad L
-                           Position in Grad (Nord und Ost positiv) statt --ort
-  --rechenmode M           0 astronomisch, 1 amtlich (für Nürnberg), 2 nautisch,
-                           3 bürgerlich (auch die Namen)
-  --zeitzone Z             Winterzeit in Stunden östlich von UTC, -11 bis 12
-  --kalender ART           sonne (Sonnenauf- und -untergang), duesen (Zeiten für
+)") + H("Jahr") + H("Region") + H("Ort") + H("Breite") + H("Laenge") + H("Rechenmode") + H("Zeitzone") +
+           R"(  --kalender ART           sonne (Sonnenauf- und -untergang), duesen (Zeiten für
                            Düsenflug) oder keine (keine Uhrzeitangaben)
-  --namen, --keine-namen   Sondertage benennen oder nicht
-  --samstage, --keine-samstage
-  --sonntage, --keine-sonntage
-  --feiertage, --keine-feiertage
-                           Samstage, Sonntage, Feiertage grau hervorheben oder nicht
-  --kalenderwochen, --keine-kalenderwochen
-                           die Kalenderwoche (ISO 8601) an jedem Montag zeigen
-                           oder nicht
-  --schwarzweiss, --farbig
-                           für einen Drucker ohne Farbe in Grautönen, die ein
-                           Laserdrucker zeigt (ohne die Farben der Jahreszeiten),
-                           oder in Farbe
-  --legende, --keine-legende
-                           die Zeichenerklärung (Jahreszeiten, Hervorhebung,
-                           Mondphasen) in der letzten Zeile des Blatts oder nicht
-  --papier P               A4 (Vorgabe), A3, A2, A1, A0, Letter, Legal oder
-                           Tabloid; Schrift und Linien wachsen mit dem Papier
-  --hochformat, --querformat
-                           die Seite hoch oder quer (Vorgabe quer)
-  --aufteilung A           jahr (das Jahr auf einer Seite: 6 x 2 Monate quer,
-                           4 x 3 hoch), 3x4 (das Jahr in 3 x 4 Monaten, hoch)
-                           oder halbjahr (ein halbes Jahr je Seite, zwei Seiten;
-                           ein Bild je Seite: DATEI-1.png, DATEI-2.png)
-  --ab-monat M             der erste Monat, 1 bis 12 (8: August bis Juli des
-                           nächsten Jahres, jeder Tag mit seinem eigenen Jahr)
-  --pixel BREITExHOEHE     Größe eines PNG oder BMP (Vorgabe: das Papier mit
+)" + H("Tagesbezeichungen") + H("MarkSamstage") + H("MarkSonntage") + H("MarkFeiertage") + H("Kalenderwochen") +
+           H("Schwarzweiss") + H("Legende") + H("Papier") + H("Hochformat") + H("Aufteilung") + H("AbMonat") + R"(  --pixel BREITExHOEHE     Größe eines PNG oder BMP (Vorgabe: das Papier mit
                            --dpi, A4 quer mit 300 dpi sind 3508x2480)
   --dpi N                  Auflösung eines PNG oder BMP auf dem Papier, 50 bis
                            1200 (Vorgabe 300)
@@ -554,9 +519,7 @@ tage: eine Zeile (CSV) oder ein ganztägiger Termin (iCalendar) je Tag
                            nicht erwarten
 
 Allgemein:
-  --genau, --nicht-genau   Mondphasen und Jahreszeiten genau berechnen (wahre
-                           Zeitpunkte) oder wie vorgegeben fortgeschrieben
-  --termine DATEI          eigene Termine aus einer iCalendar-Datei (.ics) oder
+)" + H("AstroGenau") + R"(  --termine DATEI          eigene Termine aus einer iCalendar-Datei (.ics) oder
                            einer Textdatei mit Zeilen "TT.MM. Text" (jedes Jahr)
                            und "TT.MM.JJJJ Text"; mehrfach möglich, statt der
                            gespeicherten Dateien. Eine Datei, die nicht gelesen

@@ -4,6 +4,7 @@
 // user's stored settings, then from the defaults; the command line only
 // overrides, so that the same settings give the window's picture.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,29 +26,13 @@ enum class DateiArt { Pdf, Png, Bmp, Csv, Ics };
 
 // The year sheet's settings named on the command line.
 struct BlattOptionenTyp {
-    std::optional<int32_t> Jahr;
-    std::optional<int32_t> Region;      // the mask, one bit
-    std::optional<int32_t> Ort;
-    std::optional<int32_t> Breite;      // degrees * 100000, as the store keeps them
-    std::optional<int32_t> Laenge;
-    std::optional<int32_t> Rechenmode;
-    std::optional<int32_t> Zeitzone;
-    std::optional<bool>    SonnenAufUnterGang;
-    std::optional<bool>    DuesenStartEnde;
-    std::optional<bool>    Tagesbezeichungen;
-    std::optional<bool>    MarkSamstage;
-    std::optional<bool>    MarkSonntage;
-    std::optional<bool>    MarkFeiertage;
-    std::optional<bool>    AstroGenau;
-    std::optional<bool>    Kalenderwochen;
-    std::optional<bool>    Schwarzweiss;
-    std::optional<bool>    Legende;
-    std::optional<int32_t> Papier;      // PapierTyp of yearsheet/Blattform.h
-    std::optional<bool>    Hochformat;
-    std::optional<int32_t> Aufteilung;  // AufteilungTyp
-    std::optional<int32_t> AbMonat;
+    // Each setting named, by its key in the settings table (EinstellTabelle),
+    // with the value the store would keep.
+    std::map<std::string, int32_t> Werte;
     std::vector<TerminQuelleTyp> Quellen;      // --termine and --zeitraeume, in the order given
     bool                   KeineTermine = false;
+    // The value of a key, none when it was not named.
+    std::optional<int32_t> Wert(const std::string& Schluessel) const;
 };
 
 // The flight diary job's fields named on the command line.

@@ -2,6 +2,7 @@
 
 #include "calendar/L_CALEND.h"
 #include "platform/checked.h"
+#include "settings/EinstellTabelle.h"
 #include "settings/l_regist.h"
 #include "text/l_round.h"
 #include "text/l_str.h"
@@ -13,112 +14,11 @@ EinstellTyp AktuelleEinstellung{};
 
 namespace {
 
-void (*Kalenderuhr)(DatumTyp&) = HeuteDatum;
-
 L_REGIST_ProgramIdentifierType ProgrammKennung;
 
-int32_t UhrJahr() {
-    DatumTyp Heute{};
-    Kalenderuhr(Heute);
-    int32_t Jahr = Heute.Jahr;
-    // Clocks that give the year in two digits.
-    while (Jahr < 1980) Jahr += 100;
-    return Jahr;
-}
+using SchluesselTyp = EinstellZeileTyp;
 
-// One stored value of the record: its key, its field, its default, and how it
-// is read and written. A missing value keeps what the field had; so does a
-// stored number outside Kleinster..Groesster (a year, place or time zone the
-// dialog could never have written and the sheet cannot be drawn with: the
-// sun's hour leaves its byte, a far year takes seconds per redraw), a switch
-// other than 0 or 1, and an empty text.
-// A text is one of the earlier two own-date files, read and set in the list
-// of sources. The list itself (Art Quellen) is a number of sources under
-// "Quellen" and the keys of each.
-struct SchluesselTyp {
-    enum ArtTyp { Zahl, Schalter, Text, Quellen };
-    const char* Name;
-    ArtTyp Art;
-    int32_t EinstellTyp::*ZahlFeld = nullptr;
-    bool EinstellTyp::*SchalterFeld = nullptr;
-    QuellenArt Datei = QuellenArt::Liste;  // of a text
-    int32_t Vorgabe = 0;                  // of a number, 0 or 1 of a switch; a text's is empty
-    int32_t (*VorgabeRechnen)() = nullptr;  // a default that is not fixed
-    int32_t Kleinster = INT32_MIN;
-    int32_t Groesster = INT32_MAX;
-    // Added later: a store that never had it gets it only once it is used (not
-    // its default, not empty).
-    bool Spaeter = false;
-    // A missing or unusable value gives the default, not the field's value.
-    bool FehltVorgabe = false;
-};
-
-SchluesselTyp Zahl(const char* Name, int32_t EinstellTyp::*Feld, int32_t Vorgabe, int32_t Kleinster = INT32_MIN,
-                   int32_t Groesster = INT32_MAX) {
-    SchluesselTyp s{Name, SchluesselTyp::Zahl};
-    s.ZahlFeld = Feld;
-    s.Vorgabe = Vorgabe;
-    s.Kleinster = Kleinster;
-    s.Groesster = Groesster;
-    return s;
-}
-
-SchluesselTyp Schalter(const char* Name, bool EinstellTyp::*Feld, bool Vorgabe) {
-    SchluesselTyp s{Name, SchluesselTyp::Schalter};
-    s.SchalterFeld = Feld;
-    s.Vorgabe = Vorgabe ? 1 : 0;
-    return s;
-}
-
-SchluesselTyp Text(const char* Name, QuellenArt Datei) {
-    SchluesselTyp s{Name, SchluesselTyp::Text};
-    s.Datei = Datei;
-    return s;
-}
-
-SchluesselTyp Spaeter(SchluesselTyp s) {
-    s.Spaeter = true;
-    return s;
-}
-
-// The stored values in the order they are read and written.
-const std::vector<SchluesselTyp>& Schluessel() {
-    static const std::vector<SchluesselTyp> Tabelle = [] {
-        SchluesselTyp Jahr = Zahl("Jahr", &EinstellTyp::Jahr, 0, 0, 9999);
-        Jahr.VorgabeRechnen = UhrJahr;
-        SchluesselTyp AstroGenau = Spaeter(Zahl("AstroGenau", &EinstellTyp::AstroGenau, 0, 0, 1));
-        AstroGenau.FehltVorgabe = true;
-        return std::vector<SchluesselTyp>{
-            Zahl("Region", &EinstellTyp::Region, RegionBY),
-            Zahl("Ort", &EinstellTyp::Ort, 1),
-            Zahl("Laenge", &EinstellTyp::Laenge, 1107000, -18000000, 18000000),
-            Zahl("Breite", &EinstellTyp::Breite, 4945000, -9000000, 9000000),
-            Zahl("Rechenmode", &EinstellTyp::Rechenmode, 3),
-            Zahl("Zeitzone", &EinstellTyp::Zeitzone, 1, -12, 12),
-            Schalter("MarkFeiertage", &EinstellTyp::MarkFeiertage, true),
-            Schalter("MarkSamstage", &EinstellTyp::MarkSamstage, false),
-            Schalter("MarkSonntage", &EinstellTyp::MarkSonntage, true),
-            Schalter("SonnenAufUnterGang", &EinstellTyp::SonnenAufUnterGang, true),
-            Schalter("DuesenStartEnde", &EinstellTyp::DuesenStartEnde, false),
-            Schalter("Tagesbezeichungen", &EinstellTyp::Tagesbezeichungen, true),
-            Jahr,
-            AstroGenau,
-            Spaeter(Text("TermineKalender", QuellenArt::Kalender)),
-            Spaeter(Text("TermineListe", QuellenArt::Liste)),
-            Spaeter(SchluesselTyp{"Quellen", SchluesselTyp::Quellen}),
-            Spaeter(Schalter("TermineAnzeigen", &EinstellTyp::TermineAnzeigen, false)),
-            Spaeter(Schalter("Kalenderwochen", &EinstellTyp::Kalenderwochen, false)),
-            Spaeter(Schalter("Schwarzweiss", &EinstellTyp::Schwarzweiss, false)),
-            Spaeter(Schalter("Legende", &EinstellTyp::Legende, false)),
-            Spaeter(Zahl("AbonnementMinuten", &EinstellTyp::AbonnementMinuten, 60, 1, 1440)),
-            Spaeter(Zahl("Papier", &EinstellTyp::Papier, 0, 0, 7)),
-            Spaeter(Schalter("Hochformat", &EinstellTyp::Hochformat, false)),
-            Spaeter(Zahl("Aufteilung", &EinstellTyp::Aufteilung, 0, 0, 2)),
-            Spaeter(Zahl("AbMonat", &EinstellTyp::AbMonat, 1, 1, 12)),
-        };
-    }();
-    return Tabelle;
-}
+const std::vector<EinstellZeileTyp>& Schluessel() { return EinstellTabelle(); }
 
 int32_t Vorgabe(const SchluesselTyp& s) { return s.VorgabeRechnen ? s.VorgabeRechnen() : s.Vorgabe; }
 
@@ -126,20 +26,20 @@ void Laden(const SchluesselTyp& s, EinstellTyp& E) {
     switch (s.Art) {
     case SchluesselTyp::Zahl: {
         if (s.FehltVorgabe) E.*s.ZahlFeld = Vorgabe(s);
-        const int32_t Wert = StoreReadInt(s.Name, HKEY_CURRENT_USER);
+        const int32_t Wert = StoreReadInt(s.Schluessel, HKEY_CURRENT_USER);
         if (Wert != StoreNotFound && Wert >= s.Kleinster && Wert <= s.Groesster) E.*s.ZahlFeld = Wert;
         break;
     }
     case SchluesselTyp::Schalter: {
-        const int32_t Wert = StoreReadInt(s.Name, HKEY_CURRENT_USER);
+        const int32_t Wert = StoreReadInt(s.Schluessel, HKEY_CURRENT_USER);
         if (Wert == 1) E.*s.SchalterFeld = true;
         if (Wert == 0) E.*s.SchalterFeld = false;
         break;
     }
-    case SchluesselTyp::Text: {
-        const std::string Wert = StoreReadStr(s.Name, HKEY_CURRENT_USER);
+    case SchluesselTyp::Datei: {
+        const std::string Wert = StoreReadStr(s.Schluessel, HKEY_CURRENT_USER);
         if (Wert.empty()) break;
-        const bool Kalender = s.Datei == QuellenArt::Kalender;
+        const bool Kalender = s.DateiArt == QuellenArt::Kalender;
         E.Quellen = QuellenAusFrueher(Kalender ? Wert : ErsteDatei(E.Quellen, QuellenArt::Kalender),
                                       Kalender ? ErsteDatei(E.Quellen, QuellenArt::Liste) : Wert);
         break;
@@ -148,41 +48,31 @@ void Laden(const SchluesselTyp& s, EinstellTyp& E) {
     }
 }
 
-// The stored integer of a number, a switch or the list (its number, 0 while
-// the earlier two keys say it all).
-int32_t Ganzzahl(const SchluesselTyp& s, const EinstellTyp& E) {
-    switch (s.Art) {
-    case SchluesselTyp::Zahl: return E.*s.ZahlFeld;
-    case SchluesselTyp::Schalter: return E.*s.SchalterFeld ? 1 : 0;
-    default: return QuellenWieFrueher(E.Quellen) ? 0 : static_cast<int32_t>(E.Quellen.size());
-    }
-}
-
 bool FeldGleich(const SchluesselTyp& s, const EinstellTyp& a, const EinstellTyp& b) {
     switch (s.Art) {
-    case SchluesselTyp::Text: return ErsteDatei(a.Quellen, s.Datei) == ErsteDatei(b.Quellen, s.Datei);
+    case SchluesselTyp::Datei: return ErsteDatei(a.Quellen, s.DateiArt) == ErsteDatei(b.Quellen, s.DateiArt);
     case SchluesselTyp::Quellen: return a.Quellen == b.Quellen;
-    default: return Ganzzahl(s, a) == Ganzzahl(s, b);
+    default: return EinstellZahl(s, a) == EinstellZahl(s, b);
     }
 }
 
 // Unveraendert: a field this instance has not changed since it read the store;
 // it fills in a missing value only, and a later key only once used.
 void Speichern(const SchluesselTyp& s, const EinstellTyp& E, bool Unveraendert) {
-    if (s.Art == SchluesselTyp::Text) {
-        const std::string Wert = ErsteDatei(E.Quellen, s.Datei);
+    if (s.Art == SchluesselTyp::Datei) {
+        const std::string Wert = ErsteDatei(E.Quellen, s.DateiArt);
         if (Unveraendert) {
-            if (!s.Spaeter || !Wert.empty()) StoreWriteStrUnchanged(s.Name, HKEY_CURRENT_USER, Wert);
-        } else if (!s.Spaeter || !Wert.empty() || !StoreReadStr(s.Name, HKEY_CURRENT_USER).empty()) {
-            StoreWriteStr(s.Name, HKEY_CURRENT_USER, Wert);
+            if (!s.Spaeter || !Wert.empty()) StoreWriteStrUnchanged(s.Schluessel, HKEY_CURRENT_USER, Wert);
+        } else if (!s.Spaeter || !Wert.empty() || !StoreReadStr(s.Schluessel, HKEY_CURRENT_USER).empty()) {
+            StoreWriteStr(s.Schluessel, HKEY_CURRENT_USER, Wert);
         }
         return;
     }
-    const int32_t Wert = Ganzzahl(s, E);
+    const int32_t Wert = EinstellZahl(s, E);
     if (Unveraendert) {
-        if (!s.Spaeter || Wert != Vorgabe(s)) StoreWriteIntUnchanged(s.Name, HKEY_CURRENT_USER, Wert);
-    } else if (!s.Spaeter || Wert != Vorgabe(s) || StoreReadInt(s.Name, HKEY_CURRENT_USER) != StoreNotFound) {
-        StoreWriteInt(s.Name, HKEY_CURRENT_USER, Wert);
+        if (!s.Spaeter || Wert != Vorgabe(s)) StoreWriteIntUnchanged(s.Schluessel, HKEY_CURRENT_USER, Wert);
+    } else if (!s.Spaeter || Wert != Vorgabe(s) || StoreReadInt(s.Schluessel, HKEY_CURRENT_USER) != StoreNotFound) {
+        StoreWriteInt(s.Schluessel, HKEY_CURRENT_USER, Wert);
     }
 }
 
@@ -190,17 +80,13 @@ void Speichern(const EinstellTyp& E, const EinstellTyp* Gelesen) {
     StoreBeginBatch();
     for (const SchluesselTyp& s : Schluessel()) {
         Speichern(s, E, Gelesen && FeldGleich(s, E, *Gelesen));
-        if (s.Art == SchluesselTyp::Quellen && Ganzzahl(s, E) > 0)
+        if (s.Art == SchluesselTyp::Quellen && EinstellZahl(s, E) > 0)
             QuellenSpeichern(E.Quellen, Gelesen ? &Gelesen->Quellen : nullptr);
     }
     StoreEndBatch();
 }
 
 }  // namespace
-
-void EinstellUhrSetzen(void (*NeueUhr)(DatumTyp& Datum)) {
-    Kalenderuhr = NeueUhr;
-}
 
 bool EinstellGleich(const EinstellTyp& a, const EinstellTyp& b) {
     for (const SchluesselTyp& s : Schluessel())

@@ -25,6 +25,7 @@
 #include "platform/Knoepfe.h"
 #include "platform/QtText.h"
 #include "platform/System.h"
+#include "settings/EinstellTabelle.h"
 #include "shell/QuellenFeld.h"
 #include "text/l_str.h"
 #include "yearsheet/Blattform.h"
@@ -33,8 +34,10 @@ TEinstellForm* EinstellForm = nullptr;
 
 namespace {
 
-// Index = EinstellTyp::Zeitzone + 11; the blanks line the abbreviations up.
+// Index = EinstellTyp::Zeitzone less the least the settings table allows (-12);
+// the blanks line the abbreviations up.
 const char* const Zeitzonen[] = {
+    "UTC - 12   IDLW International Date Line West",
     "UTC - 11   NT   Nome Time",
     "UTC - 10   AHT Alaska Hawaii Standard Time",
     "UTC - 9     YST Yukon Standard Time",
@@ -138,6 +141,7 @@ void TEinstellForm::JahrbogenTypBauen() {
     JahrbogenTypGroupBox = new QGroupBox("Jahrbogentyp", this);
     JahrLabel = new QLabel("&Jahr:", JahrbogenTypGroupBox);
     JahrEdit = new QLineEdit(JahrbogenTypGroupBox);
+    JahrEdit->setObjectName("JahrEdit");
     JahrLabel->setBuddy(JahrEdit);
     KeineZeitenRadioButton = new QRadioButton("Keine &Uhrzeitangaben", JahrbogenTypGroupBox);
     SonnenAufUnterZeitenRadioButton =
@@ -215,9 +219,11 @@ void TEinstellForm::SonnenBauen() {
     StandOrtComboBox = Auswahlliste(SonnenGroupBox, OrtVorgaben, [](const OrtVorgabeTyp& o) { return o.Name; });
     BreiteLabel = new QLabel("&Breite:", SonnenGroupBox);
     BreiteEdit = new QLineEdit(SonnenGroupBox);
+    BreiteEdit->setObjectName("BreiteEdit");
     BreiteLabel->setBuddy(BreiteEdit);
     LaengeLabel = new QLabel("&Länge:", SonnenGroupBox);
     LaengeEdit = new QLineEdit(SonnenGroupBox);
+    LaengeEdit->setObjectName("LaengeEdit");
     LaengeLabel->setBuddy(LaengeEdit);
     BuergerlichRadioButton = new QRadioButton("b&ürgerlich", SonnenGroupBox);
     AstronomischRadioButton = new QRadioButton("as&tronomisch", SonnenGroupBox);
@@ -397,8 +403,9 @@ void TEinstellForm::EinstellAnzeigen(const EinstellTyp& Einstellung) {
     }
 
     // A zone outside the list selects nothing.
-    const bool ZoneBekannt = Einstellung.Zeitzone >= -11 && Einstellung.Zeitzone <= 12;
-    ZeitZoneComboBox->setCurrentIndex(ZoneBekannt ? Einstellung.Zeitzone + 11 : -1);
+    const EinstellZeileTyp& Zone = EinstellZeile("Zeitzone");
+    const bool ZoneBekannt = Einstellung.Zeitzone >= Zone.Kleinster && Einstellung.Zeitzone <= Zone.Groesster;
+    ZeitZoneComboBox->setCurrentIndex(ZoneBekannt ? Einstellung.Zeitzone - Zone.Kleinster : -1);
 
     MarkFeierCheckBox->setChecked(Einstellung.MarkFeiertage);
     MarkSamsCheckBox->setChecked(Einstellung.MarkSamstage);
@@ -436,7 +443,9 @@ void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
     if (NautischRadioButton->isChecked()) Einstellung.Rechenmode = 2;
     if (BuergerlichRadioButton->isChecked()) Einstellung.Rechenmode = 3;
 
-    Einstellung.Zeitzone = GewaehlterEintrag(ZeitZoneComboBox) - 11;
+    // A zone typed that is none of the list keeps the one before.
+    if (const int Zone = GewaehlterEintrag(ZeitZoneComboBox); Zone >= 0)
+        Einstellung.Zeitzone = Zone + EinstellZeile("Zeitzone").Kleinster;
 
     Einstellung.MarkFeiertage = MarkFeierCheckBox->isChecked();
     Einstellung.MarkSamstage = MarkSamsCheckBox->isChecked();
@@ -469,35 +478,28 @@ bool TEinstellForm::EingabenPruefen() {
         StandOrtComboBox->lineEdit()->selectAll();
         return false;
     }
-    struct Pruefung {
-        QLineEdit* Feld;
-        bool Ganzzahl;
-        double Min, Max;
-        const char* Meldung;
-    };
-    const Pruefung Pruefungen[] = {
-        {JahrEdit, true, 0, 9999, "Jahr: bitte eine ganze Zahl von 0 bis 9999 eingeben."},
-        {BreiteEdit, false, -90, 90, "Breite: bitte eine Zahl von -90 bis 90 Grad eingeben."},
-        {LaengeEdit, false, -180, 180, "Länge: bitte eine Zahl von -180 bis 180 Grad eingeben."},
-    };
-    for (const Pruefung& p : Pruefungen) {
-        const std::string Text = StdText(p.Feld->text());
+    // The typed numbers, in the order of the dialog, by the ranges of the settings table.
+    for (const char* Schluessel : {"Jahr", "Breite", "Laenge"}) {
+        const EinstellZeileTyp& z = EinstellZeile(Schluessel);
+        auto* Feld = findChild<QLineEdit*>(z.Feld);
+        const std::string Text = StdText(Feld->text());
+        const double Min = z.Kleinster / double(z.Massstab), Max = z.Groesster / double(z.Massstab);
         bool Gut;
-        if (p.Ganzzahl) {
+        if (z.Massstab == 1) {
             // Decimal digits with an optional sign, blanks around them aside.
             const std::optional<int64_t> n = GanzeZahl(Text, " ");
-            Gut = n && *n >= p.Min && *n <= p.Max;
+            Gut = n && *n >= Min && *n <= Max;
         } else {
             Gut = StrIsNumber(Text);
             if (Gut) {
                 const double x = CnvStrToReal(Text);
-                Gut = x >= p.Min && x <= p.Max;
+                Gut = x >= Min && x <= Max;
             }
         }
         if (!Gut) {
-            QMessageBox::warning(this, windowTitle(), QString::fromUtf8(p.Meldung));
-            p.Feld->setFocus();
-            p.Feld->selectAll();
+            QMessageBox::warning(this, windowTitle(), QText(EinstellFeldMeldung(z)));
+            Feld->setFocus();
+            Feld->selectAll();
             return false;
         }
     }

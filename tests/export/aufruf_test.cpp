@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "settings/Einstell.h"
+#include "settings/EinstellTabelle.h"
+#include "text/l_str.h"
 #include "support/EinstellFelder.h"
 
 namespace {
@@ -51,7 +53,8 @@ TEST(AufrufLesen, EveryErrorIsOneLineNamingTheProblem) {
         {{"jahresblatt", "--breitengrad", "49", "--laengengrad", "500", "-o", "a.pdf"}, "-180 bis 180"},
         {{"jahresblatt", "--ort", "2", "--breitengrad", "49", "--laengengrad", "11", "-o", "a.pdf"}, "schließen"},
         {{"jahresblatt", "--rechenmode", "4", "-o", "a.pdf"}, "0 bis 3"},
-        {{"jahresblatt", "--zeitzone", "13", "-o", "a.pdf"}, "-11 bis 12"},
+        {{"jahresblatt", "--zeitzone", "13", "-o", "a.pdf"}, "-12 bis 12"},
+        {{"jahresblatt", "--zeitzone", "-13", "-o", "a.pdf"}, "-12 bis 12"},
         {{"jahresblatt", "--kalender", "mond", "-o", "a.pdf"}, "sonne, duesen und keine"},
         {{"jahresblatt", "--pixel", "800", "-o", "a.png"}, "BREITExHOEHE"},
         {{"jahresblatt", "--pixel", "20000x100", "-o", "a.png"}, "BREITExHOEHE"},
@@ -115,8 +118,51 @@ TEST(AufrufLesen, HelpAndVersionNeedNothingElse) {
     EXPECT_NE(VersionText().find("jahrbogen-export 1."), std::string::npos);
 }
 
-TEST(AufrufLesen, TheHelpNamesEveryOption) {
+TEST(AufrufLesen, EverySettingsOptionOfTheTableIsTakenByItsCommandsAndNamedInTheHelp) {
     const std::string Hilfe = HilfeText();
+    struct Befehl {
+        uint8_t Art;
+        Argumente a;
+    };
+    const Befehl Befehle[] = {{FuerBlatt, {"jahresblatt", "-o", "a.pdf"}},
+                              {FuerTage, {"tage", "--jahr", "2027", "-o", "a.csv"}},
+                              {FuerFlugbuch, {"flugtagebuch", "--von", "1.5.2027", "--bis", "2.5.2027", "-o", "a.pdf"}}};
+    // A value each row takes: its least.
+    const auto Wert = [](const EinstellZeileTyp& z) {
+        const std::string k = z.Schluessel;
+        return k == "Region"       ? std::string("Bayern")
+               : k == "Ort"        ? std::string("2")
+               : k == "Papier"     ? std::string("A3")
+               : k == "Aufteilung" ? std::string("halbjahr")
+               : k == "Rechenmode" ? std::string("amtlich")
+                                   : CnvIntToStr(z.Kleinster / z.Massstab);
+    };
+    int Optionen = 0;
+    for (const EinstellZeileTyp& z : EinstellTabelle()) {
+        if (!z.Option) continue;
+        ++Optionen;
+        EXPECT_NE(Hilfe.find(z.Option), std::string::npos) << z.Option;
+        if (z.Gegenoption) {
+            EXPECT_NE(Hilfe.find(z.Gegenoption), std::string::npos) << z.Gegenoption;
+        }
+        for (const Befehl& b : Befehle) {
+            if (std::string(z.Schluessel) == "Jahr" && b.Art == FuerTage) continue;  // given already
+            Argumente a = b.a;
+            if (z.Gegenoption) {
+                a.insert(a.begin() + 1, z.Option);
+            } else {
+                a.insert(a.begin() + 1, {z.Option, Wert(z)});
+                if (std::string(z.Schluessel) == "Breite") a.insert(a.begin() + 1, {"--laengengrad", "0"});
+                if (std::string(z.Schluessel) == "Laenge") a.insert(a.begin() + 1, {"--breitengrad", "0"});
+            }
+            const bool Erlaubt = (z.Befehle & b.Art) != 0;
+            EXPECT_EQ(Fehler(a) == "<kein Fehler>", Erlaubt) << z.Option << " bei " << b.a[0] << ": " << Fehler(a);
+        }
+    }
+    EXPECT_EQ(Optionen, 19);
+    // The range of the help is the table's.
+    EXPECT_NE(Hilfe.find("--zeitzone Z             Winterzeit in Stunden östlich von UTC, -12 bis 12"), std::string::npos)
+        << Hilfe;
     for (const char* Option :
          {"jahresblatt", "flugtagebuch", "tage", "--jahr", "--region", "--ort", "--breitengrad", "--laengengrad",
           "--rechenmode", "--zeitzone", "--kalender", "--keine-namen", "--samstage", "--keine-sonntage",
@@ -140,7 +186,7 @@ TEST(AufrufLesen, RegionsByNameSpellingOrNumber) {
     };
     for (const Case& c : cases) {
         const AufrufTyp a = AufrufLesen({"jahresblatt", "--region", c.Text, "-o", "a.pdf"});
-        EXPECT_EQ(a.Blatt.Region.value_or(-1), c.Maske) << c.Text;
+        EXPECT_EQ(a.Blatt.Wert("Region").value_or(-1), c.Maske) << c.Text;
     }
 }
 
@@ -167,9 +213,9 @@ TEST(AufrufLesen, PlacesSetTheCoordinatesTheDialogStores) {
         a.insert(a.end(), c.a.begin(), c.a.end());
         a.insert(a.end(), {"-o", "a.png"});
         const AufrufTyp r = AufrufLesen(a);
-        EXPECT_EQ(r.Blatt.Ort.value_or(-1), c.Ort) << c.a[1];
-        EXPECT_EQ(r.Blatt.Breite.value_or(0), c.Breite) << c.a[1];
-        EXPECT_EQ(r.Blatt.Laenge.value_or(0), c.Laenge) << c.a[1];
+        EXPECT_EQ(r.Blatt.Wert("Ort").value_or(-1), c.Ort) << c.a[1];
+        EXPECT_EQ(r.Blatt.Wert("Breite").value_or(0), c.Breite) << c.a[1];
+        EXPECT_EQ(r.Blatt.Wert("Laenge").value_or(0), c.Laenge) << c.a[1];
     }
 }
 
@@ -342,7 +388,7 @@ TEST(AufrufLesen, OwnDatesForEveryCommandWeeksForTheSheet) {
     for (const Case& c : cases) {
         const AufrufTyp r = AufrufLesen(c.a);
         EXPECT_EQ(r.Blatt.Quellen, c.Quellen) << c.a[0];
-        EXPECT_EQ(r.Blatt.Kalenderwochen, c.Wochen) << c.a[0];
+        EXPECT_EQ(r.Blatt.Wert("Kalenderwochen"), c.Wochen ? std::optional<int32_t>(*c.Wochen) : std::nullopt) << c.a[0];
     }
     EXPECT_EQ(Fehler({"tage", "--jahr", "2027", "--kalenderwochen", "-o", "x.csv"}),
               "die Option --kalenderwochen gibt es bei tage nicht");

@@ -1,4 +1,5 @@
 // The settings dialog, driven offscreen through its widgets as a user would.
+#include "settings/EinstellTabelle.h"
 #include "shell/EinstellForm.h"
 #include "shell/QuellenFeld.h"
 #include "support/EinstellFelder.h"
@@ -225,7 +226,7 @@ TEST_F(EinstellFormTest, ListsHoldTheirEntriesExactly) {
                                 "Rozuvivi - Modellflugplatz", "Slagnäs", "Arvidsjaur", "Sarigerme",
                                 "Herzogenaurach", "Vivuzezadava - Modellflugplatz"};
     const char* const Zonen[] = {
-        "UTC - 11   NT   Nome Time", "UTC - 10   AHT Alaska Hawaii Standard Time",
+        "UTC - 12   IDLW International Date Line West", "UTC - 11   NT   Nome Time", "UTC - 10   AHT Alaska Hawaii Standard Time",
         "UTC - 9     YST Yukon Standard Time", "UTC - 8     PST Pacific Standard Time",
         "UTC - 7     MST Mountain Standard Time", "UTC - 6     CST Central Standard Time",
         "UTC - 5     EST Eastern Standard Time", "UTC - 4     AST Atlantic Standard Time", "UTC - 3",
@@ -242,7 +243,7 @@ TEST_F(EinstellFormTest, ListsHoldTheirEntriesExactly) {
     struct Case { QComboBox* Liste; const char* const* Eintraege; int n; };
     const Case Cases[] = {
         {Form->StandOrtComboBox, Orte, 10},
-        {Form->ZeitZoneComboBox, Zonen, 24},
+        {Form->ZeitZoneComboBox, Zonen, 25},
         {Form->RegionComboBox, Regionen, 18},
     };
     for (const Case& c : Cases) {
@@ -437,20 +438,35 @@ TEST_F(EinstellFormTest, RegionFieldShowsTheNameAndKeepsAnUnchosenRegion) {
 }
 
 TEST_F(EinstellFormTest, TimeZoneFollowsTheListIndex) {
-    AktuelleEinstellung.Zeitzone = -11;
-    Oeffnen();
-    EXPECT_EQ(S(Form->ZeitZoneComboBox->currentText()), "UTC - 11   NT   Nome Time");
-    Waehlen(Form->ZeitZoneComboBox, "UTC + 12  NST New Zealand Standard Time");
-    Klicken(Form->OkBitBtn);
-    EXPECT_EQ(AktuelleEinstellung.Zeitzone, 12);
+    // Every zone the store takes is in the list: the table's range, end to end.
+    const EinstellZeileTyp& Zone = EinstellZeile("Zeitzone");
+    EXPECT_EQ(Form->ZeitZoneComboBox->count(), Zone.Groesster - Zone.Kleinster + 1);
+    struct Case {
+        int32_t Zeitzone;
+        const char* Eintrag;
+    };
+    const Case cases[] = {{-12, "UTC - 12   IDLW International Date Line West"},
+                          {-11, "UTC - 11   NT   Nome Time"},
+                          {1, "UTC + 1    MEZ Mitteleuropäische Zeit"},
+                          {12, "UTC + 12  NST New Zealand Standard Time"}};
+    for (const Case& c : cases) {
+        AktuelleEinstellung.Zeitzone = 0;
+        Oeffnen();
+        Waehlen(Form->ZeitZoneComboBox, c.Eintrag);
+        Klicken(Form->OkBitBtn);
+        EXPECT_EQ(AktuelleEinstellung.Zeitzone, c.Zeitzone) << c.Eintrag;
+        Oeffnen();
+        EXPECT_EQ(S(Form->ZeitZoneComboBox->currentText()), c.Eintrag);
+        Form->hide();
+    }
 
-    // A zone outside the list shows nothing; confirming without a choice gives -12.
+    // A zone outside the list shows nothing; confirming without a choice keeps it.
     AktuelleEinstellung.Zeitzone = 2147483647;
     Oeffnen();
     EXPECT_EQ(Form->ZeitZoneComboBox->currentIndex(), -1);
     EXPECT_EQ(S(Form->ZeitZoneComboBox->currentText()), "");
     Klicken(Form->OkBitBtn);
-    EXPECT_EQ(AktuelleEinstellung.Zeitzone, -12);
+    EXPECT_EQ(AktuelleEinstellung.Zeitzone, 2147483647);
 }
 
 TEST_F(EinstellFormTest, CalendarTypeButtons) {

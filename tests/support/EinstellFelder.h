@@ -1,14 +1,30 @@
 #pragma once
-// The fields of a settings record as one tuple, so that tests compare whole
-// records and GoogleTest prints every field of a mismatch.
+// The fields of a settings record as the settings table names them (each
+// stored key with its stored value), and those the table does not store, so
+// that tests compare whole records and GoogleTest names every field of a
+// mismatch.
 #include "settings/Einstell.h"
+#include "settings/EinstellTabelle.h"
 
-#include <tuple>
+#include <string>
+#include <utility>
+#include <vector>
 
-inline auto Felder(const EinstellTyp& E) {
-    return std::make_tuple(E.Region, E.Ort, E.Laenge, E.Breite, E.Rechenmode, E.Zeitzone, E.MarkFeiertage,
-                           E.MarkSamstage, E.MarkSonntage, E.SonnenAufUnterGang, E.DuesenStartEnde,
-                           E.Tagesbezeichungen, E.Jahr, E.NeuZeichnen, E.AstroGenau, E.Quellen,
-                           E.TermineAnzeigen, E.Kalenderwochen, E.Schwarzweiss, E.Legende, E.AbonnementMinuten, E.Papier,
-                           E.Hochformat, E.Aufteilung, E.AbMonat, E.QuellenZusatz);
+inline std::string QuellenText(const std::vector<TerminQuelleTyp>& Quellen) {
+    std::string Text;
+    for (const TerminQuelleTyp& q : Quellen)
+        Text += std::to_string(static_cast<int32_t>(q.Art)) + "|" + q.Name + "|" + q.Ort + "|" + std::to_string(q.Farbe) +
+                "|" + (q.An ? "an" : "aus") + "|" + (q.Zeitraeume ? "Zeitraeume" : "Termine") + "; ";
+    return Text;
+}
+
+inline std::vector<std::pair<std::string, std::string>> Felder(const EinstellTyp& E) {
+    std::vector<std::pair<std::string, std::string>> f;
+    for (const EinstellZeileTyp& z : EinstellTabelle())
+        if (z.Art == EinstellZeileTyp::Zahl || z.Art == EinstellZeileTyp::Schalter)
+            f.emplace_back(z.Schluessel, std::to_string(EinstellZahl(z, E)));
+    f.emplace_back("Quellen", QuellenText(E.Quellen));
+    f.emplace_back("NeuZeichnen", E.NeuZeichnen ? "1" : "0");
+    f.emplace_back("QuellenZusatz", QuellenText(E.QuellenZusatz));
+    return f;
 }
