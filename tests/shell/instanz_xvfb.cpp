@@ -1,4 +1,4 @@
-// One instance of the program in a real window, made as main.cpp makes it,
+// One instance of the program in a real window, its windows made as the program makes them,
 // used through its windows by commands on stdin, one a line, each answered
 // "ok" on stdout once done:
 //   zoom                 the window's "Vergrößern"
@@ -18,7 +18,7 @@
 #include "platform/Signalwaechter.h"
 #include "shell/EinstellForm.h"
 #include "shell/CalMain.h"
-#include "shell/Season.h"
+#include "shell/Programmfenster.h"
 
 #include "platform/Meldungen.h"
 
@@ -94,17 +94,9 @@ int main(int argc, char** argv) {
     Signalwaechter Waechter;
     Meldungen Gezeigt;
 
-    auto Haupt = std::make_unique<TMainForm>();
-    auto Einstell = std::make_unique<TEinstellForm>(Haupt.get());
-    EinstellForm = Einstell.get();
-    auto FlugbuchSetup = std::make_unique<TFlugbuchSetupForm>(Haupt.get());
-    FlugbuchSetupForm = FlugbuchSetup.get();
-    auto Vorschau = std::make_unique<TPreviewForm>(Haupt.get());
-    PreviewForm = Vorschau.get();
-    Vorschau->DruckDialog = Haupt->PrintDialog;
-    auto Season = std::make_unique<TSeasonForm>();
-
-    QObject::connect(&Waechter, &Signalwaechter::Beenden, Haupt.get(), &TMainForm::MainMenuExitClick);
+    const ProgrammFensterTyp Fenster;
+    TMainForm* const Haupt = Fenster.Haupt.get();
+    QObject::connect(&Waechter, &Signalwaechter::Beenden, Haupt, &TMainForm::MainMenuExitClick);
     QSocketNotifier Eingabe(STDIN_FILENO, QSocketNotifier::Read);
     std::string Rest;
     QObject::connect(&Eingabe, &QSocketNotifier::activated, [&] {
@@ -127,7 +119,7 @@ int main(int argc, char** argv) {
     });
     Haupt->show();
     QTimer::singleShot(0, [&] {
-        Sagen(QTest::qWaitForWindowExposed(Haupt.get()) ? "bereit" : "kein Fenster");
+        Sagen(QTest::qWaitForWindowExposed(Haupt) ? "bereit" : "kein Fenster");
     });
     const int Ergebnis = App.exec();
     for (const std::string& Text : Gezeigt.Texte) Sagen("meldung: " + Text);
