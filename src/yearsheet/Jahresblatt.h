@@ -10,7 +10,9 @@
 #include "platform/checked.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 struct EinstellTyp;
@@ -37,6 +39,14 @@ struct MondSymbole {
     MondSymbol LetztesViertel;  // lit on the left
     // Phase 1 new moon, 2 first quarter, 3 full moon, 4 last quarter; others raise ERangeError.
     const MondSymbol& Phase(int32_t Nummer) const;
+    // MondBild of a phase's icon r pixels wide for a square of Einheit units
+    // (Dichte r / Einheit), in greys (Graustufen) when Grau, sampled once for
+    // each and kept: a large sheet's icons take longer to sample than the rest
+    // of its drawing. The drawing's thread only.
+    const Bild& Abbild(int32_t Nummer, int32_t r, int32_t Einheit, bool Grau) const;
+
+private:
+    mutable std::map<std::tuple<int32_t, int32_t, int32_t, bool>, Bild> Abbilder;
 };
 
 // The sheet's grid: MonateQuer x MonateHoch month boxes of ZeilenJeMonat lines

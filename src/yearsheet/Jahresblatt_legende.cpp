@@ -51,10 +51,7 @@ void LegendeZeichnen(Canvas& Leinwand, int32_t Links, int32_t Oben, int32_t Rech
         const int32_t x = Anfang[i];
         if (e.Mondphase > 0) {
             const int32_t Pixel = std::max<int32_t>(r, static_cast<int32_t>(std::lround(r * Leinwand.PixelRatio())));
-            Bild Symbol = MondBild(Symbole.Phase(e.Mondphase), Pixel);
-            Symbol.Dichte = static_cast<double>(Pixel) / r;
-            if (Einstellung.Schwarzweiss) Graustufen(Symbol);
-            Leinwand.DrawImage(x, Oben, Symbol);
+            Leinwand.DrawImage(x, Oben, Symbole.Abbild(e.Mondphase, Pixel, r, Einstellung.Schwarzweiss));
         } else {
             // A square a little smaller than the line, framed, so that white shows too.
             const int32_t Rand = std::max<int32_t>(1, r / 8);

@@ -1,6 +1,7 @@
 #include "yearsheet/Jahresblatt.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -96,6 +97,16 @@ const MondSymbol& MondSymbole::Phase(int32_t Nummer) const {
         case 4: return LetztesViertel;
         default: throw ERangeError();
     }
+}
+
+const Bild& MondSymbole::Abbild(int32_t Nummer, int32_t r, int32_t Einheit, bool Grau) const {
+    const auto Schluessel = std::make_tuple(Nummer, r, Einheit, Grau);
+    auto it = Abbilder.find(Schluessel);
+    if (it != Abbilder.end()) return it->second;
+    Bild b = MondBild(Phase(Nummer), r);
+    b.Dichte = static_cast<double>(r) / Einheit;
+    if (Grau) Graustufen(b);
+    return Abbilder.emplace(Schluessel, std::move(b)).first->second;
 }
 
 Bild MondBild(const MondSymbol& Symbol, int32_t r) {

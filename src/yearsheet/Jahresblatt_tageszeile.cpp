@@ -256,9 +256,7 @@ void TageszeileFuellen(Canvas& Leinwand, const TagesdatenTyp& Tag, const Tagesze
         // On a dense screen the icon is sampled with the screen's pixels.
         const int32_t Pixel = std::max<int32_t>(
             Zeilenhoehe, static_cast<int32_t>(std::lround(Zeilenhoehe * Leinwand.PixelRatio())));
-        Bild Symbol = MondBild(Symbole.Phase(Phase), Pixel);
-        Symbol.Dichte = static_cast<double>(Pixel) / Zeilenhoehe;
-        if (Einstellung.Schwarzweiss) Graustufen(Symbol);
-        Leinwand.DrawImage(checked_sub(InhaltRechts, Zeilenhoehe), ZeileOben, Symbol);
+        Leinwand.DrawImage(checked_sub(InhaltRechts, Zeilenhoehe), ZeileOben,
+                           Symbole.Abbild(Phase, Pixel, Zeilenhoehe, Einstellung.Schwarzweiss));
     }
 }
