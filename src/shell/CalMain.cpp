@@ -36,6 +36,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPageSize>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -68,6 +69,22 @@ QList<QKeySequence> TastenMit(QKeySequence::StandardKey Standard, const QKeySequ
     if (!Tasten.contains(Zusatz)) Tasten.append(Zusatz);
     return Tasten;
 }
+
+// The printer's paper as it was, put back when a command that proposed its
+// own ends: the flight diary and a sheet without a paper of its own print on it.
+class PapierZurueck {
+public:
+    explicit PapierZurueck(bool An) : An(An), Vorher(Drucker().pageLayout().pageSize()) {}
+    ~PapierZurueck() {
+        if (An) Drucker().setPageSize(Vorher);
+    }
+    PapierZurueck(const PapierZurueck&) = delete;
+    PapierZurueck& operator=(const PapierZurueck&) = delete;
+
+private:
+    bool An;
+    QPageSize Vorher;
+};
 
 }  // namespace
 
@@ -541,6 +558,7 @@ void TMainForm::MainMenuDruckenClick() {
     const bool Eigene = EigeneBlattForm(AktuelleEinstellung);
     const BlattFormTyp Form = BlattForm(AktuelleEinstellung);
     // The dialog proposes the settings' paper; the one the user picks is drawn on.
+    const PapierZurueck Zurueck(Eigene);
     if (Eigene) Drucker().setPageSize(Seitengroesse(Form.SeitenBreite, Form.SeitenHoehe));
     Drucker().setPageOrientation(Eigene ? Seitenlage(Form.SeitenBreite, Form.SeitenHoehe) : QPageLayout::Landscape);
     DruckdateiVorschlagen(*PrintDialog, QString("Jahrbogen-%1.pdf").arg(AktuelleEinstellung.Jahr));
@@ -599,6 +617,7 @@ void TMainForm::MainMenuPosterClick() {
             PosterDrucken(AktuelleEinstellung, MondBilder, Termine, Seiten.Seiten, PosterName(AktuelleEinstellung, Kachel));
         }))
         return;
+    const PapierZurueck Zurueck(true);
     Drucker().setPageSize(Seitengroesse(Breite, Hoehe));
     Drucker().setPageOrientation(Seitenlage(Breite, Hoehe));
     DruckdateiVorschlagen(*PrintDialog, QString("Jahrbogen-%1-Poster.pdf").arg(AktuelleEinstellung.Jahr));

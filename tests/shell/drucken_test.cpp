@@ -352,3 +352,33 @@ TEST_F(Drucken, SavingAsPdfProposesTheYearInTheDocumentsFolderAndWritesOneLandsc
     EXPECT_FALSE(QFileInfo::exists(Drucker().outputFileName())) << "the printer is not used";
     qputenv("HOME", HeimVorher);
 }
+
+TEST_F(Drucken, AChosenPaperIsProposedDrawnOnAndGivenBackAfterThePrint) {
+    // Upright A3, half a year a page: the dialog proposes it, the file gets two
+    // A3 pages, and the printer keeps its paper for the flight diary.
+    auto f = StartenUndZeigen();
+    AktuelleEinstellung.Papier = 1;
+    AktuelleEinstellung.Hochformat = true;
+    AktuelleEinstellung.Aufteilung = 2;
+    QFile::remove(Pdf());
+    Drucker().setPageSize(QPageSize(QPageSize::A4));
+    QPageSize Vorgeschlagen;
+    QPageLayout::Orientation Lage = QPageLayout::Landscape;
+    QTimer Takt;
+    Takt.setInterval(10);
+    QObject::connect(&Takt, &QTimer::timeout, [&] {
+        if (!f->PrintDialog->isVisible()) return;
+        Vorgeschlagen = Drucker().pageLayout().pageSize();
+        Lage = Drucker().pageLayout().orientation();
+        f->PrintDialog->accept();
+    });
+    Takt.start();
+    Meldungen m;
+    f->MainMenuDrucken->trigger();
+    EXPECT_EQ(Vorgeschlagen.id(), QPageSize::A3);
+    EXPECT_EQ(Lage, QPageLayout::Portrait);
+    EXPECT_EQ(Seiten(Drucker().outputFileName()), 2);
+    EXPECT_TRUE(Werkzeug("pdfinfo", {Drucker().outputFileName()}).contains("(A3)"));
+    EXPECT_EQ(Drucker().pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_TRUE(m.Texte.empty());
+}
