@@ -279,3 +279,24 @@ TEST_F(Papier, APosterOnA4PagesCoversTheSheetWithItsOverlapEachPageNamed) {
     EXPECT_EQ(Exportieren({"jahresblatt", "--papier", "A2", "--kacheln", "A5", "-o", Pfad("a5.pdf")}).Code, 2);
     EXPECT_EQ(Exportieren({"jahresblatt", "--papier", "A2", "--kacheln", "A4", "-o", Pfad("a2.png")}).Code, 2);
 }
+
+TEST_F(Papier, AnA0PdfStaysVectorWithItsFontsEmbeddedAndEachMoonIconOnePicture) {
+    const QString Pdf = Blatt("a0.pdf", {"--papier", "A0"});
+    int Gezeichnet = 0;
+    QStringList Bilder;
+    for (const QString& z : Werkzeug("pdfimages", {"-list", Pdf}).split('\n')) {
+        const QStringList Felder = z.simplified().split(' ');
+        if (Felder.size() < 11 || Felder[2] != "image") continue;
+        ++Gezeichnet;
+        if (!Bilder.contains(Felder[10])) Bilder.append(Felder[10]);
+    }
+    EXPECT_GT(Gezeichnet, 40);
+    EXPECT_EQ(Bilder.size(), 4) << Bilder.join(' ').toStdString();
+    const QStringList Schriften = Werkzeug("pdffonts", {Pdf}).split('\n').mid(2);
+    for (const QString& s : Schriften) {
+        if (!s.trimmed().isEmpty()) {
+            EXPECT_TRUE(s.contains(QRegularExpression("\\s+yes\\s+(no|yes)\\s+yes\\s+"))) << s.toStdString();
+        }
+    }
+    EXPECT_TRUE(Werkzeug("pdftotext", {Pdf, "-"}).contains("Neujahr"));
+}
