@@ -1,9 +1,8 @@
-// The user's guide: the README's part for users (everything before its
-// "## Development") as one HTML file, its pictures embedded, so that it opens
-// in any browser from wherever it is installed. Knows the Markdown the README
-// uses: headings, paragraphs, nested lists, indented code, tables, pictures,
-// links and `code`.
-//   gen_handbuch <README.md> <Benutzerhandbuch.html>
+// The user's guide: docs/Benutzerhandbuch.md as one HTML file, its pictures
+// embedded, so that it opens in any browser from wherever it is installed.
+// Knows the Markdown the guide uses: headings, paragraphs, nested lists,
+// indented code, tables, pictures, links and `code`.
+//   gen_handbuch <Benutzerhandbuch.md> <Benutzerhandbuch.html>
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -16,7 +15,7 @@ namespace {
 
 using Zeilen = std::vector<std::string>;
 
-std::string Ordner;  // the README's, where its pictures' paths start
+std::string Ordner;  // the guide's, where its pictures' paths start
 
 std::string DateiLesen(const std::string& Name, bool& Gut) {
     std::ifstream Ein(Name, std::ios::binary);
@@ -55,7 +54,7 @@ std::string Maskiert(const std::string& Text) {
 
 bool Fehlschlag = false;
 
-// A picture of the README's folder as a data address.
+// A picture of the guide's folder as a data address.
 std::string Bildquelle(const std::string& Pfad) {
     bool Gut = false;
     const std::string Daten = DateiLesen(Ordner + "/" + Pfad, Gut);
@@ -184,26 +183,25 @@ void Bloecke(const Zeilen& z, std::string& Html) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: gen_handbuch <README.md> <Benutzerhandbuch.html>\n";
+        std::cerr << "usage: gen_handbuch <Benutzerhandbuch.md> <Benutzerhandbuch.html>\n";
         return 2;
     }
-    const std::string Readme = argv[1];
-    const std::size_t Trenner = Readme.find_last_of('/');
-    Ordner = Trenner == std::string::npos ? "." : Readme.substr(0, Trenner);
+    const std::string Quelle = argv[1];
+    const std::size_t Trenner = Quelle.find_last_of('/');
+    Ordner = Trenner == std::string::npos ? "." : Quelle.substr(0, Trenner);
     bool Gut = false;
-    std::istringstream Ein(DateiLesen(Readme, Gut));
+    std::istringstream Ein(DateiLesen(Quelle, Gut));
     if (!Gut) {
-        std::cerr << "gen_handbuch: " << Readme << " cannot be read\n";
+        std::cerr << "gen_handbuch: " << Quelle << " cannot be read\n";
         return 1;
     }
     Zeilen z;
     for (std::string l; std::getline(Ein, l);) {
         if (!l.empty() && l.back() == '\r') l.pop_back();
-        if (l.rfind("## Development", 0) == 0) break;
         z.push_back(l);
     }
     std::string Html =
-        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<title>Jahrbogen: Benutzerhandbuch</title>\n<style>\n"
         "body { font-family: sans-serif; max-width: 60em; margin: 1em auto; padding: 0 1em; line-height: 1.4; }\n"
         "img { max-width: 100%; border: 1px solid #ccc; }\n"

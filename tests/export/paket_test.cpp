@@ -91,21 +91,19 @@ TEST_F(Paket, InstallationPutsProgramsDesktopEntryAndIconInPlace) {
         EXPECT_EQ(qAlpha(Icon.pixel(Groesse / 2, Groesse / 2)), 255);
     }
 
-    // The user's guide where the installed program looks for it: the README's part for
-    // users with its five pictures inside.
+    // The user's guide where the installed program looks for it: the German guide
+    // with every one of its pictures inside.
     const QString Handbuch = Ziel + "/share/doc/jahrbogen/Benutzerhandbuch.html";
     EXPECT_EQ(HandbuchOrteBeim((Ziel + "/bin").toStdString())[1], Handbuch.toStdString());
     QFile Guide(Handbuch);
     ASSERT_TRUE(Guide.open(QIODevice::ReadOnly));
     const QString Html = QString::fromUtf8(Guide.readAll());
-    for (const char* Teil : {"<h1>Jahrbogen</h1>", "<h2>Using the program</h2>", "<h2>Where the settings live</h2>"})
-        EXPECT_TRUE(Html.contains(Teil)) << Teil;
-    EXPECT_FALSE(Html.contains("<h2>Development</h2>"));
-    // Every picture of the README's part for users, inside the page.
-    QFile Liesmich(QStringLiteral(JAHRBOGEN_SOURCE_DIR "/README.md"));
-    ASSERT_TRUE(Liesmich.open(QIODevice::ReadOnly));
-    const QString Nutzer = QString::fromUtf8(Liesmich.readAll()).section("## Development", 0, 0);
-    EXPECT_EQ(Html.count("<img src=\"data:image/png;base64,"), Nutzer.count("](docs/"));
+    for (const char* Teil : {"<html lang=\"de\">", "<h1>Jahrbogen – Benutzerhandbuch</h1>", "<h2>Das Fenster</h2>",
+                             "<h2>Wo die Einstellungen liegen</h2>"})
+        EXPECT_TRUE(Html.contains(QString::fromUtf8(Teil))) << Teil;
+    QFile Quelle(QStringLiteral(JAHRBOGEN_SOURCE_DIR "/docs/Benutzerhandbuch.md"));
+    ASSERT_TRUE(Quelle.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Html.count("<img src=\"data:image/png;base64,"), QString::fromUtf8(Quelle.readAll()).count("!["));
 
     const Lauf Version = Starten(Ziel + "/bin/jahrbogen-export", {"--version"});
     EXPECT_EQ(Version.Code, 0);
@@ -165,8 +163,8 @@ TEST_F(Paket, DebianPackageNamesItsDependenciesAndItsProgramsRun) {
     FensterprogrammStartet(Pfad("wurzel/usr/bin/jahrbogen"));
 }
 
-// The guide's converter on a README of its own: what each kind of line becomes.
-TEST_F(Paket, TheGuideIsTheReadmesPartForUsersAsHtmlWithItsPicturesInside) {
+// The guide's converter on a guide of its own: what each kind of line becomes.
+TEST_F(Paket, TheGuideIsOneHtmlFileWithItsPicturesInside) {
     ASSERT_TRUE(QDir().mkpath(Pfad("quelle/docs")));
     QImage Punkt(2, 2, QImage::Format_RGB32);
     Punkt.fill(Qt::red);
@@ -175,15 +173,15 @@ TEST_F(Paket, TheGuideIsTheReadmesPartForUsersAsHtmlWithItsPicturesInside) {
     ASSERT_TRUE(Bild.open(QIODevice::ReadOnly));
     const QString Base64 = QString::fromLatin1(Bild.readAll().toBase64());
     const auto Schreiben = [&](const QByteArray& Text) {
-        QFile f(Pfad("quelle/README.md"));
+        QFile f(Pfad("quelle/Handbuch.md"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(Text);
     };
     Schreiben("# Titel\r\nEin Absatz mit `code <x>` und <b> & \"Zeichen\",\nzwei Zeilen, [ein Verweis](https://example.org/).\n\n"
               "![Ein Bild](docs/bild.png)\n\n"
               "- Punkt eins\n  weiter\n  - innen\n- Punkt zwei:\n\n      eingerueckter Code\n\n        tiefer\n\n"
-              "| A | B |\n|---|---|\n| 1 | `2` |\n\n    Code oben\n\n## Development\n\ngeheim\n");
-    const Lauf g = Starten(GEN_HANDBUCH, {Pfad("quelle/README.md"), Pfad("aus.html")});
+              "| A | B |\n|---|---|\n| 1 | `2` |\n\n    Code oben\n");
+    const Lauf g = Starten(GEN_HANDBUCH, {Pfad("quelle/Handbuch.md"), Pfad("aus.html")});
     ASSERT_EQ(g.Code, 0) << g.Fehler.toStdString();
     QFile Aus(Pfad("aus.html"));
     ASSERT_TRUE(Aus.open(QIODevice::ReadOnly));
@@ -199,12 +197,10 @@ TEST_F(Paket, TheGuideIsTheReadmesPartForUsersAsHtmlWithItsPicturesInside) {
         "<pre><code>Code oben\n</code></pre>\n</body>",
     };
     for (const QString& s : Soll) EXPECT_TRUE(Html.contains(s)) << s.toStdString() << "\nin\n" << Html.toStdString();
-    EXPECT_FALSE(Html.contains("Development"));
-    EXPECT_FALSE(Html.contains("geheim"));
 
     // A picture that is not there fails the build's step, naming it; no file is left.
     Schreiben("# Titel\n\n![Fehlt](docs/fehlt.png)\n");
-    const Lauf f = Starten(GEN_HANDBUCH, {Pfad("quelle/README.md"), Pfad("fehlt.html")});
+    const Lauf f = Starten(GEN_HANDBUCH, {Pfad("quelle/Handbuch.md"), Pfad("fehlt.html")});
     EXPECT_EQ(f.Code, 1);
     EXPECT_TRUE(f.Fehler.contains("docs/fehlt.png")) << f.Fehler.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Pfad("fehlt.html")));

@@ -70,7 +70,7 @@ GROESSE=$((${GROESSE:-0}))
 KIB=$(du -sk --apparent-size "$INST" | cut -f1)
 [ -n "$GROESSE" ] && [ "$GROESSE" -gt $((KIB * 9 / 10)) ] && [ "$GROESSE" -lt $((KIB * 11 / 10)) ] \
   || fehler "the uninstall entry's EstimatedSize ($GROESSE) is not the installed size ($KIB KiB)"
-grep -q '<h2>Using the program</h2>' "$INST/Benutzerhandbuch.html" || fehler "no user's guide beside the program"
+grep -q '<h2>Das Fenster</h2>' "$INST/Benutzerhandbuch.html" || fehler "no user's guide beside the program"
 schritt "installed silently in $(dauer "$start")"
 
 EXPORT='C:\Program Files\Jahrbogen\jahrbogen-export.exe'
