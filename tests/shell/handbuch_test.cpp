@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -41,8 +42,9 @@ void Menueintraege(const QList<QAction*>& Aktionen, std::set<QString>& Namen) {
     }
 }
 
-// A window's title, its groups' titles and its buttons' captions (those with a
-// word); not those of Qt's own dialogs that it keeps (the print dialog).
+// A window's title, its groups' titles, its buttons' captions (those with a word)
+// and its fields' labels (without their colon); not those of Qt's own dialogs
+// that it keeps (the print dialog).
 void Beschriftungen(const QWidget& Fenster, std::set<QString>& Namen) {
     Namen.insert(Einfach(Fenster.windowTitle()));
     for (const QGroupBox* g : Fenster.findChildren<QGroupBox*>())
@@ -51,6 +53,8 @@ void Beschriftungen(const QWidget& Fenster, std::set<QString>& Namen) {
         const QString Text = Einfach(b->text());
         if (b->window() == &Fenster && Text.contains(QRegularExpression("\\w"))) Namen.insert(Text);
     }
+    for (const QLabel* l : Fenster.findChildren<QLabel*>())
+        if (l->window() == &Fenster && l->buddy()) Namen.insert(Einfach(l->text()).remove(QRegularExpression(":$")));
 }
 
 }  // namespace
