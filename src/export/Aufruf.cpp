@@ -1,5 +1,6 @@
 #include "export/Aufruf.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <functional>
@@ -224,6 +225,7 @@ void AufrufPruefen(AufrufTyp& Aufruf, const GegebenTyp& Gegeben) {
         throw EAufruf(std::string(B.Quellen.front().Zeitraeume ? "--zeitraeume" : "--termine") +
                       " und --keine-termine schließen einander aus");
     }
+    if (B.KeineTermine && B.Schulferien) throw EAufruf("--schulferien und --keine-termine schließen einander aus");
     if (Breite.has_value() != Laenge.has_value()) {
         throw EAufruf("--breitengrad und --laengengrad gehören zusammen");
     }
@@ -337,6 +339,7 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
              B.Quellen.push_back(DateiQuelle(v, B.Quellen.size()));
              B.Quellen.back().Zeitraeume = true;
          }}},
+        {"--schulferien", {false, true, [&](const std::string&) { B.Schulferien = true; }}},
         {"--keine-termine", {false, true, [&](const std::string&) { B.KeineTermine = true; }}},
         {"--offline", {false, true, [&](const std::string&) { Aufruf.Offline = true; }}},
         {"--pixel", {true, Blatt, [&](const std::string& v) {
@@ -446,6 +449,21 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
 void BlattOptionenAnwenden(const BlattOptionenTyp& O, EinstellTyp& E) {
     for (const auto& [Schluessel, Wert] : O.Werte) EinstellZahlSetzen(EinstellZeile(Schluessel), E, Wert);
     if (!O.Quellen.empty()) E.QuellenZusatz = O.Quellen;
+    if (O.Schulferien) {
+        // Beside the sources of the call, or else the shown ones of the settings; a stored
+        // source of school holidays keeps its name and colour.
+        std::vector<TerminQuelleTyp> Quellen = QuellenDerEinstellung(E);
+        const bool Gezeigt = std::any_of(Quellen.begin(), Quellen.end(),
+                                         [](const TerminQuelleTyp& q) { return q.Art == QuellenArt::Schulferien; });
+        if (!Gezeigt) {
+            const auto Gespeichert = std::find_if(E.Quellen.begin(), E.Quellen.end(), [](const TerminQuelleTyp& q) {
+                return q.Art == QuellenArt::Schulferien;
+            });
+            Quellen.push_back(Gespeichert != E.Quellen.end() ? *Gespeichert : SchulferienQuelle(Quellen.size()));
+            Quellen.back().An = true;
+        }
+        E.QuellenZusatz = std::move(Quellen);
+    }
     if (O.KeineTermine) E.TermineAnzeigen = false;
 }
 
@@ -534,6 +552,8 @@ Allgemein:
   --zeitraeume DATEI       wie --termine, aber die Termine der Datei sind
                            Zeiträume (Ferien, Urlaub), als Balken gezeichnet;
                            auch mehrfach und neben --termine
+  --schulferien            dazu die Schulferien des Landes der Region (aus der
+                           Tabelle des Programms), als Balken gezeichnet
   --keine-termine          keine eigenen Termine, auch wenn gespeichert
   -o DATEI, --ausgabe DATEI
                            die Ausgabedatei; ihre Endung wählt das Format

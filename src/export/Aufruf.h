@@ -31,6 +31,7 @@ struct BlattOptionenTyp {
     std::map<std::string, int32_t> Werte;
     std::vector<TerminQuelleTyp> Quellen;      // --termine and --zeitraeume, in the order given
     bool                   KeineTermine = false;
+    bool                   Schulferien = false;  // --schulferien: the built-in school holidays beside the sources
     // The value of a key, none when it was not named.
     std::optional<int32_t> Wert(const std::string& Schluessel) const;
 };

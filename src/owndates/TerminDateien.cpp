@@ -4,9 +4,11 @@
 #include <iterator>
 
 #include "owndates/Abonnement.h"
+#include "owndates/Schulferien.h"
 #include "platform/System.h"
 #include "platform/checked.h"
 #include "settings/Einstell.h"
+#include "settings/Quellen.h"
 #include "text/l_str.h"
 
 namespace {
@@ -33,6 +35,12 @@ std::string Zeilenfehler(const std::vector<TerminZeilenfehlerTyp>& Fehler) {
 TerminDateiErgebnisTyp TerminDateiLesen(const std::string& Datei, const DatumTyp& Von, const DatumTyp& Bis,
                                         int32_t Zeitzone, const std::atomic<bool>* Abbruch) {
     TerminDateiErgebnisTyp Ergebnis;
+    if (int32_t Region = 0; IstSchulferienOrt(Datei, Region)) {
+        SchulferienErgebnisTyp Ferien = SchulferienLesen(Region, Von, Bis);
+        Ergebnis.Termine = std::move(Ferien.Termine);
+        Ergebnis.Meldung = std::move(Ferien.Meldung);
+        return Ergebnis;
+    }
     const std::string Name = "Eigene Termine: " + Anzeigename(Datei);
     // An address is read from its kept copy, an iCalendar file with a limit of its own.
     const bool Adresse = IstAdresse(Datei);

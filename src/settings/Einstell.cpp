@@ -117,7 +117,8 @@ std::vector<TerminQuelleTyp> QuellenDerEinstellung(const EinstellTyp& Einstellun
 
 std::vector<std::string> TerminDateienDerEinstellung(const EinstellTyp& Einstellung) {
     std::vector<std::string> Dateien;
-    for (const TerminQuelleTyp& Quelle : QuellenDerEinstellung(Einstellung)) Dateien.push_back(Quelle.Ort);
+    for (const TerminQuelleTyp& Quelle : QuellenDerEinstellung(Einstellung))
+        Dateien.push_back(Quelle.Art == QuellenArt::Schulferien ? SchulferienOrt(Einstellung.Region) : Quelle.Ort);
     return Dateien;
 }
 

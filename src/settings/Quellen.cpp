@@ -3,6 +3,8 @@
 #include "settings/l_regist.h"
 #include "text/l_str.h"
 
+#include <climits>
+#include <optional>
 #include <utility>
 
 bool operator==(const TerminQuelleTyp& a, const TerminQuelleTyp& b) {
@@ -112,4 +114,28 @@ void QuellenSpeichern(const std::vector<TerminQuelleTyp>& Quellen, const std::ve
         Ganz("An", q.An ? 1 : 0);
         Ganz("Zeitraeume", q.Zeitraeume ? 1 : 0);
     }
+}
+
+namespace {
+constexpr const char* SchulferienSchema = "schulferien:";
+}
+
+TerminQuelleTyp SchulferienQuelle(std::size_t Index) {
+    TerminQuelleTyp Quelle;
+    Quelle.Art = QuellenArt::Schulferien;
+    Quelle.Name = "Schulferien";
+    Quelle.Farbe = QuellenVorgabeFarbe(Index);
+    Quelle.Zeitraeume = true;
+    return Quelle;
+}
+
+std::string SchulferienOrt(int32_t Region) { return SchulferienSchema + CnvIntToStr(Region); }
+
+bool IstSchulferienOrt(const std::string& Ort, int32_t& Region) {
+    const std::size_t Laenge = std::char_traits<char>::length(SchulferienSchema);
+    if (Ort.compare(0, Laenge, SchulferienSchema) != 0) return false;
+    const std::optional<int64_t> Zahl = GanzeZahl(Ort.substr(Laenge));
+    if (!Zahl || *Zahl < 0 || *Zahl > INT32_MAX) return false;
+    Region = static_cast<int32_t>(*Zahl);
+    return true;
 }

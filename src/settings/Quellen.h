@@ -36,6 +36,17 @@ QuellenArt QuellenArtDesOrts(const std::string& Ort);
 // shown, its dates written into the line.
 TerminQuelleTyp DateiQuelle(const std::string& Ort, std::size_t Index);
 
+// The built-in school holidays of the sheet's Land as a source: named
+// "Schulferien", without a place, coloured by its place in the list, shown,
+// its dates periods.
+TerminQuelleTyp SchulferienQuelle(std::size_t Index);
+// The built-in school holidays in the list of places read (TerminDateienDerEinstellung):
+// "schulferien:" and the sheet's region mask, a name no file of the user's
+// is given by the program.
+std::string SchulferienOrt(int32_t Region);
+// Whether Ort is that place; Region its region mask.
+bool IstSchulferienOrt(const std::string& Ort, int32_t& Region);
+
 // Whether the list says no more than the two files of the earlier settings
 // (a calendar file, then a date list, each at most once, as DateiQuelle makes
 // them); only such a list is kept in the two keys alone, so that an earlier

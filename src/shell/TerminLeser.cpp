@@ -10,6 +10,7 @@
 
 #include "owndates/Abonnement.h"
 #include "platform/QtText.h"
+#include "settings/Quellen.h"
 
 TerminLeser::TerminLeser(std::function<void(const TermineGelesenTyp&)> Fertig_, QObject* Eltern)
     : QObject(Eltern), Fertig(std::move(Fertig_)), Waechter(new QFileSystemWatcher(this)) {
@@ -58,6 +59,7 @@ void TerminLeser::Beobachten() {
     if (!Waechter->directories().isEmpty()) Waechter->removePaths(Waechter->directories());
     QStringList Pfade;
     for (const std::string& Datei : Auftrag.Dateien) {
+        if (int32_t Region = 0; IstSchulferienOrt(Datei, Region)) continue;  // the program's own table
         const QFileInfo Info(Ablage(Datei));
         // A pipe is watched by its name only: watching opens nothing.
         if (Info.exists()) Pfade << Info.absoluteFilePath();

@@ -1,6 +1,6 @@
 #pragma once
 // Runs a table generator into the build folder and compares its output with
-// the committed table, line by line.
+// the committed table (in Ordner of the sources), line by line.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -18,13 +18,14 @@ inline std::string DateiLesen(const std::string& Pfad) {
     return Inhalt.str();
 }
 
-inline void NeuErzeugenUndVergleichen(const std::string& Generator, const std::string& Tabelle) {
+inline void NeuErzeugenUndVergleichen(const std::string& Generator, const std::string& Tabelle,
+                                      const std::string& Ordner = "src/astro/") {
     const std::string Ziel = std::string(JAHRBOGEN_BINARY_DIR) + "/" + Tabelle + ".neu";
     // Without a shell, whose quoting differs between the systems.
     ASSERT_EQ(QProcess::execute(QString::fromStdString(Generator), QStringList{QString::fromStdString(Ziel)}), 0)
         << Generator << " " << Ziel;
     const std::string Neu = DateiLesen(Ziel);
-    const std::string Alt = DateiLesen(std::string(JAHRBOGEN_SOURCE_DIR) + "/src/astro/" + Tabelle);
+    const std::string Alt = DateiLesen(std::string(JAHRBOGEN_SOURCE_DIR) + "/" + Ordner + Tabelle);
     ASSERT_FALSE(Alt.empty());
     if (Neu == Alt) return;
     std::istringstream a(Alt), n(Neu);

@@ -412,3 +412,39 @@ TEST(AufrufLesen, OwnDatesForEveryCommandWeeksForTheSheet) {
     BlattOptionenAnwenden(AufrufLesen({"tage", "--jahr", "2027", "--keine-termine", "-o", "x.csv"}).Blatt, e);
     EXPECT_TRUE(TerminDateienDerEinstellung(e).empty());
 }
+
+// --schulferien adds the built-in school holidays to the sources of the call,
+// or else to the shown ones of the settings; a stored source of them keeps its colour.
+TEST(AufrufLesen, SchoolHolidaysJoinTheSourcesOfTheCallOrOfTheSettings) {
+    EinstellTyp e{};
+    EinstellVorgabe(e);
+    e.Region = RegionHE;
+    e.TermineAnzeigen = true;
+    e.Quellen.push_back(DateiQuelle("gespeichert.txt", 0));
+    const std::string Ferien = SchulferienOrt(RegionHE);
+
+    EinstellTyp Gespeichert = e;
+    BlattOptionenAnwenden(AufrufLesen({"jahresblatt", "--schulferien", "-o", "x.pdf"}).Blatt, Gespeichert);
+    EXPECT_EQ(TerminDateienDerEinstellung(Gespeichert), (std::vector<std::string>{"gespeichert.txt", Ferien}));
+    ASSERT_EQ(Gespeichert.QuellenZusatz.size(), 2u);
+    EXPECT_EQ(Gespeichert.QuellenZusatz[1], SchulferienQuelle(1));
+
+    EinstellTyp Aufgerufen = e;
+    BlattOptionenAnwenden(AufrufLesen({"tage", "--jahr", "2026", "--termine", "a.ics", "--schulferien", "-o", "x.csv"}).Blatt,
+                          Aufgerufen);
+    EXPECT_EQ(TerminDateienDerEinstellung(Aufgerufen), (std::vector<std::string>{"a.ics", Ferien}));
+
+    EinstellTyp Aus = e;
+    TerminQuelleTyp Eigene = SchulferienQuelle(1);
+    Eigene.Farbe = 0x123456;
+    Eigene.An = false;
+    Aus.Quellen.push_back(Eigene);
+    BlattOptionenAnwenden(AufrufLesen({"jahresblatt", "--schulferien", "-o", "x.pdf"}).Blatt, Aus);
+    ASSERT_EQ(Aus.QuellenZusatz.size(), 2u);
+    EXPECT_EQ(Aus.QuellenZusatz[1].Farbe, 0x123456u);
+    EXPECT_TRUE(Aus.QuellenZusatz[1].An);
+
+    EXPECT_EQ(Fehler({"tage", "--jahr", "2027", "--schulferien", "--keine-termine", "-o", "x.csv"}),
+              "--schulferien und --keine-termine schließen einander aus");
+    EXPECT_NE(HilfeText().find("--schulferien"), std::string::npos);
+}
