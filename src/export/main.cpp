@@ -16,7 +16,6 @@
 #include "export/Ausgabe.h"
 #include "owndates/Kalenderfarbe.h"
 #include "owndates/TerminDateien.h"
-#include "owndates/Abonnement.h"
 #include "owndates/AbonnementAbruf.h"
 #include "platform/QtText.h"
 #include "platform/System.h"
@@ -48,13 +47,12 @@ void QtMeldung(QtMsgType Art, const QMessageLogContext&, const QString& Text) {
 // The calendar addresses among the sources of own dates, fetched anew into
 // their kept copies; one that cannot be fetched is said and its copy stands.
 void AdressenLaden(const EinstellTyp& Einstellung) {
-    for (const std::string& Ort : TerminDateienDerEinstellung(Einstellung)) {
-        if (!IstAdresse(Ort)) continue;
-        AbrufAuftragTyp Auftrag;
-        Auftrag.Adresse = Ort;
+    std::string Meldung;
+    for (const AbrufAuftragTyp& Auftrag : AbrufAuftraegeDerEinstellung(Einstellung, Meldung)) {
         const AbrufErgebnisTyp Ergebnis = AbonnementAbrufen(Auftrag);
         if (!Ergebnis.Meldung.empty()) std::cerr << Programm << ": " << Ergebnis.Meldung << "\n";
     }
+    if (!Meldung.empty()) std::cerr << Programm << ": " << Meldung << "\n";
 }
 
 }  // namespace

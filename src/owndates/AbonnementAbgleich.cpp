@@ -8,7 +8,9 @@ namespace {
 bool Gleich(const std::vector<AbrufAuftragTyp>& a, const std::vector<AbrufAuftragTyp>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].Adresse != b[i].Adresse || a[i].CaDatei != b[i].CaDatei || a[i].HttpBestaetigt != b[i].HttpBestaetigt)
+        if (a[i].Adresse != b[i].Adresse || a[i].CaDatei != b[i].CaDatei || a[i].HttpBestaetigt != b[i].HttpBestaetigt ||
+            a[i].KontoServer != b[i].KontoServer || a[i].Benutzer != b[i].Benutzer || a[i].Passwort != b[i].Passwort ||
+            a[i].Von.Jahr != b[i].Von.Jahr)
             return false;
     return true;
 }

@@ -10,6 +10,9 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "calendar/L_CALEND.h"
 
 struct AbrufAuftragTyp {
     std::string Adresse;              // https://, webcal://, or http:// when confirmed
@@ -18,6 +21,13 @@ struct AbrufAuftragTyp {
     int32_t     VerbindungMs = 20000;    // until the server's answer begins
     int32_t     GesamtMs = 300000;       // for the whole download, redirects included
     int64_t     Hoechstens = 0;          // bytes, 0: AbonnementHoechstens
+    // A calendar of a CalDAV account (Konto.h) on the server KontoServer: its
+    // events from Von to Bis, asked with the user's name and password.
+    std::string KontoServer;
+    std::string Benutzer;
+    std::string Passwort;
+    DatumTyp    Von{};
+    DatumTyp    Bis{};
 };
 
 struct AbrufErgebnisTyp {
@@ -25,6 +35,17 @@ struct AbrufErgebnisTyp {
     Stand       Ergebnis = Stand::Fehler;
     std::string Meldung;  // when Fehler: names the address and why, and what copy stands
 };
+
+// The failed fetch of Adresse for Grund: its message names the address and
+// the kept copy that stands.
+AbrufErgebnisTyp AbrufGescheitert(const std::string& Adresse, const std::string& Grund);
+
+struct EinstellTyp;
+// What the sources of the settings ask to be fetched for the sheet's year: each
+// address, and each calendar of the account with the password from the
+// system's keychain. Meldung: why the account cannot be asked (no password kept,
+// or no keychain); its calendars then stand from their copies.
+std::vector<AbrufAuftragTyp> AbrufAuftraegeDerEinstellung(const EinstellTyp& Einstellung, std::string& Meldung);
 
 // Fetches now and waits for the end (from any thread; it runs an event loop of
 // its own). Once *Abbruch is set, it stops soon and keeps the old copy.

@@ -45,6 +45,11 @@ void Laden(const SchluesselTyp& s, EinstellTyp& E) {
         break;
     }
     case SchluesselTyp::Quellen: QuellenLaden(E.Quellen); break;
+    case SchluesselTyp::Text: {
+        const std::string Wert = StoreReadStr(s.Schluessel, HKEY_CURRENT_USER);
+        if (!Wert.empty()) E.*s.TextFeld = Wert;
+        break;
+    }
     }
 }
 
@@ -52,6 +57,7 @@ bool FeldGleich(const SchluesselTyp& s, const EinstellTyp& a, const EinstellTyp&
     switch (s.Art) {
     case SchluesselTyp::Datei: return ErsteDatei(a.Quellen, s.DateiArt) == ErsteDatei(b.Quellen, s.DateiArt);
     case SchluesselTyp::Quellen: return a.Quellen == b.Quellen;
+    case SchluesselTyp::Text: return a.*s.TextFeld == b.*s.TextFeld;
     default: return EinstellZahl(s, a) == EinstellZahl(s, b);
     }
 }
@@ -59,8 +65,8 @@ bool FeldGleich(const SchluesselTyp& s, const EinstellTyp& a, const EinstellTyp&
 // Unveraendert: a field this instance has not changed since it read the store;
 // it fills in a missing value only, and a later key only once used.
 void Speichern(const SchluesselTyp& s, const EinstellTyp& E, bool Unveraendert) {
-    if (s.Art == SchluesselTyp::Datei) {
-        const std::string Wert = ErsteDatei(E.Quellen, s.DateiArt);
+    if (s.Art == SchluesselTyp::Datei || s.Art == SchluesselTyp::Text) {
+        const std::string Wert = s.Art == SchluesselTyp::Text ? E.*s.TextFeld : ErsteDatei(E.Quellen, s.DateiArt);
         if (Unveraendert) {
             if (!s.Spaeter || !Wert.empty()) StoreWriteStrUnchanged(s.Schluessel, HKEY_CURRENT_USER, Wert);
         } else if (!s.Spaeter || !Wert.empty() || !StoreReadStr(s.Schluessel, HKEY_CURRENT_USER).empty()) {
@@ -99,6 +105,7 @@ void EinstellVorgabe(EinstellTyp& Einstellung) {
         switch (s.Art) {
         case SchluesselTyp::Zahl: Einstellung.*s.ZahlFeld = Vorgabe(s); break;
         case SchluesselTyp::Schalter: Einstellung.*s.SchalterFeld = Vorgabe(s) != 0; break;
+        case SchluesselTyp::Text: (Einstellung.*s.TextFeld).clear(); break;
         default: Einstellung.Quellen.clear(); break;
         }
     }
@@ -120,6 +127,14 @@ std::vector<std::string> TerminDateienDerEinstellung(const EinstellTyp& Einstell
     for (const TerminQuelleTyp& Quelle : QuellenDerEinstellung(Einstellung))
         Dateien.push_back(Quelle.Art == QuellenArt::Schulferien ? SchulferienOrt(Einstellung.Region) : Quelle.Ort);
     return Dateien;
+}
+
+std::vector<std::string> KontoKalenderDerEinstellung(const EinstellTyp& Einstellung) {
+    std::vector<std::string> Kalender;
+    if (Einstellung.KontoServer.empty()) return Kalender;
+    for (const TerminQuelleTyp& Quelle : Einstellung.Quellen)
+        if (Quelle.Art == QuellenArt::Konto) Kalender.push_back(Quelle.Ort);
+    return Kalender;
 }
 
 double SonnenHoehe(const EinstellTyp& Einstellung) {

@@ -58,6 +58,10 @@ struct EinstellTyp {
     bool        Hochformat;
     int32_t     Aufteilung;
     int32_t     AbMonat;
+    // A CalDAV account: its server and user name (the password lives in the
+    // system's keychain, never here); its calendars are sources of the kind Konto.
+    std::string KontoServer;
+    std::string KontoBenutzer;
     // Sources named for one run only (the export's --termine and --zeitraeume);
     // they replace the stored ones. Never stored.
     std::vector<TerminQuelleTyp> QuellenZusatz;
@@ -93,10 +97,12 @@ void   EinstellLaden(EinstellTyp& Einstellung);
 std::vector<TerminQuelleTyp> QuellenDerEinstellung(const EinstellTyp& Einstellung);
 // Their places (a file's path, an address), in the same order, for the readers.
 std::vector<std::string> TerminDateienDerEinstellung(const EinstellTyp& Einstellung);
+// The addresses of the account's calendars among the sources.
+std::vector<std::string> KontoKalenderDerEinstellung(const EinstellTyp& Einstellung);
 
 // Writes the thirteen stored fields (NeuZeichnen and the run's sources are
 // never stored), and AstroGenau and the later ones (own dates, week numbers,
-// Schwarzweiss, Legende, AbonnementMinuten, the sheet's shape) each when it differs from its
+// Schwarzweiss, Legende, AbonnementMinuten, the sheet's shape, the account) each when it differs from its
 // default or was stored before. A list of
 // sources that says no more than the earlier calendar file and date list is
 // kept in their two keys "TermineKalender" and "TermineListe" alone, any other

@@ -33,6 +33,12 @@ Zeile Datei(const char* Schluessel, QuellenArt Art) {
     return z;
 }
 
+Zeile Text(const char* Schluessel, std::string EinstellTyp::*Feld) {
+    Zeile z{Schluessel, Zeile::Text};
+    z.TextFeld = Feld;
+    return z;
+}
+
 Zeile Spaeter(Zeile z) {
     z.Spaeter = true;
     return z;
@@ -133,6 +139,9 @@ const std::vector<EinstellZeileTyp>& EinstellTabelle() {
                            "Mondphasen) in der letzten Zeile des Blatts oder nicht",
                            "--keine-legende")),
             Spaeter(Zahl("AbonnementMinuten", &EinstellTyp::AbonnementMinuten, 60, 1, 1440)),
+            // The CalDAV account (its password is in the system's keychain).
+            Spaeter(Text("KontoServer", &EinstellTyp::KontoServer)),
+            Spaeter(Text("KontoBenutzer", &EinstellTyp::KontoBenutzer)),
             // The paper's and the layout's names are the export's to read (yearsheet/Blattform).
             Spaeter(Option(Zahl("Papier", &EinstellTyp::Papier, 0, 0, 7), "--papier", FuerBlatt, "P",
                            "A4 (Vorgabe), A3, A2, A1, A0, Letter, Legal oder\n"

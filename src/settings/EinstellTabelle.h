@@ -16,13 +16,15 @@ enum EinstellBefehl : uint8_t { FuerBlatt = 1, FuerTage = 2, FuerFlugbuch = 4 };
 struct EinstellZeileTyp {
     // Zahl: an integer; Schalter: stored as 1 or 0; Datei: the path of one of
     // the two earlier own-date files, kept in the list of sources; Quellen: the
-    // list's number (0 while the two earlier keys say it all) and its keys.
-    enum ArtTyp { Zahl, Schalter, Datei, Quellen };
+    // list's number (0 while the two earlier keys say it all) and its keys;
+    // Text: a text of its own field.
+    enum ArtTyp { Zahl, Schalter, Datei, Quellen, Text };
     const char* Schluessel;
     ArtTyp Art;
     int32_t EinstellTyp::*ZahlFeld = nullptr;
     bool EinstellTyp::*SchalterFeld = nullptr;
     QuellenArt DateiArt = QuellenArt::Liste;
+    std::string EinstellTyp::*TextFeld = nullptr;
     int32_t Vorgabe = 0;                    // of a number; 0 or 1 of a switch
     int32_t (*VorgabeRechnen)() = nullptr;  // a default that is not fixed
     // A stored number outside the range keeps what the field had: a year,

@@ -15,6 +15,7 @@
 #include "settings/Einstell.h"
 #include "settings/l_regist.h"
 #include "shell/EinstellForm.h"
+#include "shell/KontoForm.h"
 #include "shell/TerminLeser.h"
 #include "owndates/Abonnement.h"
 #include "owndates/AbonnementAbgleich.h"
@@ -148,6 +149,7 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     MainMenuExit->setShortcuts(TastenMit(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     N2 = MainMenu1->addMenu("&Einstellungen");
     MainMenuEinstellungen = N2->addAction("&Einstellungen");
+    MainMenuKonto = N2->addAction("&Kalenderkonto (CalDAV)…");
     Ansicht1 = MainMenu1->addMenu("&Ansicht");
     MainMenuZoomIn = Ansicht1->addAction("&Vergrößern");
     // Ctrl+= as well: on a US keyboard "+" is Shift+=.
@@ -168,6 +170,7 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     Befehl(MainMenuPoster, &TMainForm::MainMenuPosterClick);
     Befehl(MainMenuExit, &TMainForm::MainMenuExitClick);
     Befehl(MainMenuEinstellungen, &TMainForm::MainMenuEinstellungenClick);
+    Befehl(MainMenuKonto, &TMainForm::MainMenuKontoClick);
     Befehl(MainMenuZoomIn, &TMainForm::MainMenuZoomInClick);
     Befehl(MainMenuZoomOut, &TMainForm::MainMenuZoomOutClick);
     Befehl(MainMenuZoomNormal, &TMainForm::MainMenuZoomNormalClick);
@@ -361,20 +364,19 @@ void TMainForm::TermineGelesen(const TermineGelesenTyp& Gelesen) {
 }
 
 void TMainForm::AdressenAnfordern() {
-    std::vector<AbrufAuftragTyp> Auftraege;
     std::vector<std::string> Neu;
-    for (const std::string& Ort : TerminDateienDerEinstellung(AktuelleEinstellung)) {
-        if (!IstAdresse(Ort)) continue;
-        AbrufAuftragTyp a;
-        a.Adresse = Ort;
-        Auftraege.push_back(a);
-        Neu.push_back(Ort);
-    }
-    if (Neu == Adressen && (Abgleicher || Neu.empty())) {
-        if (Abgleicher) Abgleicher->Anfordern(Auftraege, AktuelleEinstellung.AbonnementMinuten);
-        return;
-    }
+    for (const std::string& Ort : TerminDateienDerEinstellung(AktuelleEinstellung))
+        if (IstAdresse(Ort)) Neu.push_back(Ort);
+    if (Neu.empty() && !Abgleicher) return;
+    // The keychain is asked only when what is fetched changes, not at every redraw.
+    const std::string Stand = AktuelleEinstellung.KontoServer + "\n" + AktuelleEinstellung.KontoBenutzer + "\n" +
+                              std::to_string(BlattJahr(AktuelleEinstellung.Jahr)) + "\n" +
+                              std::to_string(AktuelleEinstellung.AbonnementMinuten);
+    if (Neu == Adressen && Stand == AdressenStand) return;
     Adressen = std::move(Neu);
+    AdressenStand = Stand;
+    KontoMeldung.clear();
+    const std::vector<AbrufAuftragTyp> Auftraege = AbrufAuftraegeDerEinstellung(AktuelleEinstellung, KontoMeldung);
     if (!Abgleicher)
         Abgleicher = new AbonnementAbgleich(
             [this](const std::vector<AbonnementAbgleichTyp>& e) { Abgefangen([this, &e] { AdressenGeladen(e); }); },
@@ -402,6 +404,7 @@ void TMainForm::AdressenStandZeigen() {
     }
     statusBar()->show();
     QStringList Teile, Meldungen;
+    if (!KontoMeldung.empty()) Meldungen << QText(KontoMeldung);
     for (const std::string& Adresse : Adressen) {
         const AbonnementStandTyp Stand = AbonnementStandLesen(Adresse);
         const auto Fehler = AdressenFehler.find(Adresse);
@@ -543,6 +546,16 @@ void TMainForm::MainMenuEinstellungenClick() {
     EinstellForm->show();
     EinstellForm->raise();
     EinstellForm->activateWindow();
+}
+
+void TMainForm::MainMenuKontoClick() {
+    // Modeless like the settings dialog; a changed account asks the keychain again.
+    if (!KontoForm)
+        KontoForm = new TKontoForm([this] { AdressenStand.clear(); }, this);
+    if (!KontoForm->isVisible()) KontoForm->Laden(AktuelleEinstellung);
+    KontoForm->show();
+    KontoForm->raise();
+    KontoForm->activateWindow();
 }
 
 void TMainForm::FktFlugtagebuchClick() {

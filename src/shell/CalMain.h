@@ -34,6 +34,7 @@ struct AbonnementAbgleichTyp;
 struct EinstellTyp;
 struct TermineGelesenTyp;
 class TerminLeser;
+class TKontoForm;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -53,6 +54,7 @@ public:
     QAction* MainMenuPoster;        // shown once the settings choose a paper larger than A4
     QAction* MainMenuExit;
     QAction* MainMenuEinstellungen;
+    QAction* MainMenuKonto;
     QMenu* N2;
     QMenu* Ansicht1;
     QAction* MainMenuZoomIn;
@@ -71,6 +73,7 @@ public:
     // How old the kept copies of the calendar addresses are, in the status bar;
     // made with the first address (a sheet without addresses has no status bar).
     QLabel* AbonnementStand = nullptr;
+    TKontoForm* KontoForm = nullptr;  // made when first opened
 
     // The panel height last chosen by a zoom command, kept as "Zoom".
     int32_t ZoomHoehe() const { return Zoom; }
@@ -107,6 +110,8 @@ public slots:
     void MainMenuPosterClick();
     void MainMenuExitClick();
     void MainMenuEinstellungenClick();
+    // The CalDAV account and its calendars (TKontoForm).
+    void MainMenuKontoClick();
     void MainMenuZoomInClick();
     void MainMenuZoomOutClick();
     void MainMenuZoomNormalClick();
@@ -154,6 +159,8 @@ private:
     std::map<std::string, TerminBoxTyp> TerminBoxen;  // by file
     AbonnementAbgleich* Abgleicher = nullptr;
     std::vector<std::string> Adressen;                 // asked for now
+    std::string AdressenStand;                         // the account and the year they were asked for
+    std::string KontoMeldung;                          // why the account cannot be asked
     std::map<std::string, std::string> AdressenFehler;  // the last loading's message, by address
     int RadRest = 0;  // wheel turn not yet spent on a zoom step
     // The settings and zoom as read at the start: the end writes only what

@@ -134,8 +134,9 @@ TEST_F(Paket, DebianPackageNamesItsDependenciesAndItsProgramsRun) {
 
     EXPECT_EQ(Starten("dpkg-deb", {"-f", Deb, "Package"}).Aus.trimmed(), "jahrbogen");
     const QString Abhaengig = Starten("dpkg-deb", {"-f", Deb, "Depends"}).Aus;
-    for (const char* Paket : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "qt6-qpa-plugins",
-                              "fonts-liberation2", "qt6-translations-l10n", "libc6"}) {
+    for (const char* Paket : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "libqt6network6",
+                              "libqt6keychain1", "libsecret-1-0", "qt6-qpa-plugins", "fonts-liberation2",
+                              "qt6-translations-l10n", "libc6"}) {
         EXPECT_TRUE(Abhaengig.contains(Paket)) << Paket << " missing in: " << Abhaengig.toStdString();
     }
     const QString Inhalt = Starten("dpkg-deb", {"-c", Deb}).Aus;

@@ -77,7 +77,7 @@ TEST_F(Hauptfenster, CaptionMenuTimerAndComponentsAreThoseOfTheProgram) {
     EXPECT_EQ(Eintraege(f->N1->actions()),
               (std::vector<std::string>{"Flugtagebuch", "Jahrbogen.bmp erzeugen", "Drucken", "Als Poster drucken…",
                                         "Als PDF speichern…", "Exit"}));
-    EXPECT_EQ(Eintraege(f->N2->actions()), std::vector<std::string>{"Einstellungen"});
+    EXPECT_EQ(Eintraege(f->N2->actions()), (std::vector<std::string>{"Einstellungen", "Kalenderkonto (CalDAV)…"}));
     EXPECT_EQ(Eintraege(f->Ansicht1->actions()),
               (std::vector<std::string>{"Vergrößern", "Verkleinern", "Normal (100%)", "Einpassen"}));
     EXPECT_EQ(Eintraege(f->Hilfe1->actions()), (std::vector<std::string>{"Benutzerhandbuch", "Über Jahrbogen"}));
@@ -88,7 +88,7 @@ TEST_F(Hauptfenster, CaptionMenuTimerAndComponentsAreThoseOfTheProgram) {
     EXPECT_EQ(Kuerzel(f->N1->actions()), "f dopx");
     // The poster's command only once a paper larger than A4 is chosen.
     EXPECT_FALSE(f->MainMenuPoster->isVisible());
-    EXPECT_EQ(Kuerzel(f->N2->actions()), "e");
+    EXPECT_EQ(Kuerzel(f->N2->actions()), "ek");
     EXPECT_EQ(Kuerzel(f->Ansicht1->actions()), "vkne");
     EXPECT_EQ(Kuerzel(f->Hilfe1->actions()), "bü");
     // The platform's standard shortcuts (Ctrl+Q where it has none for Exit); the hidden

@@ -23,6 +23,8 @@ inline std::vector<std::pair<std::string, std::string>> Felder(const EinstellTyp
     for (const EinstellZeileTyp& z : EinstellTabelle())
         if (z.Art == EinstellZeileTyp::Zahl || z.Art == EinstellZeileTyp::Schalter)
             f.emplace_back(z.Schluessel, std::to_string(EinstellZahl(z, E)));
+        else if (z.Art == EinstellZeileTyp::Text)
+            f.emplace_back(z.Schluessel, E.*z.TextFeld);
     f.emplace_back("Quellen", QuellenText(E.Quellen));
     f.emplace_back("NeuZeichnen", E.NeuZeichnen ? "1" : "0");
     f.emplace_back("QuellenZusatz", QuellenText(E.QuellenZusatz));

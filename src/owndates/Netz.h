@@ -1,0 +1,58 @@
+#pragma once
+// What the readers of calendar servers share: the TLS settings a user's trust
+// gives, the user's words for what failed, the rules of redirects, and one
+// request answered whole in memory (a CalDAV server's answers).
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QSslConfiguration>
+#include <QUrl>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSslError;
+
+std::string NetzGenannt(const std::string& Text);  // „Text“
+std::string NetzSekunden(int64_t Ms);              // "20 s", "0,5 s"
+std::string NetzMegabyte(int64_t Bytes);
+
+// The system's certificates and, beside them, those of SSL_CERT_FILE and of
+// CaDatei (either may be empty); Grund says why a named file gave none.
+QSslConfiguration NetzTls(const std::string& CaDatei, std::string& Grund);
+// Why the server's certificate was refused.
+std::string NetzTlsGrund(const QList<QSslError>& Fehler);
+// Why a request without an HTTP answer failed.
+std::string NetzFehlerGrund(const QNetworkReply& Antwort);
+// Why an HTTP status other than success is no answer.
+std::string NetzStatusGrund(int Status, const QString& Satz);
+
+// Whether Status is a redirect; then Ziel is where it leads, or Grund why it
+// is not followed: at most five, never from https to http, http only on the
+// server of a confirmed http address.
+bool NetzUmleitung(int Status, const QUrl& Von, const QByteArray& Location, int Bisher, QUrl& Ziel,
+                   std::string& Grund);
+
+struct NetzAntwortTyp {
+    int        Status = 0;
+    QByteArray Koerper;
+    std::string Grund;  // why there is no answer; empty when Status came
+};
+
+struct NetzAnfrageTyp {
+    QByteArray Methode = "GET";
+    QUrl       Url;
+    QByteArray Koerper;
+    QList<QPair<QByteArray, QByteArray>> Kopfzeilen;
+    QByteArray Anmeldung;     // the Authorization header, sent to Url's server only
+    int32_t    VerbindungMs = 20000;
+    int32_t    GesamtMs = 300000;
+    int64_t    Hoechstens = 0;  // bytes of the answer
+};
+
+// One request with its redirects, the answer held whole; Abbruch calls it off.
+NetzAntwortTyp NetzAnfragen(QNetworkAccessManager& Netz, const QSslConfiguration& Tls, NetzAnfrageTyp Anfrage,
+                            const std::atomic<bool>* Abbruch);

@@ -1,0 +1,196 @@
+#include "shell/KontoForm.h"
+
+#include <QColor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <utility>
+#include <vector>
+
+#include "platform/QtText.h"
+#include "platform/Schluesselbund.h"
+#include "settings/Einstell.h"
+#include "settings/Quellen.h"
+
+namespace {
+
+constexpr int AdresseRolle = Qt::UserRole;
+constexpr int FarbeRolle = Qt::UserRole + 1;  // the server's colour, where it gives one
+
+}  // namespace
+
+TKontoForm::TKontoForm(std::function<void()> Uebernommen_, QWidget* Eltern)
+    : QDialog(Eltern), Uebernommen(std::move(Uebernommen_)) {
+    setWindowTitle("Kalenderkonto (CalDAV)");
+    auto* ServerLabel = new QLabel("Se&rver:", this);
+    ServerEdit = new QLineEdit(this);
+    ServerEdit->setPlaceholderText("https://kalender.example.org/");
+    ServerLabel->setBuddy(ServerEdit);
+    auto* BenutzerLabel = new QLabel("&Benutzername:", this);
+    BenutzerEdit = new QLineEdit(this);
+    BenutzerLabel->setBuddy(BenutzerEdit);
+    auto* PasswortLabel = new QLabel("&Passwort:", this);
+    PasswortEdit = new QLineEdit(this);
+    PasswortEdit->setEchoMode(QLineEdit::Password);
+    PasswortLabel->setBuddy(PasswortEdit);
+    SuchenButton = new QPushButton("Kalender &suchen", this);
+    auto* KalenderLabel = new QLabel("&Kalender des Kontos:", this);
+    KalenderListe = new QListWidget(this);
+    KalenderLabel->setBuddy(KalenderListe);
+    StandLabel = new QLabel(this);
+    StandLabel->setWordWrap(true);
+    OkBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "&OK", this);
+    OkBitBtn->setDefault(true);
+    AbbruchBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "&Abbrechen", this);
+
+    auto* g = new QGridLayout;
+    g->addWidget(ServerLabel, 0, 0);
+    g->addWidget(ServerEdit, 0, 1);
+    g->addWidget(BenutzerLabel, 1, 0);
+    g->addWidget(BenutzerEdit, 1, 1);
+    g->addWidget(PasswortLabel, 2, 0);
+    g->addWidget(PasswortEdit, 2, 1);
+    g->addWidget(SuchenButton, 3, 1, Qt::AlignLeft);
+    g->setColumnStretch(1, 1);
+    auto* Knoepfe = new QHBoxLayout;
+    Knoepfe->addStretch(1);
+    Knoepfe->addWidget(OkBitBtn);
+    Knoepfe->addWidget(AbbruchBitBtn);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(g);
+    v->addWidget(KalenderLabel);
+    v->addWidget(KalenderListe, 1);
+    v->addWidget(StandLabel);
+    v->addLayout(Knoepfe);
+    resize(520, 420);
+
+    connect(SuchenButton, &QPushButton::clicked, this, &TKontoForm::SuchenButtonClick);
+    connect(OkBitBtn, &QPushButton::clicked, this, &TKontoForm::OkBitBtnClick);
+    connect(AbbruchBitBtn, &QPushButton::clicked, this, &TKontoForm::AbbruchBitBtnClick);
+}
+
+TKontoForm::~TKontoForm() {
+    Abbrechen = true;
+    if (Faden.joinable()) Faden.join();
+}
+
+void TKontoForm::Laden(const EinstellTyp& Einstellung) {
+    ServerEdit->setText(QText(Einstellung.KontoServer));
+    BenutzerEdit->setText(QText(Einstellung.KontoBenutzer));
+    PasswortEdit->clear();
+    const bool Gespeichert = !Einstellung.KontoServer.empty() &&
+                             SchluesselbundLesen(KontoPasswortName(Einstellung.KontoServer, Einstellung.KontoBenutzer)).Da;
+    PasswortEdit->setPlaceholderText(Gespeichert ? "(im Schlüsselbund gespeichert)" : "");
+    KalenderGewaehlt = " ";
+    KalenderListe->clear();
+    for (const TerminQuelleTyp& q : Einstellung.Quellen) {
+        if (q.Art != QuellenArt::Konto) continue;
+        KalenderGewaehlt += q.Ort + " ";
+        auto* e = new QListWidgetItem(QText(q.Name), KalenderListe);
+        e->setData(AdresseRolle, QText(q.Ort));
+        e->setData(FarbeRolle, q.Farbe);
+        e->setToolTip(QText(q.Ort));
+        e->setFlags(e->flags() | Qt::ItemIsUserCheckable);
+        e->setCheckState(Qt::Checked);
+    }
+    StandLabel->clear();
+}
+
+KontoTyp TKontoForm::KontoDerFelder() const {
+    KontoTyp k;
+    k.Server = StdText(ServerEdit->text().trimmed());
+    k.Benutzer = StdText(BenutzerEdit->text().trimmed());
+    k.Passwort = StdText(PasswortEdit->text());
+    if (k.Passwort.empty()) k.Passwort = SchluesselbundLesen(KontoPasswortName(k.Server, k.Benutzer)).Passwort;
+    return k;
+}
+
+void TKontoForm::SuchenButtonClick() {
+    if (Laeuft) return;
+    if (Faden.joinable()) Faden.join();  // its result has come already
+    Laeuft = true;
+    SuchenButton->setEnabled(false);
+    StandLabel->setText("Die Kalender werden gesucht…");
+    Faden = std::thread([this, k = KontoDerFelder()] {
+        KontoSucheTyp s = KontoKalenderSuchen(k, &Abbrechen);
+        QMetaObject::invokeMethod(
+            this, [this, s = std::move(s)] { Gefunden(s); }, Qt::QueuedConnection);
+    });
+}
+
+void TKontoForm::Gefunden(const KontoSucheTyp& Suche) {
+    Laeuft = false;
+    SuchenButton->setEnabled(true);
+    if (!Suche.Meldung.empty()) {
+        StandLabel->setText(QText(Suche.Meldung));
+        return;
+    }
+    KalenderListe->clear();
+    for (const KontoKalenderTyp& k : Suche.Kalender) {
+        auto* e = new QListWidgetItem(QText(k.Name), KalenderListe);
+        e->setData(AdresseRolle, QText(k.Adresse));
+        e->setToolTip(QText(k.Adresse));
+        e->setFlags(e->flags() | Qt::ItemIsUserCheckable);
+        e->setCheckState(KalenderGewaehlt.find(" " + k.Adresse + " ") != std::string::npos ? Qt::Checked
+                                                                                           : Qt::Unchecked);
+        if (k.MitFarbe) {
+            e->setData(FarbeRolle, k.Farbe);
+            QPixmap Farbfeld(14, 14);
+            Farbfeld.fill(QColor::fromRgb(k.Farbe));
+            e->setIcon(Farbfeld);
+        }
+    }
+    StandLabel->setText(QString("%1 Kalender gefunden.").arg(Suche.Kalender.size()));
+}
+
+void TKontoForm::OkBitBtnClick() {
+    const std::string Server = StdText(ServerEdit->text().trimmed());
+    const std::string Benutzer = StdText(BenutzerEdit->text().trimmed());
+    const std::string Name = KontoPasswortName(Server, Benutzer);
+    const std::string Fehler = Server.empty()              ? SchluesselbundLoeschen(
+                                                                 KontoPasswortName(AktuelleEinstellung.KontoServer,
+                                                                                   AktuelleEinstellung.KontoBenutzer))
+                               : PasswortEdit->text().isEmpty() ? std::string()
+                                                                : SchluesselbundSchreiben(Name, StdText(PasswortEdit->text()));
+    if (!Fehler.empty()) {
+        QMessageBox::warning(this, "Jahrbogen", QText("Das Passwort konnte nicht gespeichert werden: " + Fehler + "."));
+        return;
+    }
+    // The account's calendars are sources like any other; one kept keeps what
+    // the user made of it (name, colour, periods) in the settings dialog.
+    std::vector<TerminQuelleTyp> Quellen, Alte;
+    for (const TerminQuelleTyp& q : AktuelleEinstellung.Quellen) (q.Art == QuellenArt::Konto ? Alte : Quellen).push_back(q);
+    bool Gewaehlt = false;
+    for (int i = 0; !Server.empty() && i < KalenderListe->count(); ++i) {
+        const QListWidgetItem* e = KalenderListe->item(i);
+        if (e->checkState() != Qt::Checked) continue;
+        TerminQuelleTyp q;
+        q.Art = QuellenArt::Konto;
+        q.Name = StdText(e->text());
+        q.Ort = StdText(e->data(AdresseRolle).toString());
+        q.Farbe = e->data(FarbeRolle).isValid() ? e->data(FarbeRolle).toUInt() : QuellenVorgabeFarbe(Quellen.size());
+        for (const TerminQuelleTyp& a : Alte)
+            if (a.Ort == q.Ort) q = a;
+        Quellen.push_back(q);
+        Gewaehlt = true;
+    }
+    AktuelleEinstellung.KontoServer = Server;
+    AktuelleEinstellung.KontoBenutzer = Server.empty() ? std::string() : Benutzer;
+    AktuelleEinstellung.Quellen = std::move(Quellen);
+    // Choosing a calendar shows the own dates, as choosing a file does.
+    if (Gewaehlt) AktuelleEinstellung.TermineAnzeigen = true;
+    AktuelleEinstellung.NeuZeichnen = true;
+    PasswortEdit->clear();
+    hide();
+    if (Uebernommen) Uebernommen();
+}
+
+void TKontoForm::AbbruchBitBtnClick() { hide(); }

@@ -1,0 +1,58 @@
+#pragma once
+// The dialog of the CalDAV account: server, user name and password (kept in
+// the system's keychain only), the account's calendars found on the server,
+// each shown with its name and colour and chosen as a source of own dates.
+#include <QDialog>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "owndates/Konto.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+struct EinstellTyp;
+
+class TKontoForm : public QDialog {
+    Q_OBJECT
+public:
+    // Uebernommen hears each OK that changed the account.
+    explicit TKontoForm(std::function<void()> Uebernommen, QWidget* Eltern = nullptr);
+    // Calls off a search under way and waits for its end.
+    ~TKontoForm() override;
+
+    QLineEdit* ServerEdit;
+    QLineEdit* BenutzerEdit;
+    QLineEdit* PasswortEdit;    // empty while the kept password stands
+    QPushButton* SuchenButton;
+    QListWidget* KalenderListe;  // the calendars found, checked when shown
+    QLabel* StandLabel;          // what the search found, or why nothing
+    QPushButton* OkBitBtn;
+    QPushButton* AbbruchBitBtn;
+
+    // The fields as the settings hold them.
+    void Laden(const EinstellTyp& Einstellung);
+    // Whether a search is under way.
+    bool Sucht() const { return Laeuft; }
+
+public slots:
+    void SuchenButtonClick();
+    // Keeps a typed password in the keychain (a failure is said and nothing
+    // changes), then the account and its chosen calendars in the settings.
+    void OkBitBtnClick();
+    void AbbruchBitBtnClick();
+
+private:
+    KontoTyp KontoDerFelder() const;
+    void Gefunden(const KontoSucheTyp& Suche);
+
+    std::function<void()> Uebernommen;
+    std::string KalenderGewaehlt;  // as stored, for the list's checks
+    std::thread Faden;
+    std::atomic<bool> Abbrechen{false};
+    bool Laeuft = false;
+};
