@@ -5,7 +5,8 @@
 #   1. the cross-built test programs through CTest (wine_lauf.sh as emulator),
 #   2. the installer, silently; the installed export writes a year sheet, the
 #      days as CSV (byte for byte the native build's) and as iCalendar, and a
-#      file with a non-ASCII name,
+#      file with a non-ASCII name, and fetches a calendar address from a native
+#      HTTPS server through Schannel, only once its authority is trusted,
 #   3. the installed program opens maximized with its title, and ends through the
 #      end of the session, Datei > Exit, Ctrl+Q and Alt+F4 with its settings saved;
 #      the user's guide lies beside it,
@@ -95,6 +96,59 @@ head -1 "$AUS/tage.ics" | grep -q '^BEGIN:VCALENDAR' && grep -q '^END:VCALENDAR'
 "$WINE" "$EXPORT" tage --jahr 2026 --region Bayern -o 'C:\ausgabe\Nürnberg.csv'
 cmp "$AUS/Nürnberg.csv" "$AUS/tage.csv" || fehler "a non-ASCII file name did not arrive intact"
 schritt "the export wrote the year sheet, CSV (as the native build's), iCalendar, a non-ASCII name"
+
+# A calendar address, fetched by the installed export through Windows' own TLS
+# (Schannel) from a native HTTPS server on the loopback address with a
+# certificate authority of this run's own: refused while the authority is not
+# trusted, fetched and kept once it is, then read from the kept copy with --offline.
+start=$(sekunden)
+sh "$(dirname "$0")/../support/test_ca.sh" "$T/ca"
+printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Wine//DE\r\nBEGIN:VEVENT\r\nUID:abend@verein\r\nDTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20270312\r\nSUMMARY:Vereinsabend\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' >"$T/verein.ics"
+python3 -c '
+import http.server, ssl, sys
+class Antwort(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        inhalt = open(sys.argv[3], "rb").read()
+        if self.headers.get("If-None-Match") == "\"v1\"":
+            self.send_response(304); self.send_header("ETag", "\"v1\""); self.end_headers(); return
+        self.send_response(200); self.send_header("Content-Type", "text/calendar"); self.send_header("ETag", "\"v1\"")
+        self.send_header("Content-Length", str(len(inhalt))); self.end_headers(); self.wfile.write(inhalt)
+    def log_message(self, *a): pass
+server = http.server.HTTPServer(("127.0.0.1", 0), Antwort)
+tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER); tls.load_cert_chain(sys.argv[1], sys.argv[2])
+server.socket = tls.wrap_socket(server.socket, server_side=True)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+' "$T/ca/server.pem" "$T/ca/server.key" "$T/verein.ics" >"$T/port" &
+SERVER=$!
+PIDS+=("$SERVER")
+for _ in $(seq 100); do [ -s "$T/port" ] && break; sleep 0.1; done
+[ -s "$T/port" ] || fehler "the native HTTPS server did not start"
+ADRESSE="https://127.0.0.1:$(cat "$T/port")/verein.ics"
+abonnement() { "$WINE" "$EXPORT" tage --jahr 2027 --termine "$ADRESSE" -o 'C:\ausgabe\verein.csv' "$@" 2>"$T/abruf.err" || true; tr -d '\r' <"$T/abruf.err"; }
+rm -f "$AUS/verein.csv"
+abonnement | grep -q "„$ADRESSE“ konnte nicht geladen werden: das Zertifikat des Servers stammt von keiner vertrauten" \
+  || fehler "an untrusted server's certificate was not refused with the address and why: $(abonnement)"
+grep -q '^12.03.2027.*Vereinsabend' "$AUS/verein.csv" && fehler "a date came from an untrusted server"
+# Trusted once the authority is among the system's certificates, which wine
+# reads from the host's bundle: a copy with it, bound over the bundle in a
+# mount namespace of this one call, changes nothing outside.
+cat /etc/ssl/certs/ca-certificates.crt "$T/ca/ca.pem" >"$T/vertraut.crt"
+vertraut() {
+  unshare --mount --propagation private -- sh -c 'mount --bind "$1" /etc/ssl/certs/ca-certificates.crt && shift && exec "$@"' \
+    sh "$T/vertraut.crt" "$@"
+}
+vertraut "$WINE" "$EXPORT" tage --jahr 2027 --termine "$ADRESSE" -o 'C:\ausgabe\verein.csv' 2>"$T/abruf.err" || true
+tr -d '\r' <"$T/abruf.err" | grep -v '^GnuTLS' >"$T/abruf.txt" || true
+[ ! -s "$T/abruf.txt" ] || fehler "fetching from a trusted server said: $(cat "$T/abruf.txt")"
+grep -q '^12.03.2027.*Vereinsabend' "$AUS/verein.csv" || fehler "the calendar address's date is not in the CSV"
+kill "$SERVER"
+wait "$SERVER" 2>/dev/null || true
+rm -f "$AUS/verein.csv"
+abonnement --offline >"$T/abruf.txt"
+grep -q '^12.03.2027.*Vereinsabend' "$AUS/verein.csv" || fehler "the kept copy was not read offline"
+grep -q 'konnte nicht geladen werden' "$T/abruf.txt" && fehler "--offline fetched: $(cat "$T/abruf.txt")"
+schritt "the export refused an untrusted server through Schannel, fetched from it once its authority was among the system's certificates, and read the kept copy offline, in $(dauer "$start")"
 
 # The same paper as the native build's: the same text and the same fonts, the
 # regular and the bold face each embedded as drawn (in this prefix the
