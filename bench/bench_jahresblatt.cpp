@@ -1,7 +1,8 @@
 // The whole year sheet on an image, at the default screen size, at the size of a
 // landscape page printed at high resolution and at the export's picture size
 // (whose day numbers need a smaller font); with a long list of own dates and
-// with one very long own date; and a text cut to a day line's width.
+// with one very long own date; with periods drawn as bands; and a text cut to a
+// day line's width.
 #include "owndates/TerminDateien.h"
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
@@ -11,6 +12,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +32,7 @@ void QtStarten() {
 }
 
 void Zeichnen(benchmark::State& state, int32_t Breite, int32_t Hoehe, int32_t Jahr = 2024, int32_t Genau = 0,
-              const std::string& Termine = "") {
+              const std::string& Termine = "", int32_t Zeitraeume = 0) {
     QtStarten();
     const MondSymbole Symbole;
     EinstellTyp e;
@@ -36,7 +41,19 @@ void Zeichnen(benchmark::State& state, int32_t Breite, int32_t Hoehe, int32_t Ja
     e.AstroGenau = Genau;
     if (!Termine.empty()) e.QuellenZusatz = {DateiQuelle(Termine, 0)};
     // Read once, as the window and the export read them; the drawing reads nothing.
-    const std::vector<TerminSpanneTyp> Eigene = TermineDerEinstellung(e).Termine;
+    std::vector<TerminSpanneTyp> Eigene = TermineDerEinstellung(e).Termine;
+    // That many periods of 2 to 8 days (a week's holiday, a camp, a trip), from
+    // three sources, evenly over the year: with 200, three lie over a day on
+    // average, up to six on some, so that the lanes overflow too.
+    for (int32_t i = 0; i < Zeitraeume; ++i) {
+        TerminSpanneTyp t;
+        const int32_t Beginn = Tagesnummer(DatumTyp{1, 1, static_cast<uint16_t>(Jahr)}) + i * 353 / std::max(Zeitraeume, 1);
+        t.Beginn = DatumAusTagesnummer(Beginn);
+        t.Ende = DatumAusTagesnummer(Beginn + 1 + i % 7);
+        t.Text = "Zeitraum " + std::to_string(i);
+        t.Quelle = i % 3;
+        Eigene.push_back(t);
+    }
     QImage Bild(Breite, Hoehe, QImage::Format_RGB32);
     for (auto _ : state) {
         QtCanvas c(Bild);
@@ -77,6 +94,11 @@ void BM_Jahresblatt_LangerTermin(benchmark::State& state) {
     MitTerminliste(state, LangerTermin(state.range(0)));
 }
 
+// The screen's sheet with that many periods as bands (0: the plain sheet).
+void BM_Jahresblatt_Zeitraeume(benchmark::State& state) {
+    Zeichnen(state, 1386, 950, 2024, 0, "", static_cast<int32_t>(state.range(0)));
+}
+
 // A text of that many characters (words of five letters) cut to a day line of
 // the screen's sheet.
 void BM_TextGekuerzt(benchmark::State& state) {
@@ -107,4 +129,5 @@ BENCHMARK(BM_Jahresblatt_Termine)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Jahresblatt_LangerTermin)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Jahresblatt_Zeitraeume)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TextGekuerzt)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -55,13 +55,17 @@ KalenderAnfrageTyp BlattAnfrage(const EinstellTyp& Einstellung, const BlattGitte
 void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
                          const MondSymbole& Symbole, const std::vector<TerminSpanneTyp>& Termine,
                          const BlattGitterTyp& Gitter) {
+    // Dates of two days or more are bands; the lines keep the dates of one day
+    // and the bands' texts.
+    const KalenderAnfrageTyp Anfrage = BlattAnfrage(Einstellung, Gitter);
+    const BlattTermineTyp BlattTermin = BlattTermine(Termine, Anfrage.Von, Anfrage.Bis);
     JahresblattZeichnenAusModell(Leinwand, Breite, Hoehe, Einstellung, Symbole,
-                                 Kalendermodell(BlattAnfrage(Einstellung, Gitter), Termine), Gitter);
+                                 Kalendermodell(Anfrage, BlattTermin.Zeilen), Gitter, BlattTermin.Baender);
 }
 
 void JahresblattZeichnenAusModell(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
                                   const MondSymbole& Symbole, const KalendermodellTyp& Modell,
-                                  const BlattGitterTyp& Gitter) {
+                                  const BlattGitterTyp& Gitter, const std::vector<BandTyp>& Baender) {
     const BlattRasterTyp Raster = BlattRaster(Breite, Hoehe, Gitter);
     const int32_t MonatsBreite = Raster.MonatsBreite;
     const int32_t MonatsHoehe = Raster.MonatsHoehe;
@@ -100,6 +104,11 @@ void JahresblattZeichnenAusModell(Canvas& Leinwand, int32_t Breite, int32_t Hoeh
     // A sheet from a month after January reaches into the next year.
     const uint16_t Jahr = BlattJahr(Einstellung.Jahr);
     std::size_t Naechster = 0;  // the model's days come in order, month by month
+    // The bands in lanes at the right end of the lines.
+    const int32_t Erster = Modell.Tage.empty() ? 0 : Tagesnummer(Modell.Tage.front().Datum);
+    const int32_t Letzter = Modell.Tage.empty() ? -1 : Tagesnummer(Modell.Tage.back().Datum);
+    const BandbelegungTyp Belegung(Baender, Erster, Letzter);
+    const int32_t Streifen = Baender.empty() ? 0 : BandStreifenBreite(Zeilenhoehe);
     for (int32_t Box = 0; Box < Boxen; ++Box) {
         const int32_t Folge = Gitter.ErsterMonat - 1 + Box;
         const int32_t Monat = Folge % 12 + 1;
@@ -134,8 +143,18 @@ void JahresblattZeichnenAusModell(Canvas& Leinwand, int32_t Breite, int32_t Hoeh
             Leinwand.SetBrushColor(FarbeWeiss);
             TagesnummerZeichnen(Leinwand, Teile.Nummer, NummerLinks, ZeileOben, Zeilenhoehe, Nummernschrift);
             Leinwand.TextOut(WochentagLinks, ZeileOben, Teile.Wochentag);
-            TageszeileFuellen(Leinwand, Daten, Teile, ZeileOben, InhaltLinks, InhaltRechts, Zeilenhoehe, Einstellung,
+            // The lanes take the line's right end, its text and icon stand before them.
+            const int32_t ZeileRechts = std::max(InhaltLinks, checked_sub(InhaltRechts, Streifen));
+            TageszeileFuellen(Leinwand, Daten, Teile, ZeileOben, InhaltLinks, ZeileRechts, Zeilenhoehe, Einstellung,
                               Symbole);
+            if (Streifen > 0) {
+                const bool Zeiten = Einstellung.SonnenAufUnterGang || Einstellung.DuesenStartEnde;
+                const Farbe Grund = TagMarkiert(Daten, Einstellung) || Zeiten ? TageszeileHintergrund(Daten, Einstellung)
+                                                                               : FarbeWeiss;
+                const int32_t Nummer = Tagesnummer(Daten.Datum);
+                BaenderZeichnen(Leinwand, Baender, Belegung.AmTag(Nummer), Nummer, ZeileRechts, ZeileOben,
+                                Zeilenhoehe, Grund, Einstellung);
+            }
 
             // The row line is the line's last rows, over its content; drawn last (a
             // viewer that rounds the next row's fill to its pixels could cover it).

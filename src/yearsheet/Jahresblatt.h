@@ -9,6 +9,7 @@
 #include "platform/Canvas.h"
 #include "platform/checked.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -98,11 +99,12 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
                          const MondSymbole& Symbole, const std::vector<TerminSpanneTyp>& Termine = {},
                          const BlattGitterTyp& Gitter = {});
 // The same with the model's answer at hand: each of its days on its line in
-// the box of its month; Einstellung gives the headings' year and what the
-// lines show.
+// the box of its month, and the bands of the sheet (BlattTermine) in their
+// lanes; Einstellung gives the headings' year and what the lines show.
+struct BandTyp;
 void JahresblattZeichnenAusModell(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
                                   const MondSymbole& Symbole, const KalendermodellTyp& Modell,
-                                  const BlattGitterTyp& Gitter = {});
+                                  const BlattGitterTyp& Gitter = {}, const std::vector<BandTyp>& Baender = {});
 
 // Where the day numbers of a sheet stand in their column, and in which font:
 // the same for every number, chosen once for the widest one.
@@ -175,6 +177,56 @@ void Graustufen(Bild& b);
 // A moon icon point-sampled at the centre of each pixel of an r x r square;
 // its transparent pixels get alpha 0. Empty for r < 1.
 Bild MondBild(const MondSymbol& Symbol, int32_t r);
+
+// ---- Periods as bands -----------------------------------------------------
+
+// An own date of two days or more as the sheet draws it: a narrow bar in one of
+// the lanes at the right end of the content area of every day it covers.
+constexpr int32_t BandSpuren = 3;
+struct BandTyp {
+    int32_t     Beginn = 0;  // Tagesnummer of its first day on the sheet
+    int32_t     Ende = 0;    // of its last day on the sheet
+    std::string Text;
+    int32_t     Quelle = 0;  // the source it came from
+    int32_t     Spur = 0;    // its lane, 0 the leftmost; BandSpuren and more are not drawn
+};
+
+// Whether an own date covers two days or more, and is drawn as a band.
+bool IstBand(const TerminSpanneTyp& Termin);
+
+// The own dates of a sheet from Von to Bis: the bands, each in the lowest lane
+// free on all its days (the earlier first, of two that begin together the
+// longer), and what the day lines show: the dates of one day, each band's text
+// on its first day and again on the first of a month it runs on into for three
+// days or more, and "+n weitere" where a band begins that no lane holds.
+struct BlattTermineTyp {
+    std::vector<TerminSpanneTyp> Zeilen;
+    std::vector<BandTyp>         Baender;
+};
+BlattTermineTyp BlattTermine(const std::vector<TerminSpanneTyp>& Termine, const DatumTyp& Von, const DatumTyp& Bis);
+
+// The bands in the lanes of each day from Erster to Letzter (Tagesnummer): the
+// index of the band in each lane, -1 for a free one.
+class BandbelegungTyp {
+public:
+    BandbelegungTyp(const std::vector<BandTyp>& Baender, int32_t Erster, int32_t Letzter);
+    const std::array<int32_t, BandSpuren>& AmTag(int32_t Nummer) const;
+
+private:
+    int32_t Erster;
+    std::vector<std::array<int32_t, BandSpuren>> Spuren;
+};
+
+// The colour of a source's bands.
+Farbe BandFarbe(int32_t Quelle);
+// The width of the lanes at the right end of a content area in rows of Zeilenhoehe.
+int32_t BandStreifenBreite(int32_t Zeilenhoehe);
+// The lanes of the day Nummer from Links in its line: the line's background
+// Grund, and a bar for each band of Belegung (narrowed where it begins and
+// ends), in its source's colour, in black and white in its hatching.
+void BaenderZeichnen(Canvas& Leinwand, const std::vector<BandTyp>& Baender,
+                     const std::array<int32_t, BandSpuren>& Belegung, int32_t Nummer, int32_t Links,
+                     int32_t ZeileOben, int32_t Zeilenhoehe, Farbe Grund, const EinstellTyp& Einstellung);
 
 // One entry of the legend: a square of the colour Flaeche, or the moon icon of
 // Mondphase (1..4), and what it stands for.
