@@ -64,12 +64,14 @@ std::string SeitenDatei(const std::string& Datei, std::size_t i, std::size_t n) 
 
 void TageSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
                    const std::vector<TerminSpanneTyp>& Termine) {
-    const KalendermodellTyp Modell = Kalendermodell(JahresAnfrage(Einstellung), Termine);
-    const std::vector<TagesdatenTyp>& Tage = Modell.Tage;
     if (Aufruf.Art == DateiArt::Csv) {
-        TextSchreiben(Aufruf.Datei, TageAlsCsv(Tage, !Aufruf.OhneBom));
+        const KalendermodellTyp Modell =
+            Kalendermodell(JahresAnfrage(Einstellung), ZeitraeumeMitQuelle(Termine, Einstellung));
+        TextSchreiben(Aufruf.Datei, TageAlsCsv(Modell.Tage, !Aufruf.OhneBom));
         return;
     }
+    const KalendermodellTyp Modell = Kalendermodell(JahresAnfrage(Einstellung), Termine);
+    const std::vector<TagesdatenTyp>& Tage = Modell.Tage;
     const std::string Name = "Jahrbogen " + CnvIntToStr(Tage.front().Datum.Jahr) + " " + RegionText(Einstellung.Region);
     const std::string Stempel =
         StdText(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));

@@ -10,6 +10,7 @@
 #include "model/Tagesdaten.h"
 #include "owndates/IcsKomponente.h"
 #include "text/l_str.h"
+#include "yearsheet/Jahresblatt.h"
 
 namespace {
 
@@ -59,25 +60,33 @@ std::string FaltungenZwischenZeilenendeWeg(std::string Text) {
     return Text;
 }
 
-// The UID of an own date's event on Datum: the span's (an occurrence's with its
-// recurrence identity, "UID-20270104T080000Z"), on a later day of a longer span
-// with that day ("-20270105"); a span without one as a date list's. A UID given
-// already gets "-2", "-3" ... on.
-std::string TerminEreignisUid(const TerminSpanneTyp& t, const DatumTyp& Datum, std::set<std::string>& Vergeben) {
+// The UID of an own date's event: the span's (an occurrence's with its
+// recurrence identity, "UID-20270104T080000Z"); a span without one as a date
+// list's. A UID given already gets "-2", "-3" ... on.
+std::string TerminEreignisUid(const TerminSpanneTyp& t, std::set<std::string>& Vergeben) {
     if (t.Uid.empty()) {
-        std::string Uid = TerminUid(Datum, t.Text);
-        for (int32_t n = 2; !Vergeben.insert(Uid).second; ++n) Uid = TerminUid(Datum, t.Text, n);
+        std::string Uid = TerminUid(t.Beginn, t.Text);
+        for (int32_t n = 2; !Vergeben.insert(Uid).second; ++n) Uid = TerminUid(t.Beginn, t.Text, n);
         return Uid;
     }
     std::string Uid = t.Uid;
     if (!t.Wiederholung.empty()) Uid += "-" + t.Wiederholung;
-    if (Datum != t.Beginn) Uid += "-" + IcsDatum(Datum);
     const std::string Grund = Uid;
     for (int32_t n = 2; !Vergeben.insert(Uid).second; ++n) Uid = Grund + "-" + CnvIntToStr(n);
     return Uid;
 }
 
 }  // namespace
+
+std::vector<TerminSpanneTyp> ZeitraeumeMitQuelle(const std::vector<TerminSpanneTyp>& Termine,
+                                                 const EinstellTyp& Einstellung) {
+    std::vector<TerminSpanneTyp> MitQuelle = Termine;
+    for (TerminSpanneTyp& t : MitQuelle) {
+        const std::string Quelle = IstBand(t) ? TerminQuellenName(Einstellung, t.Quelle) : "";
+        if (!Quelle.empty()) t.Text += " (" + Quelle + ")";
+    }
+    return MitQuelle;
+}
 
 std::string TageAlsCsv(const std::vector<TagesdatenTyp>& Tage, bool MitBom) {
     // The byte-order mark tells spreadsheet programs that the text is UTF-8.
@@ -116,19 +125,20 @@ std::string TageAlsIcs(const std::vector<TagesdatenTyp>& Liste, const std::vecto
     icalproperty_set_x_name(Name, "X-WR-CALNAME");
     icalcomponent_add_property(k, Name);
 
-    // Uid: with its domain.
+    // Uid: with its domain. An event from Tag to its last day Bis.
     const auto Termin = [&](const TagesdatenTyp& Tag, const std::string& Uid, const std::string& Titel,
-                            const char* Kategorie) {
+                            const char* Kategorie, const DatumTyp* Von = nullptr, const DatumTyp* Bis = nullptr) {
         icalcomponent* t = icalcomponent_new(ICAL_VEVENT_COMPONENT);
         icalcomponent_add_property(t, icalproperty_new_uid(Uid.c_str()));
         icalcomponent_add_property(t, Datumseigenschaft(ICAL_DTSTAMP_PROPERTY, Zeitstempel));
-        icalcomponent_add_property(t, Datumseigenschaft(ICAL_DTSTART_PROPERTY, IcsDatum(Tag.Datum)));
-        const DatumTyp Folge = Folgetag(Tag.Datum);
+        icalcomponent_add_property(t, Datumseigenschaft(ICAL_DTSTART_PROPERTY, IcsDatum(Von ? *Von : Tag.Datum)));
+        const DatumTyp Folge = Folgetag(Bis ? *Bis : Tag.Datum);
         // The day after 31 December 9999 has no date of four digits.
         if (Folge.Jahr <= 9999)
             icalcomponent_add_property(t, Datumseigenschaft(ICAL_DTEND_PROPERTY, IcsDatum(Folge)));
         else
-            icalcomponent_add_property(t, icalproperty_new_duration(icaldurationtype_from_int(86400)));
+            icalcomponent_add_property(t, icalproperty_new_duration(icaldurationtype_from_int(checked_mul(
+                86400, checked_add(Tagesnummer(Bis ? *Bis : Tag.Datum) - Tagesnummer(Von ? *Von : Tag.Datum), 1)))));
         icalcomponent_add_property(t, icalproperty_new_summary(GueltigesUtf8(Titel).c_str()));
         icalcomponent_add_property(t, icalproperty_new_categories(Kategorie));
         icalcomponent_add_property(t, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
@@ -153,7 +163,13 @@ std::string TageAlsIcs(const std::vector<TagesdatenTyp>& Liste, const std::vecto
         }
         for (const int32_t i : Tage.SpannenAmTag(Tag.Datum)) {
             const TerminSpanneTyp& t = Termine[static_cast<std::size_t>(i)];
-            Termin(Tag, TerminEreignisUid(t, Tag.Datum, Vergeben), t.Text, "Eigener Termin");
+            if (!IstBand(t)) {
+                Termin(Tag, TerminEreignisUid(t, Vergeben), t.Text, "Eigener Termin");
+                continue;
+            }
+            // A period once, over all its days, on the first of them the list holds.
+            if (Tag.Datum != t.Beginn && &Tag != &Liste.front()) continue;
+            Termin(Tag, TerminEreignisUid(t, Vergeben), t.Text, "Eigener Termin", &t.Beginn, &t.Ende);
         }
         if (Tag.Mondphase != 0) {
             Termin(Tag, Datum + "-mondphase@jahrbogen.ostrelin",

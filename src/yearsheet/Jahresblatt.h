@@ -217,6 +217,9 @@ private:
     std::vector<std::array<int32_t, BandSpuren>> Spuren;
 };
 
+// The name of the sheet's own-date source Quelle: its file's name without the
+// folder; empty for none.
+std::string TerminQuellenName(const EinstellTyp& Einstellung, int32_t Quelle);
 // The colour of a source's bands.
 Farbe BandFarbe(int32_t Quelle);
 // The width of the lanes at the right end of a content area in rows of Zeilenhoehe.

@@ -23,6 +23,14 @@ Farbe BandFarbe(int32_t Quelle) {
     return BandFarben[static_cast<std::size_t>(std::max<int32_t>(Quelle, 0)) % BandFarben.size()];
 }
 
+std::string TerminQuellenName(const EinstellTyp& Einstellung, int32_t Quelle) {
+    const std::vector<std::string> Dateien = TerminDateienDerEinstellung(Einstellung);
+    if (Quelle < 0 || static_cast<std::size_t>(Quelle) >= Dateien.size()) return "";
+    const std::string& Pfad = Dateien[static_cast<std::size_t>(Quelle)];
+    const std::size_t Ordner = Pfad.find_last_of("/\\");
+    return Ordner == std::string::npos ? Pfad : Pfad.substr(Ordner + 1);
+}
+
 bool IstBand(const TerminSpanneTyp& Termin) { return Tagesnummer(Termin.Ende) > Tagesnummer(Termin.Beginn); }
 
 BlattTermineTyp BlattTermine(const std::vector<TerminSpanneTyp>& Termine, const DatumTyp& Von, const DatumTyp& Bis) {

@@ -502,8 +502,8 @@ TEST(Tagesliste, IcsHasAnEventPerSpecialDayAndOwnDateWithStableUids) {
 }
 
 // An own date of a calendar file keeps its source's UID; an occurrence adds its
-// recurrence identity, a later day of a longer date that day; no two events
-// share a UID.
+// recurrence identity; a longer date is one event from its first day; no two
+// events share a UID.
 TEST(Tagesliste, IcsGivesOwnDatesOfACalendarTheirSourcesUid) {
     const auto Spanne = [](DatumTyp Von, DatumTyp Bis, std::string Text, std::string Uid, std::string Wiederholung = "") {
         TerminSpanneTyp t;
@@ -537,9 +537,7 @@ TEST(Tagesliste, IcsGivesOwnDatesOfACalendarTheirSourcesUid) {
                       {"20270705 Treffen", "serie@kalender.example-20270705T080000Z"},
                       {"20270712 Treffen", "serie@kalender.example-20270712T080000Z"},
                       {"20271230 Urlaub", "lang@kalender.example"},
-                      {"20271231 Urlaub", "lang@kalender.example-20271231"},
-                      {"20270101 Ferien", "ferien@kalender.example-20270101"},
-                      {"20270102 Ferien", "ferien@kalender.example-20270102"},
+                      {"20261220 Ferien", "ferien@kalender.example"},
                       {"20270401 Erster", "doppelt@kalender.example"},
                       {"20270401 Zweiter", "doppelt@kalender.example-2"},
                       {"20270402 Ohne", TerminUid({2, 4, 2027}, "Ohne")}}));
@@ -585,4 +583,53 @@ TEST(Tagesliste, ATimeRoundsWithinItsDayNeverToTwentyFourHundred) {
             e.Jahr = Jahr;
             EXPECT_EQ(TageAlsCsv(TageDesJahres(e)).find("24:00"), std::string::npos) << Modus << " " << Jahr;
         }
+}
+
+// A period is one event over its days with its source's UID, also when it
+// began the year before; the CSV names it on each of its days with its source.
+TEST(Tagesliste, APeriodIsOneEventOverItsDaysAndTheCsvNamesItsSourceOnEachDay) {
+    const auto Spanne = [](DatumTyp Von, DatumTyp Bis, const std::string& Text, const std::string& Uid, int32_t Quelle) {
+        TerminSpanneTyp t;
+        t.Beginn = Von;
+        t.Ende = Bis;
+        t.Text = Text;
+        t.Uid = Uid;
+        t.Quelle = Quelle;
+        return t;
+    };
+    const std::vector<TerminSpanneTyp> Eigene = {
+        Spanne({23, 12, 2026}, {6, 1, 2027}, "Weihnachtsferien", "wf-2026@schulferien", 0),
+        Spanne({11, 10, 2027}, {23, 10, 2027}, "Herbstferien", "hf-2027@schulferien", 0),
+        Spanne({11, 10, 2027}, {23, 10, 2027}, "Herbstferien", "", 1),
+        Spanne({14, 10, 2027}, {14, 10, 2027}, "Elternabend", "ea@schule", 0),
+    };
+    EinstellTyp e = Einstellung(2027);
+    e.TermineDateienZusatz = {"/home/anna/Kalender/Schulferien NRW.ics", "C:\\Daten\\Ferien.ics"};
+    const std::vector<TagesdatenTyp> Tage = TageDesJahres(e, Eigene);
+    const std::string Csv = TageAlsCsv(TageDesJahres(e, ZeitraeumeMitQuelle(Eigene, e)));
+    std::map<std::string, std::vector<std::string>> Ereignisse;  // UID -> DTSTART, DTEND
+    for (const Termin& t : Termine(TageAlsIcs(Tage, Eigene, "x", "20261221T080000Z")))
+        if (t.Werte.at("CATEGORIES") == "Eigener Termin")
+            Ereignisse[t.Werte.at("UID")] = {t.Werte.at("DTSTART;VALUE=DATE"), t.Werte.at("DTEND;VALUE=DATE"),
+                                             t.Werte.at("SUMMARY")};
+    using V = std::vector<std::string>;
+    ASSERT_EQ(Ereignisse.size(), 4u);
+    EXPECT_EQ(Ereignisse["wf-2026@schulferien"], (V{"20261223", "20270107", "Weihnachtsferien"}));
+    EXPECT_EQ(Ereignisse["hf-2027@schulferien"], (V{"20271011", "20271024", "Herbstferien"}));
+    EXPECT_EQ(Ereignisse["ea@schule"], (V{"20271014", "20271015", "Elternabend"}));
+    EXPECT_EQ(Ereignisse.count(TerminUid({11, 10, 2027}, "Herbstferien")), 1u);
+    // The CSV's own dates of a day: its one-day dates and its periods with their source.
+    struct Case {
+        const char* Datum;
+        std::string Eigene;
+    };
+    const Case Cases[] = {
+        {"01.01.2027", "Weihnachtsferien (Schulferien NRW.ics)"},
+        {"06.01.2027", "Weihnachtsferien (Schulferien NRW.ics)"},
+        {"07.01.2027", ""},
+        {"11.10.2027", "Herbstferien (Schulferien NRW.ics), Herbstferien (Ferien.ics)"},
+        {"14.10.2027", "Herbstferien (Schulferien NRW.ics), Herbstferien (Ferien.ics), Elternabend"},
+        {"24.10.2027", ""},
+    };
+    for (const Case& c : Cases) EXPECT_EQ(CsvTag(Csv, c.Datum).at(8), c.Eigene) << c.Datum;
 }
