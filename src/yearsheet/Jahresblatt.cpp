@@ -181,7 +181,7 @@ void JahresblattZeichnenAusModell(Canvas& Leinwand, int32_t Breite, int32_t Hoeh
         const int32_t Raum = checked_sub(Reihe(checked_mul(MonatsHoehe, Gitter.MonateHoch)), TextOben);
         LegendeZeichnen(Leinwand, NummerAbstand, checked_add(TextOben, std::max<int32_t>(0, (Raum - Zeilenhoehe) / 2)),
                         checked_sub(Spalte(checked_mul(MonatsBreite, Gitter.MonateQuer)), NummerAbstand),
-                        Zeilenhoehe, Einstellung, Symbole);
+                        Zeilenhoehe, Einstellung, Symbole, BlattQuellen(Baender));
         Leinwand.Line(0, checked_add(LinieOben, Strich / 2), Rechts, checked_add(LinieOben, Strich / 2));
         BoxenUnten = TextOben;
     }

@@ -220,10 +220,15 @@ private:
 // The name of the sheet's own-date source Quelle: its file's name without the
 // folder; empty for none.
 std::string TerminQuellenName(const EinstellTyp& Einstellung, int32_t Quelle);
+// The sources of the bands, each once, in order.
+std::vector<int32_t> BlattQuellen(const std::vector<BandTyp>& Baender);
 // The colour of a source's bands.
 Farbe BandFarbe(int32_t Quelle);
 // The width of the lanes at the right end of a content area in rows of Zeilenhoehe.
 int32_t BandStreifenBreite(int32_t Zeilenhoehe);
+// The rectangle (l..r-1, o..u-1) in the bands' colour of Quelle, in black and
+// white in its hatching (solid, framed, striped, dotted).
+void BandFlaeche(Canvas& Leinwand, int32_t l, int32_t o, int32_t r, int32_t u, int32_t Quelle, bool Schwarzweiss);
 // The lanes of the day Nummer from Links in its line: the line's background
 // Grund, and a bar for each band of Belegung (narrowed where it begins and
 // ends), in its source's colour, in black and white in its hatching.
@@ -237,15 +242,19 @@ struct LegendenEintragTyp {
     Farbe       Flaeche{};
     int32_t     Mondphase = 0;
     std::string Text;
+    int32_t     Quelle = -1;  // 0..: the bands' colour or hatching of this source in place of Flaeche
 };
 // The legend's entries for the sheet of these settings: the season colours
-// (not in black and white), the shading of the marked days, the moon icons.
-std::vector<LegendenEintragTyp> LegendenEintraege(const EinstellTyp& Einstellung);
+// (not in black and white), the shading of the marked days, the moon icons,
+// and each source of Quellen (those with bands on the sheet) by its name.
+std::vector<LegendenEintragTyp> LegendenEintraege(const EinstellTyp& Einstellung,
+                                                  const std::vector<int32_t>& Quellen = {});
 // The legend in one line of Zeilenhoehe from (Links, Oben), the entries side by
 // side; where the next does not fit before Rechts, "…" ends the line. Leaves
 // the brush white and the pen black, of the thinnest line's width.
 void LegendeZeichnen(Canvas& Leinwand, int32_t Links, int32_t Oben, int32_t Rechts, int32_t Zeilenhoehe,
-                     const EinstellTyp& Einstellung, const MondSymbole& Symbole);
+                     const EinstellTyp& Einstellung, const MondSymbole& Symbole,
+                     const std::vector<int32_t>& Quellen = {});
 
 // Text as it fits into Breite units in the canvas's current font: whole, or cut
 // after a whole character and ended with "…" (blanks before the mark dropped);

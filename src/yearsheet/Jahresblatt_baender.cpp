@@ -31,6 +31,14 @@ std::string TerminQuellenName(const EinstellTyp& Einstellung, int32_t Quelle) {
     return Ordner == std::string::npos ? Pfad : Pfad.substr(Ordner + 1);
 }
 
+std::vector<int32_t> BlattQuellen(const std::vector<BandTyp>& Baender) {
+    std::vector<int32_t> Quellen;
+    for (const BandTyp& b : Baender) Quellen.push_back(b.Quelle);
+    std::sort(Quellen.begin(), Quellen.end());
+    Quellen.erase(std::unique(Quellen.begin(), Quellen.end()), Quellen.end());
+    return Quellen;
+}
+
 bool IstBand(const TerminSpanneTyp& Termin) { return Tagesnummer(Termin.Ende) > Tagesnummer(Termin.Beginn); }
 
 BlattTermineTyp BlattTermine(const std::vector<TerminSpanneTyp>& Termine, const DatumTyp& Von, const DatumTyp& Bis) {
@@ -107,6 +115,31 @@ const std::array<int32_t, BandSpuren>& BandbelegungTyp::AmTag(int32_t Nummer) co
 
 int32_t BandStreifenBreite(int32_t Zeilenhoehe) { return checked_mul(BandSpuren, std::max<int32_t>(3, Zeilenhoehe / 2)); }
 
+void BandFlaeche(Canvas& Leinwand, int32_t l, int32_t o, int32_t r, int32_t u, int32_t Quelle, bool Schwarzweiss) {
+    if (!Schwarzweiss) {
+        Leinwand.SetBrushColor(BandFarbe(Quelle));
+        Leinwand.FillRect(l, o, r, u);
+        return;
+    }
+    const int32_t Strich = std::max<int32_t>(1, Leinwand.ThinnestLine());
+    Leinwand.SetBrushColor(FarbeSchwarz);
+    switch (std::max<int32_t>(Quelle, 0) % 4) {
+        case 0: Leinwand.FillRect(l, o, r, u); break;
+        case 1:
+            Leinwand.FillRect(l, o, std::min(r, l + Strich), u);
+            Leinwand.FillRect(std::max(l, r - Strich), o, r, u);
+            break;
+        case 2:
+            for (int32_t y = o; y < u; y += 3 * Strich) Leinwand.FillRect(l, y, r, std::min(u, y + Strich));
+            break;
+        default:
+            for (int32_t y = o; y < u; y += 2 * Strich)
+                for (int32_t x = l + ((y - o) / (2 * Strich)) % 2 * Strich; x < r; x += 2 * Strich)
+                    Leinwand.FillRect(x, y, std::min(r, x + Strich), std::min(u, y + Strich));
+            break;
+    }
+}
+
 void BaenderZeichnen(Canvas& Leinwand, const std::vector<BandTyp>& Baender, const std::array<int32_t, BandSpuren>& Belegung,
                      int32_t Nummer, int32_t Links, int32_t ZeileOben, int32_t Zeilenhoehe, Farbe Grund,
                      const EinstellTyp& Einstellung) {
@@ -115,7 +148,6 @@ void BaenderZeichnen(Canvas& Leinwand, const std::vector<BandTyp>& Baender, cons
     Leinwand.SetBrushColor(Grund);
     Leinwand.FillRect(Links, ZeileOben, checked_add(Links, checked_mul(Spur, BandSpuren)), Unten);
     const int32_t Rand = std::max<int32_t>(1, Spur / 4);
-    const int32_t Strich = std::max<int32_t>(1, Leinwand.ThinnestLine());
     for (int32_t s = 0; s < BandSpuren; ++s) {
         const int32_t i = Belegung[static_cast<std::size_t>(s)];
         if (i < 0) continue;
@@ -125,27 +157,6 @@ void BaenderZeichnen(Canvas& Leinwand, const std::vector<BandTyp>& Baender, cons
         // The ends rounded off by a step: where a band begins and ends shows.
         const int32_t o = Nummer == b.Beginn ? checked_add(ZeileOben, Zeilenhoehe / 4) : ZeileOben;
         const int32_t u = Nummer == b.Ende ? checked_sub(Unten, Zeilenhoehe / 4) : Unten;
-        if (!Einstellung.Schwarzweiss) {
-            Leinwand.SetBrushColor(BandFarbe(b.Quelle));
-            Leinwand.FillRect(l, o, r, u);
-            continue;
-        }
-        // In black and white each source its own hatching: solid, framed, striped, dotted.
-        Leinwand.SetBrushColor(FarbeSchwarz);
-        switch (std::max<int32_t>(b.Quelle, 0) % 4) {
-            case 0: Leinwand.FillRect(l, o, r, u); break;
-            case 1:
-                Leinwand.FillRect(l, o, std::min(r, l + Strich), u);
-                Leinwand.FillRect(std::max(l, r - Strich), o, r, u);
-                break;
-            case 2:
-                for (int32_t y = o; y < u; y += 3 * Strich) Leinwand.FillRect(l, y, r, std::min(u, y + Strich));
-                break;
-            default:
-                for (int32_t y = o; y < u; y += 2 * Strich)
-                    for (int32_t x = l + ((y - o) / (2 * Strich)) % 2 * Strich; x < r; x += 2 * Strich)
-                        Leinwand.FillRect(x, y, std::min(r, x + Strich), std::min(u, y + Strich));
-                break;
-        }
+        BandFlaeche(Leinwand, l, o, r, u, b.Quelle, Einstellung.Schwarzweiss);
     }
 }

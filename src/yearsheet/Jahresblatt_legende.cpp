@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-std::vector<LegendenEintragTyp> LegendenEintraege(const EinstellTyp& Einstellung) {
+std::vector<LegendenEintragTyp> LegendenEintraege(const EinstellTyp& Einstellung, const std::vector<int32_t>& Quellen) {
     std::vector<LegendenEintragTyp> Eintraege;
     if (!Einstellung.Schwarzweiss) {
         const char* const Jahreszeiten[] = {"Frühling", "Sommer", "Herbst", "Winter"};
-        for (int32_t j = 0; j < 4; ++j) Eintraege.push_back({JahreszeitFarbe(j), 0, Jahreszeiten[j]});
+        for (int32_t j = 0; j < 4; ++j) Eintraege.push_back({JahreszeitFarbe(j), 0, Jahreszeiten[j], -1});
     }
     std::vector<std::string> Markiert;
     if (Einstellung.MarkSamstage) Markiert.push_back("Samstage");
@@ -19,21 +19,27 @@ std::vector<LegendenEintragTyp> LegendenEintraege(const EinstellTyp& Einstellung
         std::string Text = Markiert.front();
         for (std::size_t i = 1; i < Markiert.size(); ++i)
             Text += (i + 1 == Markiert.size() ? " und " : ", ") + Markiert[i];
-        Eintraege.push_back({MarkierFarbe(Einstellung), 0, Text});
+        Eintraege.push_back({MarkierFarbe(Einstellung), 0, Text, -1});
     }
     const char* const Phasen[] = {"Neumond", "Erstes Viertel", "Vollmond", "Letztes Viertel"};
-    for (int32_t k = 1; k <= 4; ++k) Eintraege.push_back({FarbeWeiss, k, Phasen[k - 1]});
+    for (int32_t k = 1; k <= 4; ++k) Eintraege.push_back({FarbeWeiss, k, Phasen[k - 1], -1});
+    for (const int32_t q : Quellen) {
+        const std::string Name = TerminQuellenName(Einstellung, q);
+        // In black and white the hatching on white tells the source.
+        Eintraege.push_back({Einstellung.Schwarzweiss ? FarbeWeiss : BandFarbe(q), 0,
+                             Name.empty() ? "Eigene Termine" : Name, q});
+    }
     return Eintraege;
 }
 
 void LegendeZeichnen(Canvas& Leinwand, int32_t Links, int32_t Oben, int32_t Rechts, int32_t Zeilenhoehe,
-                     const EinstellTyp& Einstellung, const MondSymbole& Symbole) {
+                     const EinstellTyp& Einstellung, const MondSymbole& Symbole, const std::vector<int32_t>& Quellen) {
     const int32_t r = Zeilenhoehe;
     if (r < 1) return;
     const int32_t Strich = Leinwand.ThinnestLine();
     const int32_t Luecke = std::max<int32_t>(2, r / 4);
     const std::string Ellipse = "\u2026";
-    const std::vector<LegendenEintragTyp> Eintraege = LegendenEintraege(Einstellung);
+    const std::vector<LegendenEintragTyp> Eintraege = LegendenEintraege(Einstellung, Quellen);
     // Where each entry would begin; as many as fit, with room for "…" behind
     // them when not all do.
     std::vector<int32_t> Anfang{Links};
@@ -59,6 +65,10 @@ void LegendeZeichnen(Canvas& Leinwand, int32_t Links, int32_t Oben, int32_t Rech
             Leinwand.SetBrushColor(e.Flaeche);
             Leinwand.SetPenWidth(Strich);
             Leinwand.Rectangle(x + Rand, Oben + Rand, x + r - Rand, Oben + r - Rand);
+            // A source's square shows its bands' colour or hatching inside the frame.
+            if (e.Quelle >= 0)
+                BandFlaeche(Leinwand, x + Rand + Strich, Oben + Rand + Strich, x + r - Rand - Strich,
+                            Oben + r - Rand - Strich, e.Quelle, Einstellung.Schwarzweiss);
         }
         Leinwand.SetBrushColor(FarbeWeiss);
         Leinwand.TextOut(checked_add(x, checked_add(r, Luecke)), Oben, e.Text);

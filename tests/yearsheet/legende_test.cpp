@@ -102,3 +102,40 @@ TEST(Legende, OnANarrowSheetTheLineEndsWithTheMarkInsideTheFrame) {
     EXPECT_GT(Rechts, 500);
     EXPECT_LT(Rechts, 700 - 2);
 }
+
+// Each source with bands on the sheet stands in the legend by its file's name,
+// in its bands' colour, and only those.
+TEST(Legende, NamesEachSourceOfTheSheetsBandsInItsColour) {
+    EinstellTyp e = MitLegende();
+    e.TermineDateienZusatz = {"/home/anna/Schulferien NRW.ics", "C:\\Daten\\Geburtstage.txt", "Urlaub.ics"};
+    std::vector<std::string> Namen;
+    for (const LegendenEintragTyp& l : LegendenEintraege(e, {0, 2}))
+        if (l.Quelle >= 0) {
+            Namen.push_back(l.Text);
+            EXPECT_EQ(l.Flaeche, BandFarbe(l.Quelle));
+        }
+    EXPECT_EQ(Namen, (std::vector<std::string>{"Schulferien NRW.ics", "Urlaub.ics"}));
+    TerminSpanneTyp Ferien, Urlaub, Geburtstag;
+    Ferien.Beginn = {11, 10, 2027};
+    Ferien.Ende = {23, 10, 2027};
+    Ferien.Text = "Herbstferien";
+    Urlaub = Ferien;
+    Urlaub.Beginn = {2, 8, 2027};
+    Urlaub.Quelle = 2;
+    Geburtstag.Beginn = Geburtstag.Ende = {14, 1, 2027};
+    Geburtstag.Text = "Anna";
+    Geburtstag.Quelle = 1;
+    const QImage b = BlattZeichnen(e, 1386, 950, {Ferien, Urlaub, Geburtstag});
+    EXPECT_GT(Anzahl(b, LegendeOben, 950, BandFarbe(0)), 10);
+    EXPECT_GT(Anzahl(b, LegendeOben, 950, BandFarbe(2)), 10);
+    EXPECT_EQ(Anzahl(b, LegendeOben, 950, BandFarbe(1)), 0) << "a source of one-day dates has no band";
+    // In black and white no colour: the hatchings on white.
+    e.Schwarzweiss = true;
+    for (const LegendenEintragTyp& l : LegendenEintraege(e, {0, 2})) EXPECT_NE(l.Flaeche, BandFarbe(l.Quelle)) << l.Text;
+    const QImage sw = BlattZeichnen(e, 1386, 950, {Ferien, Urlaub, Geburtstag});
+    for (int y = LegendeOben; y < 949; ++y)
+        for (int x = 0; x < 1385; ++x) {
+            const Farbe f = Punkt(sw, x, y);
+            ASSERT_TRUE(f.Rot == f.Gruen && f.Gruen == f.Blau) << x << "," << y;
+        }
+}
