@@ -9,6 +9,7 @@
 #include "astro/L_AstroMoon.h"
 #include "model/Tagesdaten.h"
 #include "owndates/IcsKomponente.h"
+#include "settings/Einstell.h"
 #include "text/l_str.h"
 #include "yearsheet/Jahresblatt.h"
 
@@ -80,9 +81,10 @@ std::string TerminEreignisUid(const TerminSpanneTyp& t, std::set<std::string>& V
 
 std::vector<TerminSpanneTyp> ZeitraeumeMitQuelle(const std::vector<TerminSpanneTyp>& Termine,
                                                  const EinstellTyp& Einstellung) {
+    const std::vector<TerminQuelleTyp> Quellen = QuellenDerEinstellung(Einstellung);
     std::vector<TerminSpanneTyp> MitQuelle = Termine;
     for (TerminSpanneTyp& t : MitQuelle) {
-        const std::string Quelle = IstBand(t) ? TerminQuellenName(Einstellung, t.Quelle) : "";
+        const std::string Quelle = IstBand(t, Quellen) ? TerminQuellenName(Quellen, t.Quelle) : "";
         if (!Quelle.empty()) t.Text += " (" + Quelle + ")";
     }
     return MitQuelle;

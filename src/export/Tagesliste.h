@@ -9,9 +9,9 @@
 #include "model/Tagesdaten.h"
 #include "owndates/EigeneTermine.h"
 
-// The own dates with the text of each period (a date of two days or more)
-// followed by its source's name in brackets, "Herbstferien (Ferien NRW.ics)":
-// what the CSV's days name.
+// The own dates with the text of each period (a band of the sheet: two days
+// or more, or of a source of periods) followed by its source's name in
+// brackets, "Herbstferien (Ferien NRW.ics)": what the CSV's days name.
 std::vector<TerminSpanneTyp> ZeitraeumeMitQuelle(const std::vector<TerminSpanneTyp>& Termine,
                                                  const EinstellTyp& Einstellung);
 

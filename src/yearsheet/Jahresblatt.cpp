@@ -58,7 +58,9 @@ void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const 
     // Dates of two days or more are bands; the lines keep the dates of one day
     // and the bands' texts.
     const KalenderAnfrageTyp Anfrage = BlattAnfrage(Einstellung, Gitter);
-    const BlattTermineTyp BlattTermin = BlattTermine(Termine, Anfrage.Von, Anfrage.Bis);
+    const BlattTermineTyp BlattTermin =
+        BlattTermine(Termine, Anfrage.Von, Anfrage.Bis, Termine.empty() ? std::vector<TerminQuelleTyp>{}
+                                                                        : QuellenDerEinstellung(Einstellung));
     JahresblattZeichnenAusModell(Leinwand, Breite, Hoehe, Einstellung, Symbole,
                                  Kalendermodell(Anfrage, BlattTermin.Zeilen), Gitter, BlattTermin.Baender);
 }

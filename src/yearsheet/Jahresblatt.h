@@ -8,6 +8,7 @@
 #include "owndates/EigeneTermine.h"
 #include "platform/Canvas.h"
 #include "platform/checked.h"
+#include "settings/Quellen.h"
 
 #include <array>
 #include <cstdint>
@@ -188,11 +189,13 @@ struct BandTyp {
     int32_t     Ende = 0;    // of its last day on the sheet
     std::string Text;
     int32_t     Quelle = 0;  // the source it came from
+    Farbe       Farbton{};   // its source's colour
     int32_t     Spur = 0;    // its lane, 0 the leftmost; BandSpuren and more are not drawn
 };
 
-// Whether an own date covers two days or more, and is drawn as a band.
-bool IstBand(const TerminSpanneTyp& Termin);
+// Whether an own date is drawn as a band: it covers two days or more, or the
+// dates of its source (Quellen, as QuellenDerEinstellung gives them) are periods.
+bool IstBand(const TerminSpanneTyp& Termin, const std::vector<TerminQuelleTyp>& Quellen = {});
 
 // The own dates of a sheet from Von to Bis: the bands, each in the lowest lane
 // free on all its days (the earlier first, of two that begin together the
@@ -203,7 +206,8 @@ struct BlattTermineTyp {
     std::vector<TerminSpanneTyp> Zeilen;
     std::vector<BandTyp>         Baender;
 };
-BlattTermineTyp BlattTermine(const std::vector<TerminSpanneTyp>& Termine, const DatumTyp& Von, const DatumTyp& Bis);
+BlattTermineTyp BlattTermine(const std::vector<TerminSpanneTyp>& Termine, const DatumTyp& Von, const DatumTyp& Bis,
+                             const std::vector<TerminQuelleTyp>& Quellen = {});
 
 // The bands in the lanes of each day from Erster to Letzter (Tagesnummer): the
 // index of the band in each lane, -1 for a free one.
@@ -217,18 +221,19 @@ private:
     std::vector<std::array<int32_t, BandSpuren>> Spuren;
 };
 
-// The name of the sheet's own-date source Quelle: its file's name without the
-// folder; empty for none.
-std::string TerminQuellenName(const EinstellTyp& Einstellung, int32_t Quelle);
+// The name of the source Quelle of Quellen; empty for none.
+std::string TerminQuellenName(const std::vector<TerminQuelleTyp>& Quellen, int32_t Quelle);
 // The sources of the bands, each once, in order.
 std::vector<int32_t> BlattQuellen(const std::vector<BandTyp>& Baender);
-// The colour of a source's bands.
-Farbe BandFarbe(int32_t Quelle);
+// The colour of the bands of source Quelle of Quellen: its own, or the one a
+// source at that place is given until it has one.
+Farbe BandFarbe(const std::vector<TerminQuelleTyp>& Quellen, int32_t Quelle);
 // The width of the lanes at the right end of a content area in rows of Zeilenhoehe.
 int32_t BandStreifenBreite(int32_t Zeilenhoehe);
-// The rectangle (l..r-1, o..u-1) in the bands' colour of Quelle, in black and
-// white in its hatching (solid, framed, striped, dotted).
-void BandFlaeche(Canvas& Leinwand, int32_t l, int32_t o, int32_t r, int32_t u, int32_t Quelle, bool Schwarzweiss);
+// The rectangle (l..r-1, o..u-1) in the colour Farbton, in black and white in
+// the hatching of source Quelle (solid, framed, striped, dotted).
+void BandFlaeche(Canvas& Leinwand, int32_t l, int32_t o, int32_t r, int32_t u, Farbe Farbton, int32_t Quelle,
+                 bool Schwarzweiss);
 // The lanes of the day Nummer from Links in its line: the line's background
 // Grund, and a bar for each band of Belegung (narrowed where it begins and
 // ends), in its source's colour, in black and white in its hatching.

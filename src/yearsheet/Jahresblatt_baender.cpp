@@ -6,29 +6,25 @@
 #include <algorithm>
 #include <array>
 
+
 namespace {
 
-// Colours that stay apart from each other, from the sheet's pale season colours
-// and from its grey shading, for the sources in their order.
-constexpr std::array<Farbe, 6> BandFarben = {
-    Farbe{31, 119, 180}, Farbe{214, 110, 20}, Farbe{44, 150, 44},
-    Farbe{160, 60, 160}, Farbe{200, 40, 40},  Farbe{120, 90, 50},
-};
-
-int32_t TagesnummerVon(const DatumTyp& d) { return Tagesnummer(d); }
+const TerminQuelleTyp* QuelleVon(const std::vector<TerminQuelleTyp>& Quellen, int32_t Quelle) {
+    return Quelle >= 0 && static_cast<std::size_t>(Quelle) < Quellen.size() ? &Quellen[static_cast<std::size_t>(Quelle)]
+                                                                           : nullptr;
+}
 
 }  // namespace
 
-Farbe BandFarbe(int32_t Quelle) {
-    return BandFarben[static_cast<std::size_t>(std::max<int32_t>(Quelle, 0)) % BandFarben.size()];
+Farbe BandFarbe(const std::vector<TerminQuelleTyp>& Quellen, int32_t Quelle) {
+    const TerminQuelleTyp* q = QuelleVon(Quellen, Quelle);
+    const uint32_t f = q ? q->Farbe : QuellenVorgabeFarbe(static_cast<std::size_t>(std::max<int32_t>(Quelle, 0)));
+    return Farbe{static_cast<uint8_t>(f >> 16 & 0xFF), static_cast<uint8_t>(f >> 8 & 0xFF), static_cast<uint8_t>(f & 0xFF)};
 }
 
-std::string TerminQuellenName(const EinstellTyp& Einstellung, int32_t Quelle) {
-    const std::vector<std::string> Dateien = TerminDateienDerEinstellung(Einstellung);
-    if (Quelle < 0 || static_cast<std::size_t>(Quelle) >= Dateien.size()) return "";
-    const std::string& Pfad = Dateien[static_cast<std::size_t>(Quelle)];
-    const std::size_t Ordner = Pfad.find_last_of("/\\");
-    return Ordner == std::string::npos ? Pfad : Pfad.substr(Ordner + 1);
+std::string TerminQuellenName(const std::vector<TerminQuelleTyp>& Quellen, int32_t Quelle) {
+    const TerminQuelleTyp* q = QuelleVon(Quellen, Quelle);
+    return q ? q->Name : "";
 }
 
 std::vector<int32_t> BlattQuellen(const std::vector<BandTyp>& Baender) {
@@ -39,18 +35,22 @@ std::vector<int32_t> BlattQuellen(const std::vector<BandTyp>& Baender) {
     return Quellen;
 }
 
-bool IstBand(const TerminSpanneTyp& Termin) { return Tagesnummer(Termin.Ende) > Tagesnummer(Termin.Beginn); }
+bool IstBand(const TerminSpanneTyp& Termin, const std::vector<TerminQuelleTyp>& Quellen) {
+    const TerminQuelleTyp* q = QuelleVon(Quellen, Termin.Quelle);
+    return Tagesnummer(Termin.Ende) > Tagesnummer(Termin.Beginn) || (q && q->Zeitraeume);
+}
 
-BlattTermineTyp BlattTermine(const std::vector<TerminSpanneTyp>& Termine, const DatumTyp& Von, const DatumTyp& Bis) {
+BlattTermineTyp BlattTermine(const std::vector<TerminSpanneTyp>& Termine, const DatumTyp& Von, const DatumTyp& Bis,
+                             const std::vector<TerminQuelleTyp>& Quellen) {
     BlattTermineTyp Blatt;
-    const int32_t Erster = TagesnummerVon(Von), Letzter = TagesnummerVon(Bis);
+    const int32_t Erster = Tagesnummer(Von), Letzter = Tagesnummer(Bis);
     for (const TerminSpanneTyp& t : Termine) {
-        if (!IstBand(t)) {
+        if (!IstBand(t, Quellen)) {
             Blatt.Zeilen.push_back(t);
             continue;
         }
         const int32_t b = std::max(Tagesnummer(t.Beginn), Erster), e = std::min(Tagesnummer(t.Ende), Letzter);
-        if (b <= e) Blatt.Baender.push_back({b, e, t.Text, t.Quelle, 0});
+        if (b <= e) Blatt.Baender.push_back({b, e, t.Text, t.Quelle, BandFarbe(Quellen, t.Quelle), 0});
     }
     // The earlier first, of two that begin together the longer: each in the
     // lowest lane that is free on all its days.
@@ -115,9 +115,10 @@ const std::array<int32_t, BandSpuren>& BandbelegungTyp::AmTag(int32_t Nummer) co
 
 int32_t BandStreifenBreite(int32_t Zeilenhoehe) { return checked_mul(BandSpuren, std::max<int32_t>(3, Zeilenhoehe / 2)); }
 
-void BandFlaeche(Canvas& Leinwand, int32_t l, int32_t o, int32_t r, int32_t u, int32_t Quelle, bool Schwarzweiss) {
+void BandFlaeche(Canvas& Leinwand, int32_t l, int32_t o, int32_t r, int32_t u, Farbe Farbton, int32_t Quelle,
+                 bool Schwarzweiss) {
     if (!Schwarzweiss) {
-        Leinwand.SetBrushColor(BandFarbe(Quelle));
+        Leinwand.SetBrushColor(Farbton);
         Leinwand.FillRect(l, o, r, u);
         return;
     }
@@ -157,6 +158,6 @@ void BaenderZeichnen(Canvas& Leinwand, const std::vector<BandTyp>& Baender, cons
         // The ends rounded off by a step: where a band begins and ends shows.
         const int32_t o = Nummer == b.Beginn ? checked_add(ZeileOben, Zeilenhoehe / 4) : ZeileOben;
         const int32_t u = Nummer == b.Ende ? checked_sub(Unten, Zeilenhoehe / 4) : Unten;
-        BandFlaeche(Leinwand, l, o, r, u, b.Quelle, Einstellung.Schwarzweiss);
+        BandFlaeche(Leinwand, l, o, r, u, b.Farbton, b.Quelle, Einstellung.Schwarzweiss);
     }
 }

@@ -23,10 +23,12 @@ std::vector<LegendenEintragTyp> LegendenEintraege(const EinstellTyp& Einstellung
     }
     const char* const Phasen[] = {"Neumond", "Erstes Viertel", "Vollmond", "Letztes Viertel"};
     for (int32_t k = 1; k <= 4; ++k) Eintraege.push_back({FarbeWeiss, k, Phasen[k - 1], -1});
+    const std::vector<TerminQuelleTyp> Gezeigt = Quellen.empty() ? std::vector<TerminQuelleTyp>{}
+                                                                   : QuellenDerEinstellung(Einstellung);
     for (const int32_t q : Quellen) {
-        const std::string Name = TerminQuellenName(Einstellung, q);
+        const std::string Name = TerminQuellenName(Gezeigt, q);
         // In black and white the hatching on white tells the source.
-        Eintraege.push_back({Einstellung.Schwarzweiss ? FarbeWeiss : BandFarbe(q), 0,
+        Eintraege.push_back({Einstellung.Schwarzweiss ? FarbeWeiss : BandFarbe(Gezeigt, q), 0,
                              Name.empty() ? "Eigene Termine" : Name, q});
     }
     return Eintraege;
@@ -68,7 +70,7 @@ void LegendeZeichnen(Canvas& Leinwand, int32_t Links, int32_t Oben, int32_t Rech
             // A source's square shows its bands' colour or hatching inside the frame.
             if (e.Quelle >= 0)
                 BandFlaeche(Leinwand, x + Rand + Strich, Oben + Rand + Strich, x + r - Rand - Strich,
-                            Oben + r - Rand - Strich, e.Quelle, Einstellung.Schwarzweiss);
+                            Oben + r - Rand - Strich, e.Flaeche, e.Quelle, Einstellung.Schwarzweiss);
         }
         Leinwand.SetBrushColor(FarbeWeiss);
         Leinwand.TextOut(checked_add(x, checked_add(r, Luecke)), Oben, e.Text);

@@ -604,7 +604,7 @@ TEST(Tagesliste, APeriodIsOneEventOverItsDaysAndTheCsvNamesItsSourceOnEachDay) {
         Spanne({14, 10, 2027}, {14, 10, 2027}, "Elternabend", "ea@schule", 0),
     };
     EinstellTyp e = Einstellung(2027);
-    e.TermineDateienZusatz = {"/home/anna/Kalender/Schulferien NRW.ics", "C:\\Daten\\Ferien.ics"};
+    e.QuellenZusatz = {DateiQuelle("/home/anna/Kalender/Schulferien NRW.ics", 0), DateiQuelle("C:\\Daten\\Ferien.ics", 1)};
     const std::vector<TagesdatenTyp> Tage = TageDesJahres(e, Eigene);
     const std::string Csv = TageAlsCsv(TageDesJahres(e, ZeitraeumeMitQuelle(Eigene, e)));
     std::map<std::string, std::vector<std::string>> Ereignisse;  // UID -> DTSTART, DTEND

@@ -122,7 +122,7 @@ TEST(Baender, TheBarsLieInTheirLanesAndHideNothingOfTheLine) {
     };
     const QImage Mit = BlattZeichnen(e, 1386, 950, Termine);
     const QImage Ohne = BlattZeichnen(e, 1386, 950, {});
-    const Farbe Erste = BandFarbe(0), Zweite = BandFarbe(1);
+    const Farbe Erste = BandFarbe({}, 0), Zweite = BandFarbe({}, 1);
     for (int Tag = 9; Tag <= 25; ++Tag) {
         const bool Herbst = Tag >= 11 && Tag <= 23, Fahrt = Tag >= 13 && Tag <= 15;
         EXPECT_EQ(InDerSpur(Mit, Tag, 10, 0) == Erste, Herbst) << Tag;
@@ -209,8 +209,27 @@ TEST(Baender, ASchoolHolidayCalendarFileGivesOneBandPerPeriodOfTheSheetsYear) {
     // Drawn: both sources side by side in their colours over the autumn holidays.
     const QImage Bild = BlattZeichnen(Blatt2027(), 1386, 950, Termine);
     for (int Tag = 11; Tag <= 23; ++Tag) {
-        EXPECT_EQ(InDerSpur(Bild, Tag, 10, 0), BandFarbe(0)) << Tag;
-        EXPECT_EQ(InDerSpur(Bild, Tag, 10, 1), BandFarbe(1)) << Tag;
+        EXPECT_EQ(InDerSpur(Bild, Tag, 10, 0), BandFarbe({}, 0)) << Tag;
+        EXPECT_EQ(InDerSpur(Bild, Tag, 10, 1), BandFarbe({}, 1)) << Tag;
     }
-    EXPECT_NE(InDerSpur(Bild, 24, 10, 0), BandFarbe(0));
+    EXPECT_NE(InDerSpur(Bild, 24, 10, 0), BandFarbe({}, 0));
+}
+
+// A source whose dates are periods (school holidays, vacations) makes a band
+// of every date, one day long too, in the source's own colour; another
+// source's day stays in the line.
+TEST(Baender, APeriodSourcesDatesAreBandsAlsoOfOneDayInItsColour) {
+    EinstellTyp e = Blatt2027();
+    TerminQuelleTyp Ferien = DateiQuelle("/home/anna/Ferien.ics", 0), Liste = DateiQuelle("Termine.txt", 1);
+    Ferien.Zeitraeume = true;
+    Ferien.Farbe = 0x123456;
+    e.QuellenZusatz = {Ferien, Liste};
+    const std::vector<TerminSpanneTyp> Termine = {Spanne(D(7, 5, 2027), D(7, 5, 2027), "Beweglicher Ferientag", 0),
+                                                  Spanne(D(7, 5, 2027), D(7, 5, 2027), "Elternabend", 1)};
+    const BlattTermineTyp b = BlattTermine(Termine, D(1, 1, 2027), D(31, 12, 2027), QuellenDerEinstellung(e));
+    BaenderPruefen(b, {{"Beweglicher Ferientag", D(7, 5, 2027), D(7, 5, 2027), 0, 0}});
+    EXPECT_EQ(Texte(b, D(7, 5, 2027)), (std::vector<std::string>{"Elternabend", "Beweglicher Ferientag"}));
+    const QImage Bild = BlattZeichnen(e, 1386, 950, Termine);
+    EXPECT_EQ(InDerSpur(Bild, 7, 5, 0), (Farbe{0x12, 0x34, 0x56}));
+    EXPECT_NE(InDerSpur(Bild, 8, 5, 0), (Farbe{0x12, 0x34, 0x56}));
 }

@@ -107,12 +107,13 @@ TEST(Legende, OnANarrowSheetTheLineEndsWithTheMarkInsideTheFrame) {
 // in its bands' colour, and only those.
 TEST(Legende, NamesEachSourceOfTheSheetsBandsInItsColour) {
     EinstellTyp e = MitLegende();
-    e.TermineDateienZusatz = {"/home/anna/Schulferien NRW.ics", "C:\\Daten\\Geburtstage.txt", "Urlaub.ics"};
+    e.QuellenZusatz = {DateiQuelle("/home/anna/Schulferien NRW.ics", 0), DateiQuelle("C:\\Daten\\Geburtstage.txt", 1),
+                       DateiQuelle("Urlaub.ics", 2)};
     std::vector<std::string> Namen;
     for (const LegendenEintragTyp& l : LegendenEintraege(e, {0, 2}))
         if (l.Quelle >= 0) {
             Namen.push_back(l.Text);
-            EXPECT_EQ(l.Flaeche, BandFarbe(l.Quelle));
+            EXPECT_EQ(l.Flaeche, BandFarbe(e.QuellenZusatz, l.Quelle));
         }
     EXPECT_EQ(Namen, (std::vector<std::string>{"Schulferien NRW.ics", "Urlaub.ics"}));
     TerminSpanneTyp Ferien, Urlaub, Geburtstag;
@@ -126,12 +127,12 @@ TEST(Legende, NamesEachSourceOfTheSheetsBandsInItsColour) {
     Geburtstag.Text = "Anna";
     Geburtstag.Quelle = 1;
     const QImage b = BlattZeichnen(e, 1386, 950, {Ferien, Urlaub, Geburtstag});
-    EXPECT_GT(Anzahl(b, LegendeOben, 950, BandFarbe(0)), 10);
-    EXPECT_GT(Anzahl(b, LegendeOben, 950, BandFarbe(2)), 10);
-    EXPECT_EQ(Anzahl(b, LegendeOben, 950, BandFarbe(1)), 0) << "a source of one-day dates has no band";
+    EXPECT_GT(Anzahl(b, LegendeOben, 950, BandFarbe(e.QuellenZusatz, 0)), 10);
+    EXPECT_GT(Anzahl(b, LegendeOben, 950, BandFarbe(e.QuellenZusatz, 2)), 10);
+    EXPECT_EQ(Anzahl(b, LegendeOben, 950, BandFarbe(e.QuellenZusatz, 1)), 0) << "a source of one-day dates has no band";
     // In black and white no colour: the hatchings on white.
     e.Schwarzweiss = true;
-    for (const LegendenEintragTyp& l : LegendenEintraege(e, {0, 2})) EXPECT_NE(l.Flaeche, BandFarbe(l.Quelle)) << l.Text;
+    for (const LegendenEintragTyp& l : LegendenEintraege(e, {0, 2})) EXPECT_NE(l.Flaeche, BandFarbe(e.QuellenZusatz, l.Quelle)) << l.Text;
     const QImage sw = BlattZeichnen(e, 1386, 950, {Ferien, Urlaub, Geburtstag});
     for (int y = LegendeOben; y < 949; ++y)
         for (int x = 0; x < 1385; ++x) {
