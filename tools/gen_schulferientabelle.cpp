@@ -3,7 +3,7 @@
 // name | first day | last day | source | second source", days as YYYY-MM-DD,
 // the last one included), ordered by Land and first day. Every row is checked:
 // a known Land, a school year written "2025/26", real days in order, two
-// different sources.
+// different sources, a name once in a school year of a Land (it makes the UID).
 //
 // Usage: gen_schulferientabelle [output file]   (standard output without one)
 #include <algorithm>
@@ -86,6 +86,11 @@ std::vector<ZeileTyp> Lesen(const char* Pfad) {
             Abbruch(Nummer, "zwei verschiedene Quellen erwartet");
         Zeilen.push_back(std::move(z));
     }
+    for (std::size_t i = 0; i < Zeilen.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (Zeilen[i].Land == Zeilen[j].Land && Zeilen[i].Schuljahr == Zeilen[j].Schuljahr &&
+                Zeilen[i].Name == Zeilen[j].Name)
+                Abbruch(0, Zeilen[i].Name + " zweimal in einem Schuljahr von " + Laender[Zeilen[i].Land]);
     std::stable_sort(Zeilen.begin(), Zeilen.end(), [](const ZeileTyp& a, const ZeileTyp& b) {
         if (a.Land != b.Land) return a.Land < b.Land;
         return Tagesnummer(a.Beginn) < Tagesnummer(b.Beginn);

@@ -72,23 +72,18 @@ SchulferienErgebnisTyp SchulferienLesen(int32_t Region, const DatumTyp& Von, con
         return Ergebnis;
     }
     const int32_t Erster = Tagesnummer(Von), Letzter = Tagesnummer(Bis);
-    std::vector<std::string> Uids;
     for (std::size_t i = 0; i < SchulferienZeilen; ++i) {
         const SchulferienZeileTyp& z = SchulferienTabelle[i];
         if (Land != z.Land) continue;
-        // A name twice in one school year (two parts of the autumn holidays) is told apart by its number.
-        std::string Uid = "schulferien-" + UidTeil(Land) + "-" + UidTeil(SchuljahrText(z.Schuljahr)) + "-" +
-                          UidTeil(z.Name);
-        const std::size_t Gleiche = static_cast<std::size_t>(std::count(Uids.begin(), Uids.end(), Uid));
-        Uids.push_back(Uid);
-        if (Gleiche > 0) Uid += "-" + CnvIntToStr(static_cast<int32_t>(Gleiche + 1));
         if (Tagesnummer(z.Ende) < Erster || Tagesnummer(z.Beginn) > Letzter) continue;
         TerminSpanneTyp t;
         t.Beginn = z.Beginn;
         t.Ende = z.Ende;
         t.Ganztaegig = true;
         t.Text = z.Name;
-        t.Uid = Uid + "@jahrbogen";
+        // A name is once in a school year of a Land (the generator sees to it).
+        t.Uid = "schulferien-" + UidTeil(Land) + "-" + UidTeil(SchuljahrText(z.Schuljahr)) + "-" + UidTeil(z.Name) +
+                "@jahrbogen";
         Ergebnis.Termine.push_back(std::move(t));
     }
     // A year is known when the school year ending in it and the one beginning in it are.

@@ -38,7 +38,7 @@ TEST(Schulferien, EveryLandHasEverySchoolYearWithoutOverlapsEachInItsYear) {
     for (std::size_t i = 0; i < SchulferienZeilen; ++i) Alle.insert(SchulferienTabelle[i].Schuljahr);
     ASSERT_FALSE(Alle.empty());
     EXPECT_LE(*Alle.begin(), 2025);
-    EXPECT_GE(*Alle.rbegin(), 2026);
+    EXPECT_GE(*Alle.rbegin(), 2027);
     for (const char* Land : Laender) {
         const std::vector<int32_t> Jahre = SchulferienSchuljahre(Land);
         EXPECT_EQ(std::set<int32_t>(Jahre.begin(), Jahre.end()), Alle) << Land;
@@ -85,8 +85,13 @@ TEST(Schulferien, RowsAsTheSecondSourceGivesThem) {
         {RegionTHKatholisch, {6, 10, 2025}, "Herbstferien"},
         {RegionBW, {25, 3, 2027}, "Osterferien"},
         {RegionBW, {31, 10, 2025}, ""},  // the movable day after the autumn holidays
-        {RegionMV, {26, 11, 2026}, "Herbstferien"},
-        {RegionMV, {25, 3, 2027}, ""},  // the Easter holidays 2027: the sources differ
+        {RegionMV, {26, 11, 2026}, ""},             // a day without lessons, no holidays
+        {RegionMV, {22, 3, 2027}, "Osterferien"},   // decided by a third source
+        {RegionMV, {1, 4, 2027}, ""},
+        {RegionMV, {4, 1, 2028}, "Weihnachtsferien"},
+        {RegionBW, {15, 4, 2028}, "Osterferien"},   // over Good Friday and Easter
+        {RegionSL, {29, 2, 2028}, "Winterferien"},
+        {RegionNW, {6, 11, 2027}, "Herbstferien"},
         {RegionSH, {2, 2, 2026}, ""},   // only one source has winter holidays
     };
     for (const Fall& f : Faelle) {
@@ -111,7 +116,7 @@ TEST(Schulferien, SpansOfTheRangeWithStableUids) {
         "schulferien-mv-2025-26-weihnachtsferien@jahrbogen", "schulferien-mv-2025-26-winterferien@jahrbogen",
         "schulferien-mv-2025-26-osterferien@jahrbogen",      "schulferien-mv-2025-26-pfingstferien@jahrbogen",
         "schulferien-mv-2025-26-sommerferien@jahrbogen",     "schulferien-mv-2026-27-herbstferien@jahrbogen",
-        "schulferien-mv-2026-27-herbstferien-2@jahrbogen",   "schulferien-mv-2026-27-weihnachtsferien@jahrbogen",
+        "schulferien-mv-2026-27-weihnachtsferien@jahrbogen",
     };
     EXPECT_EQ(Uids, Erwartet);
     // The Christmas holidays begun in 2025 touch the range and keep their first day.
@@ -121,9 +126,9 @@ TEST(Schulferien, SpansOfTheRangeWithStableUids) {
 
 TEST(Schulferien, AYearBeyondTheTableSaysItsHolidaysAreNotYetKnown) {
     const std::string Hinweis = "eine Kalenderdatei mit ihnen lässt sich als Quelle hinzufügen.";
-    const SchulferienErgebnisTyp Spaet = SchulferienLesen(RegionBY, {1, 1, 2027}, {31, 12, 2028});
+    const SchulferienErgebnisTyp Spaet = SchulferienLesen(RegionBY, {1, 1, 2028}, {31, 12, 2029});
     EXPECT_EQ(Spaet.Meldung, "Schulferien Bayern: die Tabelle des Programms reicht vom Schuljahr 2025/26 bis "
-                             "2026/27; die von 2027 sind nur zum Teil bekannt; die von 2028 sind noch nicht "
+                             "2027/28; die von 2028 sind nur zum Teil bekannt; die von 2029 sind noch nicht "
                              "bekannt; " + Hinweis);
     EXPECT_FALSE(Spaet.Termine.empty());
     const SchulferienErgebnisTyp Leer = SchulferienLesen(RegionBY, {1, 1, 2031}, {31, 12, 2031});
@@ -132,7 +137,7 @@ TEST(Schulferien, AYearBeyondTheTableSaysItsHolidaysAreNotYetKnown) {
     const SchulferienErgebnisTyp Frueh = SchulferienLesen(RegionBE, {1, 1, 2020}, {31, 12, 2020});
     EXPECT_NE(Frueh.Meldung.find("Schulferien Berlin: "), std::string::npos);
     EXPECT_NE(Frueh.Meldung.find("die von 2020 sind nicht enthalten"), std::string::npos) << Frueh.Meldung;
-    EXPECT_EQ(SchulferienLesen(RegionBE, {1, 1, 2026}, {31, 12, 2026}).Meldung, "");
+    EXPECT_EQ(SchulferienLesen(RegionBE, {1, 1, 2026}, {31, 12, 2027}).Meldung, "");
 }
 
 // The source reaches the sheet as its place in the files read: the sheet's region's Land.
@@ -156,6 +161,6 @@ TEST(Schulferien, TheSourceOfTheSettingsReadsTheTableOfTheSheetsLand) {
     ASSERT_FALSE(Gelesen.Termine.empty());
     EXPECT_EQ(Gelesen.Termine.front().Text, "Weihnachtsferien");
     EXPECT_EQ(Tag(Gelesen.Termine.front().Ende), "03.01.2026");
-    E.Jahr = 2029;
+    E.Jahr = 2030;
     EXPECT_NE(TermineDerEinstellung(E).Meldungen[0].find("Schulferien Thüringen: "), std::string::npos);
 }
