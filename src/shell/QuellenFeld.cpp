@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "owndates/Kalenderfarbe.h"
 #include "platform/Anwendung.h"
@@ -26,6 +28,17 @@ QIcon Farbfeld(uint32_t Farbe) {
     QPixmap Feld(14, 14);
     Feld.fill(QColor::fromRgb(Farbe & 0xffffff));
     return QIcon(Feld);
+}
+
+// A period's band across a day line, the picture of the school holidays' button.
+QIcon Ferienbild() {
+    QPixmap Bild(14, 14);
+    Bild.fill(Qt::white);
+    QPainter p(&Bild);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawRect(0, 0, 13, 13);
+    p.fillRect(2, 5, 10, 4, QColor::fromRgb(QuellenVorgabeFarbe(0)));
+    return QIcon(Bild);
 }
 
 QToolButton* Knopf(QWidget* Eltern, const QIcon& Bild, const QString& Was) {
@@ -56,6 +69,8 @@ TQuellenFeld::TQuellenFeld(QWidget* Eltern) : QWidget(Eltern) {
     FarbeButton = Knopf(this, Farbfeld(0), "Farbe der Quelle wählen…");
     HochButton = Knopf(this, style()->standardIcon(QStyle::SP_ArrowUp), "Nach oben");
     RunterButton = Knopf(this, style()->standardIcon(QStyle::SP_ArrowDown), "Nach unten");
+    // Every letter is taken: a picture with its name, as the arrows.
+    SchulferienButton = Knopf(this, Ferienbild(), "Schulferien des Landes der Region hinzufügen");
     ZeitraeumeCheckBox = new QCheckBox("Als Bal&ken zeichnen (Zeiträume)", this);
     ZeitraeumeCheckBox->setToolTip("Die Termine dieser Quelle sind Zeiträume wie Ferien oder Urlaub.");
 
@@ -67,6 +82,7 @@ TQuellenFeld::TQuellenFeld(QWidget* Eltern) : QWidget(Eltern) {
     Klein->addWidget(FarbeButton);
     Klein->addWidget(HochButton);
     Klein->addWidget(RunterButton);
+    Klein->addWidget(SchulferienButton);
     Klein->addStretch();
     Knoepfe->addLayout(Klein);
     Knoepfe->addStretch();
@@ -82,6 +98,7 @@ TQuellenFeld::TQuellenFeld(QWidget* Eltern) : QWidget(Eltern) {
     connect(HinzufuegenButton, &QPushButton::clicked, this, Slot(&TQuellenFeld::HinzufuegenButtonClick));
     connect(EntfernenButton, &QPushButton::clicked, this, Slot(&TQuellenFeld::EntfernenButtonClick));
     connect(FarbeButton, &QToolButton::clicked, this, Slot(&TQuellenFeld::FarbeButtonClick));
+    connect(SchulferienButton, &QToolButton::clicked, this, Slot(&TQuellenFeld::SchulferienButtonClick));
     connect(HochButton, &QToolButton::clicked, this, Slot(&TQuellenFeld::HochButtonClick));
     connect(RunterButton, &QToolButton::clicked, this, Slot(&TQuellenFeld::RunterButtonClick));
     connect(ZeitraeumeCheckBox, &QCheckBox::clicked, this, Slot(&TQuellenFeld::ZeitraeumeCheckBoxClick));
@@ -108,7 +125,8 @@ void TQuellenFeld::Zeigen(int Auswahl) {
             auto* Zeile = new QListWidgetItem(Farbfeld(q.Farbe), QText(q.Name), QuellenListe);
             Zeile->setFlags(Zeile->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsEditable);
             Zeile->setCheckState(q.An ? Qt::Checked : Qt::Unchecked);
-            Zeile->setToolTip(QText(q.Ort));
+            Zeile->setToolTip(q.Art == QuellenArt::Schulferien ? QString("Die Schulferien des Landes der Region")
+                                                               : QText(q.Ort));
         }
         QuellenListe->setCurrentRow(Auswahl);
     }
@@ -121,6 +139,9 @@ void TQuellenFeld::Abgleichen() {
         w->setEnabled(i >= 0);
     HochButton->setEnabled(i > 0);
     RunterButton->setEnabled(i >= 0 && i + 1 < static_cast<int>(Liste.size()));
+    SchulferienButton->setEnabled(std::none_of(Liste.begin(), Liste.end(), [](const TerminQuelleTyp& q) {
+        return q.Art == QuellenArt::Schulferien;
+    }));
     ZeitraeumeCheckBox->setChecked(i >= 0 && Liste[i].Zeitraeume);
     FarbeButton->setIcon(Farbfeld(i >= 0 ? Liste[i].Farbe : 0));
 }
@@ -154,6 +175,14 @@ void TQuellenFeld::HinzufuegenButtonClick() {
         }
         Liste.push_back(Quelle);
     }
+    Zeigen(static_cast<int>(Liste.size()) - 1);
+    emit DateienHinzugefuegt();
+}
+
+void TQuellenFeld::SchulferienButtonClick() {
+    for (const TerminQuelleTyp& q : Liste)
+        if (q.Art == QuellenArt::Schulferien) return;
+    Liste.push_back(SchulferienQuelle(Liste.size()));
     Zeigen(static_cast<int>(Liste.size()) - 1);
     emit DateienHinzugefuegt();
 }

@@ -25,6 +25,7 @@ public:
     QListWidget* QuellenListe;
     QPushButton* HinzufuegenButton;
     QPushButton* EntfernenButton;
+    QToolButton* SchulferienButton;  // adds the built-in school holidays, once
     QLabel*      UmbenennenLabel;   // how a name is changed
     QToolButton* FarbeButton;   // shows the chosen source's colour
     QToolButton* HochButton;
@@ -41,6 +42,7 @@ public slots:
     // others, a calendar file in its own colour.
     void HinzufuegenButtonClick();
     void EntfernenButtonClick();
+    void SchulferienButtonClick();
     void FarbeButtonClick();
     void HochButtonClick();
     void RunterButtonClick();

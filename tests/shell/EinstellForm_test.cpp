@@ -30,6 +30,7 @@
 #include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -873,4 +874,28 @@ TEST_F(EinstellFormTest, ThePapersShapeGoesThereAndBackAndAShapeThatCannotBeDraw
     Ersetzen(Form->JahrEdit, "9999");
     EXPECT_NE(Meldung([&] { Klicken(Form->OkBitBtn); }).find("9999"), std::string::npos);
     EXPECT_EQ(Felder(AktuelleEinstellung), Felder(Vorher));
+}
+
+TEST_F(EinstellFormTest, TheSchoolHolidaysAreAddedOnceAsASourceOfPeriods) {
+    AktuelleEinstellung.TermineAnzeigen = false;
+    Oeffnen();
+    QToolButton* Knopf = Form->QuellenFeld->SchulferienButton;
+    EXPECT_EQ(S(Knopf->accessibleName()), "Schulferien des Landes der Region hinzufügen");
+    ASSERT_TRUE(Knopf->isEnabled());
+    Klicken(Knopf);
+    ASSERT_EQ(Form->QuellenFeld->QuellenListe->count(), 1);
+    EXPECT_EQ(S(Form->QuellenFeld->QuellenListe->item(0)->text()), "Schulferien");
+    EXPECT_FALSE(Knopf->isEnabled());
+    EXPECT_TRUE(Form->TermineAnzeigenCheckBox->isChecked());
+    EXPECT_TRUE(Form->QuellenFeld->ZeitraeumeCheckBox->isChecked());
+    Klicken(Form->OkBitBtn);
+    ASSERT_EQ(AktuelleEinstellung.Quellen.size(), 1u);
+    EXPECT_EQ(AktuelleEinstellung.Quellen[0], SchulferienQuelle(0));
+    EXPECT_TRUE(AktuelleEinstellung.TermineAnzeigen);
+    // Taken off the list, it can be added again.
+    Oeffnen();
+    EXPECT_FALSE(Form->QuellenFeld->SchulferienButton->isEnabled());
+    Form->QuellenFeld->QuellenListe->setCurrentRow(0);
+    Klicken(Form->QuellenFeld->EntfernenButton);
+    EXPECT_TRUE(Form->QuellenFeld->SchulferienButton->isEnabled());
 }
