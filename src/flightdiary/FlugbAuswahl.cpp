@@ -44,6 +44,12 @@ QLabel* Beschriftung(const char* Text, QWidget* Feld, QWidget* Eltern) {
     return l;
 }
 
+// Whether the job can hold a number typed for a stored value.
+bool ImBereich(const char* Schluessel, int32_t Wert) {
+    const SpeicherZeileTyp<FlugbuchDataTyp>& z = FlugbuchZeile(Schluessel);
+    return Wert >= z.Kleinster && Wert <= z.Groesster;
+}
+
 }  // namespace
 
 TFlugbuchSetupForm::TFlugbuchSetupForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
@@ -270,9 +276,13 @@ bool TFlugbuchSetupForm::ZeitbereichPruefen() {
         QLineEdit* Tag;
         QLineEdit* Monat;
         const char* Name;
+        const char* TagSchluessel;
+        const char* MonatSchluessel;
         int32_t t, m;
     };
-    Grenze Grenzen[] = {{TagVonEdit, MonatVonEdit, "Anfang", 0, 0}, {TagBisEdit, MonatBisEdit, "Ende", 0, 0}};
+    Grenze Grenzen[] = {
+        {TagVonEdit, MonatVonEdit, "Anfang", "Flugbuch_DatumVon_Tag", "Flugbuch_DatumVon_Monat", 0, 0},
+        {TagBisEdit, MonatBisEdit, "Ende", "Flugbuch_DatumBis_Tag", "Flugbuch_DatumBis_Monat", 0, 0}};
     const auto Ablehnen = [this](QLineEdit* Feld, const std::string& Meldung) {
         QMessageBox::warning(this, windowTitle(), QText(Meldung));
         Feld->setFocus();
@@ -283,7 +293,9 @@ bool TFlugbuchSetupForm::ZeitbereichPruefen() {
         g.t = CnvStrToInt(Text(g.Tag));
         g.m = CnvStrToInt(Text(g.Monat));
         // Numbers beyond what the job holds are refused when they are taken over.
-        if (Jahr < 0 || Jahr > 65535 || g.t < 0 || g.t > 255 || g.m < 0 || g.m > 255) return true;
+        if (!ImBereich("Flugbuch_Datum_Jahr", Jahr) || !ImBereich(g.TagSchluessel, g.t) ||
+            !ImBereich(g.MonatSchluessel, g.m))
+            return true;
         if (g.m < 1 || g.m > 12)
             return Ablehnen(g.Monat, std::string(g.Name) + " des Zeitbereichs: bitte einen Monat von 1 bis 12 eingeben.");
         // With sheet numbers the end's day counts the sheets and may pass the month's end.

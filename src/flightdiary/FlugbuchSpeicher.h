@@ -2,6 +2,9 @@
 // The flight diary job's "Flugbuch_" values in the settings store. No widgets
 // here: the setup dialog and the export read the same values.
 #include "flightdiary/Druck.h"
+#include "settings/SpeicherZeile.h"
+
+#include <string>
 
 // The job from and to the store. Reading stops at once when the store holds no
 // "Flugbuch_DatumDrucken"; a day, month, year or margin missing beside it keeps
@@ -9,6 +12,9 @@
 // a year outside 0..65535). Saving is one batch of the store; a margin whose
 // thousandths leave 32 bits raises ERangeError before anything is written.
 void FlugbuchLaden(FlugbuchDataTyp& Job);
+// The row of a "Flugbuch_" key (its range is the dialog's too); raises
+// std::out_of_range for a key that has none.
+const SpeicherZeileTyp<FlugbuchDataTyp>& FlugbuchZeile(const std::string& Name);
 // The defaults of the stored fields, from the same table (the to-date's year is the from-date's).
 void FlugbuchSchluesselVorgabe(FlugbuchDataTyp& Job);
 void FlugbuchSpeichern(const FlugbuchDataTyp& Job);

@@ -20,22 +20,8 @@ using SchluesselTyp = EinstellZeileTyp;
 
 const std::vector<EinstellZeileTyp>& Schluessel() { return EinstellTabelle(); }
 
-int32_t Vorgabe(const SchluesselTyp& s) { return s.VorgabeRechnen ? s.VorgabeRechnen() : s.Vorgabe; }
-
 void Laden(const SchluesselTyp& s, EinstellTyp& E) {
     switch (s.Art) {
-    case SchluesselTyp::Zahl: {
-        if (s.FehltVorgabe) E.*s.ZahlFeld = Vorgabe(s);
-        const int32_t Wert = StoreReadInt(s.Schluessel, HKEY_CURRENT_USER);
-        if (Wert != StoreNotFound && Wert >= s.Kleinster && Wert <= s.Groesster) E.*s.ZahlFeld = Wert;
-        break;
-    }
-    case SchluesselTyp::Schalter: {
-        const int32_t Wert = StoreReadInt(s.Schluessel, HKEY_CURRENT_USER);
-        if (Wert == 1) E.*s.SchalterFeld = true;
-        if (Wert == 0) E.*s.SchalterFeld = false;
-        break;
-    }
     case SchluesselTyp::Datei: {
         const std::string Wert = StoreReadStr(s.Schluessel, HKEY_CURRENT_USER);
         if (Wert.empty()) break;
@@ -45,11 +31,7 @@ void Laden(const SchluesselTyp& s, EinstellTyp& E) {
         break;
     }
     case SchluesselTyp::Quellen: QuellenLaden(E.Quellen); break;
-    case SchluesselTyp::Text: {
-        const std::string Wert = StoreReadStr(s.Schluessel, HKEY_CURRENT_USER);
-        if (!Wert.empty()) E.*s.TextFeld = Wert;
-        break;
-    }
+    default: SpeicherLesen(s, E); break;
     }
 }
 
@@ -57,8 +39,7 @@ bool FeldGleich(const SchluesselTyp& s, const EinstellTyp& a, const EinstellTyp&
     switch (s.Art) {
     case SchluesselTyp::Datei: return ErsteDatei(a.Quellen, s.DateiArt) == ErsteDatei(b.Quellen, s.DateiArt);
     case SchluesselTyp::Quellen: return a.Quellen == b.Quellen;
-    case SchluesselTyp::Text: return a.*s.TextFeld == b.*s.TextFeld;
-    default: return EinstellZahl(s, a) == EinstellZahl(s, b);
+    default: return SpeicherGleich(s, a, b);
     }
 }
 
@@ -74,12 +55,7 @@ void Speichern(const SchluesselTyp& s, const EinstellTyp& E, bool Unveraendert) 
         }
         return;
     }
-    const int32_t Wert = EinstellZahl(s, E);
-    if (Unveraendert) {
-        if (!s.Spaeter || Wert != Vorgabe(s)) StoreWriteIntUnchanged(s.Schluessel, HKEY_CURRENT_USER, Wert);
-    } else if (!s.Spaeter || Wert != Vorgabe(s) || StoreReadInt(s.Schluessel, HKEY_CURRENT_USER) != StoreNotFound) {
-        StoreWriteInt(s.Schluessel, HKEY_CURRENT_USER, Wert);
-    }
+    SpeicherSchreiben(s, EinstellZahl(s, E), Unveraendert);
 }
 
 void Speichern(const EinstellTyp& E, const EinstellTyp* Gelesen) {
@@ -102,12 +78,8 @@ bool EinstellGleich(const EinstellTyp& a, const EinstellTyp& b) {
 
 void EinstellVorgabe(EinstellTyp& Einstellung) {
     for (const SchluesselTyp& s : Schluessel()) {
-        switch (s.Art) {
-        case SchluesselTyp::Zahl: Einstellung.*s.ZahlFeld = Vorgabe(s); break;
-        case SchluesselTyp::Schalter: Einstellung.*s.SchalterFeld = Vorgabe(s) != 0; break;
-        case SchluesselTyp::Text: (Einstellung.*s.TextFeld).clear(); break;
-        default: Einstellung.Quellen.clear(); break;
-        }
+        if (s.Art == SchluesselTyp::Datei || s.Art == SchluesselTyp::Quellen) Einstellung.Quellen.clear();
+        else SpeicherVorgabeSetzen(s, Einstellung);
     }
     Einstellung.NeuZeichnen = false;
     Einstellung.QuellenZusatz.clear();

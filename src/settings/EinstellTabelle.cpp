@@ -36,6 +36,7 @@ Zeile Datei(const char* Schluessel, QuellenArt Art) {
 Zeile Text(const char* Schluessel, std::string EinstellTyp::*Feld) {
     Zeile z{Schluessel, Zeile::Text};
     z.TextFeld = Feld;
+    z.LeerBehaelt = true;
     return z;
 }
 
@@ -168,17 +169,11 @@ const EinstellZeileTyp& EinstellZeile(const std::string& Schluessel) {
 }
 
 int32_t EinstellZahl(const EinstellZeileTyp& z, const EinstellTyp& E) {
-    switch (z.Art) {
-    case Zeile::Zahl: return E.*z.ZahlFeld;
-    case Zeile::Schalter: return E.*z.SchalterFeld ? 1 : 0;
-    default: return QuellenWieFrueher(E.Quellen) ? 0 : static_cast<int32_t>(E.Quellen.size());
-    }
+    if (z.Art == Zeile::Zahl || z.Art == Zeile::Schalter) return SpeicherZahl(z, E);
+    return QuellenWieFrueher(E.Quellen) ? 0 : static_cast<int32_t>(E.Quellen.size());
 }
 
-void EinstellZahlSetzen(const EinstellZeileTyp& z, EinstellTyp& E, int32_t Wert) {
-    if (z.Art == Zeile::Zahl) E.*z.ZahlFeld = Wert;
-    if (z.Art == Zeile::Schalter) E.*z.SchalterFeld = Wert != 0;
-}
+void EinstellZahlSetzen(const EinstellZeileTyp& z, EinstellTyp& E, int32_t Wert) { SpeicherZahlSetzen(z, E, Wert); }
 
 namespace {
 
