@@ -74,6 +74,7 @@ TFlugbuchSetupForm::TFlugbuchSetupForm(QWidget* Parent) : QWidget(Parent, Qt::Wi
     ButtonPanelBauen();
     Haupt->addWidget(ButtonPanel);
 
+    HinweiseSetzen();
     AbgefangenVerbinden(DruckButton, &QPushButton::clicked, this, &TFlugbuchSetupForm::DruckButtonClick);
     AbgefangenVerbinden(AbbruchButton, &QPushButton::clicked, this, &TFlugbuchSetupForm::AbbruchButtonClick);
     TabZumGewaehlten({RozuviviRadioButton, VivuzezadavaRadioButton});
@@ -207,6 +208,24 @@ void TFlugbuchSetupForm::ButtonPanelBauen() {
     k->addWidget(DruckButton);
     k->addStretch();
     k->addWidget(AbbruchButton);
+}
+
+void TFlugbuchSetupForm::HinweiseSetzen() {
+    const auto Hinweis = [](QWidget* Feld, const char* Text) { Feld->setToolTip(QString::fromUtf8(Text)); };
+    Hinweis(KomplettRadioButton, "Das ganze Blatt: das Formular mit seinen Tabellen und die Daten des Tages.");
+    Hinweis(AusfuellenRadioButton,
+            "Nur die Daten des Tages (Datum, Wochentag, Flugzeiten), auf Formulare, die schon gedruckt "
+            "sind.");
+    Hinweis(VorlageRadioButton, "Nur das Formular, ohne Datum, Wochentag und Flugzeiten: eine Vorlage für später.");
+    Hinweis(WochenendeDoppelCheckBox,
+            "Für jeden Samstag, Sonntag und Feiertag von April bis Oktober ein zweites Blatt, das "
+            "Fortsetzungsblatt.");
+    Hinweis(DoppelseitigCheckBox,
+            "Verschiebt den Druckbereich von Blatt zu Blatt, so dass Vorder- und Rückseite übereinander "
+            "passen; der linke Rand gilt dann nur für die ungeraden Blätter.");
+    Hinweis(RueckwaertsRadioButton, "Das letzte Blatt des Zeitbereichs kommt zuerst.");
+    Hinweis(DatumRadioButton, "In der Ecke jedes Blattes steht sein Datum.");
+    Hinweis(BalttNummerRadioButton, "In der Ecke jedes Blattes steht eine fortlaufende Nummer statt des Datums.");
 }
 
 TFlugbuchSetupForm::~TFlugbuchSetupForm() {

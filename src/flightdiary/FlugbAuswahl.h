@@ -82,6 +82,8 @@ private:
     void UmfangBauen();
     void GruppenAnordnen();
     void ButtonPanelBauen();
+    // The tooltips of the scopes, the doubling and the other controls whose captions need a word more.
+    void HinweiseSetzen();
     // The stored values as this instance last read or saved them (no pages):
     // "Drucken" writes only what changed since.
     FlugbuchDataTyp Gelesen;

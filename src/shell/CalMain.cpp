@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QPageSize>
 #include <QPainter>
@@ -122,6 +123,14 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     DruckdialogEinrichten(*PrintDialog);
 
     MainImage = new Bildfeld(MainPanel);
+    // The status line names the day under the pointer.
+    MainImage->setMouseTracking(true);
+    MainImage->installEventFilter(this);
+    MainStatusBar = statusBar();
+    TagesLabel = new QLabel(MainStatusBar);
+    TagesLabel->setObjectName("TagesLabel");
+    TagesLabel->setTextFormat(Qt::PlainText);
+    MainStatusBar->addWidget(TagesLabel, 1);
 
     Leser = new TerminLeser([this](const TermineGelesenTyp& g) { Abgefangen([this, &g] { TermineGelesen(g); }); }, this);
 
@@ -354,6 +363,7 @@ void TMainForm::Neuzeichnen() {
         }
     }
     MainImage->update();
+    AuskunftErneuern();
 }
 
 void TMainForm::TermineGelesen(const TermineGelesenTyp& Gelesen) {
@@ -393,16 +403,17 @@ void TMainForm::AdressenGeladen(const std::vector<AbonnementAbgleichTyp>& Ergebn
 }
 
 void TMainForm::AdressenStandZeigen() {
+    // The addresses' state stands at the status line's right end, beside the day's.
     if (Adressen.empty()) {
-        if (AbonnementStand) statusBar()->hide();
+        if (AbonnementStand) AbonnementStand->hide();
         return;
     }
     if (!AbonnementStand) {
         AbonnementStand = new QLabel(this);
         AbonnementStand->setObjectName("AbonnementStand");
-        statusBar()->addWidget(AbonnementStand, 1);
+        MainStatusBar->addPermanentWidget(AbonnementStand);
     }
-    statusBar()->show();
+    AbonnementStand->show();
     QStringList Teile, Meldungen;
     if (!KontoMeldung.empty()) Meldungen << QText(KontoMeldung);
     for (const std::string& Adresse : Adressen) {
@@ -503,6 +514,12 @@ bool TMainForm::eventFilter(QObject* Ziel, QEvent* Ereignis) {
             Abgefangen([this, Drehung, Stelle] { RadZoomen(Drehung, Stelle); });
             return true;
         }
+    }
+    if (Ziel == MainImage && Ereignis->type() == QEvent::MouseMove) {
+        const QPoint Stelle = static_cast<QMouseEvent*>(Ereignis)->position().toPoint();
+        Abgefangen([this, Stelle] { ZeigerBewegt(Stelle); });
+    } else if (Ziel == MainImage && Ereignis->type() == QEvent::Leave) {
+        Abgefangen([this] { ZeigerWeg(); });
     }
     return QMainWindow::eventFilter(Ziel, Ereignis);
 }

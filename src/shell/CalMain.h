@@ -28,6 +28,7 @@ class QMessageBox;
 class QPoint;
 class QPrintDialog;
 class QScrollArea;
+class QStatusBar;
 class QString;
 class QTimer;
 struct AbonnementAbgleichTyp;
@@ -67,6 +68,8 @@ public:
     QAction* FktFlugtagebuch;
     MondSymbole MondBilder;         // the four moon icons, sources of the day lines
     QScrollArea* ScrollArea;        // scrolls the panel when it is larger than the window
+    QStatusBar* MainStatusBar;
+    QLabel* TagesLabel;             // in the status line: what the sheet shows of the day under the pointer
     // Where "Benutzerhandbuch" looks for the user's guide, the first found is opened:
     // beside the program (Windows, the build folder), then where the installation puts it.
     std::vector<std::string> HandbuchOrte;
@@ -94,6 +97,10 @@ public:
     bool TermineLesen() const;
     // What keeps the calendar addresses fresh; null while there never was one.
     const AbonnementAbgleich* Abgleich() const { return Abgleicher; }
+    // The day whose line lies at Stelle of the sheet on screen (MainPanel's coordinates).
+    bool TagAnStelle(const QPoint& Stelle, DatumTyp& Datum) const;
+    // What the sheet shows of Datum, in words (TagesAuskunft with the sheet's own dates).
+    std::string TagesText(const DatumTyp& Datum) const;
 
 public slots:
     void FormCreate();
@@ -142,6 +149,12 @@ private:
     void ScrollPositionWiederherstellen();
     // Ctrl+wheel at Stelle (in the scroll area's viewport): zoom steps of the menu.
     void RadZoomen(int Drehung, const QPoint& Stelle);
+    // The status line for the pointer at Stelle of the sheet, or off it.
+    void ZeigerBewegt(const QPoint& Stelle);
+    void ZeigerWeg();
+    // The status line's day shown again after a redraw (another year, zoom, settings).
+    void AuskunftErneuern();
+    void AuskunftZeigen(const DatumTyp* Datum);
 
     int32_t Zoom = 950;
     int32_t Faktor = 1000;
@@ -163,6 +176,9 @@ private:
     std::string KontoMeldung;                          // why the account cannot be asked
     std::map<std::string, std::string> AdressenFehler;  // the last loading's message, by address
     int RadRest = 0;  // wheel turn not yet spent on a zoom step
+    // The day the status line describes, so that a move within its line costs nothing.
+    bool AuskunftAn = false;
+    DatumTyp AuskunftTag{};
     // The settings and zoom as read at the start: the end writes only what
     // changed since. When the store could not be read the user heard of it
     // then, and the end says nothing unless something changed.

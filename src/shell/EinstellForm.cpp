@@ -132,6 +132,7 @@ TEinstellForm::TEinstellForm(QWidget* Parent) : QDialog(Parent) {
     ButtonPanelBauen();
     Anordnen();
     resize(516, 283);
+    HinweiseSetzen();
     HandlerVerbinden();
     TabZumGewaehlten({KeineZeitenRadioButton, SonnenAufUnterZeitenRadioButton, DuesenZeitenRadioButton});
     TabZumGewaehlten({BuergerlichRadioButton, AstronomischRadioButton, AmtlichRadioButton, NautischRadioButton});
@@ -324,6 +325,35 @@ void TEinstellForm::Anordnen() {
     Haupt->addWidget(TermineGroupBox);
     Haupt->addWidget(PapierGroupBox);
     Haupt->addWidget(ButtonPanel);
+}
+
+void TEinstellForm::HinweiseSetzen() {
+    // What a caption alone does not say.
+    const auto Hinweis = [](QWidget* Feld, const char* Text) { Feld->setToolTip(QString::fromUtf8(Text)); };
+    Hinweis(BuergerlichRadioButton,
+            "Auf- und Untergang, wenn der obere Rand der Sonne den Horizont berührt (ihre Mitte 50′ "
+            "darunter, mit der Lichtbrechung): die Zeiten der Kalender und Wetterberichte.");
+    Hinweis(AstronomischRadioButton,
+            "Auf- und Untergang, wenn die Mitte der Sonne im Horizont steht (0°, ohne Lichtbrechung): "
+            "einige Minuten später auf und früher unter als bürgerlich.");
+    Hinweis(AmtlichRadioButton,
+            "Die amtlichen Zeiten für Nürnberg aus der eingebauten Tabelle; Ort und Koordinaten gelten "
+            "dann nicht.");
+    Hinweis(NautischRadioButton,
+            "Auf- und Untergang, wenn die Mitte der Sonne 70′ unter dem Horizont steht: etwas früher auf "
+            "und später unter als bürgerlich.");
+    Hinweis(ZeitZoneComboBox,
+            "Die Normalzeit (Winterzeit) des Ortes als Abstand zu UTC. Die mitteleuropäische Sommerzeit "
+            "(letzter Sonntag im März bis letzter Sonntag im Oktober) rechnet das Programm selbst hinzu.");
+    Hinweis(StandOrtComboBox,
+            "Einer der Orte der Liste, oder \"Positionseingabe\" für eigene Koordinaten.");
+    Hinweis(BreiteEdit, "Geographische Breite in Grad, Norden positiv (Positionseingabe).");
+    Hinweis(LaengeEdit, "Geographische Länge in Grad, Osten positiv (Positionseingabe).");
+    Hinweis(AstroGenauCheckBox,
+            "An: Mondphasen und Jahreszeitenanfänge zu ihren wahren Zeitpunkten. Aus: wie das Programm sie "
+            "immer berechnet hat, von bekannten Zeitpunkten aus weitergezählt.");
+    Hinweis(RegionComboBox, "Das Bundesland, dessen gesetzliche Feiertage grau hinterlegt werden.");
+    Hinweis(KalenderwochenCheckBox, "Die Kalenderwoche nach ISO 8601 am Ende jeder Montagszeile.");
 }
 
 void TEinstellForm::HandlerVerbinden() {

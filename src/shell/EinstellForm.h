@@ -122,6 +122,8 @@ private:
     void TermineBauen();
     void ButtonPanelBauen();
     void Anordnen();
+    // The tooltips of the controls whose captions need a word more.
+    void HinweiseSetzen();
     void HandlerVerbinden();
     void Platzieren();
 };

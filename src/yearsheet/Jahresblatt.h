@@ -91,6 +91,21 @@ void BlattstelleUmrechnen(int32_t Breite, int32_t Hoehe, int32_t NeuBreite, int3
 // the days of its boxes' months (JahresAnfrage's place and modes).
 KalenderAnfrageTyp BlattAnfrage(const EinstellTyp& Einstellung, const BlattGitterTyp& Gitter = {});
 
+// The day whose line (number, weekday and content) holds the point (X, Y) of a
+// sheet of Breite x Hoehe drawn for the stored year Jahr in the grid Gitter:
+// false beside the lines (a heading, the blank lines, the days 5 to 14 October
+// 1582, outside the boxes).
+bool BlattTag(int32_t Breite, int32_t Hoehe, int32_t Jahr, int32_t X, int32_t Y, DatumTyp& Datum,
+              const BlattGitterTyp& Gitter = {});
+
+// Where the line of Datum stands on that sheet: its month box's width and its
+// row (Oben .. Unten - 1, the row line included); false for a day not on it.
+struct BlattZeileTyp {
+    int32_t Links, Oben, Rechts, Unten;  // Rechts and Unten exclusive
+};
+bool BlattZeile(int32_t Breite, int32_t Hoehe, int32_t Jahr, const DatumTyp& Datum, BlattZeileTyp& Zeile,
+                const BlattGitterTyp& Gitter = {});
+
 // Draws the whole sheet of Einstellung.Jahr in the grid Gitter on a surface of
 // Breite x Hoehe pixels, with the own dates the caller has read (those of the
 // years shown stand on their days): the calendar model of BlattAnfrage, drawn.
@@ -286,3 +301,9 @@ void TageszeileFuellen(Canvas& Leinwand, const TagesdatenTyp& Tag, int32_t Zeile
 void TageszeileFuellen(Canvas& Leinwand, const TagesdatenTyp& Tag, const TageszeilenTeileTyp& Teile,
                        int32_t ZeileOben, int32_t InhaltLinks, int32_t InhaltRechts, int32_t Zeilenhoehe,
                        const EinstellTyp& Einstellung, const MondSymbole& Symbole);
+
+// What the sheet shows of a day, in words, for the window's status line and a
+// screen reader: the date with its weekday, sunrise and sunset, the special
+// days (a holiday of the region named so), the own dates, the moon phase with
+// its time, the season (the line's colour) and the calendar week, joined by " · ".
+std::string TagesAuskunft(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung);

@@ -1,5 +1,7 @@
 #include "yearsheet/Jahresblatt.h"
 
+#include "settings/Einstell.h"
+
 #include <algorithm>
 
 BlattRasterTyp BlattRaster(int32_t Breite, int32_t Hoehe, const BlattGitterTyp& Gitter) {
@@ -46,4 +48,35 @@ void BlattstelleUmrechnen(int32_t Breite, int32_t Hoehe, int32_t NeuBreite, int3
     const int32_t NeuHoch = Reihe == Letzte ? NeuHoehe - NeuOben : Neu.MonatsHoehe;
     Y = NeuOben + StueckweiseUmrechnen(Y - Oben, Hoch, Alt.Zeilenhoehe, Gitter.ZeilenJeMonat, NeuHoch,
                                        Neu.Zeilenhoehe);
+}
+
+bool BlattTag(int32_t Breite, int32_t Hoehe, int32_t Jahr, int32_t X, int32_t Y, DatumTyp& Datum,
+              const BlattGitterTyp& Gitter) {
+    const BlattRasterTyp r = BlattRaster(Breite, Hoehe, Gitter);
+    if (X < 0 || Y < 0 || r.MonatsBreite <= 0 || r.Zeilenhoehe <= 0) return false;
+    const int32_t Spalte = X / r.MonatsBreite, Reihe = Y / r.MonatsHoehe;
+    if (Spalte >= Gitter.MonateQuer || Reihe >= Gitter.MonateHoch) return false;
+    const int32_t Zeile = (Y - Reihe * r.MonatsHoehe) / r.Zeilenhoehe;
+    const int32_t Tag = Zeile - ErsteTageszeile(Gitter) + 1;
+    if (Zeile >= Gitter.ZeilenJeMonat || Tag < 1 || Tag > 31) return false;
+    const int32_t Folge = Gitter.ErsterMonat - 1 + Reihe * Gitter.MonateQuer + Spalte;
+    const int32_t JahrDerBox = BlattJahr(Jahr) + Folge / 12;
+    if (JahrDerBox > 65535) return false;
+    const DatumTyp d{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Folge % 12 + 1), static_cast<uint16_t>(JahrDerBox)};
+    if (Tag > TageImMonat(d) || Kalenderluecke(d)) return false;
+    Datum = d;
+    return true;
+}
+
+bool BlattZeile(int32_t Breite, int32_t Hoehe, int32_t Jahr, const DatumTyp& Datum, BlattZeileTyp& Zeile,
+                const BlattGitterTyp& Gitter) {
+    const BlattRasterTyp r = BlattRaster(Breite, Hoehe, Gitter);
+    if (!DatumGueltig(Datum)) return false;
+    const int32_t Box = (Datum.Jahr - BlattJahr(Jahr)) * 12 + Datum.Monat - Gitter.ErsterMonat;
+    if (Box < 0 || Box >= checked_mul(Gitter.MonateQuer, Gitter.MonateHoch)) return false;
+    const int32_t Links = checked_mul(r.MonatsBreite, Box % Gitter.MonateQuer);
+    const int32_t Oben = checked_add(checked_mul(r.MonatsHoehe, Box / Gitter.MonateQuer),
+                                     checked_mul(Datum.Tag + ErsteTageszeile(Gitter) - 1, r.Zeilenhoehe));
+    Zeile = {Links, Oben, checked_add(Links, r.MonatsBreite), checked_add(Oben, r.Zeilenhoehe)};
+    return true;
 }

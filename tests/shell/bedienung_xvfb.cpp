@@ -6,11 +6,20 @@
 
 #include "../settings/SpeicherUmgebung.h"
 
+#include "flightdiary/FlugbAuswahl.h"
+#include "model/Tagesdaten.h"
 #include "platform/Anwendung.h"
 #include "platform/Bildfeld.h"
 #include "platform/Drucker.h"
 #include "settings/Einstell.h"
 #include "shell/CalMain.h"
+#include "shell/EinstellForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolTip>
 
 #include <QMenu>
 #include <QMenuBar>
@@ -60,6 +69,38 @@ protected:
                       Tasten, Qt::NoScrollPhase, false);
         QApplication::sendEvent(Feld, &e);
     }
+
+    // The sheet of Jahr for Nürnberg's official times and Bayern, drawn.
+    void Blatt(int32_t Jahr) {
+        AktuelleEinstellung.Jahr = Jahr;
+        AktuelleEinstellung.Rechenmode = 1;
+        AktuelleEinstellung.Region = RegionBY;
+        AktuelleEinstellung.NeuZeichnen = true;
+        ASSERT_TRUE(QTest::qWaitFor([] { return !AktuelleEinstellung.NeuZeichnen; }, 2000));
+    }
+
+    // The middle of the day's line, in the sheet's image.
+    QPoint Mitte(const DatumTyp& Datum) const {
+        BlattZeileTyp z{};
+        EXPECT_TRUE(BlattZeile(Fenster->MainPanel->width(), Fenster->MainPanel->height(), AktuelleEinstellung.Jahr,
+                               Datum, z));
+        return QPoint((z.Links + z.Rechts) / 2, (z.Oben + z.Unten) / 2);
+    }
+
+    // The pointer to the middle of the day's line, scrolled into the window first.
+    void Zeigen(const DatumTyp& Datum) { Zeigen(Mitte(Datum)); }
+    void Zeigen(const QPoint& p) {
+        Fenster->ScrollArea->ensureVisible(p.x(), p.y());
+        QCoreApplication::processEvents();
+        QTest::mouseMove(Fenster->MainImage, p);
+    }
+
+    // What the status line says of Datum.
+    static std::string Auskunft(const DatumTyp& Datum) {
+        return TagesAuskunft(Tagesdaten(Datum, AktuelleEinstellung, {}), AktuelleEinstellung);
+    }
+
+    std::string Statuszeile() const { return Fenster->TagesLabel->text().toStdString(); }
 
     std::unique_ptr<TMainForm> Fenster;
 };
@@ -213,4 +254,59 @@ TEST_F(Bedienung, OnADenseScreenTheSheetHasTheScreensPixels) {
                 ++Gemischt;
         }
     EXPECT_GT(Gemischt, Bloecke / 50) << Gemischt << " of " << Bloecke << " blocks mixed";
+}
+
+TEST_F(Bedienung, TheStatusLineNamesTheDayUnderThePointer) {
+    Blatt(2027);
+    Fenster->MainMenuZoomIn->trigger();
+    Fenster->MainMenuZoomIn->trigger();
+    const DatumTyp Juli{20, 7, 2027}, Vollmond{22, 1, 2027};
+    Zeigen(Juli);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Statuszeile() == Auskunft(Juli); }, 2000)) << Statuszeile();
+    EXPECT_EQ(Statuszeile().rfind("Dienstag, 20. Juli 2027 · Sonnenaufgang ", 0), 0u) << Statuszeile();
+
+    // Another year under the pointer: the same place names that year's day.
+    Blatt(2028);
+    const DatumTyp Juli28{20, 7, 2028};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Statuszeile() == Auskunft(Juli28); }, 2000)) << Statuszeile();
+
+    // The heading of a month box is no day.
+    BlattZeileTyp z{};
+    ASSERT_TRUE(BlattZeile(Fenster->MainPanel->width(), Fenster->MainPanel->height(), 2028, Juli28, z));
+    Zeigen(QPoint(z.Links + 20, Fenster->MainPanel->height() / 2 + 3));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Statuszeile().empty(); }, 2000)) << Statuszeile();
+
+    Blatt(2027);
+    Zeigen(Vollmond);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Statuszeile() == Auskunft(Vollmond); }, 2000)) << Statuszeile();
+    EXPECT_NE(Statuszeile().find(" · Vollmond 13:17 · Winter · KW 3"), std::string::npos) << Statuszeile();
+    // The pointer leaves the sheet for the menu bar: nothing is named.
+    QTest::mouseMove(Fenster->MainMenu1, QPoint(Fenster->MainMenu1->width() - 5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Statuszeile().empty(); }, 2000)) << Statuszeile();
+}
+
+TEST_F(Bedienung, TheDialogsExplainTheirSunModesZoneScopesAndDoublingWhenThePointerRests) {
+    TEinstellForm Einstellungen;
+    TFlugbuchSetupForm Flugbuch;
+    const std::pair<QWidget*, const char*> Erklaert[] = {
+        {Einstellungen.BuergerlichRadioButton, "obere Rand der Sonne"},
+        {Einstellungen.AstronomischRadioButton, "Mitte der Sonne im Horizont"},
+        {Einstellungen.AmtlichRadioButton, "eingebauten Tabelle"},
+        {Einstellungen.NautischRadioButton, "70′ unter dem Horizont"},
+        {Einstellungen.ZeitZoneComboBox, "Sommerzeit"},
+        {Flugbuch.KomplettRadioButton, "ganze Blatt"},
+        {Flugbuch.AusfuellenRadioButton, "schon gedruckt"},
+        {Flugbuch.VorlageRadioButton, "Nur das Formular"},
+        {Flugbuch.WochenendeDoppelCheckBox, "zweites Blatt"},
+    };
+    for (const auto& [Feld, Text] : Erklaert)
+        EXPECT_TRUE(Feld->toolTip().contains(QString::fromUtf8(Text))) << Feld->objectName().toStdString() << ": "
+                                                                      << Feld->toolTip().toStdString();
+    // The pointer resting on the doubling's box shows its tooltip.
+    Flugbuch.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Flugbuch));
+    QTest::mouseMove(Flugbuch.WochenendeDoppelCheckBox, QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible(); }, 3000));
+    EXPECT_EQ(QToolTip::text(), Flugbuch.WochenendeDoppelCheckBox->toolTip());
+    QToolTip::hideText();
 }

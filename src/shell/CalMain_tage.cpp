@@ -1,0 +1,46 @@
+// The main window's days: the status line that names the day under the pointer.
+#include "shell/CalMain.h"
+
+#include "model/Tagesdaten.h"
+#include "owndates/EigeneTermine.h"
+#include "platform/Bildfeld.h"
+#include "platform/QtText.h"
+#include "settings/Einstell.h"
+
+#include <QCursor>
+#include <QFrame>
+#include <QLabel>
+
+bool TMainForm::TagAnStelle(const QPoint& Stelle, DatumTyp& Datum) const {
+    return BlattTag(MainPanel->width(), MainPanel->height(), AktuelleEinstellung.Jahr, Stelle.x(), Stelle.y(), Datum);
+}
+
+std::string TMainForm::TagesText(const DatumTyp& Datum) const {
+    return TagesAuskunft(Tagesdaten(Datum, AktuelleEinstellung, TermineAmTag(Termine, Datum)), AktuelleEinstellung);
+}
+
+void TMainForm::ZeigerBewegt(const QPoint& Stelle) {
+    DatumTyp Datum{};
+    AuskunftZeigen(TagAnStelle(Stelle, Datum) ? &Datum : nullptr);
+}
+
+void TMainForm::ZeigerWeg() { AuskunftZeigen(nullptr); }
+
+void TMainForm::AuskunftErneuern() {
+    AuskunftAn = false;
+    TagesLabel->clear();
+    if (!MainImage->underMouse()) return;
+    ZeigerBewegt(MainImage->mapFromGlobal(QCursor::pos()));
+}
+
+void TMainForm::AuskunftZeigen(const DatumTyp* Datum) {
+    if (!Datum) {
+        AuskunftAn = false;
+        TagesLabel->clear();
+        return;
+    }
+    if (AuskunftAn && *Datum == AuskunftTag) return;
+    AuskunftAn = true;
+    AuskunftTag = *Datum;
+    TagesLabel->setText(QText(TagesText(*Datum)));
+}
