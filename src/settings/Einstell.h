@@ -80,6 +80,8 @@ bool   EinstellGleich(const EinstellTyp& a, const EinstellTyp& b);
 // The clock EinstellVorgabe reads today's date from; HeuteDatum unless a test
 // puts in its own.
 void   EinstellUhrSetzen(void (*Uhr)(DatumTyp& Datum));
+// Today by that clock, a two-digit year read as EinstellVorgabe reads it.
+DatumTyp EinstellHeute();
 // Altitude in degrees of the sun's centre at rising and setting for the
 // record's Rechenmode: 0 for 0, -70' for 2, -50' for every other mode.
 double SonnenHoehe(const EinstellTyp& Einstellung);

@@ -1,6 +1,8 @@
 #include "settings/EinstellTabelle.h"
 
 #include "calendar/L_CALEND.h"
+#include "platform/checked.h"
+#include "settings/Einstell.h"
 #include "text/l_str.h"
 
 #include <stdexcept>
@@ -65,18 +67,21 @@ Zeile Feld(Zeile z, const char* Feld, const char* Feldname, int32_t Massstab = 1
 
 void (*Kalenderuhr)(DatumTyp&) = HeuteDatum;
 
-int32_t UhrJahr() {
-    DatumTyp Heute{};
-    Kalenderuhr(Heute);
-    int32_t Jahr = Heute.Jahr;
-    // Clocks that give the year in two digits.
-    while (Jahr < 1980) Jahr += 100;
-    return Jahr;
-}
+int32_t UhrJahr() { return EinstellHeute().Jahr; }
 
 }  // namespace
 
 void EinstellUhrSetzen(void (*NeueUhr)(DatumTyp& Datum)) { Kalenderuhr = NeueUhr; }
+
+DatumTyp EinstellHeute() {
+    DatumTyp Heute{};
+    Kalenderuhr(Heute);
+    // Clocks that give the year in two digits.
+    int32_t Jahr = Heute.Jahr;
+    while (Jahr < 1980) Jahr += 100;
+    Heute.Jahr = checked_cast<uint16_t>(Jahr);
+    return Heute;
+}
 
 const std::vector<EinstellZeileTyp>& EinstellTabelle() {
     constexpr uint8_t BlattTage = FuerBlatt | FuerTage;

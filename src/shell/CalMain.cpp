@@ -16,6 +16,7 @@
 #include "settings/l_regist.h"
 #include "shell/EinstellForm.h"
 #include "shell/KontoForm.h"
+#include "shell/Tagesrahmen.h"
 #include "shell/TerminLeser.h"
 #include "owndates/Abonnement.h"
 #include "owndates/AbonnementAbgleich.h"
@@ -126,6 +127,8 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     // The status line names the day under the pointer.
     MainImage->setMouseTracking(true);
     MainImage->installEventFilter(this);
+    HeuteRahmen = new Tagesrahmen(MainPanel, QColor(200, 0, 0), Qt::SolidLine);
+    HeuteRahmen->setObjectName("HeuteRahmen");
     MainStatusBar = statusBar();
     TagesLabel = new QLabel(MainStatusBar);
     TagesLabel->setObjectName("TagesLabel");
@@ -294,6 +297,8 @@ void TMainForm::closeEvent(QCloseEvent* Ereignis) {
 }
 
 void TMainForm::RefreshTimerTimer() {
+    // Past midnight the frame moves on to the new day.
+    if (EinstellHeute() != Heute) HeuteRahmenSetzen();
     if (!AktuelleEinstellung.NeuZeichnen) return;
     AktuelleEinstellung.NeuZeichnen = false;
     Neuzeichnen();
@@ -363,6 +368,7 @@ void TMainForm::Neuzeichnen() {
         }
     }
     MainImage->update();
+    HeuteRahmenSetzen();
     AuskunftErneuern();
 }
 

@@ -26,6 +26,7 @@ class QMenu;
 class QMenuBar;
 class QMessageBox;
 class QPoint;
+class QRect;
 class QPrintDialog;
 class QScrollArea;
 class QStatusBar;
@@ -36,6 +37,7 @@ struct EinstellTyp;
 struct TermineGelesenTyp;
 class TerminLeser;
 class TKontoForm;
+class Tagesrahmen;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -70,6 +72,7 @@ public:
     QScrollArea* ScrollArea;        // scrolls the panel when it is larger than the window
     QStatusBar* MainStatusBar;
     QLabel* TagesLabel;             // in the status line: what the sheet shows of the day under the pointer
+    Tagesrahmen* HeuteRahmen;       // around today's line on screen; never in the picture, a print or a file
     // Where "Benutzerhandbuch" looks for the user's guide, the first found is opened:
     // beside the program (Windows, the build folder), then where the installation puts it.
     std::vector<std::string> HandbuchOrte;
@@ -155,6 +158,12 @@ private:
     // The status line's day shown again after a redraw (another year, zoom, settings).
     void AuskunftErneuern();
     void AuskunftZeigen(const DatumTyp* Datum);
+    // Today's frame placed on the sheet as it is drawn now, for the program's clock.
+    void HeuteRahmenSetzen();
+    // A frame's width for the sheet's lines at this zoom.
+    int32_t RahmenStaerke() const;
+    // Where the day's line stands on the sheet on screen; false for a day not on it.
+    bool ZeilenRechteck(const DatumTyp& Datum, QRect& Rechteck) const;
 
     int32_t Zoom = 950;
     int32_t Faktor = 1000;
@@ -179,6 +188,7 @@ private:
     // The day the status line describes, so that a move within its line costs nothing.
     bool AuskunftAn = false;
     DatumTyp AuskunftTag{};
+    DatumTyp Heute{};  // the day today's frame was placed for
     // The settings and zoom as read at the start: the end writes only what
     // changed since. When the store could not be read the user heard of it
     // then, and the end says nothing unless something changed.

@@ -14,6 +14,7 @@
 #include "settings/Einstell.h"
 #include "shell/CalMain.h"
 #include "shell/EinstellForm.h"
+#include "shell/Tagesrahmen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,6 +42,9 @@ int argc_ = 1;
 char Name_[] = "shell_bedienung";
 char* argv_[] = {Name_, nullptr};
 
+// The program's clock in these tests: today is the day of a full moon.
+void Vollmondtag(DatumTyp& Datum) { Datum = {22, 1, 2027}; }
+
 class Bedienung : public SpeicherUmgebung {
 protected:
     static void SetUpTestSuite() {
@@ -49,6 +53,7 @@ protected:
 
     void SetUp() override {
         SpeicherUmgebung::SetUp();
+        EinstellUhrSetzen(Vollmondtag);
         ASSERT_EQ(QGuiApplication::platformName(), "xcb");
         Fenster = std::make_unique<TMainForm>();
         Fenster->show();
@@ -59,6 +64,7 @@ protected:
 
     void TearDown() override {
         Fenster.reset();
+        EinstellUhrSetzen(HeuteDatum);
         SpeicherUmgebung::TearDown();
     }
 
@@ -309,4 +315,45 @@ TEST_F(Bedienung, TheDialogsExplainTheirSunModesZoneScopesAndDoublingWhenThePoin
     EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible(); }, 3000));
     EXPECT_EQ(QToolTip::text(), Flugbuch.WochenendeDoppelCheckBox->toolTip());
     QToolTip::hideText();
+}
+
+// On the screen the window shows its sheet's picture pixel for pixel, and today's
+// frame over it: its ring of pixels in the frame's colour, nothing else changed.
+TEST_F(Bedienung, TheScreenShowsTheSheetAndTodaysFrameAroundItsLine) {
+    Blatt(2027);
+    ASSERT_TRUE(Fenster->HeuteRahmen->isVisible());
+    QCoreApplication::processEvents();
+    QTest::qWait(200);
+    QWidget* Feld = Fenster->ScrollArea->viewport();
+    // Within the window, whose corner lies on a pixel of the screen at any scale.
+    const QPoint Ecke = Fenster->MainImage->mapTo(Fenster.get(), QPoint(0, 0));
+    const QSize Sicht = Feld->size().boundedTo(Fenster->MainPanel->size());
+    const QImage Aufnahme = Fenster->screen()
+                                ->grabWindow(Fenster->winId(), Ecke.x(), Ecke.y(), Sicht.width(), Sicht.height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+    const QImage& Bild = Fenster->MainImage->Bild();
+    const qreal d = Bild.devicePixelRatio();
+    ASSERT_EQ(Aufnahme.size(), Sicht * d);
+    const QRect Aussen(Fenster->HeuteRahmen->geometry().topLeft() * d, Fenster->HeuteRahmen->size() * d);
+    const int s = static_cast<int>(Fenster->HeuteRahmen->Staerke() * d);
+    const QRect Innen = Aussen.adjusted(s, s, -s, -s);
+    const QRgb Rot = Fenster->HeuteRahmen->Farbe().rgb() & 0xffffff;
+    // The frame's outer half reaches beyond the sheet's left edge, which the panel cuts.
+    ASSERT_TRUE(QRect(QPoint(0, 0), Aufnahme.size()).contains(Aussen.adjusted(s, 0, 0, 0)))
+        << "today, 22 January, is in the window";
+    int Ring = 0, Rote = 0, Anders = 0;
+    for (int y = 0; y < Aufnahme.height(); ++y)
+        for (int x = 0; x < Aufnahme.width(); ++x) {
+            const QRgb p = Aufnahme.pixel(x, y) & 0xffffff;
+            if (Aussen.contains(x, y) && !Innen.contains(x, y)) {
+                ++Ring;
+                Rote += p == Rot;
+            } else if (p != (Bild.pixel(x, y) & 0xffffff)) {
+                ++Anders;
+            }
+        }
+    EXPECT_GT(Ring, 0);
+    EXPECT_EQ(Rote, Ring);
+    EXPECT_EQ(Anders, 0);
 }
