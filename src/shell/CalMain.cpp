@@ -171,6 +171,12 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     MainMenuZoomNormal = Ansicht1->addAction("&Normal (100%)");
     MainMenuZoomNormal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     MainMenuFit = Ansicht1->addAction("&Einpassen");
+    Ansicht1->addSeparator();
+    MainMenuJahrZurueck = Ansicht1->addAction("Vo&riges Jahr");
+    MainMenuJahrZurueck->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::ALT | Qt::Key_Left)});
+    MainMenuJahrVor = Ansicht1->addAction("Nä&chstes Jahr");
+    MainMenuJahrVor->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::ALT | Qt::Key_Right)});
+    MainMenuJahrWaehlen = Ansicht1->addAction("&Jahr wählen…");
     Hilfe1 = MainMenu1->addMenu("&Hilfe");
     MainMenuHandbuch = Hilfe1->addAction("&Benutzerhandbuch");
     MainMenuHandbuch->setShortcuts(TastenMit(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
@@ -187,6 +193,9 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     Befehl(MainMenuZoomOut, &TMainForm::MainMenuZoomOutClick);
     Befehl(MainMenuZoomNormal, &TMainForm::MainMenuZoomNormalClick);
     Befehl(MainMenuFit, &TMainForm::MainMenuFitClick);
+    Befehl(MainMenuJahrZurueck, &TMainForm::MainMenuJahrZurueckClick);
+    Befehl(MainMenuJahrVor, &TMainForm::MainMenuJahrVorClick);
+    Befehl(MainMenuJahrWaehlen, &TMainForm::MainMenuJahrWaehlenClick);
     Befehl(MainMenuHandbuch, &TMainForm::MainMenuHandbuchClick);
     Befehl(MainMenuUeber, &TMainForm::MainMenuUeberClick);
     HandbuchOrte = HandbuchOrteBeim(StdText(QCoreApplication::applicationDirPath()));

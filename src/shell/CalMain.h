@@ -64,6 +64,9 @@ public:
     QAction* MainMenuZoomOut;
     QAction* MainMenuZoomNormal;
     QAction* MainMenuFit;
+    QAction* MainMenuJahrZurueck;   // the year before (Ctrl+PgUp, Alt+Left)
+    QAction* MainMenuJahrVor;       // the year after (Ctrl+PgDown, Alt+Right)
+    QAction* MainMenuJahrWaehlen;   // a year typed in
     QMenu* Hilfe1;
     QAction* MainMenuHandbuch;
     QAction* MainMenuUeber;
@@ -126,6 +129,11 @@ public slots:
     void MainMenuZoomOutClick();
     void MainMenuZoomNormalClick();
     void MainMenuFitClick();
+    // Another year on the sheet, kept as the settings dialog keeps it (the
+    // record's Jahr, saved at the end); the years 100 to 9999.
+    void MainMenuJahrZurueckClick();
+    void MainMenuJahrVorClick();
+    void MainMenuJahrWaehlenClick();
     // The user's guide in the browser; a message when it is not installed.
     void MainMenuHandbuchClick();
     // Version, author, licence, Qt, and where the settings live.
@@ -158,6 +166,7 @@ private:
     // The status line's day shown again after a redraw (another year, zoom, settings).
     void AuskunftErneuern();
     void AuskunftZeigen(const DatumTyp* Datum);
+    void JahrZeigen(int32_t Jahr);
     // Today's frame placed on the sheet as it is drawn now, for the program's clock.
     void HeuteRahmenSetzen();
     // A frame's width for the sheet's lines at this zoom.

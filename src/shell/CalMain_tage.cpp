@@ -1,5 +1,5 @@
 // The main window's days: the status line that names the day under the
-// pointer, today's frame.
+// pointer, today's frame, another year.
 #include "shell/CalMain.h"
 
 #include "model/Tagesdaten.h"
@@ -7,13 +7,24 @@
 #include "platform/Bildfeld.h"
 #include "platform/QtText.h"
 #include "settings/Einstell.h"
+#include "shell/EinstellForm.h"
 #include "shell/Tagesrahmen.h"
 
 #include <QCursor>
 #include <QFrame>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 
 #include <algorithm>
+
+namespace {
+
+// The years a sheet can show: a stored year below 100 is a short year of 19xx or 20xx.
+constexpr int32_t JahrKleinstes = 100;
+constexpr int32_t JahrGroesstes = 9999;
+
+}  // namespace
 
 bool TMainForm::TagAnStelle(const QPoint& Stelle, DatumTyp& Datum) const {
     return BlattTag(MainPanel->width(), MainPanel->height(), AktuelleEinstellung.Jahr, Stelle.x(), Stelle.y(), Datum);
@@ -66,4 +77,30 @@ void TMainForm::HeuteRahmenSetzen() {
     QRect Zeile;
     const bool Sichtbar = ZeilenRechteck(Heute, Zeile);
     HeuteRahmen->Setzen(Sichtbar, Zeile, RahmenStaerke());
+}
+
+void TMainForm::JahrZeigen(int32_t Jahr) {
+    if (Jahr < JahrKleinstes || Jahr > JahrGroesstes) return;
+    AktuelleEinstellung.Jahr = Jahr;
+    // An open settings dialog takes the new year with its other fields.
+    if (EinstellForm && EinstellForm->isVisible()) EinstellForm->JahrEdit->setText(QString::number(Jahr));
+    Neuzeichnen();
+}
+
+void TMainForm::MainMenuJahrZurueckClick() { JahrZeigen(BlattJahr(AktuelleEinstellung.Jahr) - 1); }
+
+void TMainForm::MainMenuJahrVorClick() { JahrZeigen(BlattJahr(AktuelleEinstellung.Jahr) + 1); }
+
+void TMainForm::MainMenuJahrWaehlenClick() {
+    QInputDialog Dialog(this);
+    Dialog.setObjectName("JahrDialog");
+    Dialog.setWindowTitle("Jahr wählen");
+    Dialog.setLabelText("&Jahr (100 bis 9999):");
+    Dialog.setInputMode(QInputDialog::IntInput);
+    Dialog.setIntRange(JahrKleinstes, JahrGroesstes);
+    Dialog.setIntValue(std::clamp<int32_t>(BlattJahr(AktuelleEinstellung.Jahr), JahrKleinstes, JahrGroesstes));
+    Dialog.setOkButtonText("OK");
+    Dialog.setCancelButtonText("Abbrechen");
+    if (Dialog.exec() != QDialog::Accepted) return;
+    JahrZeigen(Dialog.intValue());
 }

@@ -18,6 +18,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSpinBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolTip>
@@ -356,4 +360,83 @@ TEST_F(Bedienung, TheScreenShowsTheSheetAndTodaysFrameAroundItsLine) {
     EXPECT_GT(Ring, 0);
     EXPECT_EQ(Rote, Ring);
     EXPECT_EQ(Anders, 0);
+}
+
+// Ctrl+PgUp/PgDown and Alt+Left/Right page through the years, "Jahr wählen…"
+// goes to one; the year is the record's, saved at the end as the dialog's is.
+TEST_F(Bedienung, KeysAndTheMenuShowAnotherYearAndTheLastOneIsSaved) {
+    Blatt(2027);
+    Fenster->MainMenuZoomIn->trigger();  // something to scroll
+    QWidget* Ziel = Fenster->ScrollArea;
+    struct Case {
+        const char* Was;
+        Qt::Key Taste;
+        Qt::KeyboardModifiers Umschalter;
+        int32_t Jahr;
+    };
+    const Case cases[] = {
+        {"Ctrl+PgDown", Qt::Key_PageDown, Qt::ControlModifier, 2028},
+        {"Ctrl+PgDown", Qt::Key_PageDown, Qt::ControlModifier, 2029},
+        {"Alt+Left", Qt::Key_Left, Qt::AltModifier, 2028},
+        {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier, 2027},
+        {"Alt+Right", Qt::Key_Right, Qt::AltModifier, 2028},
+    };
+    for (const Case& c : cases) {
+        QTest::keyClick(Ziel, c.Taste, c.Umschalter);
+        EXPECT_EQ(AktuelleEinstellung.Jahr, c.Jahr) << c.Was;
+    }
+    EXPECT_FALSE(Fenster->HeuteRahmen->isVisible()) << "2028 has no today";
+    // The keys of scrolling stay: PgDown alone scrolls and keeps the year.
+    QScrollBar* Senkrecht = Fenster->ScrollArea->verticalScrollBar();
+    Senkrecht->setValue(0);
+    QTest::keyClick(Ziel, Qt::Key_PageDown);
+    EXPECT_GT(Senkrecht->value(), 0);
+    EXPECT_EQ(AktuelleEinstellung.Jahr, 2028);
+
+    // The settings dialog open beside it takes the year with the rest.
+    TEinstellForm Dialog;
+    EinstellForm = &Dialog;
+    Dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dialog));
+    Fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Fenster.get()));
+    QTest::keyClick(Ziel, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(Dialog.JahrEdit->text(), "2029");
+    Dialog.OkBitBtnClick();
+    EXPECT_EQ(AktuelleEinstellung.Jahr, 2029);
+    EinstellForm = nullptr;
+
+    // Alt+A, J: "Jahr wählen…", a year typed in.
+    bool Gezeigt = false;
+    QTimer Wache;
+    QObject::connect(&Wache, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!d || Gezeigt) return;
+        Gezeigt = true;
+        EXPECT_EQ(d->intValue(), 2029);
+        auto* Feld = d->findChild<QSpinBox*>();
+        ASSERT_NE(Feld, nullptr);
+        Feld->selectAll();
+        QTest::keyClicks(Feld, "1999");
+        QTest::keyClick(Feld, Qt::Key_Return);
+    });
+    Wache.start(50);
+    QTest::keyClick(Fenster.get(), Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Fenster->Ansicht1->isVisible(); }, 2000));
+    QTest::keyClick(Fenster->Ansicht1, Qt::Key_J);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return AktuelleEinstellung.Jahr == 1999; }, 3000)) << AktuelleEinstellung.Jahr;
+    EXPECT_TRUE(Gezeigt);
+    Wache.stop();
+
+    // The years end at 100 and 9999.
+    Fenster->activateWindow();
+    for (const auto& [Jahr, Taste] : {std::pair{9999, Qt::Key_PageDown}, std::pair{100, Qt::Key_PageUp}}) {
+        AktuelleEinstellung.Jahr = Jahr;
+        QTest::keyClick(Ziel, Taste, Qt::ControlModifier);
+        EXPECT_EQ(AktuelleEinstellung.Jahr, Jahr);
+    }
+
+    AktuelleEinstellung.Jahr = 2031;
+    Fenster.reset();
+    EXPECT_EQ(QSettings(KonfigDatei(), QSettings::IniFormat).value("1.0/Jahr").toInt(), 2031);
 }

@@ -23,6 +23,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,8 @@ TEST_F(Hauptfenster, CaptionMenuTimerAndComponentsAreThoseOfTheProgram) {
                                         "Als PDF speichern…", "Exit"}));
     EXPECT_EQ(Eintraege(f->N2->actions()), (std::vector<std::string>{"Einstellungen", "Kalenderkonto (CalDAV)…"}));
     EXPECT_EQ(Eintraege(f->Ansicht1->actions()),
-              (std::vector<std::string>{"Vergrößern", "Verkleinern", "Normal (100%)", "Einpassen"}));
+              (std::vector<std::string>{"Vergrößern", "Verkleinern", "Normal (100%)", "Einpassen", "", "Voriges Jahr",
+                                        "Nächstes Jahr", "Jahr wählen…"}));
     EXPECT_EQ(Eintraege(f->Hilfe1->actions()), (std::vector<std::string>{"Benutzerhandbuch", "Über Jahrbogen"}));
     EXPECT_EQ(f->N1->actions()[1], f->MainMenuSichern);
 
@@ -89,7 +91,7 @@ TEST_F(Hauptfenster, CaptionMenuTimerAndComponentsAreThoseOfTheProgram) {
     // The poster's command only once a paper larger than A4 is chosen.
     EXPECT_FALSE(f->MainMenuPoster->isVisible());
     EXPECT_EQ(Kuerzel(f->N2->actions()), "ek");
-    EXPECT_EQ(Kuerzel(f->Ansicht1->actions()), "vkne");
+    EXPECT_EQ(Kuerzel(f->Ansicht1->actions()), "vkne rcj");
     EXPECT_EQ(Kuerzel(f->Hilfe1->actions()), "bü");
     // The platform's standard shortcuts (Ctrl+Q where it has none for Exit); the hidden
     // command and the dialogs have none.
@@ -100,7 +102,8 @@ TEST_F(Hauptfenster, CaptionMenuTimerAndComponentsAreThoseOfTheProgram) {
         {f->MainMenuZoomNormal, QKeySequence(Qt::CTRL | Qt::Key_0)}, {f->MainMenuSichern, QKeySequence()},
         {f->FktFlugtagebuch, QKeySequence()}, {f->MainMenuEinstellungen, QKeySequence()}, {f->MainMenuFit, QKeySequence()},
         {f->MainMenuHandbuch, QKeySequence(Qt::Key_F1)}, {f->MainMenuUeber, QKeySequence()},
-        {f->MainMenuAlsPdf, QKeySequence("Ctrl+Shift+S")},
+        {f->MainMenuAlsPdf, QKeySequence("Ctrl+Shift+S")},   {f->MainMenuJahrZurueck, QKeySequence("Ctrl+PgUp")},
+        {f->MainMenuJahrVor, QKeySequence("Ctrl+PgDown")},   {f->MainMenuJahrWaehlen, QKeySequence()},
     };
     for (const Taste& t : Tasten) EXPECT_EQ(t.Befehl->shortcut(), t.Soll) << t.Befehl->text().toStdString();
     EXPECT_EQ(f->MainMenuDrucken->shortcut(), QKeySequence("Ctrl+P"));
@@ -108,6 +111,15 @@ TEST_F(Hauptfenster, CaptionMenuTimerAndComponentsAreThoseOfTheProgram) {
     // Beside the platform's keys: Ctrl+Q on every system, Ctrl+= for a US keyboard.
     EXPECT_TRUE(f->MainMenuExit->shortcuts().contains(QKeySequence("Ctrl+Q")));
     EXPECT_TRUE(f->MainMenuZoomIn->shortcuts().contains(QKeySequence("Ctrl+=")));
+    EXPECT_TRUE(f->MainMenuJahrZurueck->shortcuts().contains(QKeySequence("Alt+Left")));
+    EXPECT_TRUE(f->MainMenuJahrVor->shortcuts().contains(QKeySequence("Alt+Right")));
+    // No key does two things.
+    std::map<QString, QString> Belegt;
+    for (const QAction* a : f->findChildren<QAction*>())
+        for (const QKeySequence& k : a->shortcuts())
+            EXPECT_TRUE(Belegt.emplace(k.toString(), a->text()).second)
+                << k.toString().toStdString() << ": " << a->text().toStdString() << " and "
+                << Belegt[k.toString()].toStdString();
     EXPECT_FALSE(f->MainMenuSichern->isVisible()) << "the bitmap export is not offered";
     EXPECT_TRUE(f->MainMenuDrucken->isVisible());
 

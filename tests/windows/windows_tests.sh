@@ -9,7 +9,8 @@
 #      HTTPS server through Schannel, only once its authority is trusted,
 #   3. the installed program opens maximized with its title, and ends through the
 #      end of the session, Datei > Exit, Ctrl+Q and Alt+F4 with its settings saved;
-#      the user's guide lies beside it,
+#      the user's guide lies beside it; another year by Ctrl+PgDown and Alt+Left,
+#      today's frame on this year's sheet only,
 #   4. the uninstaller removes the program and keeps the settings.
 # Usage: xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" tests/shell/mit_fenstermanager.sh \
 #          windows_tests.sh <cross build folder> <setup.exe> <native build folder>
@@ -262,6 +263,27 @@ for taste in ctrl+q alt+F4; do
   xdotool key "$taste"
   beendet_mit_einstellungen "$taste"
 done
+
+# Another year by the display's keyboard: twice Ctrl+PgDown and once Alt+Left leave
+# next year on the sheet, saved at the end. Today's frame is red on this year's
+# sheet and gone from the next.
+roete() {
+  convert "$1" -fill black +opaque 'rgb(200,0,0)' -fill white -opaque 'rgb(200,0,0)' -format '%[fx:round(mean*w*h)]' info:
+}
+fenster_oeffnen
+xdotool windowactivate --sync "$FENSTER" 2>/dev/null || true
+import -window root "$T/heute.png"
+xdotool key ctrl+Next ctrl+Next alt+Left
+sleep 1
+import -window root "$OUT/folgejahr-wine.png"
+heute=$(roete "$T/heute.png")
+folgejahr=$(roete "$OUT/folgejahr-wine.png")
+[ "$heute" -gt 50 ] && [ "$folgejahr" -eq 0 ] || fehler "today's frame: $heute red pixels this year, $folgejahr on the next"
+xdotool key ctrl+q
+beendet_mit_einstellungen "Ctrl+PgDown, Alt+Left and Ctrl+Q"
+jahr=$(awk '$1 == "Jahr" { print $3 }' "$T/reg.txt" | tr -d '\r')
+[ "$((jahr))" -eq $(($(date +%Y) + 1)) ] || fehler "the year after two Ctrl+PgDown and one Alt+Left is $((jahr))"
+schritt "Ctrl+PgDown and Alt+Left showed the next year ($((jahr))), today's frame only on this year's sheet"
 
 # 4. The uninstaller.
 start=$(sekunden)
