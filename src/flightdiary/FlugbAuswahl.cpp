@@ -211,6 +211,15 @@ void TFlugbuchSetupForm::ButtonPanelBauen() {
 }
 
 void TFlugbuchSetupForm::HinweiseSetzen() {
+    // Names for a screen reader where the caption is half of its words or two labels read the same.
+    TagVonEdit->setAccessibleName("Tag von");
+    TagBisEdit->setAccessibleName("Tag bis");
+    MonatVonEdit->setAccessibleName("Monat von");
+    MonatBisEdit->setAccessibleName("Monat bis");
+    WochenendeDoppelCheckBox->setAccessibleName("verdopple die Wochenenden");
+    DoppelseitigCheckBox->setAccessibleName("für doppelseitigen Druck verschieben");
+    LinkerRandEdit->setAccessibleName("Linker Rand in cm");
+    ObererRandEdit->setAccessibleName("Oberer Rand in cm");
     const auto Hinweis = [](QWidget* Feld, const char* Text) { Feld->setToolTip(QString::fromUtf8(Text)); };
     Hinweis(KomplettRadioButton, "Das ganze Blatt: das Formular mit seinen Tabellen und die Daten des Tages.");
     Hinweis(AusfuellenRadioButton,

@@ -98,6 +98,9 @@ TPreviewForm::TPreviewForm(QWidget* Parent, FlugbuchDataTyp& Job) : QWidget(Pare
     WeiterButton = new QPushButton(QStringLiteral(">"), ButtonPanel);
     OkButton = new QPushButton(QStringLiteral("Ende"), ButtonPanel);
     DruckButton = new QPushButton(QStringLiteral("Drucken"), ButtonPanel);
+    // A screen reader says what the arrows do.
+    ZurueckButton->setAccessibleName(QStringLiteral("Voriges Blatt"));
+    WeiterButton->setAccessibleName(QStringLiteral("Nächstes Blatt"));
     ZurueckButton->setGeometry(8, 6, 73, 25);
     WeiterButton->setGeometry(89, 6, 73, 25);
     OkButton->setGeometry(8, 35, 73, 25);

@@ -129,6 +129,14 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     MainImage->installEventFilter(this);
     HeuteRahmen = new Tagesrahmen(MainPanel, QColor(200, 0, 0), Qt::SolidLine);
     HeuteRahmen->setObjectName("HeuteRahmen");
+    AuswahlRahmen = new Tagesrahmen(MainPanel, QColor(0, 0, 160), Qt::DotLine);
+    AuswahlRahmen->setObjectName("AuswahlRahmen");
+    // The sheet takes the focus: a screen reader hears its name and the day
+    // described; the keys it does not use go on to the scroll area.
+    MainImage->setFocusPolicy(Qt::StrongFocus);
+    MainImage->setAccessibleName("Jahresblatt");
+    ScrollArea->setAccessibleName("Jahresblatt");
+    ScrollArea->setFocusProxy(MainImage);
     MainStatusBar = statusBar();
     TagesLabel = new QLabel(MainStatusBar);
     TagesLabel->setObjectName("TagesLabel");
@@ -196,6 +204,17 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     Befehl(MainMenuJahrZurueck, &TMainForm::MainMenuJahrZurueckClick);
     Befehl(MainMenuJahrVor, &TMainForm::MainMenuJahrVorClick);
     Befehl(MainMenuJahrWaehlen, &TMainForm::MainMenuJahrWaehlenClick);
+    const auto Taste = [this, &Befehl](const char* Name, QKeySequence Tasten, void (TMainForm::*Handler)()) {
+        auto* a = new QAction(Name, this);
+        a->setShortcut(Tasten);
+        addAction(a);
+        Befehl(a, Handler);
+        return a;
+    };
+    TagZurueck = Taste("Voriger Tag", QKeySequence(Qt::CTRL | Qt::Key_Up), &TMainForm::TagZurueckClick);
+    TagVor = Taste("Nächster Tag", QKeySequence(Qt::CTRL | Qt::Key_Down), &TMainForm::TagVorClick);
+    MonatZurueck = Taste("Voriger Monat", QKeySequence(Qt::CTRL | Qt::Key_Left), &TMainForm::MonatZurueckClick);
+    MonatVor = Taste("Nächster Monat", QKeySequence(Qt::CTRL | Qt::Key_Right), &TMainForm::MonatVorClick);
     Befehl(MainMenuHandbuch, &TMainForm::MainMenuHandbuchClick);
     Befehl(MainMenuUeber, &TMainForm::MainMenuUeberClick);
     HandbuchOrte = HandbuchOrteBeim(StdText(QCoreApplication::applicationDirPath()));
@@ -255,6 +274,7 @@ void TMainForm::FormShow() {
     ScrollPositionWiederherstellen();
     setWindowState(windowState() | Qt::WindowMaximized);
     Neuzeichnen();
+    MainImage->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::ScrollPositionWiederherstellen() {
@@ -378,6 +398,7 @@ void TMainForm::Neuzeichnen() {
     }
     MainImage->update();
     HeuteRahmenSetzen();
+    AuswahlRahmenSetzen();
     AuskunftErneuern();
 }
 

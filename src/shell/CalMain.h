@@ -76,6 +76,12 @@ public:
     QStatusBar* MainStatusBar;
     QLabel* TagesLabel;             // in the status line: what the sheet shows of the day under the pointer
     Tagesrahmen* HeuteRahmen;       // around today's line on screen; never in the picture, a print or a file
+    Tagesrahmen* AuswahlRahmen;     // around the keyboard's day, once the keyboard has moved it
+    // The keyboard's way through the days (Ctrl+arrows; the arrows alone scroll):
+    QAction* TagZurueck;            // Ctrl+Up, the day before
+    QAction* TagVor;                // Ctrl+Down, the day after
+    QAction* MonatZurueck;          // Ctrl+Left, the same day a month before
+    QAction* MonatVor;              // Ctrl+Right, a month after
     // Where "Benutzerhandbuch" looks for the user's guide, the first found is opened:
     // beside the program (Windows, the build folder), then where the installation puts it.
     std::vector<std::string> HandbuchOrte;
@@ -134,6 +140,10 @@ public slots:
     void MainMenuJahrZurueckClick();
     void MainMenuJahrVorClick();
     void MainMenuJahrWaehlenClick();
+    void TagZurueckClick();
+    void TagVorClick();
+    void MonatZurueckClick();
+    void MonatVorClick();
     // The user's guide in the browser; a message when it is not installed.
     void MainMenuHandbuchClick();
     // Version, author, licence, Qt, and where the settings live.
@@ -167,6 +177,13 @@ private:
     void AuskunftErneuern();
     void AuskunftZeigen(const DatumTyp* Datum);
     void JahrZeigen(int32_t Jahr);
+    // The keyboard's day moved to Datum (a day of the sheet shown), framed,
+    // scrolled into view and told in the status line and to a screen reader.
+    void AuswahlSetzen(const DatumTyp& Datum);
+    // The keyboard's day as it starts: today on its sheet, else 1 January;
+    // after another year the same day of that year.
+    DatumTyp AuswahlTag() const;
+    void AuswahlRahmenSetzen();
     // Today's frame placed on the sheet as it is drawn now, for the program's clock.
     void HeuteRahmenSetzen();
     // A frame's width for the sheet's lines at this zoom.
@@ -197,6 +214,9 @@ private:
     // The day the status line describes, so that a move within its line costs nothing.
     bool AuskunftAn = false;
     DatumTyp AuskunftTag{};
+    // The keyboard's day: on the sheet shown, framed and described once moved.
+    bool AuswahlAn = false;
+    DatumTyp Auswahl{};
     DatumTyp Heute{};  // the day today's frame was placed for
     // The settings and zoom as read at the start: the end writes only what
     // changed since. When the store could not be read the user heard of it

@@ -1,5 +1,6 @@
 // The main window's days: the status line that names the day under the
-// pointer, today's frame, another year.
+// pointer or the keyboard's day (and tells a screen reader), today's frame,
+// another year, the keyboard's way through the days.
 #include "shell/CalMain.h"
 
 #include "model/Tagesdaten.h"
@@ -14,6 +15,7 @@
 #include <QFrame>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QLabel>
 
 #include <algorithm>
@@ -43,21 +45,28 @@ void TMainForm::ZeigerWeg() { AuskunftZeigen(nullptr); }
 
 void TMainForm::AuskunftErneuern() {
     AuskunftAn = false;
-    TagesLabel->clear();
-    if (!MainImage->underMouse()) return;
-    ZeigerBewegt(MainImage->mapFromGlobal(QCursor::pos()));
+    MainImage->setAccessibleName(QString("Jahresblatt %1").arg(AktuelleEinstellung.Jahr));
+    if (MainImage->underMouse())
+        ZeigerBewegt(MainImage->mapFromGlobal(QCursor::pos()));
+    else
+        AuskunftZeigen(nullptr);
 }
 
 void TMainForm::AuskunftZeigen(const DatumTyp* Datum) {
+    // Off the sheet, the keyboard's day is told, if it has moved.
+    if (!Datum && AuswahlAn) Datum = &Auswahl;
     if (!Datum) {
         AuskunftAn = false;
         TagesLabel->clear();
+        MainImage->setAccessibleDescription(QString());
         return;
     }
     if (AuskunftAn && *Datum == AuskunftTag) return;
     AuskunftAn = true;
     AuskunftTag = *Datum;
-    TagesLabel->setText(QText(TagesText(*Datum)));
+    const QString Text = QText(TagesText(*Datum));
+    TagesLabel->setText(Text);
+    MainImage->setAccessibleDescription(Text);
 }
 
 bool TMainForm::ZeilenRechteck(const DatumTyp& Datum, QRect& Rechteck) const {
@@ -103,4 +112,69 @@ void TMainForm::MainMenuJahrWaehlenClick() {
     Dialog.setCancelButtonText("Abbrechen");
     if (Dialog.exec() != QDialog::Accepted) return;
     JahrZeigen(Dialog.intValue());
+}
+
+DatumTyp TMainForm::AuswahlTag() const {
+    const uint16_t Jahr = BlattJahr(AktuelleEinstellung.Jahr);
+    if (!AuswahlAn) {
+        const DatumTyp Heute = EinstellHeute();
+        return Heute.Jahr == Jahr && DatumGueltig(Heute) ? Heute : DatumTyp{1, 1, Jahr};
+    }
+    // Another year: the same day, or the month's last where that year has fewer.
+    DatumTyp d{1, Auswahl.Monat, Jahr};
+    d.Tag = static_cast<uint8_t>(std::min<int32_t>(Auswahl.Tag, TageImMonat(d)));
+    if (Kalenderluecke(d)) d.Tag = 15;
+    return d;
+}
+
+void TMainForm::AuswahlRahmenSetzen() {
+    if (AuswahlAn) Auswahl = AuswahlTag();
+    QRect Zeile;
+    const bool Sichtbar = AuswahlAn && ZeilenRechteck(Auswahl, Zeile);
+    AuswahlRahmen->Setzen(Sichtbar, Zeile, RahmenStaerke());
+}
+
+void TMainForm::AuswahlSetzen(const DatumTyp& Datum) {
+    Auswahl = Datum;
+    AuswahlAn = true;
+    AuswahlRahmenSetzen();
+    QRect Zeile;
+    if (ZeilenRechteck(Datum, Zeile))
+        ScrollArea->ensureVisible(Zeile.center().x(), Zeile.center().y(), Zeile.width() / 2 + 10, Zeile.height() * 2);
+    AuskunftAn = false;
+    AuskunftZeigen(&Auswahl);
+}
+
+// The first key shows where the keyboard's day starts; the next ones move it,
+// within the sheet's year.
+void TMainForm::TagZurueckClick() {
+    const DatumTyp d = AuswahlTag();
+    if (!AuswahlAn || (d.Tag == 1 && d.Monat == 1)) return AuswahlSetzen(d);
+    AuswahlSetzen(DatumAusTagesnummer(Tagesnummer(d) - 1));
+}
+
+void TMainForm::TagVorClick() {
+    const DatumTyp d = AuswahlTag();
+    if (!AuswahlAn || (d.Tag == 31 && d.Monat == 12)) return AuswahlSetzen(d);
+    AuswahlSetzen(Folgetag(d));
+}
+
+void TMainForm::MonatZurueckClick() {
+    DatumTyp d = AuswahlTag();
+    if (AuswahlAn && d.Monat > 1) {
+        d.Monat = static_cast<uint8_t>(d.Monat - 1);
+        Auswahl = d;  // clamped to that month's days
+        d = AuswahlTag();
+    }
+    AuswahlSetzen(d);
+}
+
+void TMainForm::MonatVorClick() {
+    DatumTyp d = AuswahlTag();
+    if (AuswahlAn && d.Monat < 12) {
+        d.Monat = static_cast<uint8_t>(d.Monat + 1);
+        Auswahl = d;  // clamped to that month's days
+        d = AuswahlTag();
+    }
+    AuswahlSetzen(d);
 }

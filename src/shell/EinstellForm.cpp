@@ -328,6 +328,9 @@ void TEinstellForm::Anordnen() {
 }
 
 void TEinstellForm::HinweiseSetzen() {
+    // Names for a screen reader where no label names the control, or two would share one.
+    StandOrtComboBox->setAccessibleName("Ort");
+    RegionComboBox->setAccessibleName("Feiertagsregion");
     // What a caption alone does not say.
     const auto Hinweis = [](QWidget* Feld, const char* Text) { Feld->setToolTip(QString::fromUtf8(Text)); };
     Hinweis(BuergerlichRadioButton,

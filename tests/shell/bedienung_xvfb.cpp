@@ -17,6 +17,7 @@
 #include "shell/Tagesrahmen.h"
 
 #include <QCheckBox>
+#include <QAccessible>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -367,7 +368,8 @@ TEST_F(Bedienung, TheScreenShowsTheSheetAndTodaysFrameAroundItsLine) {
 TEST_F(Bedienung, KeysAndTheMenuShowAnotherYearAndTheLastOneIsSaved) {
     Blatt(2027);
     Fenster->MainMenuZoomIn->trigger();  // something to scroll
-    QWidget* Ziel = Fenster->ScrollArea;
+    QWidget* Ziel = QApplication::focusWidget();
+    ASSERT_NE(Ziel, nullptr);
     struct Case {
         const char* Was;
         Qt::Key Taste;
@@ -439,4 +441,60 @@ TEST_F(Bedienung, KeysAndTheMenuShowAnotherYearAndTheLastOneIsSaved) {
     AktuelleEinstellung.Jahr = 2031;
     Fenster.reset();
     EXPECT_EQ(QSettings(KonfigDatei(), QSettings::IniFormat).value("1.0/Jahr").toInt(), 2031);
+}
+
+// Ctrl and the arrows move the keyboard's day (the arrows alone scroll): framed,
+// told in the status line and to a screen reader, scrolled into view.
+TEST_F(Bedienung, CtrlAndTheArrowsWalkTheDaysForTheStatusLineAndAScreenReader) {
+    Blatt(2027);
+    QTest::mouseMove(Fenster->MainMenu1, QPoint(Fenster->MainMenu1->width() - 5, 5));
+    ASSERT_EQ(QApplication::focusWidget(), Fenster->MainImage) << "the sheet has the focus";
+    QAccessibleInterface* Blatt = QAccessible::queryAccessibleInterface(Fenster->MainImage);
+    ASSERT_NE(Blatt, nullptr);
+    const auto Tag = [&](const DatumTyp& d) {
+        BlattZeileTyp z{};
+        BlattZeile(Fenster->MainPanel->width(), Fenster->MainPanel->height(), AktuelleEinstellung.Jahr, d, z);
+        const int a = Fenster->AuswahlRahmen->Staerke() / 2;
+        const bool Gerahmt = Fenster->AuswahlRahmen->isVisible() &&
+                             Fenster->AuswahlRahmen->geometry() ==
+                                 QRect(QPoint(z.Links - a, z.Oben - a), QPoint(z.Rechts - 1 + a, z.Unten - 1 + a));
+        const std::string Text = Auskunft(d);
+        return Gerahmt && Statuszeile() == Text && Blatt->text(QAccessible::Description).toStdString() == Text;
+    };
+    QWidget* Ziel = QApplication::focusWidget();
+    EXPECT_FALSE(Fenster->AuswahlRahmen->isVisible());
+    struct Case {
+        const char* Was;
+        Qt::Key Taste;
+        DatumTyp Datum;
+    };
+    const Case cases[] = {
+        {"the first key: today", Qt::Key_Down, {22, 1, 2027}}, {"the day after", Qt::Key_Down, {23, 1, 2027}},
+        {"a month later", Qt::Key_Right, {23, 2, 2027}},       {"the day before", Qt::Key_Up, {22, 2, 2027}},
+        {"a month before", Qt::Key_Left, {22, 1, 2027}},
+    };
+    for (const Case& c : cases) {
+        QTest::keyClick(Ziel, c.Taste, Qt::ControlModifier);
+        EXPECT_TRUE(Tag(c.Datum)) << c.Was << ": " << Statuszeile();
+    }
+    // The month's last day where the next month is shorter; the year's ends hold.
+    for (int i = 0; i < 9; ++i) QTest::keyClick(Ziel, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(Ziel, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_TRUE(Tag({28, 2, 2027})) << Statuszeile();
+    for (int i = 0; i < 12; ++i) QTest::keyClick(Ziel, Qt::Key_Right, Qt::ControlModifier);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(Ziel, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_TRUE(Tag({31, 12, 2027})) << Statuszeile();
+    EXPECT_TRUE(Fenster->ScrollArea->viewport()->rect().contains(
+        Fenster->AuswahlRahmen->geometry().translated(Fenster->MainPanel->pos()).center()))
+        << "31 December scrolled into the window";
+    // Another year keeps the day; the arrows alone scroll and leave it.
+    QTest::keyClick(Ziel, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_TRUE(Tag({31, 12, 2028})) << Statuszeile();
+    EXPECT_EQ(Blatt->text(QAccessible::Name).toStdString(), "Jahresblatt 2028");
+    Fenster->MainMenuZoomIn->trigger();
+    QScrollBar* Senkrecht = Fenster->ScrollArea->verticalScrollBar();
+    Senkrecht->setValue(0);
+    QTest::keyClick(Ziel, Qt::Key_Down);
+    EXPECT_GT(Senkrecht->value(), 0);
+    EXPECT_TRUE(Tag({31, 12, 2028}));
 }
