@@ -288,7 +288,7 @@ void TFlugbuchSetupForm::FormShow() {
     KnopfSetzen(BalttNummerRadioButton, !Job.DatumDrucken);
     DoppelseitigCheckBox->setChecked(Job.Doppelseitig);
     WochenendeDoppelCheckBox->setChecked(Job.DoppelWochenende);
-    // In this order: with both flags set (the defaults) "Vorlage erstellen" ends up checked.
+    // In this order: with both flags set (a job no dialog wrote) "Vorlage erstellen" ends up checked.
     KnopfSetzen(KomplettRadioButton, !Job.DatenDrucken && !Job.TabelleDrucken);
     KnopfSetzen(AusfuellenRadioButton, Job.DatenDrucken);
     KnopfSetzen(VorlageRadioButton, Job.TabelleDrucken);

@@ -1,6 +1,7 @@
 #include "flightdiary/FlugbuchSpeicher.h"
 
 #include "platform/checked.h"
+#include "settings/Einstell.h"
 #include "settings/SpeicherZeile.h"
 #include "settings/l_regist.h"
 
@@ -59,26 +60,32 @@ Zeile Byte(const char* Name, int32_t Vorgabe) {
 }
 
 // In the order they are written. The to-date has no year of its own: it is the from-date's.
+// With nothing stored a new user gets the whole sheets of this year's flying
+// season, April to October.
 const std::vector<Zeile>& Schluessel() {
     using F = FlugbuchDataTyp;
-    static const std::vector<Zeile> Tabelle = {
-        Schalter("Flugbuch_DoppelWochenende", &F::DoppelWochenende, false),
-        Schalter("Flugbuch_Doppelseitig", &F::Doppelseitig, false),
-        Schalter("Flugbuch_DatumDrucken", &F::DatumDrucken, true),
-        Schalter("Flugbuch_DatenDrucken", &F::DatenDrucken, true),
-        Schalter("Flugbuch_TabelleDrucken", &F::TabelleDrucken, true),
-        Text("Flugbuch_Gelaende", &F::Gelaende, "rozuvivi"),
-        Byte<&F::DatumVon, &DatumTyp::Tag>("Flugbuch_DatumVon_Tag", 1),
-        Byte<&F::DatumVon, &DatumTyp::Monat>("Flugbuch_DatumVon_Monat", 1),
-        Zahl(
+    static const std::vector<Zeile> Tabelle = [] {
+        Zeile Jahr = Zahl(
             "Flugbuch_Datum_Jahr", [](const F& Job) { return int32_t{Job.DatumVon.Jahr}; },
-            [](F& Job, int32_t Wert) { Job.DatumVon.Jahr = static_cast<uint16_t>(Wert); }, 2010, 0, 65535),
-        Byte<&F::DatumBis, &DatumTyp::Tag>("Flugbuch_DatumBis_Tag", 31),
-        Byte<&F::DatumBis, &DatumTyp::Monat>("Flugbuch_DatumBis_Monat", 3),
-        Schalter("Flugbuch_Rueckwaerts", &F::Rueckwaerts, false),
-        Rand<&F::LinkerRand>("Flugbuch_LinkerRand", 500),
-        Rand<&F::ObererRand>("Flugbuch_ObererRand", 500),
-    };
+            [](F& Job, int32_t Wert) { Job.DatumVon.Jahr = static_cast<uint16_t>(Wert); }, 0, 0, 65535);
+        Jahr.VorgabeRechnen = VorgabeJahr;
+        return std::vector<Zeile>{
+            Schalter("Flugbuch_DoppelWochenende", &F::DoppelWochenende, false),
+            Schalter("Flugbuch_Doppelseitig", &F::Doppelseitig, false),
+            Schalter("Flugbuch_DatumDrucken", &F::DatumDrucken, true),
+            Schalter("Flugbuch_DatenDrucken", &F::DatenDrucken, false),
+            Schalter("Flugbuch_TabelleDrucken", &F::TabelleDrucken, false),
+            Text("Flugbuch_Gelaende", &F::Gelaende, "rozuvivi"),
+            Byte<&F::DatumVon, &DatumTyp::Tag>("Flugbuch_DatumVon_Tag", 1),
+            Byte<&F::DatumVon, &DatumTyp::Monat>("Flugbuch_DatumVon_Monat", 4),
+            Jahr,
+            Byte<&F::DatumBis, &DatumTyp::Tag>("Flugbuch_DatumBis_Tag", 31),
+            Byte<&F::DatumBis, &DatumTyp::Monat>("Flugbuch_DatumBis_Monat", 10),
+            Schalter("Flugbuch_Rueckwaerts", &F::Rueckwaerts, false),
+            Rand<&F::LinkerRand>("Flugbuch_LinkerRand", 500),
+            Rand<&F::ObererRand>("Flugbuch_ObererRand", 500),
+        };
+    }();
     return Tabelle;
 }
 

@@ -71,9 +71,11 @@ struct EinstellTyp {
 // the settings dialog.
 extern EinstellTyp AktuelleEinstellung;
 
-// Every field its default; Jahr is today's year, a two-digit clock year taken
-// as 19xx or 20xx (100 added while below 1980).
+// Every field its default; Jahr is today's year (VorgabeJahr).
 void   EinstellVorgabe(EinstellTyp& Einstellung);
+// Today's year by the clock of the defaults, a two-digit clock year taken as
+// 19xx or 20xx (100 added while below 1980).
+int32_t VorgabeJahr();
 // Whether two records hold the same settings, as far as the store keeps them
 // (NeuZeichnen and the run's own-date files aside).
 bool   EinstellGleich(const EinstellTyp& a, const EinstellTyp& b);

@@ -67,9 +67,9 @@ Zeile Feld(Zeile z, const char* Feld, const char* Feldname, int32_t Massstab = 1
 
 void (*Kalenderuhr)(DatumTyp&) = HeuteDatum;
 
-int32_t UhrJahr() { return EinstellHeute().Jahr; }
-
 }  // namespace
+
+int32_t VorgabeJahr() { return EinstellHeute().Jahr; }
 
 void EinstellUhrSetzen(void (*NeueUhr)(DatumTyp& Datum)) { Kalenderuhr = NeueUhr; }
 
@@ -90,7 +90,7 @@ const std::vector<EinstellZeileTyp>& EinstellTabelle() {
                                  "Jahr des Bogens ({Bereich}; 0 bis 99 als 2000 bis 2079\n"
                                  "und 1980 bis 1999 gelesen, wie im Programm)"),
                           "JahrEdit", "Jahr");
-        Jahr.VorgabeRechnen = UhrJahr;
+        Jahr.VorgabeRechnen = VorgabeJahr;
         Zeile AstroGenau = Spaeter(Option(Zahl("AstroGenau", &EinstellTyp::AstroGenau, 0, 0, 1), "--genau",
                                           BlattTage | FuerFlugbuch, nullptr,
                                           "Mondphasen und Jahreszeiten genau berechnen (wahre\n"

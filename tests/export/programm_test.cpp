@@ -276,7 +276,11 @@ TEST_F(Programm, FlightDiaryHasOnePagePerSheetTheDatesInOrder) {
     const Lauf Vivu = Exportieren({"flugtagebuch", "--von", "1.5.2024", "--bis", "1.5.2024", "--gelaende", "vivuzezadava",
                                "-o", "vivu.pdf"});
     ASSERT_EQ(Vivu.Code, 0) << Vivu.Fehler.toStdString();
-    EXPECT_TRUE(Werkzeug("pdftotext", {Pfad("vivu.pdf"), "-"}).contains("FLUGTAGEBUCH VIVUZEZADAVA"));
+    const QString Vivuzezadava = Werkzeug("pdftotext", {Pfad("vivu.pdf"), "-"});
+    EXPECT_TRUE(Vivuzezadava.contains("FLUGTAGEBUCH VIVUZEZADAVA"));
+    // Nothing stored and no --umfang: the whole sheet, the form with the day's data.
+    EXPECT_TRUE(Vivuzezadava.contains("01.05.24")) << Vivuzezadava.left(200).toStdString();
+    EXPECT_TRUE(Vivuzezadava.contains("Sonnenaufgang: ")) << Vivuzezadava.left(200).toStdString();
 }
 
 TEST_F(Programm, DaysAsCsvAndIcs) {

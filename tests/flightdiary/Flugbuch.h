@@ -5,6 +5,7 @@
 
 #include "flightdiary/Druck.h"
 #include "platform/Canvas.h"
+#include "settings/Einstell.h"
 #include "support/QtAnwendung.h"
 
 #include <QApplication>
@@ -95,13 +96,21 @@ private:
     bool Fett = false;
 };
 
+// The clock of the defaults in the tests: a day of 2010, whose flying season
+// the defaults give.
+inline void Juni2010(DatumTyp& Datum) { Datum = DatumTyp{15, 6, 2010}; }
+
 // Every test starts from the job's defaults and an empty page list.
 class FlugbuchTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        EinstellUhrSetzen(Juni2010);
         FlugbuchVorgabe(FlugbuchDaten());
     }
-    void TearDown() override { FlugbuchVorgabe(FlugbuchDaten()); }
+    void TearDown() override {
+        FlugbuchVorgabe(FlugbuchDaten());
+        EinstellUhrSetzen(HeuteDatum);
+    }
 
     static FlugbuchDataTyp& Job() { return FlugbuchDaten(); }
 

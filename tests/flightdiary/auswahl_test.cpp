@@ -78,20 +78,21 @@ TEST_F(AuswahlTest, FirstStartShowsTheDefaults) {
     EXPECT_FALSE(f.VivuzezadavaRadioButton->isChecked());
     EXPECT_TRUE(f.VorwaertsRadioButton->isChecked());
     EXPECT_FALSE(f.RueckwaertsRadioButton->isChecked());
+    // The flying season of this year (the tests' clock is in 2010).
     EXPECT_EQ(Text(f.JahrEdit), "2010");
     EXPECT_EQ(Text(f.TagVonEdit), "1");
-    EXPECT_EQ(Text(f.MonatVonEdit), "1");
+    EXPECT_EQ(Text(f.MonatVonEdit), "4");
     EXPECT_EQ(Text(f.TagBisEdit), "31");
-    EXPECT_EQ(Text(f.MonatBisEdit), "3");
+    EXPECT_EQ(Text(f.MonatBisEdit), "10");
     EXPECT_EQ(Text(f.LinkerRandEdit), "0.5");
     EXPECT_EQ(Text(f.ObererRandEdit), "0.5");
     EXPECT_TRUE(f.DatumRadioButton->isChecked());
     EXPECT_FALSE(f.BalttNummerRadioButton->isChecked());
     EXPECT_FALSE(f.WochenendeDoppelCheckBox->isChecked());
     EXPECT_FALSE(f.DoppelseitigCheckBox->isChecked());
-    EXPECT_FALSE(f.KomplettRadioButton->isChecked());
+    EXPECT_TRUE(f.KomplettRadioButton->isChecked());
     EXPECT_FALSE(f.AusfuellenRadioButton->isChecked());
-    EXPECT_TRUE(f.VorlageRadioButton->isChecked());
+    EXPECT_FALSE(f.VorlageRadioButton->isChecked());
     // Showing reads the store but writes nothing.
     EXPECT_EQ(Gelesen("Flugbuch_DatumDrucken"), NichtDa);
 }
@@ -354,10 +355,10 @@ TEST_F(AuswahlTest, MissingKeysBesideTheFirstKeepTheJobsNumbers) {
     EXPECT_FALSE(j.DatenDrucken);
     EXPECT_FALSE(j.TabelleDrucken);
     EXPECT_EQ(j.DatumVon.Tag, 1);
-    EXPECT_EQ(j.DatumVon.Monat, 1);
+    EXPECT_EQ(j.DatumVon.Monat, 4);
     EXPECT_EQ(j.DatumVon.Jahr, 2010);
     EXPECT_EQ(j.DatumBis.Tag, 31);
-    EXPECT_EQ(j.DatumBis.Monat, 3);
+    EXPECT_EQ(j.DatumBis.Monat, 10);
     EXPECT_EQ(j.LinkerRand, 0.7);
     EXPECT_EQ(j.ObererRand, 0.5);
     EXPECT_TRUE(Form->KomplettRadioButton->isChecked());
@@ -389,11 +390,12 @@ TEST_F(AuswahlTest, TypedNumberOutOfRangeSavesNothingAndKeepsTheDialogOpen) {
     struct Case {
         QLineEdit* TFlugbuchSetupForm::*Feld;
         const char* Getippt;
+        const char* Richtig;
     };
     const Case cases[] = {
-        {&TFlugbuchSetupForm::JahrEdit, "65536"},   {&TFlugbuchSetupForm::JahrEdit, "-1"},
-        {&TFlugbuchSetupForm::TagVonEdit, "256"},   {&TFlugbuchSetupForm::MonatVonEdit, "-3"},
-        {&TFlugbuchSetupForm::TagBisEdit, "1000"},  {&TFlugbuchSetupForm::MonatBisEdit, "99999999999"},
+        {&TFlugbuchSetupForm::JahrEdit, "65536", "2030"},   {&TFlugbuchSetupForm::JahrEdit, "-1", "2030"},
+        {&TFlugbuchSetupForm::TagVonEdit, "256", "3"},      {&TFlugbuchSetupForm::MonatVonEdit, "-3", "3"},
+        {&TFlugbuchSetupForm::TagBisEdit, "1000", "3"},     {&TFlugbuchSetupForm::MonatBisEdit, "99999999999", "5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Getippt);
@@ -403,7 +405,7 @@ TEST_F(AuswahlTest, TypedNumberOutOfRangeSavesNothingAndKeepsTheDialogOpen) {
         EXPECT_TRUE(Form->isVisible());
         EXPECT_EQ(Gelesen("Flugbuch_DatumDrucken"), NichtDa);
         // Corrected, it goes through.
-        ((*Form).*c.Feld)->setText("3");
+        ((*Form).*c.Feld)->setText(c.Richtig);
         Form->DruckButtonClick();
         EXPECT_FALSE(Form->isVisible());
         EXPECT_EQ(Gelesen("Flugbuch_DatumDrucken"), 1);
@@ -475,10 +477,10 @@ TEST_F(AuswahlTest, StoredNumberTheJobCannotHoldReadsLikeAMissingOne) {
         QLineEdit* Feld;
     };
     const Case cases[] = {{"Flugbuch_DatumVon_Tag", 256, "1", Form->TagVonEdit},
-                          {"Flugbuch_DatumVon_Monat", -1, "1", Form->MonatVonEdit},
+                          {"Flugbuch_DatumVon_Monat", -1, "4", Form->MonatVonEdit},
                           {"Flugbuch_Datum_Jahr", 65536, "2010", Form->JahrEdit},
                           {"Flugbuch_DatumBis_Tag", 300, "31", Form->TagBisEdit},
-                          {"Flugbuch_DatumBis_Monat", 1000, "3", Form->MonatBisEdit}};
+                          {"Flugbuch_DatumBis_Monat", 1000, "10", Form->MonatBisEdit}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         SpeicherLeeren();
@@ -495,7 +497,7 @@ TEST_F(AuswahlTest, StoredNumberTheJobCannotHoldReadsLikeAMissingOne) {
         EXPECT_EQ(Gelesen(c.Name), std::stoi(c.Angezeigt));
         EXPECT_EQ(Gelesen("Flugbuch_LinkerRand"), 1100);
         EXPECT_EQ(Gelesen("Flugbuch_DatumVon_Tag"), 1);
-        EXPECT_EQ(Gelesen("Flugbuch_DatumBis_Monat"), 3);
+        EXPECT_EQ(Gelesen("Flugbuch_DatumBis_Monat"), 10);
     }
 }
 
@@ -558,12 +560,12 @@ TEST_F(AuswahlTest, PrintShowsThePreviewAndDestroyingReleasesThePages) {
     Form->DruckButtonClick();
     EXPECT_FALSE(Form->isVisible());
     EXPECT_TRUE(Vorschau.isVisible());
-    EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 90);
+    EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 214);  // April to October
     // Opened again from the menu while the preview is still up: the new range shows.
     Vorschau.WeiterButtonClick();
     Oeffnen();
     Form->TagBisEdit->setText("10");
-    Form->MonatBisEdit->setText("1");
+    Form->MonatBisEdit->setText("4");
     Form->DruckButtonClick();
     EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 10);
     EXPECT_EQ(FlugbuchDaten().AktSeite, 1);

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -68,6 +69,11 @@ TEST_F(FlugbuchFenster, PreviewShowsSheetOneAndPagesThroughTheSheets) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Dialog.get()));
     QTest::qWait(200);
     Ablegen(*Dialog, "flugbuch_dialog.png");
+    // With nothing stored: this year's flying season, whole sheets.
+    const int32_t Jahr = VorgabeJahr();
+    EXPECT_EQ(Dialog->JahrEdit->text(), QString::number(Jahr));
+    EXPECT_TRUE(Dialog->KomplettRadioButton->isChecked());
+    QTest::mouseClick(Dialog->VorlageRadioButton, Qt::LeftButton, {}, QPoint(8, Dialog->VorlageRadioButton->height() / 2));
     EXPECT_TRUE(Dialog->VorlageRadioButton->isChecked());
     QTest::mouseClick(Dialog->KomplettRadioButton, Qt::LeftButton, {}, QPoint(8, Dialog->KomplettRadioButton->height() / 2));
     EXPECT_TRUE(Dialog->KomplettRadioButton->isChecked());
@@ -77,8 +83,8 @@ TEST_F(FlugbuchFenster, PreviewShowsSheetOneAndPagesThroughTheSheets) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Vorschau.get()));
     QTest::qWait(300);
     EXPECT_TRUE(Vorschau->VorschauAktiv);
-    EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 90);
-    EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite 1 von 90");
+    EXPECT_EQ(SeitenAnzahl(FlugbuchDaten()), 214);  // 1 April to 31 October
+    EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite 1 von 214");
     // The sheet fills the panel's height and sits in its middle.
     const QRect Bild = Vorschau->PreviewImage->geometry();
     EXPECT_EQ(Bild.top(), 4);
@@ -94,11 +100,11 @@ TEST_F(FlugbuchFenster, PreviewShowsSheetOneAndPagesThroughTheSheets) {
         bool Neu;  // the sheet on the screen changes
     };
     const Case cases[] = {
-        {&TPreviewForm::ZurueckButton, "Seite 1 von 90", 1, false},
-        {&TPreviewForm::WeiterButton, "Seite 2 von 90", 2, true},
-        {&TPreviewForm::WeiterButton, "Seite 3 von 90", 3, true},
-        {&TPreviewForm::ZurueckButton, "Seite 2 von 90", 2, true},
-        {&TPreviewForm::ZurueckButton, "Seite 1 von 90", 1, true},
+        {&TPreviewForm::ZurueckButton, "Seite 1 von 214", 1, false},
+        {&TPreviewForm::WeiterButton, "Seite 2 von 214", 2, true},
+        {&TPreviewForm::WeiterButton, "Seite 3 von 214", 3, true},
+        {&TPreviewForm::ZurueckButton, "Seite 2 von 214", 2, true},
+        {&TPreviewForm::ZurueckButton, "Seite 1 von 214", 1, true},
     };
     QImage Vorher = Blatt1;
     for (const Case& c : cases) {
@@ -128,7 +134,7 @@ TEST_F(FlugbuchFenster, PreviewShowsSheetOneAndPagesThroughTheSheets) {
         if (auto* d = qobject_cast<QDialog*>(m)) d->accept();
     });
     Waechter.start(50);
-    const QString Datei = Dokumente + "/Flugtagebuch-Rozuvivi-2010.pdf";
+    const QString Datei = Dokumente + QString("/Flugtagebuch-Rozuvivi-%1.pdf").arg(Jahr);
     for (QPushButton* Knopf : {Vorschau->DruckButton, Vorschau->PdfButton}) {
         SCOPED_TRACE(Knopf->text().toStdString());
         QFile::remove(Datei);
@@ -136,13 +142,13 @@ TEST_F(FlugbuchFenster, PreviewShowsSheetOneAndPagesThroughTheSheets) {
         QTest::qWait(200);
         EXPECT_TRUE(QFile::exists(Datei));
         EXPECT_EQ(FlugbuchDaten().AktSeite, 3);
-        EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite 3 von 90");
+        EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite 3 von 214");
         EXPECT_EQ(AmSchirm(*Vorschau), Blatt3);
     }
     Waechter.stop();
     EXPECT_EQ(Dialoge, QStringList({"QPrintDialog", "QFileDialog"}));
     Klicken(Vorschau->WeiterButton);
-    EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite 4 von 90");
+    EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite 4 von 214");
 
     Klicken(Vorschau->OkButton);
     EXPECT_FALSE(Vorschau->isVisible());

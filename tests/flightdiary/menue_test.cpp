@@ -69,7 +69,9 @@ TEST_F(MenueTest, FromTheMenuToThePrintedFile) {
     ASSERT_TRUE(Setup->isVisible());
     EXPECT_EQ(Setup->windowTitle(), "Flugbuch drucken");
     // A second command brings the open dialog forward and keeps what is typed.
+    Setup->MonatVonEdit->setText("1");
     Setup->TagBisEdit->setText("10");
+    Setup->MonatBisEdit->setText("3");
     Haupt->FktFlugtagebuch->trigger();
     EXPECT_EQ(Setup->TagBisEdit->text(), "10");
 

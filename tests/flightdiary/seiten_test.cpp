@@ -386,19 +386,21 @@ TEST_F(SeitenTest, DefaultsOfTheJob) {
     EXPECT_TRUE(j.Seiten.empty());
     EXPECT_EQ(j.AktSeite, 1);
     EXPECT_TRUE(j.DatumDrucken);
-    EXPECT_TRUE(j.DatenDrucken);
-    EXPECT_TRUE(j.TabelleDrucken);
+    // "komplett drucken".
+    EXPECT_FALSE(j.DatenDrucken);
+    EXPECT_FALSE(j.TabelleDrucken);
     EXPECT_FALSE(j.Doppelseitig);
     EXPECT_FALSE(j.DoppelWochenende);
     EXPECT_FALSE(j.Rueckwaerts);
     EXPECT_EQ(j.AufgangVersatz, 0);
     EXPECT_EQ(j.UntergangVersatz, 0);
     EXPECT_EQ(j.Gelaende, "rozuvivi");
+    // The flying season of the clock's year.
     EXPECT_EQ(j.DatumVon.Tag, 1);
-    EXPECT_EQ(j.DatumVon.Monat, 1);
+    EXPECT_EQ(j.DatumVon.Monat, 4);
     EXPECT_EQ(j.DatumVon.Jahr, 2010);
     EXPECT_EQ(j.DatumBis.Tag, 31);
-    EXPECT_EQ(j.DatumBis.Monat, 3);
+    EXPECT_EQ(j.DatumBis.Monat, 10);
     EXPECT_EQ(j.DatumBis.Jahr, 2010);
     EXPECT_EQ(j.LinkerRand, 0.5);
     EXPECT_EQ(j.ObererRand, 0.5);

@@ -30,12 +30,39 @@ std::string Gespeicherte(const FlugbuchDataTyp& j) {
            std::to_string(j.LinkerRand) + " " + std::to_string(j.ObererRand);
 }
 
+// Clocks of the defaults.
+void Juni2010(DatumTyp& Datum) { Datum = DatumTyp{15, 6, 2010}; }
+void Silvester2027(DatumTyp& Datum) { Datum = DatumTyp{31, 12, 2027}; }
+void ZweistelligNeujahr27(DatumTyp& Datum) { Datum = DatumTyp{1, 1, 27}; }
+
 }  // namespace
 
+// With nothing stored a new user prints whole sheets of this year's flying season.
+TEST_F(FlugbuchSpeicherTest, TheDefaultsAreTheWholeSheetsOfThisYearsFlyingSeason) {
+    struct Case {
+        void (*Uhr)(DatumTyp&);
+        const char* Gespeichert;
+    };
+    const Case cases[] = {
+        {Juni2010, "100000 rozuvivi 1.4.2010-31.10.2010 0.500000 0.500000"},
+        {Silvester2027, "100000 rozuvivi 1.4.2027-31.10.2027 0.500000 0.500000"},
+        {ZweistelligNeujahr27, "100000 rozuvivi 1.4.2027-31.10.2027 0.500000 0.500000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Gespeichert);
+        EinstellUhrSetzen(c.Uhr);
+        FlugbuchDataTyp Vorgabe;
+        FlugbuchVorgabe(Vorgabe);
+        EXPECT_EQ(Gespeicherte(Vorgabe), c.Gespeichert);
+    }
+    EinstellUhrSetzen(HeuteDatum);
+}
+
 TEST_F(FlugbuchSpeicherTest, TheDefaultsAreSavedUnderTheirKeysAndReadBack) {
+    EinstellUhrSetzen(Juni2010);
     FlugbuchDataTyp Vorgabe;
     FlugbuchVorgabe(Vorgabe);
-    EXPECT_EQ(Gespeicherte(Vorgabe), "111000 rozuvivi 1.1.2010-31.3.2010 0.500000 0.500000");
+    EinstellUhrSetzen(HeuteDatum);
     FlugbuchSpeichern(Vorgabe);
 
     QSettings Datei(KonfigDatei(), QSettings::IniFormat);
@@ -51,7 +78,7 @@ TEST_F(FlugbuchSpeicherTest, TheDefaultsAreSavedUnderTheirKeysAndReadBack) {
 
     FlugbuchDataTyp Anders;
     Anders.DatumDrucken = false;
-    Anders.TabelleDrucken = false;
+    Anders.TabelleDrucken = true;
     Anders.Doppelseitig = true;
     Anders.Gelaende = "VIVUZEZADAVA";
     Anders.DatumVon = {7, 5, 2031};
