@@ -7,6 +7,7 @@
 #include "model/Kalendermodell.h"
 #include "model/Tagesdaten.h"
 #include "platform/Canvas.h"
+#include "platform/Druckdokument.h"
 
 #include <cstdint>
 #include <functional>
@@ -120,10 +121,6 @@ struct BlattMasseTyp {
     int32_t w;  // line width of frames and rules: (R - L) / 400, at least 1
 };
 BlattMasseTyp    BlattMasse(const FlugbuchDataTyp& Job, int32_t Seitenhoehe);
-// How far every side of the sheet keeps from the paper's edge, in centimetres:
-// what printers commonly cannot print on, kept in a PDF too (a printer's own
-// unprintable margin lies outside its page already).
-constexpr double PapierrandZentimeter = 0.4;
 // The largest left and top margins in centimetres that keep the whole sheet,
 // the line below its frame included, PapierrandZentimeter from the paper's edge
 // (the margin moves the print area, which keeps its size), for single and for

@@ -82,6 +82,9 @@ public:
     // Width of the thinnest line that shows, in units: 1 on screen and in
     // pictures, 0.25 pt on paper whatever the printer's resolution.
     virtual int32_t ThinnestLine() const { return 1; }
+    // Whether text is laid out by the font's design (paper, PDF) rather than
+    // hinted to the pixels of a screen or picture.
+    virtual bool TextNachEntwurf() const { return false; }
 };
 
 // The part Breite x Hoehe from (Links, Oben) of a larger drawing, shown on

@@ -2,9 +2,13 @@
 
 #include "platform/QtCanvas.h"
 
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTransform>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -111,7 +115,26 @@ Canvas& DruckerLeinwand() {
 int32_t DruckerSeitenBreite() { return Geraet().width(); }
 int32_t DruckerSeitenHoehe() { return Geraet().height(); }
 
+DruckEinzugTyp DruckerEinzug(double Zentimeter) {
+    QPagedPaintDevice& g = Geraet();
+    const int Aufloesung = g.logicalDpiX();
+    const QPageLayout Lage = g.pageLayout();
+    const QRect Papier = Lage.fullRectPixels(Aufloesung), Druck = Lage.paintRectPixels(Aufloesung);
+    constexpr double Raster = 300;
+    const int32_t Rand =
+        static_cast<int32_t>(std::ceil((std::ceil(Zentimeter / 2.54 * Raster) + 1) * Aufloesung / Raster));
+    return {std::max(0, Rand - (Druck.left() - Papier.left())), std::max(0, Rand - (Druck.top() - Papier.top())),
+            std::max(0, Rand - (Papier.right() - Druck.right())), std::max(0, Rand - (Papier.bottom() - Druck.bottom()))};
+}
+
+void DruckerVerschieben(int32_t X, int32_t Y) {
+    Dokument& d = Offen();
+    if (!d.Painter.isActive()) throw std::logic_error("no printer document is open");
+    d.Painter.setTransform(QTransform::fromTranslate(X, Y));
+}
+
 void DruckNeueSeite() {
+    if (Offen().Painter.isActive()) Offen().Painter.resetTransform();
     if (!Geraet().newPage()) {
         ZielDa().Versagt();
         throw std::runtime_error("Der Drucker konnte keine neue Seite beginnen.");

@@ -60,6 +60,23 @@ Canvas& DruckerLeinwand();
 // Width and height of the target's printable area in device pixels.
 int32_t DruckerSeitenBreite();
 int32_t DruckerSeitenHoehe();
+
+// How far every side of a printed sheet keeps from the paper's edge, in
+// centimetres: what printers commonly cannot print on, kept in a PDF too.
+inline constexpr double PapierrandZentimeter = 0.4;
+// How far a drawing must stay inside each side of the target's printable area
+// to keep Zentimeter from the paper's edge, in device pixels: none where the
+// device's own margin is as wide. Counted in whole pixels of 300 dpi, the
+// coarsest raster a page is printed or looked at with, and one more for the
+// smoothing of a line's edge, so that no pixel of that raster within the
+// distance is touched.
+struct DruckEinzugTyp {
+    int32_t Links = 0, Oben = 0, Rechts = 0, Unten = 0;
+};
+DruckEinzugTyp DruckerEinzug(double Zentimeter);
+// Moves what is drawn next on the open document's current page by (X, Y)
+// device pixels; a new page starts unmoved.
+void    DruckerVerschieben(int32_t X, int32_t Y);
 void    DruckNeueSeite();
 // The target's resolution in device pixels per inch.
 int32_t DruckerDpi();

@@ -48,6 +48,7 @@ public:
     void DrawImage(int32_t X, int32_t Y, const Bild& b) override;
     double PixelRatio() const override;
     int32_t ThinnestLine() const override;
+    bool TextNachEntwurf() const override { return OnPaper(); }
 
     // The font that SetFont chose, for tests and for callers that lay out text themselves.
     const QFont& Font() const { return CurrentFont; }

@@ -7,32 +7,52 @@
 #include <algorithm>
 #include <vector>
 
-TagesnummerSchriftTyp TagesnummerSchrift(Canvas& Leinwand, int32_t Spaltenbreite, int32_t Zeilenhoehe) {
+namespace {
+
+// The window at its default size, the 1386 x 950 sheet: text of 11 pixels in
+// month boxes 231 wide.
+constexpr int32_t FensterSchrift = 11;
+constexpr int32_t FensterMonatsBreite = 231;
+
+// The cell height of the day lines' font: the row's on a screen or picture. On
+// paper, where text is laid out by the font's design, the text takes no more of
+// a box's width than in the window at its default size, so that a line the
+// window shows whole is whole on paper too.
+int32_t ZeilenSchrift(Canvas& Leinwand, int32_t MonatsBreite, int32_t Zeilenhoehe) {
+    if (!Leinwand.TextNachEntwurf()) return Zeilenhoehe;
+    Leinwand.SetFont("Arial", -std::max<int32_t>(1, checked_mul(MonatsBreite, FensterSchrift) / FensterMonatsBreite),
+                     false);
+    return std::min(Zeilenhoehe, Leinwand.TextHeight());
+}
+
+}  // namespace
+
+TagesnummerSchriftTyp TagesnummerSchrift(Canvas& Leinwand, int32_t Spaltenbreite, int32_t Zellenhoehe) {
     // Where the widest number ends when it starts at the column's left, but at
-    // least an eighth of the row before the weekday column.
+    // least an eighth of the cell before the weekday column.
     const std::string Breiteste = "00.";
     const int32_t Breite = Leinwand.TextWidth(Breiteste);
-    TagesnummerSchriftTyp Schrift{std::min(Breite, checked_sub(Spaltenbreite, std::max<int32_t>(1, Zeilenhoehe / 8))),
-                                  Zeilenhoehe, 0};
-    if (Breite <= Schrift.Ende || Zeilenhoehe <= 1) return Schrift;
+    TagesnummerSchriftTyp Schrift{std::min(Breite, checked_sub(Spaltenbreite, std::max<int32_t>(1, Zellenhoehe / 8))),
+                                  Zellenhoehe, 0};
+    if (Breite <= Schrift.Ende || Zellenhoehe <= 1) return Schrift;
     // Too narrow a column (odd aspects, tiny sheets, paper): a smaller font that
-    // fits, its cell ending at the bottom of the row's cell.
+    // fits, its cell ending at the bottom of the lines' cell.
     do {
         --Schrift.Hoehe;
         Leinwand.SetFont("Arial", Schrift.Hoehe, false);
     } while (Schrift.Hoehe > 1 && Leinwand.TextWidth(Breiteste) > Schrift.Ende);
-    Schrift.Oben = Zeilenhoehe - Leinwand.TextHeight();
-    Leinwand.SetFont("Arial", Zeilenhoehe, false);
+    Schrift.Oben = Zellenhoehe - Leinwand.TextHeight();
+    Leinwand.SetFont("Arial", Zellenhoehe, false);
     return Schrift;
 }
 
 void TagesnummerZeichnen(Canvas& Leinwand, const std::string& Nummer, int32_t Links, int32_t ZeileOben,
-                         int32_t Zeilenhoehe, const TagesnummerSchriftTyp& Schrift) {
-    const bool Kleiner = Schrift.Hoehe != Zeilenhoehe;
+                         int32_t Zellenhoehe, const TagesnummerSchriftTyp& Schrift) {
+    const bool Kleiner = Schrift.Hoehe != Zellenhoehe;
     if (Kleiner) Leinwand.SetFont("Arial", Schrift.Hoehe, false);
     const int32_t Ende = checked_add(Links, Schrift.Ende);
     Leinwand.TextOut(std::max(Links, Ende - Leinwand.TextWidth(Nummer)), checked_add(ZeileOben, Schrift.Oben), Nummer);
-    if (Kleiner) Leinwand.SetFont("Arial", Zeilenhoehe, false);
+    if (Kleiner) Leinwand.SetFont("Arial", Zellenhoehe, false);
 }
 
 bool TagMarkiert(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung) {
@@ -81,7 +101,9 @@ void JahresblattZeichnenAusModell(Canvas& Leinwand, int32_t Breite, int32_t Hoeh
     const auto Spalte = [&](int32_t x) { return std::max<int32_t>(std::min(x, checked_sub(Breite, Strich)), 0); };
     const auto Reihe = [&](int32_t y) { return std::max<int32_t>(std::min(y, checked_sub(Hoehe, Strich)), 0); };
 
-    Leinwand.SetFont("Arial", Zeilenhoehe, false);
+    // The headings in the row's font, the day lines in theirs.
+    const int32_t Zeilenschrift = ZeilenSchrift(Leinwand, MonatsBreite, Zeilenhoehe);
+    Leinwand.SetFont("Arial", Zeilenschrift, false);
     // The columns' offsets within a month box, the same for every box.
     // The day numbers keep a visible gap from the box's left border.
     const int32_t NummerAbstand =
@@ -89,7 +111,7 @@ void JahresblattZeichnenAusModell(Canvas& Leinwand, int32_t Breite, int32_t Hoeh
     const int32_t WochentagAbstand = checked_mul(MonatsBreite, 9) / 100;
     const int32_t InhaltAbstand = checked_mul(MonatsBreite, 17) / 100;
     const TagesnummerSchriftTyp Nummernschrift =
-        TagesnummerSchrift(Leinwand, WochentagAbstand - NummerAbstand, Zeilenhoehe);
+        TagesnummerSchrift(Leinwand, WochentagAbstand - NummerAbstand, Zeilenschrift);
     Leinwand.SetBrushColor(FarbeWeiss);
     Leinwand.FillRect(0, 0, Breite, Hoehe);
     Leinwand.SetPenColor(FarbeSchwarz);
@@ -121,7 +143,9 @@ void JahresblattZeichnenAusModell(Canvas& Leinwand, int32_t Breite, int32_t Hoeh
         const int32_t y0 = checked_mul(MonatsHoehe, Box / Gitter.MonateQuer);
 
         const std::string Kopf = Monatsnamen[Monat] + "  " + CnvIntToStr(checked_add(Einstellung.Jahr, JahrVersatz));
+        if (Zeilenschrift != Zeilenhoehe) Leinwand.SetFont("Arial", Zeilenhoehe, false);
         Leinwand.TextOut(x0 + ((x1 - x0) - Leinwand.TextWidth(Kopf)) / 2, checked_add(y0, 2), Kopf);
+        if (Zeilenschrift != Zeilenhoehe) Leinwand.SetFont("Arial", Zeilenschrift, false);
 
         const int32_t NummerLinks = x0 + NummerAbstand;
         const int32_t WochentagLinks = x0 + WochentagAbstand;
@@ -143,7 +167,7 @@ void JahresblattZeichnenAusModell(Canvas& Leinwand, int32_t Breite, int32_t Hoeh
                 Leinwand.FillRect(InhaltLinks, ZeileOben, InhaltRechts, ZeileUnten);
             }
             Leinwand.SetBrushColor(FarbeWeiss);
-            TagesnummerZeichnen(Leinwand, Teile.Nummer, NummerLinks, ZeileOben, Zeilenhoehe, Nummernschrift);
+            TagesnummerZeichnen(Leinwand, Teile.Nummer, NummerLinks, ZeileOben, Zeilenschrift, Nummernschrift);
             Leinwand.TextOut(WochentagLinks, ZeileOben, Teile.Wochentag);
             // The lanes take the line's right end, its text and icon stand before them.
             const int32_t ZeileRechts = std::max(InhaltLinks, checked_sub(InhaltRechts, Streifen));

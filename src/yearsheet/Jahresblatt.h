@@ -126,19 +126,20 @@ void JahresblattZeichnenAusModell(Canvas& Leinwand, int32_t Breite, int32_t Hoeh
 // the same for every number, chosen once for the widest one.
 struct TagesnummerSchriftTyp {
     int32_t Ende;   // where a number ends, from the column's left
-    int32_t Hoehe;  // the font's cell height; below Zeilenhoehe in a column too narrow for the sheet's font
+    int32_t Hoehe;  // the font's cell height; below Zellenhoehe in a column too narrow for the lines' font
     int32_t Oben;   // the number's top from the row's top
 };
 
 // The numbers' place and font in a column Spaltenbreite wide (from the number's
-// left to the weekday column) in rows of Zeilenhoehe, measured in the canvas's
-// current font, the sheet's, which it leaves set.
-TagesnummerSchriftTyp TagesnummerSchrift(Canvas& Leinwand, int32_t Spaltenbreite, int32_t Zeilenhoehe);
+// left to the weekday column), measured in the canvas's current font, the day
+// lines' of cell height Zellenhoehe (on screen the row's height), which it
+// leaves set.
+TagesnummerSchriftTyp TagesnummerSchrift(Canvas& Leinwand, int32_t Spaltenbreite, int32_t Zellenhoehe);
 
 // A day number ("10.") in its column from Links, right-aligned at Schrift.Ende
-// (from TagesnummerSchrift for the row height). Leaves the sheet's font set.
+// (from TagesnummerSchrift for the lines' font of Zellenhoehe). Leaves that font set.
 void TagesnummerZeichnen(Canvas& Leinwand, const std::string& Nummer, int32_t Links, int32_t ZeileOben,
-                         int32_t Zeilenhoehe, const TagesnummerSchriftTyp& Schrift);
+                         int32_t Zellenhoehe, const TagesnummerSchriftTyp& Schrift);
 
 // Whether the day's content area is shaded silver: a Sunday or Saturday when
 // those are marked, a holiday of the region (IstFeiertag) when holidays are.

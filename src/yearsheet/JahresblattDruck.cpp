@@ -20,10 +20,16 @@
 void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole,
                         const std::vector<TerminSpanneTyp>& Termine, const std::vector<BlattGitterTyp>& Seiten) {
     DokumentDrucken("Jahrbogen" + BlattJahreText(Einstellung.Jahr, Seiten), [&] {
+        // From the printable area's corner, less a strip of 40 device pixels at
+        // the right and 10 at the bottom; moved in where the device's margin
+        // leaves less than the paper's edge that every side keeps.
+        const DruckEinzugTyp Einzug = DruckerEinzug(PapierrandZentimeter);
+        const int32_t Breite = checked_sub(checked_sub(DruckerSeitenBreite(), Einzug.Links), std::max(40, Einzug.Rechts));
+        const int32_t Hoehe = checked_sub(checked_sub(DruckerSeitenHoehe(), Einzug.Oben), std::max(10, Einzug.Unten));
         for (std::size_t i = 0; i < Seiten.size(); ++i) {
             if (i > 0) DruckNeueSeite();
-            JahresblattZeichnen(DruckerLeinwand(), checked_sub(DruckerSeitenBreite(), 40),
-                                checked_sub(DruckerSeitenHoehe(), 10), Einstellung, Symbole, Termine, Seiten[i]);
+            DruckerVerschieben(Einzug.Links, Einzug.Oben);
+            JahresblattZeichnen(DruckerLeinwand(), Breite, Hoehe, Einstellung, Symbole, Termine, Seiten[i]);
         }
     });
 }

@@ -16,8 +16,10 @@ struct EinstellTyp;
 // The year sheet on the printer document's target as it is set up (Drucker()
 // after its dialog has run, or the export's file), a page for each grid of
 // Seiten: drawn at (page width - 40) x (page height - 10) of the printable
-// area, job title "Jahrbogen" (with both years when the months reach into the
-// next one), with the own dates Termine. The screen's zoom plays no part.
+// area from its corner, moved in and made smaller where that would come
+// nearer than PapierrandZentimeter to the paper's edge (DruckerEinzug); job
+// title "Jahrbogen" (with both years when the months reach into the next one),
+// with the own dates Termine. The screen's zoom plays no part.
 void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole,
                         const std::vector<TerminSpanneTyp>& Termine = {},
                         const std::vector<BlattGitterTyp>& Seiten = {BlattGitterTyp{}});

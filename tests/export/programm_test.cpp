@@ -224,6 +224,35 @@ TEST_F(Programm, TheLegendIsPrintedWithinTheSheetsPlaceOnThePage) {
     EXPECT_EQ(Bedruckt(Seite(Pfad("mit.pdf"), 100)), Bedruckt(Seite(Pfad("ohne.pdf"), 100)));
 }
 
+// The sheet as a user exports it: every text the window shows whole stands
+// whole, and no pixel of a 300 dpi raster within 4 mm of the paper's edge is
+// touched, on every paper.
+TEST_F(Programm, TheSheetCutsNoTextAndKeepsFourMillimetresFromTheEdge) {
+    const Lauf l = Exportieren({"jahresblatt", "--jahr", "2027", "--ort", "1", "--region", "Bayern", "--keine-termine",
+                                "-o", "x.pdf"});
+    ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
+    const QString Text = Werkzeug("pdftotext", {"-layout", Pfad("x.pdf"), "-"});
+    EXPECT_FALSE(Text.contains(QString::fromUtf8("\u2026"))) << Text.toStdString();
+    for (const char* s : {"Frühlingsanfang \\d+:\\d\\d", "Sommeranfang \\d+:\\d\\d", "Christi Himmelfahrt"})
+        EXPECT_TRUE(Text.contains(QRegularExpression(QString::fromUtf8(s)))) << s;
+    const QStringList Papiere[] = {{}, {"--papier", "Letter"}, {"--hochformat"}};
+    int n = 0;
+    for (const QStringList& p : Papiere) {
+        const QString Datei = QString("rand%1.pdf").arg(n++);
+        ASSERT_EQ(Exportieren(QStringList{"jahresblatt", "--jahr", "2027", "-o", Datei} + p).Code, 0);
+        for (int s = 1; s <= Seiten(Pfad(Datei)); ++s) {
+            SCOPED_TRACE(p.join(' ').toStdString() + " page " + std::to_string(s));
+            const QImage Bild = Seite(Pfad(Datei), 300, s);
+            const QRect Tinte = Bedruckt(Bild);
+            const double mm = 25.4 / 300;
+            EXPECT_GE(Tinte.left() * mm, 4.0);
+            EXPECT_GE(Tinte.top() * mm, 4.0);
+            EXPECT_GE((Bild.width() - 1 - Tinte.right()) * mm, 4.0);
+            EXPECT_GE((Bild.height() - 1 - Tinte.bottom()) * mm, 4.0);
+        }
+    }
+}
+
 TEST_F(Programm, FlightDiaryHasOnePagePerSheetTheDatesInOrder) {
     struct Case {
         QStringList Argumente;

@@ -1,6 +1,7 @@
 #include "Fenster.h"
 #include "support/PdfSeiten.h"
 
+#include "platform/Druckdokument.h"
 #include "platform/Drucker.h"
 
 #include <QAction>
@@ -80,20 +81,30 @@ TEST_F(Drucken, OneLandscapePageWithTheSheetAtPageSizeLessTheStrips) {
     EXPECT_TRUE(Info.contains(QRegularExpression("Page size:\\s+84[12][.0-9]* x 595[.0-9]* pts \\(A4\\)"))) << Info.toStdString();
 
     // Where the sheet lies on the paper: from the printable area's corner,
-    // (width - 40) x (height - 10) device pixels of it.
+    // (width - 40) x (height - 10) device pixels of it, moved in where the
+    // printer's margin is narrower than the edge every side keeps.
     constexpr int Dpi = 100;
     const QImage Bild = Seite(Pdf(), Dpi);
     ASSERT_FALSE(Bild.isNull());
     const double Skala = double(Dpi) / Drucker().resolution();
     const QRect Druckbereich = Drucker().pageRect(QPrinter::DevicePixel).toRect();
-    const QRect Erwartet(qRound(Druckbereich.left() * Skala), qRound(Druckbereich.top() * Skala),
-                         qRound((DruckerSeitenBreite() - 40) / 6 * 6 * Skala),
-                         qRound((DruckerSeitenHoehe() - 10) / 2 * 2 * Skala));
+    const DruckEinzugTyp e = DruckerEinzug(PapierrandZentimeter);
+    const QRect Erwartet(qRound((Druckbereich.left() + e.Links) * Skala), qRound((Druckbereich.top() + e.Oben) * Skala),
+                         qRound((DruckerSeitenBreite() - e.Links - std::max(40, e.Rechts)) / 6 * 6 * Skala),
+                         qRound((DruckerSeitenHoehe() - e.Oben - std::max(10, e.Unten)) / 2 * 2 * Skala));
     const QRect Gefunden = Bedruckt(Bild);
     EXPECT_LE(std::abs(Gefunden.left() - Erwartet.left()), 1);
     EXPECT_LE(std::abs(Gefunden.top() - Erwartet.top()), 1);
     EXPECT_LE(std::abs(Gefunden.right() - Erwartet.right()), 1);
     EXPECT_LE(std::abs(Gefunden.bottom() - Erwartet.bottom()), 1);
+    // At 300 dpi no pixel within 4 mm of the paper's edge is touched.
+    const QImage Fein = Seite(Pdf(), 300);
+    const QRect Tinte = Bedruckt(Fein);
+    const double mm = 25.4 / 300;
+    EXPECT_GE(Tinte.left() * mm, 4.0);
+    EXPECT_GE(Tinte.top() * mm, 4.0);
+    EXPECT_GE((Fein.width() - 1 - Tinte.right()) * mm, 4.0);
+    EXPECT_GE((Fein.height() - 1 - Tinte.bottom()) * mm, 4.0);
 }
 
 // Every line of the grid shows along its whole length in a viewer, on white,
@@ -105,11 +116,13 @@ TEST_F(Drucken, EveryGridLineShowsAlongItsWholeLengthAt100And300Dpi) {
     AktuelleEinstellung.MarkSamstage = AktuelleEinstellung.MarkSonntage = AktuelleEinstellung.MarkFeiertage = true;
     JahresblattDrucken(AktuelleEinstellung, f->MondBilder);
     const double Aufloesung = Drucker().resolution();
-    const int32_t W = DruckerSeitenBreite() - 40, H = DruckerSeitenHoehe() - 10;
+    const DruckEinzugTyp e = DruckerEinzug(PapierrandZentimeter);
+    const int32_t W = DruckerSeitenBreite() - e.Links - std::max(40, e.Rechts);
+    const int32_t H = DruckerSeitenHoehe() - e.Oben - std::max(10, e.Unten);
     const int32_t MB = W / 6, MH = H / 2, rh = MH / 34;
     const int32_t Strich = static_cast<int32_t>(std::ceil(Aufloesung * 0.25 / 72));
     ASSERT_GE(Strich * 72.0 / Aufloesung, 0.25);
-    const QPointF Ecke = Drucker().pageRect(QPrinter::DevicePixel).topLeft();
+    const QPointF Ecke = Drucker().pageRect(QPrinter::DevicePixel).topLeft() + QPointF(e.Links, e.Oben);
 
     for (const int Dpi : {100, 300}) {
         SCOPED_TRACE(Dpi);
