@@ -9,7 +9,11 @@
 #include "settings/l_regist.h"
 #include "text/l_str.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,6 +40,22 @@ QLineEdit* Feld(QWidget* Eltern, int Breite) {
     e->setFixedWidth(Breite);
     return e;
 }
+
+// The text beside a check box, which ticks it when clicked as the box's own does.
+class KnopfBeschriftung : public QLabel {
+public:
+    KnopfBeschriftung(const char* Text, QAbstractButton* Knopf, QWidget* Eltern)
+        : QLabel(QString::fromUtf8(Text), Eltern), Knopf(Knopf) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* Event) override {
+        if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint())) Knopf->click();
+        QLabel::mouseReleaseEvent(Event);
+    }
+
+private:
+    QAbstractButton* Knopf;
+};
 
 // A field's label, whose mnemonic puts the focus into the field.
 QLabel* Beschriftung(const char* Text, QWidget* Feld, QWidget* Eltern) {
@@ -126,7 +146,7 @@ void TFlugbuchSetupForm::ZeitbereichBauen() {
     auto* Doppel = new QHBoxLayout;
     Doppel->setSpacing(0);
     Doppel->addWidget(WochenendeDoppelCheckBox);
-    Doppel->addWidget(new QLabel(QStringLiteral("Wochenenden"), Zeitbereich));
+    Doppel->addWidget(new KnopfBeschriftung("Wochenenden", WochenendeDoppelCheckBox, Zeitbereich));
     z->addLayout(Doppel, 1, 5);
     z->setColumnStretch(6, 1);
 }
@@ -154,7 +174,7 @@ void TFlugbuchSetupForm::DruckrandBauen() {
     const int Einzug =
         DoppelseitigCheckBox->style()->subElementRect(QStyle::SE_CheckBoxContents, &Knopf, DoppelseitigCheckBox).left();
     for (const char* Zeile : {"doppelseit-", "igen Druck", "verschieben"}) {
-        auto* l = new QLabel(QString::fromUtf8(Zeile), DruckrandGroupBox);
+        auto* l = new KnopfBeschriftung(Zeile, DoppelseitigCheckBox, DruckrandGroupBox);
         l->setContentsMargins(Einzug, 0, 0, 0);
         Stapel->addWidget(l);
     }
@@ -245,6 +265,21 @@ TFlugbuchSetupForm::~TFlugbuchSetupForm() {
 void TFlugbuchSetupForm::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
     if (!Event->spontaneous()) Abgefangen([this] { FormShow(); });
+}
+
+void TFlugbuchSetupForm::setVisible(bool Sichtbar) {
+    // Placed before it shows, so that the window system puts the frame there at
+    // once; a dialog already open stays where the user moved it.
+    if (Sichtbar && !isVisible()) {
+        layout()->activate();
+        const QWidget* Fenster = parentWidget() ? parentWidget()->window() : nullptr;
+        const QScreen* Schirm = screen() ? screen() : QGuiApplication::primaryScreen();
+        const QRect Ueber = Fenster && Fenster->isVisible() ? Fenster->frameGeometry()
+                            : Schirm                        ? Schirm->availableGeometry()
+                                                            : QRect();
+        if (!Ueber.isNull()) move(Ueber.center() - QPoint(width() / 2, height() / 2));
+    }
+    QWidget::setVisible(Sichtbar);
 }
 
 void TFlugbuchSetupForm::keyPressEvent(QKeyEvent* Event) {

@@ -68,6 +68,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    // Comes up over the window it belongs to (its parent's), or the screen's middle.
+    void setVisible(bool Sichtbar) override;
     // Esc acts as "Abbruch", Enter as "Drucken" (on another button: that button).
     void keyPressEvent(QKeyEvent* Event) override;
 

@@ -94,13 +94,12 @@ TPreviewForm::TPreviewForm(QWidget* Parent, FlugbuchDataTyp& Job) : QWidget(Pare
 
     ButtonPanel = new QFrame(this);
     ButtonPanel->setFixedHeight(66);
-    ZurueckButton = new QPushButton(QStringLiteral("<"), ButtonPanel);
-    WeiterButton = new QPushButton(QStringLiteral(">"), ButtonPanel);
-    OkButton = new QPushButton(QStringLiteral("Ende"), ButtonPanel);
-    DruckButton = new QPushButton(QStringLiteral("Drucken"), ButtonPanel);
-    // A screen reader says what the arrows do.
-    ZurueckButton->setAccessibleName(QStringLiteral("Voriges Blatt"));
-    WeiterButton->setAccessibleName(QStringLiteral("Nächstes Blatt"));
+    // Each with its mnemonic; the closing one is not called "Ende" after the key
+    // that goes to the last sheet.
+    ZurueckButton = new QPushButton(QStringLiteral("< &Zurück"), ButtonPanel);
+    WeiterButton = new QPushButton(QStringLiteral("&Weiter >"), ButtonPanel);
+    OkButton = new QPushButton(QStringLiteral("&Schließen"), ButtonPanel);
+    DruckButton = new QPushButton(QStringLiteral("&Drucken"), ButtonPanel);
     ZurueckButton->setGeometry(8, 6, 73, 25);
     WeiterButton->setGeometry(89, 6, 73, 25);
     OkButton->setGeometry(8, 35, 73, 25);

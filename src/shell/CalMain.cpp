@@ -167,6 +167,8 @@ TMainForm::TMainForm(QWidget* Eltern) : QMainWindow(Eltern) {
     // Ctrl+Q everywhere: Qt gives Windows no quit key of its own (Alt+F4 closes
     // the window there, as the system does it).
     MainMenuExit->setShortcuts(TastenMit(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    // In every window of the program: the preview and the dialogs as well.
+    MainMenuExit->setShortcutContext(Qt::ApplicationShortcut);
     N2 = MainMenu1->addMenu("&Einstellungen");
     MainMenuEinstellungen = N2->addAction("&Einstellungen");
     MainMenuKonto = N2->addAction("&Kalenderkonto (CalDAV)…");
@@ -720,6 +722,8 @@ void TMainForm::MainMenuUeberClick() {
                           "License 1.1)"),
                     QMessageBox::Ok, this);
     Box.setObjectName("UeberJahrbogen");
+    // Esc closes it, as OK does.
+    Box.setEscapeButton(QMessageBox::Ok);
     Box.setTextFormat(Qt::RichText);
     Box.setInformativeText(QText(std::string(Datei ? "Die Einstellungen stehen in der Datei "
                                                    : "Die Einstellungen stehen im Registrierungsschlüssel ") +

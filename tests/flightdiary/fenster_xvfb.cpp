@@ -12,7 +12,9 @@
 #include "settings/Einstell.h"
 #include "settings/l_regist.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -69,6 +71,19 @@ TEST_F(FlugbuchFenster, PreviewShowsSheetOneAndPagesThroughTheSheets) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Dialog.get()));
     QTest::qWait(200);
     Ablegen(*Dialog, "flugbuch_dialog.png");
+    // The text beside a check box ticks it as the box's own does.
+    for (QLabel* l : Dialog->findChildren<QLabel*>()) {
+        QAbstractButton* Knopf = l->text() == "Wochenenden" ? static_cast<QAbstractButton*>(Dialog->WochenendeDoppelCheckBox)
+                                 : l->text() == "igen Druck" ? Dialog->DoppelseitigCheckBox
+                                                              : nullptr;
+        if (!Knopf) continue;
+        SCOPED_TRACE(l->text().toStdString());
+        const bool Vorher = Knopf->isChecked();
+        QTest::mouseClick(l, Qt::LeftButton);
+        EXPECT_NE(Knopf->isChecked(), Vorher);
+        QTest::mouseClick(l, Qt::LeftButton);
+        EXPECT_EQ(Knopf->isChecked(), Vorher);
+    }
     // With nothing stored: this year's flying season, whole sheets.
     const int32_t Jahr = VorgabeJahr();
     EXPECT_EQ(Dialog->JahrEdit->text(), QString::number(Jahr));

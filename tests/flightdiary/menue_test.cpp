@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -110,8 +111,14 @@ TEST_F(MenueTest, FromTheMenuToThePrintedFile) {
     // Printing does not page.
     EXPECT_EQ(Vorschau->PreviewStatusPanels[0]->text(), "Seite 1 von 69");
 
-    Vorschau->OkButton->click();
-    EXPECT_FALSE(Vorschau->isVisible());
+    // Ctrl+Q in the preview ends the program as in the main window.
+    Haupt->show();
+    bool Beendet = false;
+    QObject::connect(Haupt->MainMenuExit, &QAction::triggered, [&] { Beendet = true; });
+    QApplication::setActiveWindow(Vorschau.get());
+    Vorschau->WeiterButton->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(Beendet);
 }
 
 TEST_F(MenueTest, ToAFileThePrintDialogProposesTheDiarysNameInTheDocumentsFolder) {

@@ -2,6 +2,7 @@
 // sheet centred in its panel, pages through the sheets and keeps the status bar
 // in step.
 #include "Flugbuch.h"
+#include "support/Kuerzel.h"
 #include "support/PdfSeiten.h"
 
 #include "flightdiary/FlugbuchDruck.h"
@@ -65,8 +66,10 @@ TEST_F(VorschauTest, LayoutOfTheWindow) {
         QPushButton* Knopf;
         const char* Text;
     };
-    const Case cases[] = {{Form->ZurueckButton, "<"}, {Form->WeiterButton, ">"}, {Form->OkButton, "Ende"},
-                          {Form->DruckButton, "Drucken"}};
+    // Each with its own mnemonic; the closing button is not named after the End
+    // key ("Ende" on a German keyboard), which goes to the last sheet.
+    const Case cases[] = {{Form->ZurueckButton, "< &Zurück"}, {Form->WeiterButton, "&Weiter >"},
+                          {Form->OkButton, "&Schließen"}, {Form->DruckButton, "&Drucken"}};
     for (const Case& c : cases) {
         EXPECT_EQ(c.Knopf->text(), c.Text);
         EXPECT_EQ(c.Knopf->size(), QSize(73, 25));
@@ -77,6 +80,7 @@ TEST_F(VorschauTest, LayoutOfTheWindow) {
     EXPECT_GT(Form->OkButton->y(), Form->ZurueckButton->y());
     EXPECT_EQ(Form->OkButton->x(), Form->ZurueckButton->x());
     EXPECT_EQ(Form->DruckButton->x(), Form->WeiterButton->x());
+    EXPECT_EQ(KuerzelFehler(*Form), "");
     EXPECT_EQ(Form->PreviewStatusPanels[0]->width(), 200);
     EXPECT_EQ(Form->PreviewStatusPanels[1]->width(), 50);
     EXPECT_FALSE(Form->VorschauAktiv);

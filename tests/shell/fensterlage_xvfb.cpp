@@ -6,6 +6,7 @@
 #include "../settings/SpeicherUmgebung.h"
 
 #include "flightdiary/Druck.h"
+#include "flightdiary/FlugbAuswahl.h"
 #include "flightdiary/Preview.h"
 #include "settings/Einstell.h"
 #include "settings/l_regist.h"
@@ -64,4 +65,31 @@ TEST_F(Fensterlage, FirstShowingPutsTheFrameWhereEveryLaterOneDoes) {
             QTest::qWait(100);
         }
     }
+}
+
+// "Flugbuch drucken" comes up over the window it belongs to, wherever that stands.
+TEST_F(Fensterlage, TheFlightDiaryDialogOpensOverItsWindow) {
+    int argc = 1;
+    char Name[] = "shell_fensterlage";
+    char* argv[] = {Name, nullptr};
+    QApplication Anwendung(argc, argv);
+    ProgrammKennungSetzen();
+    QWidget Haupt;
+    Haupt.resize(700, 500);
+    Haupt.move(420, 300);
+    Haupt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Haupt));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Haupt.frameGeometry() != Haupt.geometry(); }, 3000));
+    QTest::qWait(200);
+    auto Dialog = std::make_unique<TFlugbuchSetupForm>(&Haupt);
+    for (const char* Mal : {"first showing", "second showing"}) {
+        RahmenNachDemZeigen(*Dialog);
+        const QPoint Mitte = Dialog->frameGeometry().center(), Soll = Haupt.frameGeometry().center();
+        EXPECT_LE((Mitte - Soll).manhattanLength(), 40) << Mal << ": " << Mitte.x() << "," << Mitte.y() << " over "
+                                                        << Soll.x() << "," << Soll.y();
+        Dialog->hide();
+        QTest::qWait(100);
+    }
+    Dialog.reset();
+    StoreReset();
 }

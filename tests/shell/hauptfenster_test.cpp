@@ -432,7 +432,7 @@ TEST_F(Hauptfenster, TheAboutBoxNamesVersionAuthorLicenceQtAndTheSettingsFileWho
     auto f = StartenUndZeigen();
     Browser b;
     QString Text, Ort;
-    bool BleibtOffen = false;
+    bool BleibtOffen = false, MitEscZu = false;
     QTimer::singleShot(50, [&] {
         auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(Box, nullptr);
@@ -444,9 +444,13 @@ TEST_F(Hauptfenster, TheAboutBoxNamesVersionAuthorLicenceQtAndTheSettingsFileWho
         EXPECT_EQ(Knopf->text(), "&Ordner öffnen");
         Knopf->click();
         BleibtOffen = Box->isVisible();
-        Box->accept();
+        // Esc closes it.
+        QTest::keyClick(Box, Qt::Key_Escape);
+        MitEscZu = !Box->isVisible();
+        if (!MitEscZu) Box->accept();
     });
     f->MainMenuUeber->trigger();
+    EXPECT_TRUE(MitEscZu);
     for (const char* Teil : {"Jahrbogen 1.5", "Autor: Ostrelin", "Lizenz: GNU General Public License, Version 3",
                              "GPL-3.0-or-later", "https://www.gnu.org/licenses/gpl-3.0.html", qVersion()})
         EXPECT_TRUE(Text.contains(QString::fromUtf8(Teil))) << Teil << " in " << Text.toStdString();
