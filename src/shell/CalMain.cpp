@@ -708,6 +708,38 @@ void TMainForm::MainMenuHandbuchClick() {
                              ").");
 }
 
+namespace {
+
+// A path that a label wraps only after a separator: an invisible break behind each.
+QString UmbruchNachTrennern(const QString& Pfad) {
+    QString Text;
+    for (const QChar c : Pfad) {
+        Text += c;
+        if (c == '/' || c == '\\') Text += QChar(0x200B);
+    }
+    return Text;
+}
+
+// When no file manager takes the folder: says so and shows its path to copy.
+void OrdnerNichtGeoeffnet(QWidget* Eltern, const QString& Ordner) {
+    const QString Pfad = QDir::toNativeSeparators(Ordner);
+    QMessageBox Meldung(QMessageBox::Warning, "Ordner öffnen",
+                        "Kein Dateimanager hat den Ordner geöffnet. Die Einstellungen liegen im Ordner:",
+                        QMessageBox::Ok, Eltern);
+    Meldung.setObjectName("OrdnerNichtGeoeffnet");
+    Meldung.setInformativeText(Pfad);
+    Meldung.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPushButton* Kopieren = Meldung.addButton("Pfad &kopieren", QMessageBox::ActionRole);
+    Kopieren->setObjectName("PfadKopieren");
+    // Copies and leaves the message open.
+    Kopieren->disconnect();
+    QObject::connect(Kopieren, &QPushButton::clicked, &Meldung, [Pfad] { QGuiApplication::clipboard()->setText(Pfad); });
+    Meldung.setEscapeButton(QMessageBox::Ok);
+    Meldung.exec();
+}
+
+}  // namespace
+
 void TMainForm::MainMenuUeberClick() {
     const std::string Ort = StoreOrt();
     const bool Datei = StoreOrtIstDatei();
@@ -726,17 +758,19 @@ void TMainForm::MainMenuUeberClick() {
     Box.setEscapeButton(QMessageBox::Ok);
     Box.setTextFormat(Qt::RichText);
     Box.setInformativeText(QText(std::string(Datei ? "Die Einstellungen stehen in der Datei "
-                                                   : "Die Einstellungen stehen im Registrierungsschlüssel ") +
-                                 Ort));
+                                                   : "Die Einstellungen stehen im Registrierungsschlüssel ")) +
+                           UmbruchNachTrennern(QText(Ort)));
     QPushButton* Knopf = Box.addButton(Datei ? "&Ordner öffnen" : "Schlüssel &kopieren", QMessageBox::ActionRole);
     Knopf->setObjectName("EinstellungsOrt");
     // The button does its job and leaves the box open (a box's button closes it otherwise).
     Knopf->disconnect();
-    QObject::connect(Knopf, &QPushButton::clicked, &Box, [Ort, Datei] {
-        if (Datei)
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(QText(Ort)).absolutePath()));
-        else
+    QObject::connect(Knopf, &QPushButton::clicked, &Box, [Ort, Datei, &Box] {
+        if (!Datei) {
             QGuiApplication::clipboard()->setText(QText(Ort));
+            return;
+        }
+        const QString Ordner = QFileInfo(QText(Ort)).absolutePath();
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(Ordner))) OrdnerNichtGeoeffnet(&Box, Ordner);
     });
     Box.exec();
 }

@@ -5,6 +5,9 @@
 #include "astro/Sonnauf2.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QTest>
@@ -454,9 +457,50 @@ TEST_F(Hauptfenster, TheAboutBoxNamesVersionAuthorLicenceQtAndTheSettingsFileWho
     for (const char* Teil : {"Jahrbogen 1.5", "Autor: Ostrelin", "Lizenz: GNU General Public License, Version 3",
                              "GPL-3.0-or-later", "https://www.gnu.org/licenses/gpl-3.0.html", qVersion()})
         EXPECT_TRUE(Text.contains(QString::fromUtf8(Teil))) << Teil << " in " << Text.toStdString();
-    EXPECT_EQ(Ort, "Die Einstellungen stehen in der Datei " + KonfigDatei());
+    // The path wraps only behind a separator: an invisible break after each, none elsewhere.
+    const QChar Umbruch(0x200B);
+    EXPECT_EQ(QString(Ort).remove(Umbruch), "Die Einstellungen stehen in der Datei " + KonfigDatei());
+    EXPECT_EQ(Ort.count(Umbruch), KonfigDatei().count('/'));
+    for (qsizetype i = Ort.indexOf(Umbruch); i >= 0; i = Ort.indexOf(Umbruch, i + 1)) EXPECT_EQ(Ort[i - 1], '/');
     EXPECT_TRUE(BleibtOffen);
     EXPECT_EQ(b.Geoeffnet, std::vector<QUrl>{QUrl::fromLocalFile(QFileInfo(KonfigDatei()).absolutePath())});
+}
+
+// Without a file manager to take the folder, "Ordner öffnen" says so and shows
+// the folder's path to copy.
+TEST_F(Hauptfenster, WithoutAFileManagerOpenFolderSaysSoAndShowsThePathToCopy) {
+    QTemporaryDir Leer;
+    const QByteArray Pfad = qgetenv("PATH"), Browser = qgetenv("BROWSER");
+    qputenv("PATH", Leer.path().toUtf8());
+    qunsetenv("BROWSER");
+    auto f = StartenUndZeigen();
+    const QString Ordner = QFileInfo(KonfigDatei()).absolutePath();
+    QString Meldung, Gezeigt;
+    bool Geklickt = false;
+    QTimer Waechter;
+    QObject::connect(&Waechter, &QTimer::timeout, [&] {
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!Box) return;
+        if (Box->objectName() == "UeberJahrbogen") {
+            if (Geklickt) return;
+            Geklickt = true;
+            auto* Knopf = Box->findChild<QPushButton*>("EinstellungsOrt");
+            QTimer::singleShot(0, Knopf, [Knopf] { Knopf->click(); });
+            QTimer::singleShot(0, Box, [Box] { Box->accept(); });
+        } else if (Box->objectName() == "OrdnerNichtGeoeffnet") {
+            Meldung = Box->text();
+            Gezeigt = Box->informativeText();
+            if (auto* Kopieren = Box->findChild<QPushButton*>("PfadKopieren")) Kopieren->click();
+            Box->accept();
+        }
+    });
+    Waechter.start(20);
+    f->MainMenuUeber->trigger();
+    qputenv("PATH", Pfad);
+    if (!Browser.isNull()) qputenv("BROWSER", Browser);
+    EXPECT_TRUE(Meldung.contains("Kein Dateimanager")) << Meldung.toStdString();
+    EXPECT_EQ(Gezeigt, QDir::toNativeSeparators(Ordner));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QDir::toNativeSeparators(Ordner));
 }
 
 #include "hauptfenster_test.moc"
