@@ -72,7 +72,7 @@ TEST_F(Handbuch, NamesEveryMenuEntryAndEveryCaptionOfTheWindowsInQuotes) {
     Beschriftungen(*Fenster.Vorschau, Namen);
     // A sample of what must be among them, so that the walk is known to reach them.
     for (const char* Probe : {"Als Poster drucken…", "Benutzerhandbuch", "Einstellungen", "Flugbuch drucken",
-                              "Als Balken zeichnen (Zeiträume)", "Ausdruck von Modellspeicherdaten", "Ende"})
+                              "Als Balken zeichnen (Zeiträume)", "Ausdruck von Modellspeicherdaten", "Schließen"})
         EXPECT_TRUE(Namen.count(QString::fromUtf8(Probe))) << Probe;
 
     const QString Text = HandbuchText();
