@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Date lists for the benchmarks of the sheet, as a user's list file holds them.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A year of day lines as the year sheet computes them: for every day four moon
 // searches from midnight and sunrise and sunset for Nürnberg, by the stepped
 // search (which walks from 2010 once per year and phase kind, then looks up) or

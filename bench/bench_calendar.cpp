@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar operations that the seasons, sun and moon computations call in loops.
 #include <benchmark/benchmark.h>
 

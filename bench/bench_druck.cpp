@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A print of the year sheet into a PDF file: one landscape A4 page at the
 // printer's high resolution, moon icons included, also with a long list of own
 // dates and with one very long own date. Reports the file size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flight diary: the page list of a whole season, one sheet at preview and at
 // printer size, and a quarter year of sheets into a PDF file.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole year sheet on an image, at the default screen size, at the size of a
 // landscape page printed at high resolution and at the export's picture size
 // (whose day numbers need a smaller font); with a long list of own dates and

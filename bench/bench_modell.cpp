@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar model: the records of a sheet's year, by the stepped moments
 // and the exact ones (second argument 1), with no own dates and with a date
 // list of 2000 birthdays; the flight diary's range of a season.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year sheet on other papers: the PDF of A4, A3 and A0 (the A0 within twice
 // the A4's time) and the PNG at 300 dpi, drawn and written in strips, with the
 // process's peak memory while it is made (the A0 within 300 MB).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special-day and season lookups of the year sheet.
 #include "calendar/L_CALEND.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save at the end of a run (the main window's three keys and the thirteen
 // of the settings record) over a large settings file of other keys.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading own dates: a large date list, a calendar with many yearly events and
 // rules, and the year's texts of every day looked up day by day and sorted by day.
 #include "owndates/EigeneTermine.h"

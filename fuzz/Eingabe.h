@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every harness needs: the fuzzer's bytes as a text, and a check that
 // ends the run with a message, so that a broken promise counts as a finding.

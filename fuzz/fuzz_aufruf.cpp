@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export's command line: the bytes are the arguments, separated by NUL.
 // A bad command line is an EAufruf with a message; nothing else may escape,
 // and what was read must be applicable to the settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date and time text: TextZuDatum, TextZuZeit; whatever is typed, the fields
 // come out in their ranges and their text reads back as the same value.
 #include "Eingabe.h"

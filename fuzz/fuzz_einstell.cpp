@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store reading a hostile settings file: the bytes are the file.
 // Loading never fails; the settings and the flight diary's job that were
 // loaded are saved and read back the same.

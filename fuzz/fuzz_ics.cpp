@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The iCalendar writer with any bytes as an own date and as the calendar's name:
 // the file is UTF-8 in lines of at most 75 octets, folded never inside a
 // character, and the summary unfolds to the text as the writer cleans it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The iCalendar reader: any bytes give, without hanging, spans of days that
 // exist and touch the year asked for, each with a non-empty text in valid UTF-8
 // free of control characters, a UID, and moments within their days.

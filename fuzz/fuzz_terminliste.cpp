@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The date list: any bytes give dates of the leap year asked for that exist,
 // with a non-empty text in valid UTF-8 free of control characters and a UID of
 // their own, and the numbers of the bad lines rising within the input's lines;

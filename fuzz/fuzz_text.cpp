@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text helpers: trimming, padding, cutting, upper case, number prefixes.
 #include "Eingabe.h"
 #include "text/l_str.h"

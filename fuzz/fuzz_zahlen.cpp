@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text in both directions: CnvStrToInt, CnvStrToReal, CnvRealToStr.
 #include "Eingabe.h"
 #include "text/l_str.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's guide: docs/Benutzerhandbuch.md as one HTML file, its pictures
 // embedded, so that it opens in any browser from wherever it is installed.
 // Knows the Markdown the guide uses: headings, paragraphs, nested lists,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon: the full moon of the year sheet, point-sampled at
 // the icon's size as the day lines sample it, its background transparent.
 //   gen_icon SIZE FILE.png

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The moment at which the sun's centre passes a given altitude, computed
 // precisely: the sun's apparent position after Meeus (chapter 25, with

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The installer of Jahrbogen for 64-bit Windows. ./jb windows passes
 ; VERSION, QUELLE (the install folder), DATEIEN (its files for the uninstaller),
 ; GROESSE (their size in KiB), AUSGABE (the setup.exe), ICON and LIZENZ (the text

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-build for 64-bit Windows: Qt (once, cached), GoogleTest, libical, both programs,
 # the zip and the installer. Sourced by ./jb with ROOT set; runs in ROOT.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The moments of the four main moon phases. The moon's position is not
 // computed: the search walks from a reference moment of each phase in

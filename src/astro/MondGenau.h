@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The true moments of the moon's main phases after Meeus, Astronomical
 // Algorithms (2nd ed.), chapter 49 (with the planetary arguments and the

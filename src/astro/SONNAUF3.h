@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The official sunrise and sunset times for Nürnberg, used in place of the
 // computation in the sun mode "amtlich (für Nürnberg)". The table is laid out

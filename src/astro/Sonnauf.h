@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The low-precision solar theory behind sunrise and sunset: the sun's ecliptic
 // longitude from a two-term series in the mean anomaly, declination and right

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sunrise and sunset: the local clock time, in whole minutes, at which the
 // centre of the sun passes a given altitude, from the solar theory of Sonnauf.

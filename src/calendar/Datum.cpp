@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dates: leap years, month lengths, day of the year, the serial day number and
 // what is counted on it (weekdays, the next day), day differences and Julian
 // dates, Julian calendar up to 4 October 1582 and Gregorian after it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Month and weekday names, and dates and times of day as short texts and back.
 #include "calendar/L_CALEND.h"
 

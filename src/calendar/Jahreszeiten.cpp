@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Season starts, stepped by a fixed year length from one known moment each.
 #include "calendar/L_CALEND.h"
 

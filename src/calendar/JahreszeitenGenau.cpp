@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact moments: Delta T, and the equinoxes and solstices after Meeus,
 // Astronomical Algorithms (2nd ed.), chapter 27, refined on the sun's longitude.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calendar core: dates and times of day, leap years and weekdays across the
 // 1582 change (Julian up to 4 October 1582, Gregorian from 15 October 1582), day

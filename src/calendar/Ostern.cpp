@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Easter Sunday by three published Gregorian rules and their vote, and by the
 // Julian computus.
 #include "calendar/L_CALEND.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of special days and the region masks of the holiday law.
 #include "calendar/L_CALEND.h"
 

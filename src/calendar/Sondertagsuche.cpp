@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search for the special day of a date and the name of a found row.
 #include "calendar/L_CALEND.h"
 

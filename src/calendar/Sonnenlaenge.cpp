@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sun's apparent longitude from the Earth's heliocentric longitude of
 // VSOP87 (Bretagnon and Francou 1988, series D, referred to the mean equinox of
 // date), in the truncation of Meeus, Astronomical Algorithms (2nd ed.),

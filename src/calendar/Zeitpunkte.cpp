@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moments (date with time of day): adding hours, minutes and seconds with
 // carries into the date, minutes between two moments, and summer time.
 #include "calendar/L_CALEND.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of jahrbogen-export: which product to write where, and the
 // settings given on the command line. Everything not given comes from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The products of jahrbogen-export, written to their files. A file that cannot
 // be written raises std::runtime_error with a German message; what was there

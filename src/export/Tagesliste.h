@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The records of days (the calendar model's answer) written as CSV or as an
 // iCalendar file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // jahrbogen-export: the year sheet, the flight diary and the days of a year as
 // files, without a window and without changing the user's settings.
 #include "platform/Schriften.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flight diary: the print job, its page list (one entry per sheet) and the
 // drawing of one sheet. No widgets here: the preview window and the printer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flight diary's print job: the one job of the program, its defaults and
 // the airfield's coordinates.
 #include "flightdiary/Druck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One sheet of the flight diary: its lengths, its texts and its drawing.
 #include "flightdiary/Druck.h"
 

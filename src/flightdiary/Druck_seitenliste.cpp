@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flight diary's page list: one entry per sheet, with the day's sun times
 // and flying hours, in the order the sheets are printed.
 #include "flightdiary/Druck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The setup dialog of the flight diary ("Flugbuch drucken"): the user edits the
 // print job, "Drucken" saves it and shows the preview. The job's "Flugbuch_"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flight diary on paper or in a PDF file, without a window.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flight diary job's "Flugbuch_" values in the settings store. No widgets
 // here: the setup dialog and the export read the same values.

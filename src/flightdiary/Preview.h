@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print preview of the flight diary ("Ausdruck von Modellspeicherdaten"):
 // one sheet at a time, paging forward and backward (also by the keys of a

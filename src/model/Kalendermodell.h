@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calendar model: what the outputs show of a range of days, worked out in
 // one walk over the range. The year sheet, the list of days (CSV, iCalendar)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data of one day as the year sheet, the export's list of days and the
 // flight diary show it: the record of a day (Tagesdaten), from which each of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kept copy of a calendar address (a subscription): the last good download
 // of an https:// or webcal:// address, in the user's cache folder, read like a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeping the kept copies of calendar addresses fresh while a window shows
 // them: fetched off the window's thread when asked and then at every interval,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fetching a calendar address into its kept copy (Abonnement.h), with Qt's
 // network classes. The copy is streamed into a temporary file beside it and put

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's own dates (birthdays, club days) as spans of days: the lines of a
 // date list, the texts that fall on a day, and how they join the day's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A libical component with its owner: freed with everything below it when the
 // owner goes, for the reader of the own dates and the iCalendar export alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading of an iCalendar file's events: times on the wall clock's seconds
 // and in the sheet's clock, and each instance entered as a span.
 #include "owndates/IcsLesung.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the parts of the iCalendar reader share: the bound of work for a file,
 // times of libical on the wall clock's seconds and in the sheet's clock, an

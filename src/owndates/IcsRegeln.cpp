@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Following a rule of an iCalendar event over the range asked for, within the
 // bound of work for the file.
 #include "owndates/IcsLesung.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A calendar file's own colour, as calendar programs write it for the whole
 // calendar: COLOR (RFC 7986: a CSS colour name; some programs write "#RRGGBB")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A CalDAV account: its calendars found by the standard discovery (the
 // well-known address, the user's principal, the calendar home), and the events

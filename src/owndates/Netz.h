@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the readers of calendar servers share: the TLS settings a user's trust
 // gives, the user's words for what failed, the rules of redirects, and one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The school holidays of the sixteen Länder, built into the program as a
 // source of periods: the sheet's region names its Land ("Bayern (katholisch)"

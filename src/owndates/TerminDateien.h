@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files of the user's own dates: an iCalendar file (read by libical, every
 // recurrence expanded for the year; TerminIcs.cpp) or a date list (the lines of

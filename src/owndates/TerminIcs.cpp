@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The iCalendar side of the own dates: every VCALENDAR of a file, each event's
 // instances of one year placed on the days of the sheet's clock, within one
 // bound of work for the whole file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object and the program's top-level error handler: an exception
 // that leaves an event handler ends that handler and is shown in a message box;

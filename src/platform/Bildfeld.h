@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An off-screen picture shown at 1:1 from the widget's top left corner; the
 // widget is always as large as its picture. The picture has the screen's pixels

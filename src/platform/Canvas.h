@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface. The year sheet, its day lines and the flight-diary sheet
 // draw through this interface only, so the screen image, the bitmap export and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print dialog as the program uses it: one dialog on the one printer,
 // shown again and again from different windows. Each showing proposes what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer document: one document at a time on a paged device, drawn through
 // a Canvas. It goes to the program's printer (Drucker() registers it when first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one printer object, standing in for the platform's default
 // printer: the year sheet and the flight diary both print through it. Whatever

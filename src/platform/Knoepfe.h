@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Radio buttons as the program's forms set them, and the way the platforms' own
 // dialogs treat them: Tab into a group lands on its checked button, the arrow

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing to a PDF file: a PDF writer on a file beside the one the user chose,
 // which is replaced only by a complete document (platform/Zwischendatei.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Canvas on a QPainter: draws on a QImage (screen, bitmap) or a QPrinter (paper, PDF).
 #include "platform/Canvas.h"

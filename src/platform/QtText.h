@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts between the program (std::string, UTF-8) and Qt (QString). Qt Core only.
 #include <QByteArray>

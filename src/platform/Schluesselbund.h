@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's keychain, for the password of a calendar account: the Secret
 // Service on Linux (through Qt's keychain library), the Credential Manager on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The typefaces the drawings ask for by name, "Arial" and "Courier New". Where
 // the system lacks one, the metric-compatible Liberation face shipped in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Logging out of the desktop or Ctrl+C in a terminal ends the program the way
 // its own "Exit" does, with settings saved: the watcher emits Beenden in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture file written in strips of rows, never whole in memory: a PNG
 // (deflated with zlib) or a 24-bit BMP, through a Zwischendatei, so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a file so that it is either wholly there or not changed at all, on
 // QSaveFile (a temporary file beside the target, renamed over it). Beyond it:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Range- and overflow-checked integer operations. The program's integer
 // arithmetic is 32-bit and checked: a store into a narrower field, an index out

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings record of the year sheet, its defaults, the horizon altitude of
 // each sun mode, and its loading from and saving to the settings store. No

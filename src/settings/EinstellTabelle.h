@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One declaration per setting of the year sheet: its stored key and how the
 // store keeps it, its default and its range, jahrbogen-export's option with its

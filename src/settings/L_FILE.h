@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file operations of the settings store. Paths use the platform's
 // separator ('/' here, '\' on Windows); a root ("/", "C:\") is never created.

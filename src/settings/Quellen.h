@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sources of the own dates: files of calendars and date lists (and the
 // kinds that other parts add: addresses, accounts, the built-in school

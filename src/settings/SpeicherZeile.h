@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One stored value of a record (the year sheet's settings, the flight diary's
 // job): its key and how the store keeps it, its default and its range, the

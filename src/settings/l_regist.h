@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings store: named integer and text values under one key per program
 // identity, kept in the platform's own store (QSettings, native format), with

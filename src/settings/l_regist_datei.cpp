@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The native store outside Windows: the settings file, written only as a
 // whole and checked, never through a link to something else.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The native store on Windows: the registry key, opened by Qt.
 #include <QSettings>
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Inside the settings store (l_regist): what its two native stores share with
 // it, and what each of them gives it. The registry is the store on Windows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the year sheet on screen with zoom and scroll position kept
 // between runs, the redraw when the settings change, the menu through which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's days: the status line that names the day under the
 // pointer or the keyboard's day (and tells a screen reader), today's frame,
 // another year, the keyboard's way through the days.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings dialog: edits the program-wide settings record while the main
 // window stays usable. Confirming copies the controls into AktuelleEinstellung

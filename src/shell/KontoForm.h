@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog of the CalDAV account: server, user name and password (kept in
 // the system's keychain only), the account's calendars found on the server,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's windows as it makes them at its start: the main window first
 // (it loads the settings), then above it the settings dialog, the flight

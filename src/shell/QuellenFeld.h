@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sources of the own dates in the settings dialog: one line per source with
 // its colour, its name (renamed in place: F2 or a double click) and whether it

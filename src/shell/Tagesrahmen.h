@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A frame drawn over the sheet on screen around one day's line (today's, the
 // keyboard's day): a widget of its own above the sheet's picture, so that the

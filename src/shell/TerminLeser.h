@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The own dates of the window's sheet, read away from the window's thread: the
 // sheet is drawn at once without them, and they join it when they are read. A

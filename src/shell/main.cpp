@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application object, the main window first (it loads the
 // settings), then the other windows, then the event loop. Every window lives
 // until the program ends; the main window saves the settings as the event loop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/l_str.h"
 
 #include "platform/checked.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text helpers: trimming, padding, cutting, upper case and number text in both
 // directions. Texts are 8-bit strings, positions counted from 1; widths and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shapes of the year sheet: the papers it is laid out for, how the months
 // are shared out over the pages, and the rule by which its text and lines grow

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The year sheet: twelve months side by side, one line per day, drawn through a
 // Canvas only, so that the screen image, the bitmap export, the printer page and

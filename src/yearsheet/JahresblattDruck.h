@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The year sheet on paper, in a PDF file or as a bitmap file, without a window.
 #include "yearsheet/Jahresblatt.h"

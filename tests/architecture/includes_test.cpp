@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dependency rule, held by the build: every #include under src/ is read and
 // checked against the order of the folders, and no core file reaches a widget.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact mode and the sun far from 2000, against astronomy-engine, a modern
 // theory independent of Meeus (tests/astro/daten/*_astronomy_engine.txt, made by
 // tools/astronomy_engine): season starts and moon phases in dynamical time, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact mode against published moments, an independent source: the
 // equinoxes and solstices of every year 1900-2100 and the moon's main phases of
 // every tenth year, in universal time to the minute, as published by the U.S.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How close the program's sun and moon times come to precise computations
 // (tools/SonneGenau, tools/MeeusMondphasen). The figures are printed for the
 // README; the assertions hold the tolerances found.

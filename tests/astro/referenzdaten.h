@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of a reference table in tests/astro/daten, without its comment lines.
 #include <fstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a table generator into the build folder and compares its output with
 // the committed table (in Ordner of the sources), line by line.

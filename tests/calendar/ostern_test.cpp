@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/L_CALEND.h"
 #include "platform/checked.h"
 

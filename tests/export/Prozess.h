@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tests of the installed and exporting programs share: a temporary
 // directory per test, one application object for the pictures they compare,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export with a calendar address among its own dates: fetched first into
 // its kept copy (unless --offline), the copy read like a file, a failure said
 // with the address while the last good copy stands.

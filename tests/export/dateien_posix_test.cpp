@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exports onto a full disk (a small tmpfs in a private mount namespace), through
 // a link to a device, and into a place where no file can be made: exit code 1,
 // one line naming the file with the system's reason, and the earlier file of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export on a settings file that is a named pipe: it neither hangs nor fails.
 #include "Prozess.h"
 

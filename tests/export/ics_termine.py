@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads an iCalendar file with the icalendar library, as a calendar program
 would, and prints every event as one line: start date, category, summary, UID.
 Exit code 1 when the file does not parse, an event is not an all-day event of

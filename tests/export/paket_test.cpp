@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Installation and the Debian package, from this build: what lands where, what
 // the package declares, and that the installed programs start.
 #include <gtest/gtest.h>

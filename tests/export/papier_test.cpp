@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year sheet on other papers and in other layouts, as the export writes
 // them: the pages' size and orientation, the margins, every day once, the
 // text's size by the rule, the pictures' sizes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // jahrbogen-export as a user runs it: a separate process with its own home and
 // configuration directory, checked through the files it writes.
 #include <gtest/gtest.h>

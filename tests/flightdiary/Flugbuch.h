@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the flight diary tests: a canvas that records what is drawn on it,
 // and a fixture that starts every test from the job's defaults.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup dialog: what it shows on an empty store and on stored values, what
 // "Drucken" stores, and how it deals with numbers it cannot take.
 #include "Flugbuch.h"

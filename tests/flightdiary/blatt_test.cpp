@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet: its lengths at a given page height, what each scope draws, where,
 // in which font, and the picture it leaves on an image.
 #include "Flugbuch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's "Drucken" into a PDF file the system will not take whole (a file
 // size limit stands in for a full disk): a German message, the earlier file as
 // it was, and the next print works.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the flight diary into a PDF file: one portrait A4 page per sheet,
 // the sheets' texts in order, the dialog's page range.
 #include "Flugbuch.h"

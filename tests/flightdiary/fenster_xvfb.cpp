@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flight diary in real windows on an X server (run under xvfb-run): the
 // setup dialog hands over to the preview, which shows sheet 1 and pages with
 // "<" and ">" while its status bar follows. Pictures of both windows are left

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole road of a flight diary print: the main window's "Flugtagebuch"
 // opens the setup dialog, its "Drucken" the preview, whose "Drucken" runs the
 // main window's print dialog and prints into a PDF file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page list: which days get sheets, in which order and with which numbers,
 // the doubled weekend sheets, the texts and the flying times of each sheet.
 #include "Flugbuch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The job's "Flugbuch_" values: one table gives the keys, the defaults, what is
 // read and what is written.
 #include <gtest/gtest.h>

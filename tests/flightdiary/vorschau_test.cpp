@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview window: it builds the page list when shown, shows the current
 // sheet centred in its panel, pages through the sheets and keeps the status bar
 // in step.

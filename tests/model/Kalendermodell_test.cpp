@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar model: one walk over a range gives what each day asked alone
 // gives, and the moments of the range once.
 #include "model/Kalendermodell.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every year 1 to 9999 of the sheet, in both modes: each main moon phase on 12
 // or 13 days, one lunation after the one before, never two phases on one day,
 // and each season start on one day in its month. The default mode takes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Own-date files that are no regular files: a named pipe without a writer, a
 // link to one, a pipe swapped in for a list. None of them is opened.
 #include "owndates/TerminDateien.h"

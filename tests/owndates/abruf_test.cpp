@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fetching a calendar address against a real server on the loopback address:
 // every answer a server gives, good or broken, and what stays of the kept copy.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A CalDAV account against Debian's radicale on the loopback address: the
 // calendars found by the standard discovery with their names and colours, the
 // events of the sheet's range asked by a time-range query and kept like a

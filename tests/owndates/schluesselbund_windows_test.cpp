@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The account's password in Windows' Credential Manager: kept, given back,
 // replaced and removed by its name, and apart from any other name.
 #include <gtest/gtest.h>

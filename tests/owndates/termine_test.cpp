@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own dates as pure data.
 #include "calendar/L_CALEND.h"
 #include "owndates/EigeneTermine.h"

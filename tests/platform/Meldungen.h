@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Closes every message box that opens while it lives and keeps its text, so
 // that tests can drive code that reports to the user.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing through symbolic links, to a FIFO, and with a file size limit.
 #include "platform/Zwischendatei.h"
 #include "support/Testdateien.h"

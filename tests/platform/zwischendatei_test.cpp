@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files written beside their target and put in place only when complete.
 #include "platform/Zwischendatei.h"
 #include "support/Testdateien.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The registry of the current user as the Windows tests see it, without
 // <windows.h> (whose HKEY_... macros name the store's root keys too).

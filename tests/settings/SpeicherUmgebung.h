@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A settings store of its own for each test: the native store and the
 // text-file mirror in a fresh temporary directory, the store in text-file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of the own dates' sources in the store: the two keys of earlier
 // versions as long as the list says no more than they can, and the list's own
 // keys beside them once it does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store on Windows: the real registry key of the current user and
 // the mirror files at the root of the current drive. Both are the machine's own,
 // so these tests run only in a wine prefix (made for the test run) and work on

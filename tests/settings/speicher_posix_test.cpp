@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file on a full disk, behind links and as a named pipe.
 #include <gtest/gtest.h>
 

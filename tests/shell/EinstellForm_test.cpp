@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog, driven offscreen through its widgets as a user would.
 #include "settings/EinstellTabelle.h"
 #include "shell/EinstellForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program run by ende_zu_ende.sh on a display of its own: started in the
 // home below Aus (with what a test has put there), ended with SIGTERM.

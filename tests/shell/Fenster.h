@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window as at program start, on a settings store of its own in a
 // temporary directory, and the sheet it should show, drawn apart for comparison.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of sources in the settings dialog, used as a user uses it: keys and
 // clicks on the list and its buttons, the colour dialog answered.
 #include "shell/EinstellForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window with a calendar address among its own dates: the kept copy at
 // once, the loading in the background while the window stays usable, and the
 // copy's age in the status bar.

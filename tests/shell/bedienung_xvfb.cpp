@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in a real window on an X server with a window manager (run
 // through mit_fenstermanager.sh under xvfb-run): the keyboard's shortcuts and
 // mnemonics and Ctrl+wheel reach the commands, and on a screen of twice the

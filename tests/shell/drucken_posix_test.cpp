@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the year sheet into a PDF file the system will not take whole (a file
 // size limit stands in for a full disk) or that is a link to a device: a German
 // message, and the earlier file of that name as it was.

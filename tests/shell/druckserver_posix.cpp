@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through a real print server: a CUPS scheduler of the test's own
 // (its configuration, spool and socket in a temporary folder; clients reach it
 // through CUPS_SERVER, so the system's printers are never seen or touched) with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a document goes: the printer, or a PDF file of the program's own while
 // one lives; Qt's dialog fields that the program adjusts.
 #include "Fenster.h"

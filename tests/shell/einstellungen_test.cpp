@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog as the main window's menu shows it, and the redraw that
 // its confirmation asks for.
 #include "Fenster.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program in a real window on a virtual X display, in a home of its
 # own: waits until the window is maximized and the sheet shows, takes a
 # screenshot, ends the program with SIGTERM as a desktop does at logout and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program with own dates stored that no reading can finish soon or at all:
 // a named pipe as the list and a calendar of rules by the second and a long title. The window
 // shows, and SIGTERM ends it cleanly while the files are being read.

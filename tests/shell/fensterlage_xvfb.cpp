@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the windows open on a desktop with a window manager (run through
 // mit_fenstermanager.sh under xvfb-run): already at the first showing the frame,
 // title bar included, stands where every later showing puts it.

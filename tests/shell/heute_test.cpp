@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Today's frame on the window's sheet, by the program's clock: around today's
 // line on the sheet of today's year only, following the zoom and the date,
 // and never in the sheet's picture or its bitmap file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One instance of the program in a real window, its windows made as the program makes them,
 // used through its windows by commands on stdin, one a line, each answered
 // "ok" on stdout once done:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several instances of the program at once, each in a real window on one X
 // display (run under xvfb-run) with one settings file: changes made through
 // the window, the settings dialog and the flight diary's dialog all survive,

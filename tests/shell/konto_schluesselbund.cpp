@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CalDAV account as a user sets it up, against radicale on the loopback
 // address, with a keychain of the test's own (mit_schluesselbund.sh): the
 // calendars found in the dialog with their names and colours, the password in

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs "$@" on the current X display once a window manager (openbox) frames
 # windows there, and answers with the program's exit code.
 #   mit_fenstermanager.sh <program> [arguments...]   (run under xvfb-run)

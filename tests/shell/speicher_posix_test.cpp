@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a settings file that is a named pipe, and on a full disk.
 #include "Fenster.h"
 

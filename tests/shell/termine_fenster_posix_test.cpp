@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The own dates in the window when their files change under it: one message box
 // per file, and files that are no regular files.
 #include "Fenster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of every window has a name a screen reader can say, and no two
 // controls of one window share one; the sheet is named with its year.
 #include "Fenster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file size limit for this process (POSIX only): the system refuses the
 // bytes beyond it as a full disk does, without needing one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fields of a settings record as the settings table names them (each
 // stored key with its stored value), and those the table does not store, so

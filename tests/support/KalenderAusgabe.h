@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How test messages show dates and times: «5.6.2010», «13:05:00».
 #include "calendar/L_CALEND.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A process id that no process of this machine can have: one above the
 // kernel's highest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small file system of its own (a tmpfs) for a test, mounted in a private
 // mount namespace that a child process holds open: nothing stays mounted on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mnemonics of a dialog: every control the user works with is reached by
 // Alt and a letter of its own: a button or box by its caption, a field by its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printed PDF files as the tests look at them: through poppler's tools, a page
 // rendered to a picture, and where on it something is printed.

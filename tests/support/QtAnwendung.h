@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One application object for a whole test program, made before the first test
 // and destroyed after the last one: it must end before the libraries' exit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Debian's CalDAV server, radicale, for one test: on 127.0.0.1 and a free port,
 // TLS with a certificate of the test's own authority, users and passwords

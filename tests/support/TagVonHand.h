@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The next day of the historical calendar, stepped by hand from the month
 // lengths (15 October 1582 after the 4th), for the tests of the day counts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small iCalendar file and a date list of own dates for 2027, as a calendar
 // program and a user would write them, for the tests of the sheet and the exports.

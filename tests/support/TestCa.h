@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A certificate authority of a test's own and a server certificate it signed
 // for 127.0.0.1 and localhost (test_ca.sh, with openssl): what a home server's

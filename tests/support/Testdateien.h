@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file written or read whole by a test, apart from the program's own writing.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small HTTP(S) server of the tests' own on 127.0.0.1 and a free port, in a
 // thread of its own, started and stopped by the test that makes it. It answers

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program with a keychain of its own, as a desktop session has one:
 # a private D-Bus session bus (dbus-run-session) with a GNOME keyring whose
 # Secret Service the test's own password unlocks, in a home below a temporary

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A certificate authority of a test's own and a server certificate it signed
 # for 127.0.0.1 and localhost, made with openssl into <folder>: ca.pem (what a
 # user trusts), server.pem and server.key. Used by TestCa.h, and by the Windows

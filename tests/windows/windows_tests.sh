@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows tests under wine, in a prefix of their own, on the display of
 # tests/shell/mit_fenstermanager.sh under xvfb-run (without a window manager
 # wine's menus do not react):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing the year sheet onto an image, and the documented geometry of the
 // 1386 x 950 sheet, for the tests of this folder.

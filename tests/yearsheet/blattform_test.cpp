@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet's shapes: which grid each paper and layout gets, the rule of the
 // text's size, and the school year's pages.
 #include "Blatt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet's grid as a value: other numbers of boxes across and down, other
 // numbers of lines, a first month after January.
 #include "Blatt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On paper the day lines are laid out by the fonts' design, which is wider than
 // the window's hinted text: a line the window shows whole at its default size
 // stands whole on paper too, and the window's own picture stays as it was.

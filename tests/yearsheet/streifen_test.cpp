@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the sheet written in strips of rows: the same picture as drawn
 // whole, in files any reader takes, and a size a kind cannot hold refused.
 #include "Blatt.h"

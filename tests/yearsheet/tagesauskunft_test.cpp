@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day at a point of the sheet and what the status line says of it.
 #include "Blatt.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Own dates and week numbers on the drawn sheet: where they stand, and that no
 // text of a day line touches another or runs under the moon icon.
 #include "Blatt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reference moments from astronomy-engine for tests/astro/daten/: the season
 // starts, the main moon phases and the sunrises and sunsets of far years. Run as told in
 // tools/README.md; the output is committed, the program does not use it.
