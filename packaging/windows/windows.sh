@@ -21,10 +21,11 @@ win_jobs() { local n; n=$(jobs); [ "$n" -gt $WIN_JOBS_MAX ] && n=$WIN_JOBS_MAX; 
 
 win_qt_version() { dpkg-query -W -f='${Version}' qt6-base-dev; }
 
-# The cache key: Qt's Debian version, the configure options and the toolchain file.
+# The cache key: Qt's Debian version, the configure options and the toolchain file
+# (its licence line aside, which changes nothing of the build).
 win_qt_prefix() {
   local key
-  key=$( { win_qt_version; printf '%s\n' "${WIN_QT_OPTIONS[@]}"; cat "$WIN_TOOLCHAIN"; } \
+  key=$( { win_qt_version; printf '%s\n' "${WIN_QT_OPTIONS[@]}"; grep -v 'SPDX-License-Identifier' "$WIN_TOOLCHAIN"; } \
          | sha256sum | cut -c1-12)
   echo "$JB_CACHE/qt-$(win_qt_version | sed 's/[+~:].*//')-$key"
 }
