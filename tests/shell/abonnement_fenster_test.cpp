@@ -2,12 +2,11 @@
 // The window with a calendar address among its own dates: the kept copy at
 // once, the loading in the background while the window stays usable, and the
 // copy's age in the status bar.
-#include "Fenster.h"
+#include "CaFenster.h"
 
 #include "owndates/Abonnement.h"
 #include "owndates/AbonnementAbgleich.h"
 #include "platform/QtText.h"
-#include "support/TestCa.h"
 #include "support/Testdateien.h"
 #include "support/Testserver.h"
 
@@ -19,20 +18,8 @@ namespace {
 
 using Antwort = Testserver::Antwort;
 
-class AbonnementFenster : public FensterTest {
+class AbonnementFenster : public CaFensterTest {
 protected:
-    void SetUp() override {
-        FensterTest::SetUp();
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(Temp.path() + "/cache"));
-        Ca = TestCaMachen(Temp.path() + "/ca");
-        ASSERT_TRUE(Ca.Fehler.isEmpty()) << Ca.Fehler.toStdString();
-        qputenv("SSL_CERT_FILE", QFile::encodeName(Ca.Ca));
-    }
-    void TearDown() override {
-        Haupt.reset();
-        qunsetenv("SSL_CERT_FILE");
-        FensterTest::TearDown();
-    }
     // As the settings dialog hands a calendar to the window.
     static void KalenderZeigen(const QString& Ort) {
         AktuelleEinstellung.Quellen.push_back(DateiQuelle(Ort.toStdString(), AktuelleEinstellung.Quellen.size()));
@@ -47,8 +34,6 @@ protected:
     QString Stand() const { return Haupt->AbonnementStand ? Haupt->AbonnementStand->text() : "<keiner>"; }
     QString Meldung() const { return Haupt->AbonnementStand ? Haupt->AbonnementStand->toolTip() : "<keiner>"; }
 
-    TestCaTyp Ca;
-    std::unique_ptr<TMainForm> Haupt;
 };
 
 }  // namespace

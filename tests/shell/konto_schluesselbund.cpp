@@ -4,7 +4,7 @@
 // calendars found in the dialog with their names and colours, the password in
 // the keychain and nowhere else, the chosen calendar on the window's sheet and
 // in the export.
-#include "Fenster.h"
+#include "CaFenster.h"
 
 #include "../export/Prozess.h"
 #include "owndates/Abonnement.h"
@@ -14,7 +14,6 @@
 #include "platform/Schluesselbund.h"
 #include "shell/KontoForm.h"
 #include "support/Radicale.h"
-#include "support/TestCa.h"
 #include "support/Testdateien.h"
 
 #include <QDirIterator>
@@ -41,20 +40,8 @@ QStringList DateienMit(const QString& Ordner, const QByteArray& Text) {
     return Gefunden;
 }
 
-class KontoFenster : public FensterTest {
+class KontoFenster : public CaFensterTest {
 protected:
-    void SetUp() override {
-        FensterTest::SetUp();
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(Temp.path() + "/cache"));
-        Ca = TestCaMachen(Temp.path() + "/ca");
-        ASSERT_TRUE(Ca.Fehler.isEmpty()) << Ca.Fehler.toStdString();
-        qputenv("SSL_CERT_FILE", QFile::encodeName(Ca.Ca));
-    }
-    void TearDown() override {
-        Haupt.reset();
-        qunsetenv("SSL_CERT_FILE");
-        FensterTest::TearDown();
-    }
     // The program's files (the settings, the mirror, the cache, what it wrote)
     // that hold Text; the server's own user file aside.
     QString ProgrammdateienMit(const QByteArray& Text) const {
@@ -63,8 +50,6 @@ protected:
         if (TestDateiLesen(Temp.path() + "/tage.csv").contains(Text)) f << "tage.csv";
         return f.join(' ');
     }
-    TestCaTyp Ca;
-    std::unique_ptr<TMainForm> Haupt;
 };
 
 }  // namespace
