@@ -8,9 +8,12 @@
 #include <map>
 
 #include "flightdiary/Druck.h"
+#include "flightdiary/FlugbuchSpeicher.h"
 #include "model/Tagesdaten.h"
+#include "platform/checked.h"
 #include "settings/Einstell.h"
 #include "settings/EinstellTabelle.h"
+#include "settings/SpeicherZeile.h"
 #include "text/l_str.h"
 #include "yearsheet/Blattform.h"
 
@@ -134,6 +137,73 @@ int32_t EinstellOptionLesen(const EinstellZeileTyp& z, const std::string& Text) 
     return GanzzahlOption(z.Option, Text, z.Kleinster, z.Groesster);
 }
 
+using FlugbuchZeileTyp = SpeicherZeileTyp<FlugbuchDataTyp>;
+
+// A job's number as its option names it: a margin in centimetres as the setup
+// dialog takes it (kept in thousandths), any other in its range.
+int32_t FlugbuchOptionLesen(const FlugbuchZeileTyp& z, const std::string& Text) {
+    if (z.Massstab == 1) return GanzzahlOption(z.Option, Text, z.Kleinster, z.Groesster);
+    const std::string Bereich = "von " + FlugbuchBereich(z, FlugbuchDataTyp{}) + (z.Grund ? ", " + z.Grund() : "");
+    const double Wert = Dezimalzahl(z.Option, Text, z.Kleinster / double(z.Massstab), z.Groesster / double(z.Massstab), Bereich);
+    return checked_cast<int32_t>(Wert * z.Massstab + 0.5);
+}
+
+// A value named among the row's choices: what the row stores for it, and the
+// other row's value where the choice sets two.
+template <class Satz>
+void WahlLesen(const SpeicherZeileTyp<Satz>& z, const std::string& Text, std::map<std::string, int32_t>& Werte,
+               std::map<std::string, std::string>* Texte) {
+    for (const SpeicherWahlTyp& w : z.Wahl) {
+        if (StrVergleichsform(Text) != StrVergleichsform(w.Name)) continue;
+        if (w.Text) (*Texte)[z.Schluessel] = w.Text;
+        else Werte[z.Schluessel] = w.Wert;
+        if (w.Auch) Werte[w.Auch] = w.AuchWert;
+        return;
+    }
+    throw EAufruf(std::string(z.Option) + ": \"" + Text + "\" gibt es nicht; gültig sind " + WahlListe(z.Wahl));
+}
+
+struct OptionTyp {
+    bool MitWert;
+    bool Erlaubt;
+    std::function<void(const std::string&)> Anwenden;
+};
+using OptionenTyp = std::map<std::string, OptionTyp>;
+
+// The options of a table's rows, as the rows declare them, for the command
+// Befehl: a switch and its opposite (one given after the other contradicts
+// it; Umgeschaltet: key -> the form given), a choice by its names, a number;
+// each sets what the store would keep under the row's key.
+template <class Satz>
+void ZeilenOptionen(const std::vector<SpeicherZeileTyp<Satz>>& Tabelle, uint8_t Befehl,
+                    std::map<std::string, int32_t>& Werte, std::map<std::string, std::string>* Texte,
+                    std::map<std::string, std::string>& Umgeschaltet, OptionenTyp& Optionen,
+                    int32_t (*ZahlLesen)(const SpeicherZeileTyp<Satz>&, const std::string&)) {
+    for (const SpeicherZeileTyp<Satz>& z : Tabelle) {
+        if (!z.Option) continue;
+        const bool Erlaubt = (z.Befehle & Befehl) != 0;
+        const std::string Schluessel = z.Schluessel;
+        if (z.Gegenoption) {
+            for (const bool Erste : {true, false}) {
+                const int32_t Wert = Erste != z.OptionAus ? 1 : 0;
+                Optionen[Erste ? z.Option : z.Gegenoption] = {
+                    false, Erlaubt, [&Werte, &Umgeschaltet, Schluessel, Wert](const std::string& Name) {
+                        const auto Vorher = Umgeschaltet.find(Schluessel);
+                        if (Vorher != Umgeschaltet.end() && Werte[Schluessel] != Wert)
+                            throw EAufruf(Vorher->second + " und " + Name + " widersprechen einander");
+                        Umgeschaltet.emplace(Schluessel, Name);
+                        Werte[Schluessel] = Wert;
+                    }};
+            }
+            continue;
+        }
+        Optionen[z.Option] = {true, Erlaubt, [&Werte, Texte, ZahlLesen, Zeile = &z](const std::string& v) {
+                                  if (!Zeile->Wahl.empty()) WahlLesen(*Zeile, v, Werte, Texte);
+                                  else Werte[Zeile->Schluessel] = ZahlLesen(*Zeile, v);
+                              }};
+    }
+}
+
 // T.M.JJJJ, a day that exists.
 DatumTyp DatumLesen(const std::string& Option, const std::string& Text) {
     const std::string Fehler = Option + ": \"" + Text + "\" ist kein Datum T.M.JJJJ";
@@ -178,9 +248,6 @@ DateiArt ArtDerDatei(const std::string& Datei, ExportBefehl Befehl) {
     if (!Passt) throw EAufruf("-o: \"" + Datei + "\" muss auf " + std::string(Erlaubt) + " enden");
     return Gefunden->second;
 }
-
-// Why a margin has its limit, for the messages.
-const std::string BlattBleibt = ", " + RandGrundText();
 
 const char* BefehlName(ExportBefehl Befehl) {
     switch (Befehl) {
@@ -248,15 +315,14 @@ void AufrufPruefen(AufrufTyp& Aufruf, const GegebenTyp& Gegeben) {
         if (!Gegeben.Von || !Gegeben.Bis) throw EAufruf("es fehlt der Zeitraum: --von T.M.JJJJ --bis T.M.JJJJ");
         if (F.Von.Jahr != F.Bis.Jahr) throw EAufruf("--von und --bis müssen im selben Jahr liegen");
         if (TageZwischen(F.Von, F.Bis) < 0) throw EAufruf("--von liegt nach --bis");
-        if (F.Doppelseitig.value_or(false)) {
-            if (F.LinkerRand && *F.LinkerRand > RandLinksHoechstens(true)) {
-                throw EAufruf("--rand-links: beim doppelseitigen Druck " + RandBereichText(RandLinksHoechstens(true)) +
-                              BlattBleibt);
-            }
-            if (F.ObererRand && *F.ObererRand > RandObenHoechstens(true)) {
-                throw EAufruf("--rand-oben: beim doppelseitigen Druck " + RandBereichText(RandObenHoechstens(true)) +
-                              BlattBleibt);
-            }
+        // A range narrowed by another value given (the margins of a double-sided print).
+        FlugbuchDataTyp Job;
+        for (const auto& [Schluessel, Wert] : F.Werte) SpeicherZahlSetzen(FlugbuchZeile(Schluessel), Job, Wert);
+        for (const FlugbuchZeileTyp& z : FlugbuchTabelle()) {
+            const std::optional<int32_t> Wert = F.Wert(z.Schluessel);
+            if (Wert && *Wert > SpeicherGroesster(z, Job))
+                throw EAufruf(std::string(z.Option) + ": beim doppelseitigen Druck " + FlugbuchBereich(z, Job) +
+                              (z.Grund ? ", " + z.Grund() : ""));
         }
     }
 }
@@ -293,24 +359,7 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
     FlugbuchOptionenTyp& F = Aufruf.Flugbuch;
     GegebenTyp Gegeben;
 
-    struct OptionTyp {
-        bool MitWert;
-        bool Erlaubt;
-        std::function<void(const std::string&)> Anwenden;
-    };
-    // A switch gets its own name; the opposite form of one given before is a contradiction.
-    std::map<const std::optional<bool>*, std::string> Geschaltet;
-    const auto Schalter = [&Geschaltet](std::optional<bool>& Feld, bool Wert) {
-        return [&Geschaltet, &Feld, Wert](const std::string& Name) {
-            const auto Vorher = Geschaltet.find(&Feld);
-            if (Vorher != Geschaltet.end() && *Feld != Wert) {
-                throw EAufruf(Vorher->second + " und " + Name + " widersprechen einander");
-            }
-            Geschaltet.emplace(&Feld, Name);
-            Feld = Wert;
-        };
-    };
-    std::map<std::string, OptionTyp> Optionen = {
+    OptionenTyp Optionen = {
         {"-o", {true, true, [&](const std::string& v) { Aufruf.Datei = v; }}},
         {"--kalender", {true, Blatt, [&](const std::string& v) {
              const std::string k = StrVergleichsform(v);
@@ -357,57 +406,13 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
          }}},
         {"--von", {true, Flug, [&](const std::string& v) { F.Von = DatumLesen("--von", v); Gegeben.Von = true; }}},
         {"--bis", {true, Flug, [&](const std::string& v) { F.Bis = DatumLesen("--bis", v); Gegeben.Bis = true; }}},
-        {"--gelaende", {true, Flug, [&](const std::string& v) {
-             const std::string g = StrVergleichsform(v);
-             if (g != "rozuvivi" && g != "vivuzezadava") {
-                 throw EAufruf("--gelaende: \"" + v + "\" gibt es nicht; gültig sind rozuvivi und vivuzezadava");
-             }
-             F.Gelaende = StrUpper(g);
-         }}},
-        {"--rueckwaerts", {false, Flug, Schalter(F.Rueckwaerts, true)}},
-        {"--vorwaerts", {false, Flug, Schalter(F.Rueckwaerts, false)}},
-        {"--blattnummern", {false, Flug, Schalter(F.Blattnummern, true)}},
-        {"--datum", {false, Flug, Schalter(F.Blattnummern, false)}},
-        {"--doppelte-wochenenden", {false, Flug, Schalter(F.DoppelWochenende, true)}},
-        {"--keine-doppelten-wochenenden", {false, Flug, Schalter(F.DoppelWochenende, false)}},
-        {"--doppelseitig", {false, Flug, Schalter(F.Doppelseitig, true)}},
-        {"--einseitig", {false, Flug, Schalter(F.Doppelseitig, false)}},
-        {"--umfang", {true, Flug, [&](const std::string& v) {
-             const std::string u = StrVergleichsform(v);
-             if (u == "komplett") F.Umfang = FlugbuchUmfang::Komplett;
-             else if (u == "ausfuellen") F.Umfang = FlugbuchUmfang::Ausfuellen;
-             else if (u == "vorlage") F.Umfang = FlugbuchUmfang::Vorlage;
-             else throw EAufruf("--umfang: \"" + v + "\" gibt es nicht; gültig sind komplett, ausfuellen und vorlage");
-         }}},
-        {"--rand-links", {true, Flug, [&](const std::string& v) {
-             const double Grenze = RandLinksHoechstens(false);
-             F.LinkerRand = Dezimalzahl("--rand-links", v, 0, Grenze, "von " + RandBereichText(Grenze) + BlattBleibt);
-         }}},
-        {"--rand-oben", {true, Flug, [&](const std::string& v) {
-             const double Grenze = RandObenHoechstens(false);
-             F.ObererRand = Dezimalzahl("--rand-oben", v, 0, Grenze, "von " + RandBereichText(Grenze) + BlattBleibt);
-         }}},
     };
 
-    // The settings' own options, as the settings table declares them.
-    std::map<std::string, std::string> Umgeschaltet;  // key -> the switch given
-    for (const EinstellZeileTyp& z : EinstellTabelle()) {
-        if (!z.Option) continue;
-        const bool Erlaubt = (z.Befehle & (Blatt ? FuerBlatt : Tage ? FuerTage : FuerFlugbuch)) != 0;
-        const std::string Schluessel = z.Schluessel;
-        if (z.Gegenoption) {
-            for (const bool An : {true, false})
-                Optionen[An ? z.Option : z.Gegenoption] = {false, Erlaubt, [&B, &Umgeschaltet, Schluessel, An](const std::string& Name) {
-                    const auto Vorher = Umgeschaltet.find(Schluessel);
-                    if (Vorher != Umgeschaltet.end() && B.Werte[Schluessel] != (An ? 1 : 0))
-                        throw EAufruf(Vorher->second + " und " + Name + " widersprechen einander");
-                    Umgeschaltet.emplace(Schluessel, Name);
-                    B.Werte[Schluessel] = An ? 1 : 0;
-                }};
-            continue;
-        }
-        Optionen[z.Option] = {true, Erlaubt, [&B, &z](const std::string& v) { B.Werte[z.Schluessel] = EinstellOptionLesen(z, v); }};
-    }
+    // The settings' and the flight diary's own options, as their tables declare them.
+    const uint8_t Art = Blatt ? FuerBlatt : Tage ? FuerTage : FuerFlugbuch;
+    std::map<std::string, std::string> Umgeschaltet;
+    ZeilenOptionen(EinstellTabelle(), Art, B.Werte, nullptr, Umgeschaltet, Optionen, EinstellOptionLesen);
+    ZeilenOptionen(FlugbuchTabelle(), Art, F.Werte, &F.Texte, Umgeschaltet, Optionen, FlugbuchOptionLesen);
 
     // An option with one value, given twice, is as much a contradiction as two
     // opposite switches (--termine alone may be given again and again).
@@ -473,13 +478,27 @@ std::optional<int32_t> BlattOptionenTyp::Wert(const std::string& Schluessel) con
     return w == Werte.end() ? std::nullopt : std::optional<int32_t>(w->second);
 }
 
+void FlugbuchOptionenAnwenden(const FlugbuchOptionenTyp& O, FlugbuchDataTyp& Job) {
+    Job.DatumVon = O.Von;
+    Job.DatumBis = O.Bis;
+    Job.Gelaende = GelaendeName(Job.Gelaende);
+    for (const auto& [Schluessel, Wert] : O.Werte) SpeicherZahlSetzen(FlugbuchZeile(Schluessel), Job, Wert);
+    for (const auto& [Schluessel, Text] : O.Texte) Job.*FlugbuchZeile(Schluessel).TextFeld = Text;
+}
+
+std::optional<int32_t> FlugbuchOptionenTyp::Wert(const std::string& Schluessel) const {
+    const auto w = Werte.find(Schluessel);
+    return w == Werte.end() ? std::nullopt : std::optional<int32_t>(w->second);
+}
+
 std::string VersionText() {
     return std::string("jahrbogen-export ") + JAHRBOGEN_VERSION + "\n";
 }
 
 std::string HilfeText() {
-    // The settings' options with their help from the settings table.
+    // The settings' and the flight diary's options with their help from their tables.
     const auto H = [](const char* Schluessel) { return EinstellHilfe(EinstellZeile(Schluessel)); };
+    const auto F = [](const char* Schluessel) { return FlugbuchHilfe(FlugbuchZeile("Flugbuch_" + std::string(Schluessel))); };
     return std::string(R"(Aufruf:
   jahrbogen-export jahresblatt [OPTIONEN] -o DATEI.pdf|.png|.bmp
   jahrbogen-export flugtagebuch --von T.M.JJJJ --bis T.M.JJJJ [OPTIONEN] -o DATEI.pdf
@@ -508,22 +527,8 @@ jahresblatt: das Blatt als PDF (wie gedruckt; Vorgabe eine A4-Seite quer) oder
 flugtagebuch: ein A4-Blatt hoch je Flugtag, als mehrseitiges PDF
   --von T.M.JJJJ --bis T.M.JJJJ
                            Zeitraum, beide Tage im selben Jahr
-  --gelaende G             rozuvivi oder vivuzezadava
-  --vorwaerts, --rueckwaerts
-                           Druckrichtung (rückwärts: Blatt 1 ist der letzte Tag)
-  --datum, --blattnummern  Kopf mit dem Datum oder mit der Blattnummer
-  --doppelte-wochenenden, --keine-doppelten-wochenenden
-                           Wochenenden und Feiertage der Saison bekommen ein
-                           zweites Blatt oder nicht
-  --doppelseitig, --einseitig
-                           für doppelseitigen Druck verschieben oder nicht
-  --umfang U               komplett, ausfuellen (nur die Daten des Tages auf
-                           vorgedruckte Blätter) oder vorlage (nur das Formular)
-  --rand-links CM, --rand-oben CM
-                           Druckrand in Zentimetern, links 0 bis 1,1, oben 0 bis
-                           0,75 (doppelseitig links bis 0,91, oben bis 0,65): so
-                           bleibt das ganze Blatt 4 mm vom Papierrand
-
+)" + F("Gelaende") + F("Rueckwaerts") + F("DatumDrucken") + F("DoppelWochenende") + F("Doppelseitig") +
+           F("DatenDrucken") + F("LinkerRand") + R"(
 tage: eine Zeile (CSV) oder ein ganztägiger Termin (iCalendar) je Tag
   --jahr JJJJ              das Jahr (Pflicht; iCalendar ab 1583)
   --region, --ort, --breitengrad, --laengengrad, --rechenmode, --zeitzone

@@ -15,6 +15,7 @@
 #include "settings/Quellen.h"
 
 struct EinstellTyp;
+struct FlugbuchDataTyp;
 
 // A bad command line; the text is one German line for the user.
 class EAufruf : public std::runtime_error {
@@ -37,19 +38,16 @@ struct BlattOptionenTyp {
     std::optional<int32_t> Wert(const std::string& Schluessel) const;
 };
 
-// The flight diary job's fields named on the command line.
-enum class FlugbuchUmfang { Komplett, Ausfuellen, Vorlage };
+// The flight diary job's range and its stored values named on the command line.
 struct FlugbuchOptionenTyp {
-    DatumTyp                      Von{};
-    DatumTyp                      Bis{};
-    std::optional<std::string>    Gelaende;  // "ROZUVIVI" or "VIVUZEZADAVA"
-    std::optional<bool>           Rueckwaerts;
-    std::optional<bool>           Blattnummern;
-    std::optional<bool>           DoppelWochenende;
-    std::optional<bool>           Doppelseitig;
-    std::optional<FlugbuchUmfang> Umfang;
-    std::optional<double>         LinkerRand;  // cm
-    std::optional<double>         ObererRand;
+    DatumTyp Von{};
+    DatumTyp Bis{};
+    // Each value named, by its key in the flight diary's table (FlugbuchTabelle),
+    // with the value the store would keep (a margin in thousandths of a centimetre).
+    std::map<std::string, int32_t>     Werte;
+    std::map<std::string, std::string> Texte;  // the airfield, "ROZUVIVI" or "VIVUZEZADAVA"
+    // The value of a key, none when it was not named.
+    std::optional<int32_t> Wert(const std::string& Schluessel) const;
 };
 
 struct AufrufTyp {
@@ -75,6 +73,9 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente);
 
 // Puts the settings named on the command line into the record.
 void BlattOptionenAnwenden(const BlattOptionenTyp& Optionen, EinstellTyp& Einstellung);
+// Puts the range and the values named on the command line into the job; the
+// airfield becomes one of its two names, as the setup dialog hands it on.
+void FlugbuchOptionenAnwenden(const FlugbuchOptionenTyp& Optionen, FlugbuchDataTyp& Job);
 
 std::string HilfeText();
 std::string VersionText();

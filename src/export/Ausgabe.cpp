@@ -33,23 +33,6 @@ void TextSchreiben(const std::string& Datei, const std::string& Inhalt) {
     DateiSchreiben(QText(Datei), QByteArray(Inhalt.data(), static_cast<qsizetype>(Inhalt.size())));
 }
 
-void FlugbuchOptionenAnwenden(const FlugbuchOptionenTyp& O, FlugbuchDataTyp& Job) {
-    Job.DatumVon = O.Von;
-    Job.DatumBis = O.Bis;
-    // The airfield as the setup dialog hands it to the print: one of its two names.
-    Job.Gelaende = O.Gelaende ? *O.Gelaende : GelaendeName(Job.Gelaende);
-    if (O.Rueckwaerts) Job.Rueckwaerts = *O.Rueckwaerts;
-    if (O.Blattnummern) Job.DatumDrucken = !*O.Blattnummern;
-    if (O.DoppelWochenende) Job.DoppelWochenende = *O.DoppelWochenende;
-    if (O.Doppelseitig) Job.Doppelseitig = *O.Doppelseitig;
-    if (O.Umfang) {
-        Job.DatenDrucken = *O.Umfang == FlugbuchUmfang::Ausfuellen;
-        Job.TabelleDrucken = *O.Umfang == FlugbuchUmfang::Vorlage;
-    }
-    if (O.LinkerRand) Job.LinkerRand = *O.LinkerRand;
-    if (O.ObererRand) Job.ObererRand = *O.ObererRand;
-}
-
 // The file of page i (from 0) of n: the name itself for one page, else with
 // "-1", "-2" ... before its ending.
 std::string SeitenDatei(const std::string& Datei, std::size_t i, std::size_t n) {

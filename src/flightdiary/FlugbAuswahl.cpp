@@ -36,9 +36,11 @@ namespace {
 
 std::string Text(const QLineEdit* e) { return StdText(e->text()); }
 
-QLineEdit* Feld(QWidget* Eltern, int Breite) {
+// Named as the stored values' table names its field.
+QLineEdit* Feld(QWidget* Eltern, int Breite, const char* Name = nullptr) {
     auto* e = new QLineEdit(Eltern);
     e->setFixedWidth(Breite);
+    if (Name) e->setObjectName(Name);
     return e;
 }
 
@@ -154,8 +156,8 @@ void TFlugbuchSetupForm::ZeitbereichBauen() {
 
 void TFlugbuchSetupForm::DruckrandBauen() {
     DruckrandGroupBox = new QGroupBox(QStringLiteral("Druckrand"), SetupPanel);
-    LinkerRandEdit = Feld(DruckrandGroupBox, 56);
-    ObererRandEdit = Feld(DruckrandGroupBox, 56);
+    LinkerRandEdit = Feld(DruckrandGroupBox, 56, "LinkerRandEdit");
+    ObererRandEdit = Feld(DruckrandGroupBox, 56, "ObererRandEdit");
     DoppelseitigCheckBox = new QCheckBox(QStringLiteral("&für"), DruckrandGroupBox);
     auto* d = new QGridLayout(DruckrandGroupBox);
     d->addWidget(Beschriftung("&Linker Rand:", LinkerRandEdit, DruckrandGroupBox), 0, 0);
@@ -383,25 +385,19 @@ bool TFlugbuchSetupForm::ZeitbereichPruefen() {
 }
 
 void TFlugbuchSetupForm::DruckButtonClick() {
-    // A margin that would push the sheet into the paper's unprintable edge is refused; nothing changes.
-    const bool Doppelseitig = DoppelseitigCheckBox->isChecked();
-    const struct {
-        QLineEdit* Feld;
-        const char* Name;
-        double Hoechstens;
-    } Raender[] = {
-        {LinkerRandEdit, "Linker Rand", RandLinksHoechstens(Doppelseitig)},
-        {ObererRandEdit, "Oberer Rand", RandObenHoechstens(Doppelseitig)},
-    };
-    for (const auto& r : Raender) {
-        const double Wert = CnvStrToReal(Text(r.Feld));
-        if (Wert >= 0 && Wert <= r.Hoechstens) continue;
-        QMessageBox::warning(this, windowTitle(),
-                             QText(std::string(r.Name) + ": bitte " + RandBereichText(r.Hoechstens) +
-                                                    (Doppelseitig ? " (doppelseitiger Druck)" : "") +
-                                                    " eingeben, " + RandGrundText() + "."));
-        r.Feld->setFocus();
-        r.Feld->selectAll();
+    // A typed number outside its row's range for the job as the dialog shows it
+    // (a margin that would push the sheet into the paper's unprintable edge) is refused; nothing changes.
+    FlugbuchDataTyp Getippt;
+    Getippt.Doppelseitig = DoppelseitigCheckBox->isChecked();
+    for (const SpeicherZeileTyp<FlugbuchDataTyp>& z : FlugbuchTabelle()) {
+        if (!z.Feld) continue;
+        auto* Feld = findChild<QLineEdit*>(z.Feld);
+        const double Wert = CnvStrToReal(Text(Feld));
+        if (Wert >= z.Kleinster / double(z.Massstab) && Wert <= SpeicherGroesster(z, Getippt) / double(z.Massstab))
+            continue;
+        QMessageBox::warning(this, windowTitle(), QText(FlugbuchFeldMeldung(z, Getippt)));
+        Feld->setFocus();
+        Feld->selectAll();
         return;
     }
     if (!ZeitbereichPruefen()) return;

@@ -3,8 +3,10 @@
 
 #include "platform/checked.h"
 #include "settings/Einstell.h"
+#include "settings/EinstellTabelle.h"
 #include "settings/SpeicherZeile.h"
 #include "settings/l_regist.h"
+#include "text/l_str.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -43,12 +45,36 @@ Zeile Zahl(const char* Name, int32_t (*Holen)(const FlugbuchDataTyp&), void (*Se
     return z;
 }
 
-// A margin in thousandths of a centimetre, any that is stored.
-template <double FlugbuchDataTyp::*Feld>
-Zeile Rand(const char* Name, int32_t Vorgabe) {
-    return Zahl(
-        Name, [](const FlugbuchDataTyp& Job) { return checked_cast<int32_t>(Job.*Feld * 1000 + 0.5); },
-        [](FlugbuchDataTyp& Job, int32_t Wert) { Job.*Feld = Wert / 1000.0; }, Vorgabe, INT32_MIN, INT32_MAX);
+int32_t Tausendstel(double Zentimeter) { return checked_cast<int32_t>(Zentimeter * 1000 + 0.5); }
+
+// A margin in thousandths of a centimetre, from 0 to the largest that keeps
+// the sheet on the paper (less on a double-sided print).
+template <double FlugbuchDataTyp::*Feld, double (*Hoechstens)(bool)>
+Zeile Rand(const char* Name, int32_t Vorgabe, const char* Eingabe, const char* Feldname) {
+    Zeile z = Zahl(
+        Name, [](const FlugbuchDataTyp& Job) { return Tausendstel(Job.*Feld); },
+        [](FlugbuchDataTyp& Job, int32_t Wert) { Job.*Feld = Wert / 1000.0; }, Vorgabe, 0, Tausendstel(Hoechstens(false)));
+    z.GroessterBei = [](const FlugbuchDataTyp& Job) { return Tausendstel(Hoechstens(Job.Doppelseitig)); };
+    z.Massstab = 1000;
+    z.Einheit = " cm";
+    z.Grund = RandGrundText;
+    z.Feld = Eingabe;
+    z.Feldname = Feldname;
+    return z;
+}
+
+Zeile Option(Zeile z, const char* Option, const char* Wertname, const char* Hilfe, const char* Gegenoption = nullptr) {
+    z.Option = Option;
+    z.Befehle = FuerFlugbuch;
+    z.Wertname = Wertname;
+    z.Hilfe = Hilfe;
+    z.Gegenoption = Gegenoption;
+    return z;
+}
+
+Zeile Wahl(Zeile z, std::vector<SpeicherWahlTyp> Namen) {
+    z.Wahl = std::move(Namen);
+    return z;
 }
 
 // A day or month of a date, a byte: a larger one, which the dialog never
@@ -63,32 +89,62 @@ Zeile Byte(const char* Name, int32_t Vorgabe) {
 // In the order they are written. The to-date has no year of its own: it is the from-date's.
 // With nothing stored a new user gets the whole sheets of this year's flying
 // season, April to October.
-const std::vector<Zeile>& Schluessel() {
+}  // namespace
+
+const std::vector<SpeicherZeileTyp<FlugbuchDataTyp>>& FlugbuchTabelle() {
     using F = FlugbuchDataTyp;
     static const std::vector<Zeile> Tabelle = [] {
         Zeile Jahr = Zahl(
             "Flugbuch_Datum_Jahr", [](const F& Job) { return int32_t{Job.DatumVon.Jahr}; },
             [](F& Job, int32_t Wert) { Job.DatumVon.Jahr = static_cast<uint16_t>(Wert); }, 0, 0, 65535);
         Jahr.VorgabeRechnen = VorgabeJahr;
+        Zeile Rueckwaerts = Option(Schalter("Flugbuch_Rueckwaerts", &F::Rueckwaerts, false), "--vorwaerts", nullptr,
+                                   "Druckrichtung (rückwärts: Blatt 1 ist der letzte Tag)", "--rueckwaerts");
+        Rueckwaerts.OptionAus = true;
+        // Both margins in one help.
+        Zeile Links = Option(Rand<&F::LinkerRand, RandLinksHoechstens>("Flugbuch_LinkerRand", 500, "LinkerRandEdit",
+                                                                        "Linker Rand"),
+                             "--rand-links", "CM",
+                             "Druckrand in Zentimetern, links 0 bis {Hoechstens}, oben 0 bis\n"
+                             "{Mit.Hoechstens} (doppelseitig links bis {Doppelseitig}, oben bis {Mit.Doppelseitig}): so\n"
+                             "bleibt das ganze Blatt 4 mm vom Papierrand");
+        Links.Mit = "Flugbuch_ObererRand";
         return std::vector<Zeile>{
-            Schalter("Flugbuch_DoppelWochenende", &F::DoppelWochenende, false),
-            Schalter("Flugbuch_Doppelseitig", &F::Doppelseitig, false),
-            Schalter("Flugbuch_DatumDrucken", &F::DatumDrucken, true),
-            Schalter("Flugbuch_DatenDrucken", &F::DatenDrucken, false),
+            Option(Schalter("Flugbuch_DoppelWochenende", &F::DoppelWochenende, false), "--doppelte-wochenenden",
+                   nullptr, "Wochenenden und Feiertage der Saison bekommen ein\nzweites Blatt oder nicht",
+                   "--keine-doppelten-wochenenden"),
+            Option(Schalter("Flugbuch_Doppelseitig", &F::Doppelseitig, false), "--doppelseitig", nullptr,
+                   "für doppelseitigen Druck verschieben oder nicht", "--einseitig"),
+            Option(Schalter("Flugbuch_DatumDrucken", &F::DatumDrucken, true), "--datum", nullptr,
+                   "Kopf mit dem Datum oder mit der Blattnummer", "--blattnummern"),
+            // The scope: two switches, set together by --umfang.
+            Wahl(Option(Schalter("Flugbuch_DatenDrucken", &F::DatenDrucken, false), "--umfang", "U",
+                        "komplett, ausfuellen (nur die Daten des Tages auf\n"
+                        "vorgedruckte Blätter) oder vorlage (nur das Formular)"),
+                 {{"komplett", 0, nullptr, "Flugbuch_TabelleDrucken", 0},
+                  {"ausfuellen", 1, nullptr, "Flugbuch_TabelleDrucken", 0},
+                  {"vorlage", 0, nullptr, "Flugbuch_TabelleDrucken", 1}}),
             Schalter("Flugbuch_TabelleDrucken", &F::TabelleDrucken, false),
-            Text("Flugbuch_Gelaende", &F::Gelaende, "rozuvivi"),
+            Wahl(Option(Text("Flugbuch_Gelaende", &F::Gelaende, "rozuvivi"), "--gelaende", "G",
+                        "rozuvivi oder vivuzezadava"),
+                 {{"rozuvivi", 0, "ROZUVIVI"}, {"vivuzezadava", 0, "VIVUZEZADAVA"}}),
             Byte<&F::DatumVon, &DatumTyp::Tag>("Flugbuch_DatumVon_Tag", 1),
             Byte<&F::DatumVon, &DatumTyp::Monat>("Flugbuch_DatumVon_Monat", 4),
             Jahr,
             Byte<&F::DatumBis, &DatumTyp::Tag>("Flugbuch_DatumBis_Tag", 31),
             Byte<&F::DatumBis, &DatumTyp::Monat>("Flugbuch_DatumBis_Monat", 10),
-            Schalter("Flugbuch_Rueckwaerts", &F::Rueckwaerts, false),
-            Rand<&F::LinkerRand>("Flugbuch_LinkerRand", 500),
-            Rand<&F::ObererRand>("Flugbuch_ObererRand", 500),
+            Rueckwaerts,
+            Links,
+            Option(Rand<&F::ObererRand, RandObenHoechstens>("Flugbuch_ObererRand", 500, "ObererRandEdit", "Oberer Rand"),
+                   "--rand-oben", "CM", nullptr),
         };
     }();
     return Tabelle;
 }
+
+namespace {
+
+const std::vector<Zeile>& Schluessel() { return FlugbuchTabelle(); }
 
 }  // namespace
 
@@ -96,6 +152,50 @@ const SpeicherZeileTyp<FlugbuchDataTyp>& FlugbuchZeile(const std::string& Name) 
     for (const Zeile& z : Schluessel())
         if (Name == z.Schluessel) return z;
     throw std::out_of_range("kein Wert des Flugbuchs " + Name);
+}
+
+namespace {
+
+// A stored number as the user types it, with a decimal comma: "0,91".
+std::string Getippt(const Zeile& z, int32_t Wert) {
+    if (z.Massstab == 1) return CnvIntToStr(Wert);
+    std::string Text = CnvRealToStr(Wert / double(z.Massstab), 1, 12, 0, 2);
+    for (char& c : Text)
+        if (c == '.') c = ',';
+    return Text;
+}
+
+FlugbuchDataTyp Doppelseitig() {
+    FlugbuchDataTyp Job;
+    Job.Doppelseitig = true;
+    return Job;
+}
+
+}  // namespace
+
+std::string FlugbuchBereich(const SpeicherZeileTyp<FlugbuchDataTyp>& z, const FlugbuchDataTyp& Job) {
+    return Getippt(z, z.Kleinster) + " bis " + Getippt(z, SpeicherGroesster(z, Job)) + z.Einheit;
+}
+
+std::string FlugbuchFeldMeldung(const SpeicherZeileTyp<FlugbuchDataTyp>& z, const FlugbuchDataTyp& Job) {
+    const bool Enger = SpeicherGroesster(z, Job) != z.Groesster;
+    return std::string(z.Feldname) + ": bitte " + FlugbuchBereich(z, Job) + (Enger ? " (doppelseitiger Druck)" : "") +
+           " eingeben" + (z.Grund ? ", " + z.Grund() : "") + ".";
+}
+
+std::string FlugbuchHilfe(const SpeicherZeileTyp<FlugbuchDataTyp>& z) {
+    const Zeile* Mit = z.Mit ? &FlugbuchZeile(z.Mit) : nullptr;
+    std::string Text = z.Hilfe;
+    const auto Ersetzen = [&Text](const std::string& Platz, const std::string& Wert) {
+        if (const std::size_t Stelle = Text.find(Platz); Stelle != std::string::npos) Text.replace(Stelle, Platz.size(), Wert);
+    };
+    Ersetzen("{Hoechstens}", Getippt(z, z.Groesster));
+    Ersetzen("{Doppelseitig}", Getippt(z, SpeicherGroesster(z, Doppelseitig())));
+    if (Mit) {
+        Ersetzen("{Mit.Hoechstens}", Getippt(*Mit, Mit->Groesster));
+        Ersetzen("{Mit.Doppelseitig}", Getippt(*Mit, SpeicherGroesster(*Mit, Doppelseitig())));
+    }
+    return OptionHilfe(SpeicherKopf(z) + (Mit ? ", " + SpeicherKopf(*Mit) : ""), Text);
 }
 
 void FlugbuchSchluesselVorgabe(FlugbuchDataTyp& Job) {

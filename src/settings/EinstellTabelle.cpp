@@ -198,16 +198,8 @@ std::string EinstellFeldMeldung(const EinstellZeileTyp& z) {
 }
 
 std::string EinstellHilfe(const EinstellZeileTyp& z) {
-    std::string Kopf = z.Option;
-    if (z.Wertname) Kopf += std::string(" ") + z.Wertname;
-    if (z.Gegenoption) Kopf += std::string(", ") + z.Gegenoption;
     std::string Text = z.Hilfe;
     if (const std::size_t Stelle = Text.find("{Bereich}"); Stelle != std::string::npos)
         Text.replace(Stelle, 9, Bereich(z));
-    const std::string Einzug(27, ' ');
-    for (std::size_t Stelle = 0; (Stelle = Text.find('\n', Stelle)) != std::string::npos; Stelle += Einzug.size() + 1)
-        Text.insert(Stelle + 1, Einzug);
-    // The help beside its option where there is room, else below it.
-    return Kopf.size() <= 23 ? "  " + Kopf + std::string(25 - Kopf.size(), ' ') + Text + "\n"
-                             : "  " + Kopf + "\n" + Einzug + Text + "\n";
+    return OptionHilfe(SpeicherKopf(z), Text);
 }

@@ -6,9 +6,20 @@
 // table of these rows; the code below reads, writes and checks a row of any.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "settings/Quellen.h"
 #include "settings/l_regist.h"
+
+// A value an option takes by its name: the row's stored integer (or a text
+// row's text) and, where one option sets two stored switches, the other's.
+struct SpeicherWahlTyp {
+    const char* Name;             // as typed, in any case
+    int32_t     Wert = 0;
+    const char* Text = nullptr;
+    const char* Auch = nullptr;   // the key of the other row
+    int32_t     AuchWert = 0;
+};
 
 template <class Satz>
 struct SpeicherZeileTyp {
@@ -38,6 +49,9 @@ struct SpeicherZeileTyp {
     // seconds per redraw). The command line and the dialog take the same range.
     int32_t Kleinster = INT32_MIN;
     int32_t Groesster = INT32_MAX;
+    // The largest where another field narrows the range (a margin on a
+    // double-sided print); the command line and the dialog check it as well.
+    int32_t (*GroessterBei)(const Satz&) = nullptr;
     // Added later: a store that never had it gets it only once it differs
     // from its default.
     bool Spaeter = false;
@@ -56,6 +70,14 @@ struct SpeicherZeileTyp {
     uint8_t Befehle = 0;
     const char* Wertname = nullptr;
     const char* Hilfe = nullptr;
+    // A switch whose option switches it off and whose opposite switches it on
+    // (--vorwaerts, --rueckwaerts: the help names the usual one first).
+    bool OptionAus = false;
+    // The names the option takes instead of a number, in the order of the help.
+    std::vector<SpeicherWahlTyp> Wahl{};
+    // A row whose option this one's help names beside its own (that row has
+    // no help of its own).
+    const char* Mit = nullptr;
 
     // The dialog's field (the control's object name) and, for a number typed
     // there, what its message calls it, how many stored units make one typed
@@ -64,7 +86,32 @@ struct SpeicherZeileTyp {
     const char* Feldname = nullptr;
     int32_t Massstab = 1;
     const char* Einheit = "";
+    // Why the range is what it is, after it in the messages.
+    std::string (*Grund)() = nullptr;
 };
+
+// The lines of --help for an option: its head (the option with its value's
+// name, its opposite), padded, and its help, each line after the first
+// indented; the help beside the head where there is room, else below it.
+std::string OptionHilfe(const std::string& Kopf, std::string Hilfe);
+
+// The names of a choice for a message: "komplett, ausfuellen und vorlage".
+std::string WahlListe(const std::vector<SpeicherWahlTyp>& Wahl);
+
+// The head of an option's help: "--datum, --blattnummern", "--jahr JJJJ".
+template <class Satz>
+std::string SpeicherKopf(const SpeicherZeileTyp<Satz>& z) {
+    std::string Kopf = z.Option;
+    if (z.Wertname) Kopf += std::string(" ") + z.Wertname;
+    if (z.Gegenoption) Kopf += std::string(", ") + z.Gegenoption;
+    return Kopf;
+}
+
+// The largest value for this record.
+template <class Satz>
+int32_t SpeicherGroesster(const SpeicherZeileTyp<Satz>& z, const Satz& S) {
+    return z.GroessterBei ? z.GroessterBei(S) : z.Groesster;
+}
 
 // The default of a number or a switch.
 template <class Satz>

@@ -5,8 +5,10 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "flightdiary/Druck.h"
 #include "settings/Einstell.h"
 #include "settings/EinstellTabelle.h"
 #include "text/l_str.h"
@@ -281,17 +283,45 @@ TEST(AufrufLesen, FlightDiaryOptions) {
     EXPECT_EQ(f.Von.Jahr, 2024);
     EXPECT_EQ(f.Bis.Tag, 31);
     EXPECT_EQ(f.Bis.Monat, 10);
-    EXPECT_EQ(f.Gelaende.value_or(""), "VIVUZEZADAVA");
-    EXPECT_TRUE(f.Rueckwaerts.value_or(false));
-    EXPECT_TRUE(f.Blattnummern.value_or(false));
-    EXPECT_TRUE(f.DoppelWochenende.value_or(false));
-    EXPECT_TRUE(f.Doppelseitig.value_or(false));
-    EXPECT_EQ(f.Umfang.value_or(FlugbuchUmfang::Komplett), FlugbuchUmfang::Ausfuellen);
-    EXPECT_DOUBLE_EQ(f.LinkerRand.value_or(0), 0.75);
-    EXPECT_DOUBLE_EQ(f.ObererRand.value_or(0), 0.6);
+    // The job as the store would keep it.
+    FlugbuchDataTyp j;
+    FlugbuchVorgabe(j);
+    FlugbuchOptionenAnwenden(f, j);
+    EXPECT_EQ(j.DatumVon, (DatumTyp{1, 4, 2024}));
+    EXPECT_EQ(j.DatumBis, (DatumTyp{31, 10, 2024}));
+    EXPECT_EQ(j.Gelaende, "VIVUZEZADAVA");
+    EXPECT_TRUE(j.Rueckwaerts);
+    EXPECT_FALSE(j.DatumDrucken);
+    EXPECT_TRUE(j.DoppelWochenende);
+    EXPECT_TRUE(j.Doppelseitig);
+    EXPECT_TRUE(j.DatenDrucken);
+    EXPECT_FALSE(j.TabelleDrucken);
+    EXPECT_DOUBLE_EQ(j.LinkerRand, 0.75);
+    EXPECT_DOUBLE_EQ(j.ObererRand, 0.6);
 
+    // Nothing named changes nothing but the range; the airfield becomes one of its two names.
     const AufrufTyp b = AufrufLesen({"flugtagebuch", "--von", "1.1.2010", "--bis", "31.3.2010", "-o", "f.pdf"});
-    EXPECT_FALSE(b.Flugbuch.Gelaende || b.Flugbuch.Rueckwaerts || b.Flugbuch.Umfang || b.Flugbuch.LinkerRand);
+    EXPECT_TRUE(b.Flugbuch.Werte.empty());
+    EXPECT_TRUE(b.Flugbuch.Texte.empty());
+    FlugbuchDataTyp k;
+    FlugbuchVorgabe(k);
+    k.Rueckwaerts = true;
+    k.LinkerRand = 0.3;
+    k.Gelaende = "rozuvivi";
+    FlugbuchOptionenAnwenden(b.Flugbuch, k);
+    EXPECT_TRUE(k.Rueckwaerts);
+    EXPECT_DOUBLE_EQ(k.LinkerRand, 0.3);
+    EXPECT_EQ(k.Gelaende, "ROZUVIVI");
+    EXPECT_EQ(k.DatumBis, (DatumTyp{31, 3, 2010}));
+
+    // Each scope sets both of its switches.
+    for (const auto& [Umfang, Daten, Tabelle] :
+         {std::tuple{"komplett", 0, 0}, std::tuple{"Ausfuellen", 1, 0}, std::tuple{"VORLAGE", 0, 1}}) {
+        const AufrufTyp u =
+            AufrufLesen({"flugtagebuch", "--von", "1.1.2010", "--bis", "3.1.2010", "--umfang", Umfang, "-o", "f.pdf"});
+        EXPECT_EQ(u.Flugbuch.Wert("Flugbuch_DatenDrucken"), Daten) << Umfang;
+        EXPECT_EQ(u.Flugbuch.Wert("Flugbuch_TabelleDrucken"), Tabelle) << Umfang;
+    }
 }
 
 TEST(AufrufLesen, JederSchalterHatSeineGegenformUndBeideZusammenSindEinFehler) {
@@ -331,13 +361,13 @@ TEST(AufrufLesen, JederSchalterHatSeineGegenformUndBeideZusammenSindEinFehler) {
     const AufrufTyp a = AufrufLesen({"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024",
                                      "--keine-doppelten-wochenenden", "--einseitig", "--rand-links", "1,1",
                                      "--rand-oben", "0,75", "-o", "F.PDF"});
-    EXPECT_EQ(a.Flugbuch.DoppelWochenende, std::optional<bool>(false));
-    EXPECT_EQ(a.Flugbuch.Doppelseitig, std::optional<bool>(false));
+    EXPECT_EQ(a.Flugbuch.Wert("Flugbuch_DoppelWochenende"), 0);
+    EXPECT_EQ(a.Flugbuch.Wert("Flugbuch_Doppelseitig"), 0);
     EXPECT_EQ(a.Art, DateiArt::Pdf);
     const AufrufTyp b = AufrufLesen({"flugtagebuch", "--von", "1.4.2024", "--bis", "1.5.2024", "--doppelseitig",
                                      "--rand-links", "0,91", "--rand-oben", "0,65", "-o", "f.pdf"});
-    EXPECT_DOUBLE_EQ(b.Flugbuch.LinkerRand.value_or(0), 0.91);
-    EXPECT_DOUBLE_EQ(b.Flugbuch.ObererRand.value_or(0), 0.65);
+    EXPECT_EQ(b.Flugbuch.Wert("Flugbuch_LinkerRand"), 910);
+    EXPECT_EQ(b.Flugbuch.Wert("Flugbuch_ObererRand"), 650);
 }
 
 TEST(AufrufLesen, AnOptionWithOneValueGivenTwiceIsAContradiction) {
