@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main window itself: its making and its end, the settings and the zoom
+// kept between runs, the redraw of the sheet, the zoom and the commands that
+// show the other windows. Its days are in CalMain_tage.cpp, its own dates and
+// calendar addresses in CalMain_termine.cpp, its print and files in
+// CalMain_drucken.cpp, its help in CalMain_hilfe.cpp.
 #include "shell/CalMain.h"
 
 #include "astro/Sonnauf2.h"
 #include "flightdiary/FlugbAuswahl.h"
-#include "model/Tagesdaten.h"
-#include "owndates/TerminDateien.h"
 #include "platform/Anwendung.h"
 #include "platform/Bildfeld.h"
 #include "platform/Druckdialog.h"
 #include "platform/Drucker.h"
-#include "platform/PdfDatei.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtText.h"
 #include "platform/checked.h"
@@ -19,28 +21,20 @@
 #include "shell/KontoForm.h"
 #include "shell/Tagesrahmen.h"
 #include "shell/TerminLeser.h"
-#include "owndates/Abonnement.h"
-#include "owndates/AbonnementAbgleich.h"
+#include "owndates/TerminDateien.h"
 #include "yearsheet/Blattform.h"
 
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QInputDialog>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QPageSize>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -49,13 +43,10 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStatusBar>
-#include <QStringList>
 #include <QTimer>
-#include <QUrl>
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
 
 TMainForm* MainForm = nullptr;
 
@@ -65,8 +56,6 @@ namespace {
 constexpr int32_t BildBreiteMindestens = 2800;
 constexpr int32_t BildHoeheMindestens = 1200;
 
-constexpr const char* Handbuchdatei = "Benutzerhandbuch.html";
-
 // A command's standard keys with Zusatz, where the system's keys lack it.
 QList<QKeySequence> TastenMit(QKeySequence::StandardKey Standard, const QKeySequence& Zusatz) {
     QList<QKeySequence> Tasten = QKeySequence::keyBindings(Standard);
@@ -74,29 +63,7 @@ QList<QKeySequence> TastenMit(QKeySequence::StandardKey Standard, const QKeySequ
     return Tasten;
 }
 
-// The printer's paper as it was, put back when a command that proposed its
-// own ends: the flight diary and a sheet without a paper of its own print on it.
-class PapierZurueck {
-public:
-    explicit PapierZurueck(bool An) : An(An), Vorher(Drucker().pageLayout().pageSize()) {}
-    ~PapierZurueck() {
-        if (An) Drucker().setPageSize(Vorher);
-    }
-    PapierZurueck(const PapierZurueck&) = delete;
-    PapierZurueck& operator=(const PapierZurueck&) = delete;
-
-private:
-    bool An;
-    QPageSize Vorher;
-};
-
 }  // namespace
-
-std::vector<std::string> HandbuchOrteBeim(const std::string& ProgrammOrdner) {
-    // The installation's place, relative to the program's folder, comes from the build.
-    return {ProgrammOrdner + "/" + Handbuchdatei,
-            StdText(QDir::cleanPath(QText(ProgrammOrdner + "/" + JAHRBOGEN_HANDBUCH_ORDNER + "/" + Handbuchdatei)))};
-}
 
 int32_t Seitenfaktor(int32_t BildschirmBreite, int32_t BildschirmHoehe) {
     // A screen of 87 pixels or less has no room for a sheet; it must not divide by zero.
@@ -362,8 +329,6 @@ void TMainForm::FaktorAnpassen() {
     PanelHoeheSetzen(MainPanel->height());
 }
 
-bool TMainForm::TermineLesen() const { return Leser->Liest(); }
-
 void TMainForm::Neuzeichnen() {
     // Files, year or zone changed: read off this thread, drawn when read.
     Leser->Anfordern(TerminDateienDerEinstellung(AktuelleEinstellung), BlattJahr(AktuelleEinstellung.Jahr),
@@ -403,104 +368,6 @@ void TMainForm::Neuzeichnen() {
     HeuteRahmenSetzen();
     AuswahlRahmenSetzen();
     AuskunftErneuern();
-}
-
-void TMainForm::TermineGelesen(const TermineGelesenTyp& Gelesen) {
-    Termine = Gelesen.Termine;
-    Neuzeichnen();
-    TerminMeldungenZeigen(Gelesen);
-    AdressenStandZeigen();
-}
-
-void TMainForm::AdressenAnfordern() {
-    std::vector<std::string> Neu;
-    for (const std::string& Ort : TerminDateienDerEinstellung(AktuelleEinstellung))
-        if (IstAdresse(Ort)) Neu.push_back(Ort);
-    if (Neu.empty() && !Abgleicher) return;
-    // The keychain is asked only when what is fetched changes, not at every redraw.
-    const std::string Stand = AktuelleEinstellung.KontoServer + "\n" + AktuelleEinstellung.KontoBenutzer + "\n" +
-                              std::to_string(BlattJahr(AktuelleEinstellung.Jahr)) + "\n" +
-                              std::to_string(AktuelleEinstellung.AbonnementMinuten);
-    if (Neu == Adressen && Stand == AdressenStand) return;
-    Adressen = std::move(Neu);
-    AdressenStand = Stand;
-    KontoMeldung.clear();
-    const std::vector<AbrufAuftragTyp> Auftraege = AbrufAuftraegeDerEinstellung(AktuelleEinstellung, KontoMeldung);
-    if (!Abgleicher)
-        Abgleicher = new AbonnementAbgleich(
-            [this](const std::vector<AbonnementAbgleichTyp>& e) { Abgefangen([this, &e] { AdressenGeladen(e); }); },
-            this);
-    Abgleicher->Anfordern(Auftraege, AktuelleEinstellung.AbonnementMinuten);
-    AdressenStandZeigen();
-}
-
-void TMainForm::AdressenGeladen(const std::vector<AbonnementAbgleichTyp>& Ergebnisse) {
-    AdressenFehler.clear();
-    for (const AbonnementAbgleichTyp& e : Ergebnisse)
-        if (!e.Ergebnis.Meldung.empty()) AdressenFehler[e.Adresse] = e.Ergebnis.Meldung;
-    AdressenStandZeigen();
-}
-
-void TMainForm::AdressenStandZeigen() {
-    // The addresses' state stands at the status line's right end, beside the day's.
-    if (Adressen.empty()) {
-        if (AbonnementStand) AbonnementStand->hide();
-        return;
-    }
-    if (!AbonnementStand) {
-        AbonnementStand = new QLabel(this);
-        AbonnementStand->setObjectName("AbonnementStand");
-        MainStatusBar->addPermanentWidget(AbonnementStand);
-    }
-    AbonnementStand->show();
-    QStringList Teile, Meldungen;
-    if (!KontoMeldung.empty()) Meldungen << QText(KontoMeldung);
-    for (const std::string& Adresse : Adressen) {
-        const AbonnementStandTyp Stand = AbonnementStandLesen(Adresse);
-        const auto Fehler = AdressenFehler.find(Adresse);
-        QString t = QText("„" + Adresse + "“: ");
-        if (Stand.Da) t += QText("Stand " + AbonnementAlter(Stand.Geladen));
-        else t += Abgleicher && Abgleicher->Laedt() ? "wird geladen…" : "noch nicht geladen";
-        if (Fehler != AdressenFehler.end()) {
-            t += " (nicht erreichbar)";
-            Meldungen << QText(Fehler->second);
-        }
-        Teile << t;
-    }
-    AbonnementStand->setText("Kalender im Netz – " + Teile.join("; "));
-    AbonnementStand->setToolTip(Meldungen.join("\n"));
-}
-
-void TMainForm::TerminMeldungenZeigen(const TermineGelesenTyp& Gelesen) {
-    std::map<std::string, TerminBoxTyp> Neu;
-    for (std::size_t i = 0; i < Gelesen.Dateien.size(); ++i) {
-        const std::string& Meldung = Gelesen.Meldungen[i];
-        if (Meldung.empty()) continue;
-        // An address not loaded yet is told in the status bar, not in a box.
-        if (IstAdresse(Gelesen.Dateien[i]) && !AbonnementStandLesen(Gelesen.Dateien[i]).Da) continue;
-        auto Alt = TerminBoxen.find(Gelesen.Dateien[i]);
-        TerminBoxTyp b;
-        if (Alt != TerminBoxen.end()) {
-            b = Alt->second;
-            TerminBoxen.erase(Alt);
-        }
-        if (b.Meldung != Meldung) {
-            if (!b.Box) {
-                b.Box = new QMessageBox(QMessageBox::Warning, "Jahrbogen", "", QMessageBox::Ok, this);
-                b.Box->setObjectName("TerminMeldung");
-                b.Box->setAttribute(Qt::WA_DeleteOnClose);
-                b.Box->setModal(false);
-            }
-            b.Box->setText(QText(Meldung));
-            b.Box->show();
-            b.Meldung = Meldung;
-        }
-        Neu[Gelesen.Dateien[i]] = b;
-    }
-    // The files that read well now, or are no longer asked for.
-    for (auto& [Datei, b] : TerminBoxen)
-        if (b.Box) b.Box->close();
-    TerminBoxen = std::move(Neu);
 }
 
 void TMainForm::PanelHoeheSetzen(int32_t Hoehe) {
@@ -621,159 +488,3 @@ void TMainForm::FktFlugtagebuchClick() {
     FlugbuchSetupForm->raise();
     FlugbuchSetupForm->activateWindow();
 }
-
-void TMainForm::MainMenuDruckenClick() {
-    if (OhneDrucker(this, [this] { MainMenuAlsPdfClick(); })) return;
-    const bool Eigene = EigeneBlattForm(AktuelleEinstellung);
-    const BlattFormTyp Form = BlattForm(AktuelleEinstellung);
-    // The dialog proposes the settings' paper; the one the user picks is drawn on.
-    const PapierZurueck Zurueck(Eigene);
-    if (Eigene) Drucker().setPageSize(Seitengroesse(Form.SeitenBreite, Form.SeitenHoehe));
-    Drucker().setPageOrientation(Eigene ? Seitenlage(Form.SeitenBreite, Form.SeitenHoehe) : QPageLayout::Landscape);
-    DruckdateiVorschlagen(*PrintDialog, QString("Jahrbogen-%1.pdf").arg(AktuelleEinstellung.Jahr));
-    if (PrintDialog->exec() != QDialog::Accepted) return;
-    std::vector<BlattGitterTyp> Seiten{BlattGitterTyp{}};
-    if (Eigene) {
-        const QRectF Papier = Drucker().pageLayout().fullRect(QPageLayout::Millimeter);
-        BlattFormTyp Gewaehlt = Form;
-        Gewaehlt.SeitenBreite = static_cast<int32_t>(std::lround(Papier.width() * 10));
-        Gewaehlt.SeitenHoehe = static_cast<int32_t>(std::lround(Papier.height() * 10));
-        const BlattSeitenTyp s = BlattSeiten(Gewaehlt);
-        if (!s.Fehler.empty()) {
-            QMessageBox::warning(this, "Drucken", QText(s.Fehler));
-            return;
-        }
-        Seiten = s.Seiten;
-    }
-    JahresblattDrucken(AktuelleEinstellung, MondBilder, Termine, Seiten);
-}
-
-void TMainForm::MainMenuAlsPdfClick() {
-    const BlattFormTyp Form = BlattForm(AktuelleEinstellung);
-    const BlattSeitenTyp Seiten = BlattSeiten(Form);
-    if (!Seiten.Fehler.empty()) {
-        QMessageBox::warning(this, "Als PDF speichern", QText(Seiten.Fehler));
-        return;
-    }
-    const QString Datei = PdfDateiFragen(this, QString("Jahrbogen-%1.pdf").arg(AktuelleEinstellung.Jahr));
-    if (Datei.isEmpty()) return;
-    const PdfZiel Ziel(Datei, Seitenlage(Form.SeitenBreite, Form.SeitenHoehe),
-                       Seitengroesse(Form.SeitenBreite, Form.SeitenHoehe));
-    JahresblattDrucken(AktuelleEinstellung, MondBilder, Termine, Seiten.Seiten);
-}
-
-void TMainForm::MainMenuPosterClick() {
-    const BlattSeitenTyp Seiten = BlattSeiten(BlattForm(AktuelleEinstellung));
-    if (!Seiten.Fehler.empty()) {
-        QMessageBox::warning(this, "Als Poster drucken", QText(Seiten.Fehler));
-        return;
-    }
-    bool Gewaehlt = false;
-    const QString Wahl = QInputDialog::getItem(this, "Als Poster drucken", "Auf Seiten der Größe:",
-                                               {QStringLiteral("A4"), QStringLiteral("Letter")}, 0, false, &Gewaehlt);
-    if (!Gewaehlt) return;
-    const PapierTyp Kachel = Wahl == "Letter" ? PapierTyp::Letter : PapierTyp::A4;
-    if (const std::string Fehler = PosterFehler(AktuelleEinstellung, Kachel); !Fehler.empty()) {
-        QMessageBox::warning(this, "Als Poster drucken", QText(Fehler));
-        return;
-    }
-    const auto [Breite, Hoehe] = KachelSeite(Seiten.Seiten.front(), Kachel);
-    if (OhneDrucker(this, [this, &Seiten, Kachel, Breite = Breite, Hoehe = Hoehe] {
-            const QString Datei =
-                PdfDateiFragen(this, QString("Jahrbogen-%1-Poster.pdf").arg(AktuelleEinstellung.Jahr));
-            if (Datei.isEmpty()) return;
-            const PdfZiel Ziel(Datei, Seitenlage(Breite, Hoehe), Seitengroesse(Breite, Hoehe));
-            PosterDrucken(AktuelleEinstellung, MondBilder, Termine, Seiten.Seiten, PosterName(AktuelleEinstellung, Kachel));
-        }))
-        return;
-    const PapierZurueck Zurueck(true);
-    Drucker().setPageSize(Seitengroesse(Breite, Hoehe));
-    Drucker().setPageOrientation(Seitenlage(Breite, Hoehe));
-    DruckdateiVorschlagen(*PrintDialog, QString("Jahrbogen-%1-Poster.pdf").arg(AktuelleEinstellung.Jahr));
-    if (PrintDialog->exec() != QDialog::Accepted) return;
-    PosterDrucken(AktuelleEinstellung, MondBilder, Termine, Seiten.Seiten, PosterName(AktuelleEinstellung, Kachel));
-}
-
-void TMainForm::MainMenuHandbuchClick() {
-    for (const std::string& Ort : HandbuchOrte) {
-        if (!QFileInfo(QText(Ort)).isFile()) continue;
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QText(Ort))))
-            QMessageBox::warning(this, "Jahrbogen",
-                                 "Das Benutzerhandbuch " + QDir::toNativeSeparators(QText(Ort)) +
-                                     " konnte nicht im Browser geöffnet werden.");
-        return;
-    }
-    QMessageBox::warning(this, "Jahrbogen",
-                         "Das Benutzerhandbuch ist nicht installiert (gesucht: " +
-                             QDir::toNativeSeparators(HandbuchOrte.empty() ? QString() : QText(HandbuchOrte.back())) +
-                             ").");
-}
-
-namespace {
-
-// A path that a label wraps only after a separator: an invisible break behind each.
-QString UmbruchNachTrennern(const QString& Pfad) {
-    QString Text;
-    for (const QChar c : Pfad) {
-        Text += c;
-        if (c == '/' || c == '\\') Text += QChar(0x200B);
-    }
-    return Text;
-}
-
-// When no file manager takes the folder: says so and shows its path to copy.
-void OrdnerNichtGeoeffnet(QWidget* Eltern, const QString& Ordner) {
-    const QString Pfad = QDir::toNativeSeparators(Ordner);
-    QMessageBox Meldung(QMessageBox::Warning, "Ordner öffnen",
-                        "Kein Dateimanager hat den Ordner geöffnet. Die Einstellungen liegen im Ordner:",
-                        QMessageBox::Ok, Eltern);
-    Meldung.setObjectName("OrdnerNichtGeoeffnet");
-    Meldung.setInformativeText(Pfad);
-    Meldung.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QPushButton* Kopieren = Meldung.addButton("Pfad &kopieren", QMessageBox::ActionRole);
-    Kopieren->setObjectName("PfadKopieren");
-    // Copies and leaves the message open.
-    Kopieren->disconnect();
-    QObject::connect(Kopieren, &QPushButton::clicked, &Meldung, [Pfad] { QGuiApplication::clipboard()->setText(Pfad); });
-    Meldung.setEscapeButton(QMessageBox::Ok);
-    Meldung.exec();
-}
-
-}  // namespace
-
-void TMainForm::MainMenuUeberClick() {
-    const std::string Ort = StoreOrt();
-    const bool Datei = StoreOrtIstDatei();
-    QMessageBox Box(QMessageBox::Information, "Über Jahrbogen",
-                    QText("Jahrbogen " + std::string(JAHRBOGEN_VERSION) +
-                          "<br>Jahreskalender und Flugtagebuch<br><br>Autor: Ostrelin<br>"
-                          "Lizenz: GNU General Public License, Version 3 oder (nach Ihrer Wahl) jede spätere "
-                          "Version (GPL-3.0-or-later, <a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">"
-                          "Lizenztext</a>). Jahrbogen ist freie Software: Sie dürfen es weitergeben und ändern; "
-                          "es kommt ohne jede Gewährleistung.<br><br>Qt " + std::string(qVersion()) +
-                          " (LGPL 3), libical (MPL 2.0 oder LGPL 2.1), Schriften Liberation (SIL Open Font "
-                          "License 1.1)"),
-                    QMessageBox::Ok, this);
-    Box.setObjectName("UeberJahrbogen");
-    // Esc closes it, as OK does.
-    Box.setEscapeButton(QMessageBox::Ok);
-    Box.setTextFormat(Qt::RichText);
-    Box.setInformativeText(QText(std::string(Datei ? "Die Einstellungen stehen in der Datei "
-                                                   : "Die Einstellungen stehen im Registrierungsschlüssel ")) +
-                           UmbruchNachTrennern(QText(Ort)));
-    QPushButton* Knopf = Box.addButton(Datei ? "&Ordner öffnen" : "Schlüssel &kopieren", QMessageBox::ActionRole);
-    Knopf->setObjectName("EinstellungsOrt");
-    // The button does its job and leaves the box open (a box's button closes it otherwise).
-    Knopf->disconnect();
-    QObject::connect(Knopf, &QPushButton::clicked, &Box, [Ort, Datei, &Box] {
-        if (!Datei) {
-            QGuiApplication::clipboard()->setText(QText(Ort));
-            return;
-        }
-        const QString Ordner = QFileInfo(QText(Ort)).absolutePath();
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(Ordner))) OrdnerNichtGeoeffnet(&Box, Ordner);
-    });
-    Box.exec();
-}
-
-void TMainForm::MainMenuSichernClick() { BitmapSchreiben(MainImage->Bild(), "Jahrbogen.bmp"); }
