@@ -46,10 +46,11 @@ void PdfDrucken(benchmark::State& state, const std::string& Liste) {
     Drucker().setPageSize(QPageSize(QPageSize::A4));
     Drucker().setPageOrientation(QPageLayout::Landscape);
     Drucker().setOutputFileName(Datei);
-    for (auto _ : state) JahresblattDrucken(e, Symbole);
+    for (auto _ : state) JahresblattDrucken(Druckerziel(), e, Symbole);
     state.counters["pdf_MB"] = double(QFileInfo(Datei).size()) / (1024 * 1024);
-    state.counters["page_px_w"] = DruckerSeitenBreite();
-    state.counters["page_px_h"] = DruckerSeitenHoehe();
+    Druckdokument Seite(Druckerziel());
+    state.counters["page_px_w"] = Seite.SeitenBreite();
+    state.counters["page_px_h"] = Seite.SeitenHoehe();
     Drucker().setOutputFileName({});
 }
 

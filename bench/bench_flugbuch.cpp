@@ -83,15 +83,16 @@ void BM_BlattDrucker(benchmark::State& state) {
     FlugbuchDataTyp& j = Job(26, 6, 26, 6, true);
     SeitenErstellen(j);
     PdfAusgabe(PdfDatei("bench_flugbuch_blatt.pdf"));
-    DruckBeginnen("Flugtagebuch");
-    const int32_t H = DruckerSeitenHoehe();
+    Druckdokument Dokument(Druckerziel());
+    Dokument.DruckBeginnen("Flugtagebuch");
+    const int32_t H = Dokument.SeitenHoehe();
     bool Erste = true;
     for (auto _ : state) {
-        if (!Erste) DruckNeueSeite();
+        if (!Erste) Dokument.NeueSeite();
         Erste = false;
-        BlattZeichnen(DruckerLeinwand(), j, H);
+        BlattZeichnen(Dokument.Leinwand(), j, H);
     }
-    DruckBeenden();
+    Dokument.DruckBeenden();
     state.counters["Seitenhoehe"] = H;
     QDir().remove(PdfDatei("bench_flugbuch_blatt.pdf"));
 }
@@ -105,7 +106,7 @@ void BM_NeunzigBlaetterPdf(benchmark::State& state) {
     const QString Datei = PdfDatei("bench_flugbuch_90.pdf");
     PdfAusgabe(Datei);
     for (auto _ : state) {
-        FlugbuchDrucken(j, 1, SeitenAnzahl(j));
+        FlugbuchDrucken(Druckerziel(), j, 1, SeitenAnzahl(j));
     }
     state.counters["Seiten"] = SeitenAnzahl(j);
     state.counters["MB"] = QFileInfo(Datei).size() / 1e6;

@@ -56,9 +56,9 @@ void BM_Papier_Pdf(benchmark::State& state) {
     QTemporaryDir Temp;
     const QString Datei = Temp.filePath("blatt.pdf");
     for (auto _ : state) {
-        const PdfZiel Ziel(Datei, Seitenlage(Form.SeitenBreite, Form.SeitenHoehe),
-                           Seitengroesse(Form.SeitenBreite, Form.SeitenHoehe));
-        JahresblattDrucken(e, Symbole, {}, Seiten.Seiten);
+        PdfZiel Ziel(Datei, Seitenlage(Form.SeitenBreite, Form.SeitenHoehe),
+                     Seitengroesse(Form.SeitenBreite, Form.SeitenHoehe));
+        JahresblattDrucken(Ziel, e, Symbole, {}, Seiten.Seiten);
     }
     state.counters["pdf_MB"] = double(QFileInfo(Datei).size()) / (1024 * 1024);
     state.SetLabel(PapierMass(static_cast<PapierTyp>(state.range(0))).Name);

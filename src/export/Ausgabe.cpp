@@ -75,14 +75,14 @@ void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellun
         if (const std::string Fehler = PosterFehler(Einstellung, Kachel); !Fehler.empty())
             throw std::runtime_error(Fehler);
         const auto [Breite, Hoehe] = KachelSeite(Seiten.Seiten.front(), Kachel);
-        const PdfZiel Ziel(QText(Aufruf.Datei), Seitenlage(Breite, Hoehe), Seitengroesse(Breite, Hoehe));
-        PosterDrucken(Einstellung, Symbole, Termine, Seiten.Seiten, PosterName(Einstellung, Kachel));
+        PdfZiel Ziel(QText(Aufruf.Datei), Seitenlage(Breite, Hoehe), Seitengroesse(Breite, Hoehe));
+        PosterDrucken(Ziel, Einstellung, Symbole, Termine, Seiten.Seiten, PosterName(Einstellung, Kachel));
         return;
     }
     if (Aufruf.Art == DateiArt::Pdf) {
-        const PdfZiel Ziel(QText(Aufruf.Datei), Seitenlage(Form.SeitenBreite, Form.SeitenHoehe),
-                           Seitengroesse(Form.SeitenBreite, Form.SeitenHoehe));
-        JahresblattDrucken(Einstellung, Symbole, Termine, Seiten.Seiten);
+        PdfZiel Ziel(QText(Aufruf.Datei), Seitenlage(Form.SeitenBreite, Form.SeitenHoehe),
+                     Seitengroesse(Form.SeitenBreite, Form.SeitenHoehe));
+        JahresblattDrucken(Ziel, Einstellung, Symbole, Termine, Seiten.Seiten);
         return;
     }
     // The paper at the resolution asked for, rounded to whole pixels.
@@ -112,7 +112,7 @@ void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellun
 
 int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellung,
                               const std::function<void(int32_t, int32_t)>& Fortschritt) {
-    FlugbuchDataTyp& Job = FlugbuchDaten();
+    FlugbuchDataTyp Job;
     FlugbuchVorgabe(Job);
     FlugbuchLaden(Job);
     FlugbuchOptionenAnwenden(Aufruf.Flugbuch, Job);
@@ -131,7 +131,7 @@ int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einste
 
     int32_t Gedruckt = 0;
     const VorschauHakenLeihe Haken({nullptr, [&](int32_t) { Fortschritt(++Gedruckt, Anzahl); }});
-    const PdfZiel Ziel(QText(Aufruf.Datei), QPageLayout::Portrait);
-    FlugbuchDrucken(Job, 1, Anzahl);
+    PdfZiel Ziel(QText(Aufruf.Datei), QPageLayout::Portrait);
+    FlugbuchDrucken(Ziel, Job, 1, Anzahl);
     return Anzahl;
 }

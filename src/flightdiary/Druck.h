@@ -64,9 +64,10 @@ struct FlugbuchDataTyp {
                                         // AstroGenau, set by whoever builds the page list; not stored)
 };
 
-// The setup dialog's job, which it hands to the preview (and the export to its
-// print); sets the airfield coordinates from Gelaende first. The page list, the
-// drawing and the print take the job they work on from their caller.
+// The program's job: the program's windows hand it to the setup dialog and the
+// preview when they are made (the export has a job of its own); sets the
+// airfield coordinates from Gelaende first. The page list, the drawing and the
+// print take the job they work on from their caller.
 FlugbuchDataTyp& FlugbuchDaten();
 // Every field its default, the page list empty.
 void             FlugbuchVorgabe(FlugbuchDataTyp& Job);
@@ -78,7 +79,8 @@ std::string      GelaendeName(const std::string& Gelaende);
 
 // ---- Page list ------------------------------------------------------------
 
-// Rebuilds the list from the job's range; AktSeite is left alone. A range the
+// Rebuilds the list from the job's range, with the coordinates of the airfield
+// named in Gelaende; AktSeite is left alone. A range the
 // walk cannot finish (months outside 1..12, the from-month after the to-month,
 // a counter range ending at day 0) gives an empty list.
 void             SeitenErstellen(FlugbuchDataTyp& Job);

@@ -127,6 +127,8 @@ SeiteTyp SeiteErzeugen(const FlugbuchDataTyp& Job, const DatumTyp& Datum, int32_
 
 void SeitenErstellen(FlugbuchDataTyp& Job) {
     SeitenFreigeben(Job);
+    // The sun times are those of the airfield named now, whoever changed the name.
+    GelaendeKoordinatenSetzen(Job);
     const int32_t Jahr = Job.DatumVon.Jahr;
     const int32_t VonMonat = Job.DatumVon.Monat, BisMonat = Job.DatumBis.Monat;
     const int32_t VonTag = Job.DatumVon.Tag, BisTag = Job.DatumBis.Tag;

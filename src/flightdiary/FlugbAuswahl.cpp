@@ -75,7 +75,8 @@ bool ImBereich(const char* Schluessel, int32_t Wert) {
 
 }  // namespace
 
-TFlugbuchSetupForm::TFlugbuchSetupForm(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+TFlugbuchSetupForm::TFlugbuchSetupForm(FlugbuchDataTyp& Job, QWidget* Parent)
+    : QWidget(Parent, Qt::Window), Auftrag(Job) {
     setWindowTitle(QStringLiteral("Flugbuch drucken"));
 
     auto* Haupt = new QVBoxLayout(this);
@@ -302,10 +303,10 @@ void TFlugbuchSetupForm::keyPressEvent(QKeyEvent* Event) {
     }
 }
 
-void TFlugbuchSetupForm::FormCreate() { FlugbuchVorgabe(FlugbuchDaten()); }
+void TFlugbuchSetupForm::FormCreate() { FlugbuchVorgabe(Auftrag); }
 
 void TFlugbuchSetupForm::FormShow() {
-    FlugbuchDataTyp& Job = FlugbuchDaten();
+    FlugbuchDataTyp& Job = Auftrag;
     Job.AktSeite = 1;
     FlugbuchLaden(Job);
     GelesenMerken(Job);
@@ -401,7 +402,7 @@ void TFlugbuchSetupForm::DruckButtonClick() {
         return;
     }
     if (!ZeitbereichPruefen()) return;
-    FlugbuchDataTyp& Job = FlugbuchDaten();
+    FlugbuchDataTyp& Job = Auftrag;
     Job.Gelaende = RozuviviRadioButton->isChecked() ? "ROZUVIVI" : "VIVUZEZADAVA";
     Job.Rueckwaerts = !VorwaertsRadioButton->isChecked();
     const uint16_t Jahr = checked_cast<uint16_t>(CnvStrToInt(Text(JahrEdit)));
@@ -441,7 +442,7 @@ void TFlugbuchSetupForm::DruckButtonClick() {
 
 void TFlugbuchSetupForm::AbbruchButtonClick() { hide(); }
 
-void TFlugbuchSetupForm::FormDestroy() { SeitenFreigeben(FlugbuchDaten()); }
+void TFlugbuchSetupForm::FormDestroy() { SeitenFreigeben(Auftrag); }
 
 void TFlugbuchSetupForm::GelesenMerken(const FlugbuchDataTyp& Job) {
     Gelesen = Job;

@@ -19,8 +19,11 @@ class QShowEvent;
 class TFlugbuchSetupForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TFlugbuchSetupForm(QWidget* Parent = nullptr);
+    // Fills, stores and hands on Auftrag (the program's windows hand it the program's job).
+    explicit TFlugbuchSetupForm(FlugbuchDataTyp& Auftrag, QWidget* Parent = nullptr);
     ~TFlugbuchSetupForm() override;
+
+    FlugbuchDataTyp& Auftrag;
 
     QFrame*       SetupPanel;
     QGroupBox*    FluggelaendeGroupBox;

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cctype>
 
-void FlugbuchDrucken(FlugbuchDataTyp& Job, int32_t Von, int32_t Bis) {
+void FlugbuchDrucken(Druckziel& Ziel, FlugbuchDataTyp& Job, int32_t Von, int32_t Bis) {
     Von = std::max<int32_t>(Von, 1);
     Bis = std::min(Bis, SeitenAnzahl(Job));
     if (Von > Bis) return;
@@ -17,13 +17,14 @@ void FlugbuchDrucken(FlugbuchDataTyp& Job, int32_t Von, int32_t Bis) {
         const int32_t Seite;
         ~SeiteZurueck() { Job.AktSeite = Seite; }
     } Gezeigt{Job, Job.AktSeite};
-    DokumentDrucken(FlugbuchDruckTitel, [&] {
-        for (int32_t i = Von; i <= Bis; ++i) {
-            if (i != Von) DruckNeueSeite();
-            SeiteGehe(Job, i);
-            BlattZeichnen(DruckerLeinwand(), Job, DruckerSeitenHoehe());
-        }
-    });
+    Druckdokument Dokument(Ziel);
+    Dokument.DruckBeginnen(FlugbuchDruckTitel);
+    for (int32_t i = Von; i <= Bis; ++i) {
+        if (i != Von) Dokument.NeueSeite();
+        SeiteGehe(Job, i);
+        BlattZeichnen(Dokument.Leinwand(), Job, Dokument.SeitenHoehe());
+    }
+    Dokument.DruckBeenden();
 }
 
 std::string FlugbuchDateiname(const FlugbuchDataTyp& Job) {

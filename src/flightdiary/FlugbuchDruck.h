@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+class Druckziel;
 struct FlugbuchDataTyp;
 
 // The name of the file a print to a file proposes: "Flugtagebuch-Rozuvivi-2024.pdf"
@@ -13,9 +14,8 @@ std::string FlugbuchDateiname(const FlugbuchDataTyp& Job);
 // The job title of the print.
 inline constexpr const char* FlugbuchDruckTitel = "Flugtagebuch";
 
-// Prints sheets Von to Bis of Job's page list to the printer document's
-// target (Drucker(), or the export's file) as the document "Flugtagebuch", one
-// page per sheet, sheet Von on the first page. Numbers outside the list are
+// Prints sheets Von to Bis of Job's page list as the document "Flugtagebuch" on
+// Ziel (the printer, or a PDF file), one page per sheet, sheet Von on the first page. Numbers outside the list are
 // brought into it; an empty list prints nothing. The current sheet is the same
 // afterwards, also when the print fails: printing does not page.
-void FlugbuchDrucken(FlugbuchDataTyp& Job, int32_t Von, int32_t Bis);
+void FlugbuchDrucken(Druckziel& Ziel, FlugbuchDataTyp& Job, int32_t Von, int32_t Bis);

@@ -79,7 +79,7 @@ void TVorschauBild::paintEvent(QPaintEvent* Event) {
     p.drawImage(Ziel, Bild, QRectF(Ziel.topLeft() * Dichte, Ziel.size() * Dichte));
 }
 
-TPreviewForm::TPreviewForm(QWidget* Parent, FlugbuchDataTyp& Job) : QWidget(Parent, Qt::Window), Auftrag(Job) {
+TPreviewForm::TPreviewForm(FlugbuchDataTyp& Job, QWidget* Parent) : QWidget(Parent, Qt::Window), Auftrag(Job) {
     setWindowTitle(QStringLiteral("Ausdruck von Modellspeicherdaten"));
     auto* Haupt = new QVBoxLayout(this);
     Haupt->setContentsMargins(0, 0, 0, 0);
@@ -265,8 +265,8 @@ void TPreviewForm::PdfButtonClick() {
     if (n == 0) return;
     const QString Datei = PdfDateiFragen(this, QText(FlugbuchDateiname(Auftrag)));
     if (Datei.isEmpty()) return;
-    const PdfZiel Ziel(Datei, QPageLayout::Portrait);
-    SeitenDrucken(1, n);
+    PdfZiel Ziel(Datei, QPageLayout::Portrait);
+    SeitenDrucken(Ziel, 1, n);
 }
 
 void TPreviewForm::DruckButtonClick() {
@@ -299,17 +299,17 @@ void TPreviewForm::DruckButtonClick() {
     DruckDialog->setOptions(Optionen);
     p.setPrintRange(QPrinter::AllPages);
     p.setFromTo(0, 0);
-    if (Angenommen) SeitenDrucken(Von, Bis);
+    if (Angenommen) SeitenDrucken(Druckerziel(), Von, Bis);
 }
 
-void TPreviewForm::SeitenDrucken(int32_t Von, int32_t Bis) {
+void TPreviewForm::SeitenDrucken(Druckziel& Ziel, int32_t Von, int32_t Bis) {
     // The status bar follows the sheets being drawn; afterwards, also when the
     // print fails, it names the sheet on view again.
     struct StatusZurueck {
         TPreviewForm& Form;
         ~StatusZurueck() { Form.SeiteAnzeigen(Form.Auftrag.AktSeite); }
     } Zurueck{*this};
-    FlugbuchDrucken(Auftrag, Von, Bis);
+    FlugbuchDrucken(Ziel, Auftrag, Von, Bis);
 }
 
 void TPreviewForm::AlleButtonClick() { VorschauErneuern(); }

@@ -40,8 +40,8 @@ private:
 class TPreviewForm : public QWidget {
     Q_OBJECT
 public:
-    // Shows and prints Auftrag: the setup dialog's job unless another is given.
-    explicit TPreviewForm(QWidget* Parent = nullptr, FlugbuchDataTyp& Auftrag = FlugbuchDaten());
+    // Shows and prints Auftrag (the program's windows hand it the setup dialog's job).
+    explicit TPreviewForm(FlugbuchDataTyp& Auftrag, QWidget* Parent = nullptr);
     ~TPreviewForm() override;
 
     FlugbuchDataTyp& Auftrag;
@@ -97,8 +97,8 @@ private:
     void BildAnordnen();
     void SeiteAnzeigen(int32_t Nummer);
     void SeiteGehen(int32_t Nummer);
-    // Sheets Von to Bis to the printer document's target; the sheet on view stays.
-    void SeitenDrucken(int32_t Von, int32_t Bis);
+    // Sheets Von to Bis as one document on Ziel; the sheet on view stays.
+    void SeitenDrucken(Druckziel& Ziel, int32_t Von, int32_t Bis);
     // The number of sheets, or 0 after saying that there is nothing to print.
     int32_t DruckbareSeiten();
 };

@@ -10,113 +10,65 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <stdexcept>
 #include <utility>
 
-namespace {
+Druckdokument::Druckdokument(Druckziel& Ziel) : Ziel(Ziel), Painter(std::make_unique<QPainter>()) {}
 
-struct Dokument {
-    QPainter Painter;
-    std::unique_ptr<QtCanvas> Leinwand;
-    bool Abgebrochen = false;
-    QPagedPaintDevice* Eigenes = nullptr;  // the device the target chose for this document
-};
-
-Dokument& Offen() {
-    static Dokument d;
-    return d;
+Druckdokument::~Druckdokument() {
+    if (!Offen) return;
+    try {
+        Aufgeben();
+    } catch (...) {
+    }
 }
 
-Druckziel* DerDrucker = nullptr;
-Druckziel* DieDatei = nullptr;
+QPagedPaintDevice& Druckdokument::Geraet() { return Eigenes ? *Eigenes : Ziel.Geraet(); }
 
-Druckziel* Ziel() { return DieDatei ? DieDatei : DerDrucker; }
-
-Druckziel& ZielDa() {
-    if (!Ziel()) throw std::runtime_error("Der Drucker konnte nicht geöffnet werden.");
-    return *Ziel();
-}
-
-QPagedPaintDevice& Geraet() { return Offen().Eigenes ? *Offen().Eigenes : ZielDa().Geraet(); }
-
-// Drops the open document and closes it.
-void Aufgeben() {
+void Druckdokument::Aufgeben() {
     DruckAbbrechen();
     DruckBeenden();
 }
 
-}  // namespace
-
-void DruckerAnmelden(Druckziel& Drucker) { DerDrucker = &Drucker; }
-
-Druckziel* DateizielSetzen(Druckziel* Neu) {
-    // A document still open belongs to the target that goes; it was left open by
-    // an error, so it is given up.
-    if (Offen().Leinwand) {
+void Druckdokument::DruckBeginnen(const std::string& Titel) {
+    if (Offen) DruckBeenden();
+    Abgebrochen = false;
+    QPagedPaintDevice& g = Ziel.Oeffnen(Titel);
+    if (!Painter->begin(&g)) {
         try {
-            Aufgeben();
+            Ziel.Versagt();
         } catch (...) {
-        }
-    }
-    return std::exchange(DieDatei, Neu);
-}
-
-void DruckBeginnen(const std::string& Titel) {
-    Dokument& d = Offen();
-    if (d.Leinwand) DruckBeenden();
-    Druckziel& z = ZielDa();
-    d.Abgebrochen = false;
-    QPagedPaintDevice& g = z.Oeffnen(Titel);
-    if (!d.Painter.begin(&g)) {
-        try {
-            z.Versagt();
-        } catch (...) {
-            z.Schliessen(true);
+            Ziel.Schliessen(true);
             throw;
         }
-        z.Schliessen(true);
+        Ziel.Schliessen(true);
         throw std::runtime_error("Der Drucker konnte nicht geöffnet werden.");
     }
-    d.Eigenes = &g;
-    d.Leinwand = std::make_unique<QtCanvas>(d.Painter);
+    Eigenes = &g;
+    Offen = std::make_unique<QtCanvas>(*Painter);
 }
 
-void DruckBeenden() {
-    Dokument& d = Offen();
-    d.Leinwand.reset();
-    if (d.Painter.isActive()) d.Painter.end();
-    d.Eigenes = nullptr;
-    const bool Abgebrochen = std::exchange(d.Abgebrochen, false);
-    if (Ziel()) Ziel()->Schliessen(Abgebrochen);
+void Druckdokument::DruckBeenden() {
+    Offen.reset();
+    if (Painter->isActive()) Painter->end();
+    Eigenes = nullptr;
+    Ziel.Schliessen(std::exchange(Abgebrochen, false));
 }
 
-void DokumentDrucken(const std::string& Titel, const std::function<void()>& Seiten) {
-    DruckBeginnen(Titel);
-    try {
-        Seiten();
-    } catch (...) {
-        Aufgeben();
-        throw;
-    }
-    DruckBeenden();
+void Druckdokument::DruckAbbrechen() {
+    Abgebrochen = true;
+    Ziel.Abbrechen();
 }
 
-void DruckAbbrechen() {
-    Offen().Abgebrochen = true;
-    if (Ziel()) Ziel()->Abbrechen();
+Canvas& Druckdokument::Leinwand() {
+    if (!Offen) throw std::logic_error("no printer document is open");
+    return *Offen;
 }
 
-Canvas& DruckerLeinwand() {
-    Dokument& d = Offen();
-    if (!d.Leinwand) throw std::logic_error("no printer document is open");
-    return *d.Leinwand;
-}
+int32_t Druckdokument::SeitenBreite() { return Geraet().width(); }
+int32_t Druckdokument::SeitenHoehe() { return Geraet().height(); }
 
-int32_t DruckerSeitenBreite() { return Geraet().width(); }
-int32_t DruckerSeitenHoehe() { return Geraet().height(); }
-
-DruckEinzugTyp DruckerEinzug(double Zentimeter) {
+DruckEinzugTyp Druckdokument::Einzug(double Zentimeter) {
     QPagedPaintDevice& g = Geraet();
     const int Aufloesung = g.logicalDpiX();
     const QPageLayout Lage = g.pageLayout();
@@ -128,18 +80,17 @@ DruckEinzugTyp DruckerEinzug(double Zentimeter) {
             std::max(0, Rand - (Papier.right() - Druck.right())), std::max(0, Rand - (Papier.bottom() - Druck.bottom()))};
 }
 
-void DruckerVerschieben(int32_t X, int32_t Y) {
-    Dokument& d = Offen();
-    if (!d.Painter.isActive()) throw std::logic_error("no printer document is open");
-    d.Painter.setTransform(QTransform::fromTranslate(X, Y));
+void Druckdokument::Verschieben(int32_t X, int32_t Y) {
+    if (!Painter->isActive()) throw std::logic_error("no printer document is open");
+    Painter->setTransform(QTransform::fromTranslate(X, Y));
 }
 
-void DruckNeueSeite() {
-    if (Offen().Painter.isActive()) Offen().Painter.resetTransform();
+void Druckdokument::NeueSeite() {
+    if (Painter->isActive()) Painter->resetTransform();
     if (!Geraet().newPage()) {
-        ZielDa().Versagt();
+        Ziel.Versagt();
         throw std::runtime_error("Der Drucker konnte keine neue Seite beginnen.");
     }
 }
 
-int32_t DruckerDpi() { return Geraet().logicalDpiX(); }
+int32_t Druckdokument::Dpi() { return Geraet().logicalDpiX(); }

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The printer document: one document at a time on a paged device, drawn through
-// a Canvas. It goes to the program's printer (Drucker() registers it when first
-// used), or while a PDF file target of the program's own lives (PdfZiel,
-// platform/PdfDatei.h), to that file. No widgets here.
+// The printer document: a document on a paged device, drawn through a Canvas,
+// on the target its caller names: the program's printer (Druckerziel(),
+// platform/Drucker.h) or a PDF file (PdfZiel, platform/PdfDatei.h). No widgets
+// here.
 #include "platform/Canvas.h"
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
 
 class QPagedPaintDevice;
+class QPainter;
 
 // Where a document goes.
 class Druckziel {
@@ -36,32 +37,6 @@ public:
     virtual void Versagt() = 0;
 };
 
-// The program's printer: the target while no file target is set.
-void    DruckerAnmelden(Druckziel& Drucker);
-// Sets the file target that goes before the printer (nullptr: none) and returns
-// the one it replaces. A document still open is given up first.
-Druckziel* DateizielSetzen(Druckziel* Ziel);
-
-// Sets the job title and opens a document on the target; the canvas draws text
-// with the top-left corner of its cells at the given point. A target that cannot
-// be opened (or none) raises std::runtime_error (shown by the top-level error
-// handler).
-void    DruckBeginnen(const std::string& Titel);
-// Closes the document, which sends the job to the printer (or writes the file;
-// one that cannot be written raises EDateifehler, platform/Zwischendatei.h).
-void    DruckBeenden();
-// Drops the document being made (before DruckBeenden), where the target can.
-void    DruckAbbrechen();
-// One whole document: Seiten draws it between DruckBeginnen and DruckBeenden.
-// When Seiten raises, the document is dropped, so that nothing half-made is
-// printed, and the error goes on.
-void    DokumentDrucken(const std::string& Titel, const std::function<void()>& Seiten);
-// The canvas of the open document, in device pixels of the printable area.
-Canvas& DruckerLeinwand();
-// Width and height of the target's printable area in device pixels.
-int32_t DruckerSeitenBreite();
-int32_t DruckerSeitenHoehe();
-
 // How far every side of a printed sheet keeps from the paper's edge, in
 // centimetres: what printers commonly cannot print on, kept in a PDF too.
 inline constexpr double PapierrandZentimeter = 0.4;
@@ -70,14 +45,55 @@ inline constexpr double PapierrandZentimeter = 0.4;
 // device's own margin is as wide. Counted in whole pixels of 300 dpi, the
 // coarsest raster a page is printed or looked at with, and one more for the
 // smoothing of a line's edge, so that no pixel of that raster within the
-// distance is touched.
+// distance is touched (Druckdokument::Einzug).
 struct DruckEinzugTyp {
     int32_t Links = 0, Oben = 0, Rechts = 0, Unten = 0;
 };
-DruckEinzugTyp DruckerEinzug(double Zentimeter);
-// Moves what is drawn next on the open document's current page by (X, Y)
-// device pixels; a new page starts unmoved.
-void    DruckerVerschieben(int32_t X, int32_t Y);
-void    DruckNeueSeite();
-// The target's resolution in device pixels per inch.
-int32_t DruckerDpi();
+
+// One document on a target. Made on the target, it measures the target's
+// device; DruckBeginnen opens the document, DruckBeenden sends it. A document
+// still open when this goes (a drawing raised) is dropped, so that nothing
+// half-made is printed.
+class Druckdokument {
+public:
+    explicit Druckdokument(Druckziel& Ziel);
+    ~Druckdokument();
+    Druckdokument(const Druckdokument&) = delete;
+    Druckdokument& operator=(const Druckdokument&) = delete;
+
+    // Sets the job title and opens the document on the target; the canvas draws
+    // text with the top-left corner of its cells at the given point. A target
+    // that cannot be opened raises std::runtime_error (shown by the top-level
+    // error handler).
+    void    DruckBeginnen(const std::string& Titel);
+    // Closes the document, which sends the job to the printer (or writes the
+    // file; one that cannot be written raises EDateifehler,
+    // platform/Zwischendatei.h).
+    void    DruckBeenden();
+    // Drops the document being made (before DruckBeenden), where the target can.
+    void    DruckAbbrechen();
+    // The canvas of the open document, in device pixels of the printable area.
+    Canvas& Leinwand();
+    // Width and height of the printable area in device pixels.
+    int32_t SeitenBreite();
+    int32_t SeitenHoehe();
+    // The resolution in device pixels per inch.
+    int32_t Dpi();
+    // How far a drawing must stay inside each side of the printable area to
+    // keep Zentimeter from the paper's edge.
+    DruckEinzugTyp Einzug(double Zentimeter);
+    // Moves what is drawn next on the current page by (X, Y) device pixels; a
+    // new page starts unmoved.
+    void    Verschieben(int32_t X, int32_t Y);
+    void    NeueSeite();
+
+private:
+    QPagedPaintDevice& Geraet();
+    void Aufgeben();
+
+    Druckziel& Ziel;
+    std::unique_ptr<QPainter> Painter;
+    std::unique_ptr<Canvas> Offen;
+    QPagedPaintDevice* Eigenes = nullptr;  // the device the target chose for this document
+    bool Abgebrochen = false;
+};

@@ -8,11 +8,9 @@
 
 namespace {
 
-// The printer as the documents' target. A document printed to a file goes to
-// a PDF file of its own, set up as the printer is.
 class DruckerZiel : public Druckziel {
 public:
-    DruckerZiel() : Drucker(QPrinter::HighResolution) { DruckerAnmelden(*this); }
+    DruckerZiel() : Drucker(QPrinter::HighResolution) {}
 
     QPagedPaintDevice& Geraet() override { return Drucker; }
 
@@ -48,9 +46,13 @@ private:
     std::unique_ptr<PdfDatei> Pdf;
 };
 
+DruckerZiel& DasZiel() {
+    static DruckerZiel Ziel;
+    return Ziel;
+}
+
 }  // namespace
 
-QPrinter& Drucker() {
-    static DruckerZiel Ziel;
-    return Ziel.Drucker;
-}
+QPrinter& Drucker() { return DasZiel().Drucker; }
+
+Druckziel& Druckerziel() { return DasZiel(); }

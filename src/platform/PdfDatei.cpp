@@ -6,13 +6,10 @@
 #include <QPageSize>
 
 PdfZiel::PdfZiel(const QString& Datei, QPageLayout::Orientation Lage, const QPageSize& Groesse)
-    : Pdf(Datei), Vorher(nullptr) {
+    : Pdf(Datei) {
     Pdf.Schreiber().setPageSize(Groesse);
     Pdf.Schreiber().setPageOrientation(Lage);
-    Vorher = DateizielSetzen(this);
 }
-
-PdfZiel::~PdfZiel() { DateizielSetzen(Vorher); }
 
 QPagedPaintDevice& PdfZiel::Geraet() { return Pdf.Schreiber(); }
 

@@ -31,14 +31,12 @@ private:
     QPdfWriter Pdf;
 };
 
-// One document as a PDF file of pages of one size (A4 unless given): the
-// printer document's target while this lives, so that the print code draws on
-// it as on the printer.
+// A PDF file of pages of one size (A4 unless given) as a document's target, so
+// that the print code draws on it as on the printer.
 class PdfZiel : public Druckziel {
 public:
     // Raises EDateifehler when the file cannot be written at all.
     PdfZiel(const QString& Datei, QPageLayout::Orientation Lage, const QPageSize& Groesse = QPageSize(QPageSize::A4));
-    ~PdfZiel() override;
 
     QPagedPaintDevice& Geraet() override;
     QPagedPaintDevice& Oeffnen(const std::string& Titel) override;
@@ -48,5 +46,4 @@ public:
 
 private:
     PdfDatei Pdf;
-    Druckziel* Vorher;
 };

@@ -61,7 +61,7 @@ void TMainForm::MainMenuDruckenClick() {
         }
         Seiten = s.Seiten;
     }
-    JahresblattDrucken(AktuelleEinstellung, MondBilder, Termine, Seiten);
+    JahresblattDrucken(Druckerziel(), AktuelleEinstellung, MondBilder, Termine, Seiten);
 }
 
 void TMainForm::MainMenuAlsPdfClick() {
@@ -73,9 +73,9 @@ void TMainForm::MainMenuAlsPdfClick() {
     }
     const QString Datei = PdfDateiFragen(this, QString("Jahrbogen-%1.pdf").arg(AktuelleEinstellung.Jahr));
     if (Datei.isEmpty()) return;
-    const PdfZiel Ziel(Datei, Seitenlage(Form.SeitenBreite, Form.SeitenHoehe),
-                       Seitengroesse(Form.SeitenBreite, Form.SeitenHoehe));
-    JahresblattDrucken(AktuelleEinstellung, MondBilder, Termine, Seiten.Seiten);
+    PdfZiel Ziel(Datei, Seitenlage(Form.SeitenBreite, Form.SeitenHoehe),
+                 Seitengroesse(Form.SeitenBreite, Form.SeitenHoehe));
+    JahresblattDrucken(Ziel, AktuelleEinstellung, MondBilder, Termine, Seiten.Seiten);
 }
 
 void TMainForm::MainMenuPosterClick() {
@@ -98,8 +98,9 @@ void TMainForm::MainMenuPosterClick() {
             const QString Datei =
                 PdfDateiFragen(this, QString("Jahrbogen-%1-Poster.pdf").arg(AktuelleEinstellung.Jahr));
             if (Datei.isEmpty()) return;
-            const PdfZiel Ziel(Datei, Seitenlage(Breite, Hoehe), Seitengroesse(Breite, Hoehe));
-            PosterDrucken(AktuelleEinstellung, MondBilder, Termine, Seiten.Seiten, PosterName(AktuelleEinstellung, Kachel));
+            PdfZiel Ziel(Datei, Seitenlage(Breite, Hoehe), Seitengroesse(Breite, Hoehe));
+            PosterDrucken(Ziel, AktuelleEinstellung, MondBilder, Termine, Seiten.Seiten,
+                          PosterName(AktuelleEinstellung, Kachel));
         }))
         return;
     const PapierZurueck Zurueck(true);
@@ -107,7 +108,8 @@ void TMainForm::MainMenuPosterClick() {
     Drucker().setPageOrientation(Seitenlage(Breite, Hoehe));
     DruckdateiVorschlagen(*PrintDialog, QString("Jahrbogen-%1-Poster.pdf").arg(AktuelleEinstellung.Jahr));
     if (PrintDialog->exec() != QDialog::Accepted) return;
-    PosterDrucken(AktuelleEinstellung, MondBilder, Termine, Seiten.Seiten, PosterName(AktuelleEinstellung, Kachel));
+    PosterDrucken(Druckerziel(), AktuelleEinstellung, MondBilder, Termine, Seiten.Seiten,
+                  PosterName(AktuelleEinstellung, Kachel));
 }
 
 void TMainForm::MainMenuSichernClick() { BitmapSchreiben(MainImage->Bild(), "Jahrbogen.bmp"); }

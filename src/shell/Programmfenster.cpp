@@ -12,9 +12,9 @@ ProgrammFensterTyp::ProgrammFensterTyp() {
     // Above the main window, but its own window: shown and hidden, never modal.
     Einstell = std::make_unique<TEinstellForm>(Haupt.get());
     EinstellForm = Einstell.get();
-    FlugbuchSetup = std::make_unique<TFlugbuchSetupForm>(Haupt.get());
+    FlugbuchSetup = std::make_unique<TFlugbuchSetupForm>(FlugbuchDaten(), Haupt.get());
     FlugbuchSetupForm = FlugbuchSetup.get();
-    Vorschau = std::make_unique<TPreviewForm>(Haupt.get());
+    Vorschau = std::make_unique<TPreviewForm>(FlugbuchDaten(), Haupt.get());
     PreviewForm = Vorschau.get();
     Vorschau->DruckDialog = Haupt->PrintDialog;
     Season = std::make_unique<TSeasonForm>();

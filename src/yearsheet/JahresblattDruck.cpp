@@ -18,73 +18,76 @@
 #include <algorithm>
 #include <stdexcept>
 
-void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole,
+void JahresblattDrucken(Druckziel& Ziel, const EinstellTyp& Einstellung, const MondSymbole& Symbole,
                         const std::vector<TerminSpanneTyp>& Termine, const std::vector<BlattGitterTyp>& Seiten) {
-    DokumentDrucken("Jahrbogen" + BlattJahreText(Einstellung.Jahr, Seiten), [&] {
-        // From the printable area's corner, less a strip of 40 device pixels at
-        // the right and 10 at the bottom; moved in where the device's margin
-        // leaves less than the paper's edge that every side keeps.
-        const DruckEinzugTyp Einzug = DruckerEinzug(PapierrandZentimeter);
-        const int32_t Breite = checked_sub(checked_sub(DruckerSeitenBreite(), Einzug.Links), std::max(40, Einzug.Rechts));
-        const int32_t Hoehe = checked_sub(checked_sub(DruckerSeitenHoehe(), Einzug.Oben), std::max(10, Einzug.Unten));
-        for (std::size_t i = 0; i < Seiten.size(); ++i) {
-            if (i > 0) DruckNeueSeite();
-            DruckerVerschieben(Einzug.Links, Einzug.Oben);
-            JahresblattZeichnen(DruckerLeinwand(), Breite, Hoehe, Einstellung, Symbole, Termine, Seiten[i]);
-        }
-    });
+    Druckdokument Dokument(Ziel);
+    Dokument.DruckBeginnen("Jahrbogen" + BlattJahreText(Einstellung.Jahr, Seiten));
+    // From the printable area's corner, less a strip of 40 device pixels at the
+    // right and 10 at the bottom; moved in where the device's margin leaves less
+    // than the paper's edge that every side keeps.
+    const DruckEinzugTyp Einzug = Dokument.Einzug(PapierrandZentimeter);
+    const int32_t Breite = checked_sub(checked_sub(Dokument.SeitenBreite(), Einzug.Links), std::max(40, Einzug.Rechts));
+    const int32_t Hoehe = checked_sub(checked_sub(Dokument.SeitenHoehe(), Einzug.Oben), std::max(10, Einzug.Unten));
+    for (std::size_t i = 0; i < Seiten.size(); ++i) {
+        if (i > 0) Dokument.NeueSeite();
+        Dokument.Verschieben(Einzug.Links, Einzug.Oben);
+        JahresblattZeichnen(Dokument.Leinwand(), Breite, Hoehe, Einstellung, Symbole, Termine, Seiten[i]);
+    }
+    Dokument.DruckBeenden();
 }
 
-void PosterDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole, const std::vector<TerminSpanneTyp>& Termine,
-                   const std::vector<BlattGitterTyp>& Seiten, const std::string& Name) {
-    DokumentDrucken("Jahrbogen" + BlattJahreText(Einstellung.Jahr, Seiten), [&] {
-        const int32_t Dpi = DruckerDpi();
-        const auto Pixel = [Dpi](int32_t Zehntelmm) { return static_cast<int32_t>(int64_t{Zehntelmm} * Dpi / 254); };
-        // The page's part of the poster, and below it a line for its name.
-        const int32_t Fuss = Pixel(60);
-        const int32_t Breite = DruckerSeitenBreite(), Hoehe = checked_sub(DruckerSeitenHoehe(), Fuss);
-        const int32_t Ueber = Pixel(PosterUeberlappung), Marke = Pixel(50);
-        bool Erste = true;
-        for (std::size_t n = 0; n < Seiten.size(); ++n) {
-            const BlattGitterTyp& Gitter = Seiten[n];
-            const int32_t PosterBreite = Pixel(Gitter.SeitenBreite), PosterHoehe = Pixel(Gitter.SeitenHoehe);
-            const KachelnTyp Plan = Kacheln(PosterBreite, PosterHoehe, Breite, Hoehe, Ueber);
-            if (Plan.Seiten.size() < 2) throw std::runtime_error("das Poster passt auf eine Seite; dafür genügt Drucken");
-            const KalendermodellTyp Modell = Kalendermodell(BlattAnfrage(Einstellung, Gitter), Termine);
-            for (const KachelTyp& k : Plan.Seiten) {
-                if (!Erste) DruckNeueSeite();
-                Erste = false;
-                Canvas& c = DruckerLeinwand();
-                {
-                    Ausschnittleinwand Teil(c, k.Links, k.Oben, Breite, Hoehe);
-                    JahresblattZeichnenAusModell(Teil, PosterBreite, PosterHoehe, Einstellung, Symbole, Modell, Gitter);
-                }
-                // Cut along the left and top edge after the first column and
-                // row; the next page's edge is laid on the inner marks.
-                c.SetPenColor(FarbeSchwarz);
-                c.SetPenWidth(c.ThinnestLine());
-                const auto Senkrecht = [&](int32_t x) {
-                    c.Line(x, 0, x, Marke);
-                    c.Line(x, Hoehe - Marke, x, Hoehe);
-                };
-                const auto Waagrecht = [&](int32_t y) {
-                    c.Line(0, y, Marke, y);
-                    c.Line(Breite - Marke, y, Breite, y);
-                };
-                if (k.Spalte > 0) Senkrecht(0);
-                if (k.Spalte + 1 < Plan.Spalten) Senkrecht(Breite - Ueber);
-                if (k.Zeile > 0) Waagrecht(0);
-                if (k.Zeile + 1 < Plan.Zeilen) Waagrecht(Hoehe - Ueber);
-                c.SetFont("Arial", Pixel(35), false);
-                c.SetBrushColor(FarbeWeiss);
-                const std::string Seite = Seiten.size() > 1 ? "Seite " + CnvIntToStr(static_cast<int32_t>(n + 1)) + ", " : "";
-                c.TextOut(0, checked_add(Hoehe, Pixel(15)),
-                          Name + ": " + Seite + "Zeile " + CnvIntToStr(k.Zeile + 1) + ", Spalte " + CnvIntToStr(k.Spalte + 1) +
-                              " von " + CnvIntToStr(Plan.Zeilen) + " × " + CnvIntToStr(Plan.Spalten) +
-                              (k.Spalte > 0 || k.Zeile > 0 ? "; am Rand schneiden, auf die Nachbarn kleben" : ""));
+void PosterDrucken(Druckziel& Ziel, const EinstellTyp& Einstellung, const MondSymbole& Symbole,
+                   const std::vector<TerminSpanneTyp>& Termine, const std::vector<BlattGitterTyp>& Seiten,
+                   const std::string& Name) {
+    Druckdokument Dokument(Ziel);
+    Dokument.DruckBeginnen("Jahrbogen" + BlattJahreText(Einstellung.Jahr, Seiten));
+    const int32_t Dpi = Dokument.Dpi();
+    const auto Pixel = [Dpi](int32_t Zehntelmm) { return static_cast<int32_t>(int64_t{Zehntelmm} * Dpi / 254); };
+    // The page's part of the poster, and below it a line for its name.
+    const int32_t Fuss = Pixel(60);
+    const int32_t Breite = Dokument.SeitenBreite(), Hoehe = checked_sub(Dokument.SeitenHoehe(), Fuss);
+    const int32_t Ueber = Pixel(PosterUeberlappung), Marke = Pixel(50);
+    bool Erste = true;
+    for (std::size_t n = 0; n < Seiten.size(); ++n) {
+        const BlattGitterTyp& Gitter = Seiten[n];
+        const int32_t PosterBreite = Pixel(Gitter.SeitenBreite), PosterHoehe = Pixel(Gitter.SeitenHoehe);
+        const KachelnTyp Plan = Kacheln(PosterBreite, PosterHoehe, Breite, Hoehe, Ueber);
+        if (Plan.Seiten.size() < 2) throw std::runtime_error("das Poster passt auf eine Seite; dafür genügt Drucken");
+        const KalendermodellTyp Modell = Kalendermodell(BlattAnfrage(Einstellung, Gitter), Termine);
+        for (const KachelTyp& k : Plan.Seiten) {
+            if (!Erste) Dokument.NeueSeite();
+            Erste = false;
+            Canvas& c = Dokument.Leinwand();
+            {
+                Ausschnittleinwand Teil(c, k.Links, k.Oben, Breite, Hoehe);
+                JahresblattZeichnenAusModell(Teil, PosterBreite, PosterHoehe, Einstellung, Symbole, Modell, Gitter);
             }
+            // Cut along the left and top edge after the first column and
+            // row; the next page's edge is laid on the inner marks.
+            c.SetPenColor(FarbeSchwarz);
+            c.SetPenWidth(c.ThinnestLine());
+            const auto Senkrecht = [&](int32_t x) {
+                c.Line(x, 0, x, Marke);
+                c.Line(x, Hoehe - Marke, x, Hoehe);
+            };
+            const auto Waagrecht = [&](int32_t y) {
+                c.Line(0, y, Marke, y);
+                c.Line(Breite - Marke, y, Breite, y);
+            };
+            if (k.Spalte > 0) Senkrecht(0);
+            if (k.Spalte + 1 < Plan.Spalten) Senkrecht(Breite - Ueber);
+            if (k.Zeile > 0) Waagrecht(0);
+            if (k.Zeile + 1 < Plan.Zeilen) Waagrecht(Hoehe - Ueber);
+            c.SetFont("Arial", Pixel(35), false);
+            c.SetBrushColor(FarbeWeiss);
+            const std::string Seite = Seiten.size() > 1 ? "Seite " + CnvIntToStr(static_cast<int32_t>(n + 1)) + ", " : "";
+            c.TextOut(0, checked_add(Hoehe, Pixel(15)),
+                      Name + ": " + Seite + "Zeile " + CnvIntToStr(k.Zeile + 1) + ", Spalte " + CnvIntToStr(k.Spalte + 1) +
+                          " von " + CnvIntToStr(Plan.Zeilen) + " × " + CnvIntToStr(Plan.Spalten) +
+                          (k.Spalte > 0 || k.Zeile > 0 ? "; am Rand schneiden, auf die Nachbarn kleben" : ""));
         }
-    });
+    }
+    Dokument.DruckBeenden();
 }
 
 QPageSize Seitengroesse(int32_t Breite, int32_t Hoehe) {

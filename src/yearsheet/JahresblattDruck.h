@@ -10,31 +10,33 @@
 #include <functional>
 #include <string>
 
+class Druckziel;
 class QImage;
 class QString;
 struct EinstellTyp;
 
-// The year sheet on the printer document's target as it is set up (Drucker()
-// after its dialog has run, or the export's file), a page for each grid of
-// Seiten: drawn at (page width - 40) x (page height - 10) of the printable
-// area from its corner, moved in and made smaller where that would come
-// nearer than PapierrandZentimeter to the paper's edge (DruckerEinzug); job
-// title "Jahrbogen" (with both years when the months reach into the next one),
-// with the own dates Termine. The screen's zoom plays no part.
-void JahresblattDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole,
+// The year sheet as one document on Ziel as it is set up (the printer after its
+// dialog has run, or a PDF file), a page for each grid of Seiten: drawn at
+// (page width - 40) x (page height - 10) of the printable area from its corner,
+// moved in and made smaller where that would come nearer than
+// PapierrandZentimeter to the paper's edge (Druckdokument::Einzug); job title
+// "Jahrbogen" (with both years when the months reach into the next one), with
+// the own dates Termine. The screen's zoom plays no part.
+void JahresblattDrucken(Druckziel& Ziel, const EinstellTyp& Einstellung, const MondSymbole& Symbole,
                         const std::vector<TerminSpanneTyp>& Termine = {},
                         const std::vector<BlattGitterTyp>& Seiten = {BlattGitterTyp{}});
 
 // The sheet of Gitter (one of BlattSeiten's) as a poster of the grid's paper,
-// printed on the pages of the printer document's target (smaller paper): at
-// the target's resolution, each page one tile of Kacheln with 10 mm overlap
+// printed as one document on the pages of Ziel (smaller paper): at the
+// target's resolution, each page one tile of Kacheln with 10 mm overlap
 // to its neighbours, thin cut marks where it is cut (its left and top edge
 // after the first column and row) and where the next one is laid on, and
 // below its part a line naming its row and column. Raises std::runtime_error
 // when the poster fits on one page.
 constexpr int32_t PosterUeberlappung = 100;  // tenths of a millimetre
-void PosterDrucken(const EinstellTyp& Einstellung, const MondSymbole& Symbole, const std::vector<TerminSpanneTyp>& Termine,
-                   const std::vector<BlattGitterTyp>& Seiten, const std::string& Name);
+void PosterDrucken(Druckziel& Ziel, const EinstellTyp& Einstellung, const MondSymbole& Symbole,
+                   const std::vector<TerminSpanneTyp>& Termine, const std::vector<BlattGitterTyp>& Seiten,
+                   const std::string& Name);
 
 // The paper of a page as it lies (tenths of a millimetre), as Qt names it:
 // a standard size where it is one (A4, Letter ...), else a size of its own.

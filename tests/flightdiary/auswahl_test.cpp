@@ -39,7 +39,7 @@ protected:
         FlugbuchTest::SetUp();
         ASSERT_TRUE(Temp.isValid());
         SpeicherLeeren();
-        Form = std::make_unique<TFlugbuchSetupForm>();
+        Form = std::make_unique<TFlugbuchSetupForm>(FlugbuchDaten());
     }
     void TearDown() override {
         Form.reset();
@@ -135,7 +135,7 @@ TEST_F(AuswahlTest, EveryControlHasAMnemonicOfItsOwn) {
 }
 
 TEST_F(AuswahlTest, TheFirstFocusShowsAndEnterPrintsFromAnyField) {
-    TPreviewForm Vorschau;
+    TPreviewForm Vorschau(FlugbuchDaten());
     PreviewForm = &Vorschau;
     Oeffnen();
     QApplication::setActiveWindow(Form.get());
@@ -555,7 +555,7 @@ TEST_F(AuswahlTest, RadioButtonsExcludeEachOtherWithinTheirGroup) {
 }
 
 TEST_F(AuswahlTest, PrintShowsThePreviewAndDestroyingReleasesThePages) {
-    TPreviewForm Vorschau;
+    TPreviewForm Vorschau(FlugbuchDaten());
     PreviewForm = &Vorschau;
     Oeffnen();
     Form->DruckButtonClick();

@@ -33,7 +33,7 @@ TEST_F(DruckInDatei, AFlightDiaryTheSystemDoesNotTakeWholeIsReportedAndTheEarlie
     ASSERT_TRUE(TestDateiSchreiben(Datei, "alt"));
     Drucker().setOutputFormat(QPrinter::PdfFormat);
     Drucker().setOutputFileName(Datei);
-    TPreviewForm Vorschau;
+    TPreviewForm Vorschau(FlugbuchDaten());
     QPrintDialog Dialog(&Drucker());
     Vorschau.DruckDialog = &Dialog;
     Bereich(1, 5, 30, 5, 2024);

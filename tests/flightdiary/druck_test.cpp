@@ -60,7 +60,7 @@ TEST_F(DruckTest, FirstQuarterGivesNinetyPortraitA4Pages) {
     FlugbuchDataTyp& j = Bereich(1, 1, 31, 3, 2010);
     // The preview's print command sets up the printer the same way before its dialog.
     Drucker().setPageOrientation(QPageLayout::Portrait);
-    FlugbuchDrucken(FlugbuchDaten(), 1, SeitenAnzahl(j));
+    FlugbuchDrucken(Druckerziel(), FlugbuchDaten(), 1, SeitenAnzahl(j));
     EXPECT_EQ(j.AktSeite, 1);
 
     const QString i = Info();
@@ -91,7 +91,7 @@ TEST_F(DruckTest, FirstQuarterGivesNinetyPortraitA4Pages) {
 TEST_F(DruckTest, SheetsFiveToSevenGiveThreePages) {
     FlugbuchDataTyp& j = Bereich(1, 1, 31, 3, 2010);
     j.AktSeite = 2;
-    FlugbuchDrucken(FlugbuchDaten(), 5, 7);
+    FlugbuchDrucken(Druckerziel(), FlugbuchDaten(), 5, 7);
     EXPECT_EQ(j.AktSeite, 2) << "printing does not page";
     const QStringList s = Seiten();
     ASSERT_EQ(s.size(), 3);
@@ -111,7 +111,7 @@ TEST_F(DruckTest, RangeIsBroughtIntoTheList) {
         SCOPED_TRACE(testing::Message() << c.Von << ".." << c.Bis);
         FlugbuchDataTyp& j = Bereich(1, 1, 31, 3, 2010);
         j.AktSeite = 1;
-        FlugbuchDrucken(FlugbuchDaten(), c.Von, c.Bis);
+        FlugbuchDrucken(Druckerziel(), FlugbuchDaten(), c.Von, c.Bis);
         EXPECT_EQ(Seiten().size(), c.Seiten);
         EXPECT_EQ(j.AktSeite, 1);
     }
@@ -119,8 +119,8 @@ TEST_F(DruckTest, RangeIsBroughtIntoTheList) {
 
 TEST_F(DruckTest, EmptyRangePrintsNothing) {
     FlugbuchDataTyp& j = Bereich(20, 3, 10, 3, 2010);
-    FlugbuchDrucken(FlugbuchDaten(), 1, 1);
-    FlugbuchDrucken(FlugbuchDaten(), 3, 2);
+    FlugbuchDrucken(Druckerziel(), FlugbuchDaten(), 1, 1);
+    FlugbuchDrucken(Druckerziel(), FlugbuchDaten(), 3, 2);
     EXPECT_EQ(SeitenAnzahl(j), 0);
     EXPECT_FALSE(QFile::exists(Datei));
 }
@@ -129,9 +129,9 @@ TEST_F(DruckTest, SheetThatCannotBeDrawnEndsThePrintAndLeavesThePrinterUsable) {
     FlugbuchDataTyp& j = Bereich(1, 1, 31, 3, 2010);
     // A margin whose device units leave 32 bits.
     j.LinkerRand = 1e9;
-    EXPECT_THROW(FlugbuchDrucken(FlugbuchDaten(), 1, 3), ERangeError);
+    EXPECT_THROW(FlugbuchDrucken(Druckerziel(), FlugbuchDaten(), 1, 3), ERangeError);
     j.LinkerRand = 0.5;
-    FlugbuchDrucken(FlugbuchDaten(), 1, 3);
+    FlugbuchDrucken(Druckerziel(), FlugbuchDaten(), 1, 3);
     EXPECT_EQ(Seiten().size(), 3);
 }
 
@@ -147,7 +147,7 @@ void NaechstenDialog(std::function<void(QDialog&)> Antwort) {
 }
 
 TEST_F(DruckTest, PrintCommandRunsTheDialogPresetToAllSheets) {
-    TPreviewForm Vorschau;
+    TPreviewForm Vorschau(FlugbuchDaten());
     QPrintDialog Dialog(&Drucker());
     Vorschau.DruckDialog = &Dialog;
     Dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -180,7 +180,7 @@ TEST_F(DruckTest, PrintCommandRunsTheDialogPresetToAllSheets) {
 }
 
 TEST_F(DruckTest, CancelledDialogPrintsNothing) {
-    TPreviewForm Vorschau;
+    TPreviewForm Vorschau(FlugbuchDaten());
     QPrintDialog Dialog(&Drucker());
     Vorschau.DruckDialog = &Dialog;
     FlugbuchDataTyp& j = Bereich(1, 1, 31, 3, 2010);
@@ -193,7 +193,7 @@ TEST_F(DruckTest, CancelledDialogPrintsNothing) {
 }
 
 TEST_F(DruckTest, EmptyListGivesAMessageInsteadOfTheDialog) {
-    TPreviewForm Vorschau;
+    TPreviewForm Vorschau(FlugbuchDaten());
     Bereich(20, 3, 10, 3, 2010);
     QString Meldung;
     NaechstenDialog([&](QDialog& d) {

@@ -62,8 +62,8 @@ TEST_F(FlugbuchFenster, PreviewShowsSheetOneAndPagesThroughTheSheets) {
 
     ProgrammKennungSetzen();
 
-    auto Dialog = std::make_unique<TFlugbuchSetupForm>();
-    auto Vorschau = std::make_unique<TPreviewForm>();
+    auto Dialog = std::make_unique<TFlugbuchSetupForm>(FlugbuchDaten());
+    auto Vorschau = std::make_unique<TPreviewForm>(FlugbuchDaten());
     FlugbuchSetupForm = Dialog.get();
     PreviewForm = Vorschau.get();
 

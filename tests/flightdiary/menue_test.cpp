@@ -43,9 +43,9 @@ protected:
         Drucker().setOutputFileName(Datei);
         // As at start-up: the main window first, then the flight diary's windows.
         Haupt = std::make_unique<TMainForm>();
-        Setup = std::make_unique<TFlugbuchSetupForm>();
+        Setup = std::make_unique<TFlugbuchSetupForm>(FlugbuchDaten());
         FlugbuchSetupForm = Setup.get();
-        Vorschau = std::make_unique<TPreviewForm>();
+        Vorschau = std::make_unique<TPreviewForm>(FlugbuchDaten());
         PreviewForm = Vorschau.get();
         Vorschau->DruckDialog = Haupt->PrintDialog;
     }

@@ -349,7 +349,9 @@ TEST_F(SeitenTest, RebuildingKeepsTheCurrentSheetNumber) {
     EXPECT_EQ(SeitenAnzahl(j), 0);
 }
 
-TEST_F(SeitenTest, AirfieldNameSetsTheCoordinatesAtEveryAccess) {
+// At every access of the program's job and at every page list of any job, so
+// that a job handed on and renamed gets its own airfield's sun times.
+TEST_F(SeitenTest, AirfieldNameSetsTheCoordinatesAtEveryAccessAndPageList) {
     struct Case {
         const char* Gelaende;
         double Breite, Laenge;
@@ -367,6 +369,13 @@ TEST_F(SeitenTest, AirfieldNameSetsTheCoordinatesAtEveryAccess) {
         const FlugbuchDataTyp& j = FlugbuchDaten();
         EXPECT_DOUBLE_EQ(j.GelaendeBreite, c.Breite);
         EXPECT_DOUBLE_EQ(j.GelaendeLaenge, c.Laenge);
+        FlugbuchDataTyp Eigener;
+        FlugbuchVorgabe(Eigener);
+        Eigener.DatumVon = Eigener.DatumBis = DatumTyp{1, 6, 2010};
+        Eigener.Gelaende = c.Gelaende;
+        SeitenErstellen(Eigener);
+        EXPECT_DOUBLE_EQ(Eigener.GelaendeBreite, c.Breite);
+        EXPECT_DOUBLE_EQ(Eigener.GelaendeLaenge, c.Laenge);
     }
 }
 

@@ -34,7 +34,7 @@ class VorschauTest : public FlugbuchTest {
 protected:
     void SetUp() override {
         FlugbuchTest::SetUp();
-        Form = std::make_unique<TPreviewForm>();
+        Form = std::make_unique<TPreviewForm>(FlugbuchDaten());
     }
     void TearDown() override {
         Form.reset();

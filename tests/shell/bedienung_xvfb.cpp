@@ -299,7 +299,7 @@ TEST_F(Bedienung, TheStatusLineNamesTheDayUnderThePointer) {
 
 TEST_F(Bedienung, TheDialogsExplainTheirSunModesZoneScopesAndDoublingWhenThePointerRests) {
     TEinstellForm Einstellungen;
-    TFlugbuchSetupForm Flugbuch;
+    TFlugbuchSetupForm Flugbuch(FlugbuchDaten());
     const std::pair<QWidget*, const char*> Erklaert[] = {
         {Einstellungen.BuergerlichRadioButton, "obere Rand der Sonne"},
         {Einstellungen.AstronomischRadioButton, "Mitte der Sonne im Horizont"},

@@ -74,7 +74,7 @@ protected:
 
 TEST_F(Drucken, OneLandscapePageWithTheSheetAtPageSizeLessTheStrips) {
     auto f = StartenUndZeigen();
-    JahresblattDrucken(AktuelleEinstellung, f->MondBilder);
+    JahresblattDrucken(Druckerziel(), AktuelleEinstellung, f->MondBilder);
 
     const QString Info = Werkzeug("pdfinfo", {Pdf()});
     EXPECT_TRUE(Info.contains(QRegularExpression("Pages:\\s+1\\n"))) << Info.toStdString();
@@ -89,10 +89,11 @@ TEST_F(Drucken, OneLandscapePageWithTheSheetAtPageSizeLessTheStrips) {
     ASSERT_FALSE(Bild.isNull());
     const double Skala = double(Dpi) / Drucker().resolution();
     const QRect Druckbereich = Drucker().pageRect(QPrinter::DevicePixel).toRect();
-    const DruckEinzugTyp e = DruckerEinzug(PapierrandZentimeter);
+    Druckdokument Masse(Druckerziel());
+    const DruckEinzugTyp e = Masse.Einzug(PapierrandZentimeter);
     const QRect Erwartet(qRound((Druckbereich.left() + e.Links) * Skala), qRound((Druckbereich.top() + e.Oben) * Skala),
-                         qRound((DruckerSeitenBreite() - e.Links - std::max(40, e.Rechts)) / 6 * 6 * Skala),
-                         qRound((DruckerSeitenHoehe() - e.Oben - std::max(10, e.Unten)) / 2 * 2 * Skala));
+                         qRound((Masse.SeitenBreite() - e.Links - std::max(40, e.Rechts)) / 6 * 6 * Skala),
+                         qRound((Masse.SeitenHoehe() - e.Oben - std::max(10, e.Unten)) / 2 * 2 * Skala));
     const QRect Gefunden = Bedruckt(Bild);
     EXPECT_LE(std::abs(Gefunden.left() - Erwartet.left()), 1);
     EXPECT_LE(std::abs(Gefunden.top() - Erwartet.top()), 1);
@@ -115,11 +116,12 @@ TEST_F(Drucken, EveryGridLineShowsAlongItsWholeLengthAt100And300Dpi) {
     auto f = StartenUndZeigen();
     AktuelleEinstellung.Jahr = 2024;
     AktuelleEinstellung.MarkSamstage = AktuelleEinstellung.MarkSonntage = AktuelleEinstellung.MarkFeiertage = true;
-    JahresblattDrucken(AktuelleEinstellung, f->MondBilder);
+    JahresblattDrucken(Druckerziel(), AktuelleEinstellung, f->MondBilder);
     const double Aufloesung = Drucker().resolution();
-    const DruckEinzugTyp e = DruckerEinzug(PapierrandZentimeter);
-    const int32_t W = DruckerSeitenBreite() - e.Links - std::max(40, e.Rechts);
-    const int32_t H = DruckerSeitenHoehe() - e.Oben - std::max(10, e.Unten);
+    Druckdokument Masse(Druckerziel());
+    const DruckEinzugTyp e = Masse.Einzug(PapierrandZentimeter);
+    const int32_t W = Masse.SeitenBreite() - e.Links - std::max(40, e.Rechts);
+    const int32_t H = Masse.SeitenHoehe() - e.Oben - std::max(10, e.Unten);
     const int32_t MB = W / 6, MH = H / 2, rh = MH / 34;
     const int32_t Strich = static_cast<int32_t>(std::ceil(Aufloesung * 0.25 / 72));
     ASSERT_GE(Strich * 72.0 / Aufloesung, 0.25);
@@ -178,7 +180,7 @@ TEST_F(Drucken, EveryGridLineShowsAlongItsWholeLengthAt100And300Dpi) {
 
 TEST_F(Drucken, PageTextHoldsTheMonthsAndDaysOfTheYear) {
     auto f = StartenUndZeigen();
-    JahresblattDrucken(AktuelleEinstellung, f->MondBilder);
+    JahresblattDrucken(Druckerziel(), AktuelleEinstellung, f->MondBilder);
     const QString Text = Werkzeug("pdftotext", {"-layout", Pdf(), "-"});
     for (const char* Wort : {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
                              "Oktober", "November", "Dezember", "Mo", "Di", "Mi", "Do", "Fr", "Sa", "So", "31."})
@@ -187,13 +189,13 @@ TEST_F(Drucken, PageTextHoldsTheMonthsAndDaysOfTheYear) {
 
 TEST_F(Drucken, ThePrintedPageIsTheSameAfterAnyZoom) {
     auto f = StartenUndZeigen();
-    JahresblattDrucken(AktuelleEinstellung, f->MondBilder);
+    JahresblattDrucken(Druckerziel(), AktuelleEinstellung, f->MondBilder);
     const QImage Vorher = Seite(Pdf(), 60);
     ASSERT_FALSE(Vorher.isNull());
     for (QAction* Befehl : {f->MainMenuZoomIn, f->MainMenuZoomIn, f->MainMenuZoomOut, f->MainMenuFit}) {
         Befehl->trigger();
         QFile::remove(Pdf());
-        JahresblattDrucken(AktuelleEinstellung, f->MondBilder);
+        JahresblattDrucken(Druckerziel(), AktuelleEinstellung, f->MondBilder);
         EXPECT_EQ(Seite(Pdf(), 60), Vorher) << "panel height " << f->MainPanel->height();
     }
 }

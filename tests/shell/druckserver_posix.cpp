@@ -310,7 +310,8 @@ TEST_F(Druckserver_, TheYearSheetComesOutAsOneWholePage) {
     // Landscape on the printer's portrait paper: turned, whole, with paper around it.
     const QImage Bild = Seite(Pdf, 50);
     ASSERT_FALSE(Bild.isNull());
-    const double Blatt = 6.0 * ((DruckerSeitenBreite() - 40) / 6) / (2 * ((DruckerSeitenHoehe() - 10) / 2));
+    Druckdokument Masse(Druckerziel());
+    const double Blatt = 6.0 * ((Masse.SeitenBreite() - 40) / 6) / (2 * ((Masse.SeitenHoehe() - 10) / 2));
     EXPECT_TRUE(GanzAufDerSeite(Bild, Bild.width() < Bild.height() ? 1 / Blatt : Blatt));
     // What the program sent (the printer's own conversion keeps no searchable text):
     // the sheet of 2024 on one page.
@@ -321,9 +322,9 @@ TEST_F(Druckserver_, TheYearSheetComesOutAsOneWholePage) {
 }
 
 TEST_F(Druckserver_, ARangeOfDiarySheetsComesOutOnePagePerSheet) {
-    TFlugbuchSetupForm Setup;
+    TFlugbuchSetupForm Setup(FlugbuchDaten());
     FlugbuchSetupForm = &Setup;
-    TPreviewForm Vorschau;
+    TPreviewForm Vorschau(FlugbuchDaten());
     PreviewForm = &Vorschau;
     Vorschau.DruckDialog = Haupt->PrintDialog;
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where a document goes: the printer, or a PDF file of the program's own while
-// one lives; Qt's dialog fields that the program adjusts.
+// Where a document goes: the target it is made on, the printer or a PDF file of
+// the program's own; Qt's dialog fields that the program adjusts.
 #include "Fenster.h"
 #include "support/PdfSeiten.h"
 
@@ -17,8 +17,11 @@
 
 namespace {
 
-void EinDokument(const char* Titel) {
-    DokumentDrucken(Titel, [] { DruckerLeinwand().TextOut(100, 100, "Jahrbogen"); });
+void EinDokument(Druckziel& Ziel, const char* Titel) {
+    Druckdokument Dokument(Ziel);
+    Dokument.DruckBeginnen(Titel);
+    Dokument.Leinwand().TextOut(100, 100, "Jahrbogen");
+    Dokument.DruckBeenden();
 }
 
 }  // namespace
@@ -40,36 +43,51 @@ protected:
     }
 };
 
-TEST_F(Druckziele, AFileTargetTakesTheDocumentsWhileItLivesThenThePrinterAgain) {
+TEST_F(Druckziele, ADocumentGoesToTheTargetItIsMadeOn) {
     {
-        const PdfZiel Ziel(Pfad("datei.pdf"), QPageLayout::Portrait);
-        EXPECT_LT(DruckerSeitenBreite(), DruckerSeitenHoehe());
-        EinDokument("Datei");
+        PdfZiel Ziel(Pfad("datei.pdf"), QPageLayout::Portrait);
+        Druckdokument Masse(Ziel);
+        EXPECT_LT(Masse.SeitenBreite(), Masse.SeitenHoehe());
+        EinDokument(Ziel, "Datei");
         EXPECT_EQ(Inhalt(), QStringList{"datei.pdf"});
+        // The printer's documents stay the printer's while a file target lives.
+        EinDokument(Druckerziel(), "Drucker");
+        EXPECT_EQ(Inhalt(), (QStringList{"datei.pdf", "drucker.pdf"}));
     }
     EXPECT_EQ(Seiten(Pfad("datei.pdf")), 1);
     EXPECT_TRUE(Werkzeug("pdfinfo", {Pfad("datei.pdf")}).contains(QRegularExpression("Title:\\s+Datei\n")));
     EXPECT_TRUE(Werkzeug("pdftotext", {Pfad("datei.pdf"), "-"}).contains("Jahrbogen"));
 
-    EinDokument("Drucker");
-    EXPECT_EQ(Inhalt(), (QStringList{"datei.pdf", "drucker.pdf"}));
     EXPECT_TRUE(Werkzeug("pdfinfo", {Pfad("drucker.pdf")}).contains(QRegularExpression("Title:\\s+Drucker\n")));
 }
 
-// A document that raised, or was still open when its file target went, leaves
-// no file, and the next document goes where it should.
+// A document whose drawing raised, or that was still open when it went, leaves
+// no file, on a file target and on the printer printing to a file, and the
+// next document on the same target is whole.
 TEST_F(Druckziele, ADocumentGivenUpLeavesNoFileAndTheNextOneIsWhole) {
     {
-        const PdfZiel Ziel(Pfad("geworfen.pdf"), QPageLayout::Landscape);
-        EXPECT_THROW(DokumentDrucken("x", [] { throw std::runtime_error("halb"); }), std::runtime_error);
+        PdfZiel Ziel(Pfad("geworfen.pdf"), QPageLayout::Landscape);
+        const auto Halb = [&Ziel] {
+            Druckdokument Dokument(Ziel);
+            Dokument.DruckBeginnen("x");
+            Dokument.Leinwand().TextOut(10, 10, "halb");
+            throw std::runtime_error("halb");
+        };
+        EXPECT_THROW(Halb(), std::runtime_error);
     }
     {
-        const PdfZiel Ziel(Pfad("offen.pdf"), QPageLayout::Landscape);
-        DruckBeginnen("x");
-        DruckerLeinwand().TextOut(10, 10, "halb");
+        PdfZiel Ziel(Pfad("offen.pdf"), QPageLayout::Landscape);
+        Druckdokument Dokument(Ziel);
+        Dokument.DruckBeginnen("x");
+        Dokument.Leinwand().TextOut(10, 10, "halb");
+    }
+    {
+        Druckdokument Dokument(Druckerziel());
+        Dokument.DruckBeginnen("x");
+        Dokument.Leinwand().TextOut(10, 10, "halb");
     }
     EXPECT_EQ(Inhalt(), QStringList{});
-    EinDokument("Drucker");
+    EinDokument(Druckerziel(), "Drucker");
     EXPECT_EQ(Inhalt(), QStringList{"drucker.pdf"});
     EXPECT_EQ(Seiten(Pfad("drucker.pdf")), 1);
 }

@@ -55,7 +55,7 @@ TEST_F(Fensterlage, FirstShowingPutsTheFrameWhereEveryLaterOneDoes) {
     Case Cases[] = {
         {std::make_unique<TEinstellForm>(),
          [&](const QWidget& w) { return QPoint(Schirm.left() + (Schirm.width() - w.width()) / 2, Schirm.top() + 40); }},
-        {std::make_unique<TPreviewForm>(), [](const QWidget&) { return QPoint(2, 2); }},
+        {std::make_unique<TPreviewForm>(FlugbuchDaten()), [](const QWidget&) { return QPoint(2, 2); }},
     };
     for (Case& c : Cases) {
         SCOPED_TRACE(c.Fenster->windowTitle().toStdString());
@@ -82,7 +82,7 @@ TEST_F(Fensterlage, TheFlightDiaryDialogOpensOverItsWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Haupt));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Haupt.frameGeometry() != Haupt.geometry(); }, 3000));
     QTest::qWait(200);
-    auto Dialog = std::make_unique<TFlugbuchSetupForm>(&Haupt);
+    auto Dialog = std::make_unique<TFlugbuchSetupForm>(FlugbuchDaten(), &Haupt);
     for (const char* Mal : {"first showing", "second showing"}) {
         RahmenNachDemZeigen(*Dialog);
         const QPoint Mitte = Dialog->frameGeometry().center(), Soll = Haupt.frameGeometry().center();

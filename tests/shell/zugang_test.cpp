@@ -55,9 +55,9 @@ TEST_F(Zugang, EveryControlOfEveryWindowHasANameOfItsOwn) {
     EXPECT_TRUE(AlleBenannt(*f));
     TEinstellForm Einstellungen;
     EXPECT_TRUE(AlleBenannt(Einstellungen));
-    TFlugbuchSetupForm Flugbuch;
+    TFlugbuchSetupForm Flugbuch(FlugbuchDaten());
     EXPECT_TRUE(AlleBenannt(Flugbuch));
-    TPreviewForm Vorschau;
+    TPreviewForm Vorschau(FlugbuchDaten());
     EXPECT_TRUE(AlleBenannt(Vorschau));
     Vorschau.hide();
 }
