@@ -101,9 +101,9 @@ int32_t OrtLesen(const std::string& Text) {
     throw EAufruf("--ort: unbekannter Ort \"" + Text + "\"; gültig sind " + Liste(Namen));
 }
 
-// A setting's value as its option names it: a region or place by its name or
-// number, a coordinate in degrees, a sun mode, a paper or a layout by its name,
-// any other number in its range.
+// A setting's value as its option names it (where it has no choice of names):
+// a region or place by its name or number, a coordinate in degrees, a sun mode,
+// a paper by its name, any other number in its range.
 int32_t EinstellOptionLesen(const EinstellZeileTyp& z, const std::string& Text) {
     const std::string Schluessel = z.Schluessel;
     if (Schluessel == "Region") return RegionLesen(Text);
@@ -119,14 +119,6 @@ int32_t EinstellOptionLesen(const EinstellZeileTyp& z, const std::string& Text) 
         const std::optional<PapierTyp> p = PapierAusName(Text);
         if (!p) throw EAufruf("--papier: \"" + Text + "\" gibt es nicht; gültig sind " + PapierListe());
         return static_cast<int32_t>(*p);
-    }
-    if (Schluessel == "Aufteilung") {
-        const std::map<std::string, AufteilungTyp> Namen = {
-            {"jahr", AufteilungTyp::Jahr}, {"3x4", AufteilungTyp::JahrDreiSpalten}, {"halbjahr", AufteilungTyp::Halbjahr}};
-        const auto n = Namen.find(StrVergleichsform(Text));
-        if (n == Namen.end())
-            throw EAufruf("--aufteilung: \"" + Text + "\" gibt es nicht; gültig sind jahr, 3x4 und halbjahr");
-        return static_cast<int32_t>(n->second);
     }
     if (Schluessel == "Rechenmode") {
         const std::map<std::string, int32_t> Namen = {{"astronomisch", 0}, {"amtlich", 1}, {"nautisch", 2}, {"buergerlich", 3}};
@@ -361,14 +353,6 @@ AufrufTyp AufrufLesen(const std::vector<std::string>& Argumente) {
 
     OptionenTyp Optionen = {
         {"-o", {true, true, [&](const std::string& v) { Aufruf.Datei = v; }}},
-        {"--kalender", {true, Blatt, [&](const std::string& v) {
-             const std::string k = StrVergleichsform(v);
-             if (k != "sonne" && k != "duesen" && k != "keine") {
-                 throw EAufruf("--kalender: \"" + v + "\" gibt es nicht; gültig sind sonne, duesen und keine");
-             }
-             B.Werte["SonnenAufUnterGang"] = k == "sonne";
-             B.Werte["DuesenStartEnde"] = k == "duesen";
-         }}},
         {"--ohne-bom", {false, Tage, [&](const std::string&) { Aufruf.OhneBom = true; }}},
         {"--kacheln", {true, Blatt, [&](const std::string& v) {
              const std::optional<PapierTyp> p = PapierAusName(v);
@@ -513,9 +497,7 @@ Benutzers (die nur gelesen, nie geändert werden), sonst aus den Vorgaben.
 jahresblatt: das Blatt als PDF (wie gedruckt; Vorgabe eine A4-Seite quer) oder
   als Bild (PNG, BMP)
 )") + H("Jahr") + H("Region") + H("Ort") + H("Breite") + H("Laenge") + H("Rechenmode") + H("Zeitzone") +
-           R"(  --kalender ART           sonne (Sonnenauf- und -untergang), duesen (Zeiten für
-                           Düsenflug) oder keine (keine Uhrzeitangaben)
-)" + H("Tagesbezeichungen") + H("MarkSamstage") + H("MarkSonntage") + H("MarkFeiertage") + H("Kalenderwochen") +
+           H("SonnenAufUnterGang") + H("Tagesbezeichungen") + H("MarkSamstage") + H("MarkSonntage") + H("MarkFeiertage") + H("Kalenderwochen") +
            H("Schwarzweiss") + H("Legende") + H("Papier") + H("Hochformat") + H("Aufteilung") + H("AbMonat") + R"(  --pixel BREITExHOEHE     Größe eines PNG oder BMP (Vorgabe: das Papier mit
                            --dpi, A4 quer mit 300 dpi sind 3508x2480)
   --dpi N                  Auflösung eines PNG oder BMP auf dem Papier, 50 bis

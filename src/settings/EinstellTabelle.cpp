@@ -7,6 +7,7 @@
 #include "text/l_str.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -55,6 +56,12 @@ Zeile Option(Zeile z, const char* Option, uint8_t Befehle, const char* Wertname,
     z.Wertname = Wertname;
     z.Hilfe = Hilfe;
     z.Gegenoption = Gegenoption;
+    return z;
+}
+
+// The names an option takes instead of a number.
+Zeile Wahl(Zeile z, std::vector<SpeicherWahlTyp> Namen) {
+    z.Wahl = std::move(Namen);
     return z;
 }
 
@@ -122,8 +129,14 @@ const std::vector<EinstellZeileTyp>& EinstellTabelle() {
                    "Samstage grau hervorheben oder nicht", "--keine-samstage"),
             Option(Schalter("MarkSonntage", &EinstellTyp::MarkSonntage, true), "--sonntage", FuerBlatt, nullptr,
                    "Sonntage grau hervorheben oder nicht", "--keine-sonntage"),
-            // Both set by --kalender.
-            Schalter("SonnenAufUnterGang", &EinstellTyp::SonnenAufUnterGang, true),
+            // --kalender sets both.
+            Wahl(Option(Schalter("SonnenAufUnterGang", &EinstellTyp::SonnenAufUnterGang, true), "--kalender", FuerBlatt,
+                        "ART",
+                        "sonne (Sonnenauf- und -untergang), duesen (Zeiten für\n"
+                        "Düsenflug) oder keine (keine Uhrzeitangaben)"),
+                 {{"sonne", 1, nullptr, "DuesenStartEnde", 0},
+                  {"duesen", 0, nullptr, "DuesenStartEnde", 1},
+                  {"keine", 0, nullptr, "DuesenStartEnde", 0}}),
             Schalter("DuesenStartEnde", &EinstellTyp::DuesenStartEnde, false),
             Option(Schalter("Tagesbezeichungen", &EinstellTyp::Tagesbezeichungen, true), "--namen", FuerBlatt,
                    nullptr, "Sondertage benennen oder nicht", "--keine-namen"),
@@ -155,11 +168,12 @@ const std::vector<EinstellZeileTyp>& EinstellTabelle() {
                            "Tabloid; Schrift und Linien wachsen mit dem Papier")),
             Spaeter(Option(Schalter("Hochformat", &EinstellTyp::Hochformat, false), "--hochformat", FuerBlatt, nullptr,
                            "die Seite hoch oder quer (Vorgabe quer)", "--querformat")),
-            Spaeter(Option(Zahl("Aufteilung", &EinstellTyp::Aufteilung, 0, 0, 2), "--aufteilung", FuerBlatt, "A",
-                           "jahr (das Jahr auf einer Seite: 6 x 2 Monate quer,\n"
-                           "4 x 3 hoch), 3x4 (das Jahr in 3 x 4 Monaten, hoch)\n"
-                           "oder halbjahr (ein halbes Jahr je Seite, zwei Seiten;\n"
-                           "ein Bild je Seite: DATEI-1.png, DATEI-2.png)")),
+            Spaeter(Wahl(Option(Zahl("Aufteilung", &EinstellTyp::Aufteilung, 0, 0, 2), "--aufteilung", FuerBlatt, "A",
+                                "jahr (das Jahr auf einer Seite: 6 x 2 Monate quer,\n"
+                                "4 x 3 hoch), 3x4 (das Jahr in 3 x 4 Monaten, hoch)\n"
+                                "oder halbjahr (ein halbes Jahr je Seite, zwei Seiten;\n"
+                                "ein Bild je Seite: DATEI-1.png, DATEI-2.png)"),
+                         {{"jahr", 0}, {"3x4", 1}, {"halbjahr", 2}})),
             Spaeter(Option(Zahl("AbMonat", &EinstellTyp::AbMonat, 1, 1, 12), "--ab-monat", FuerBlatt, "M",
                            "der erste Monat, {Bereich} (8: August bis Juli des\n"
                            "nächsten Jahres, jeder Tag mit seinem eigenen Jahr)")),

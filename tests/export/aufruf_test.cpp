@@ -133,10 +133,10 @@ TEST(AufrufLesen, EverySettingsOptionOfTheTableIsTakenByItsCommandsAndNamedInThe
     // A value each row takes: its least.
     const auto Wert = [](const EinstellZeileTyp& z) {
         const std::string k = z.Schluessel;
-        return k == "Region"       ? std::string("Bayern")
+        return !z.Wahl.empty()     ? std::string(z.Wahl.back().Name)
+               : k == "Region"     ? std::string("Bayern")
                : k == "Ort"        ? std::string("2")
                : k == "Papier"     ? std::string("A3")
-               : k == "Aufteilung" ? std::string("halbjahr")
                : k == "Rechenmode" ? std::string("amtlich")
                                    : CnvIntToStr(z.Kleinster / z.Massstab);
     };
@@ -162,7 +162,7 @@ TEST(AufrufLesen, EverySettingsOptionOfTheTableIsTakenByItsCommandsAndNamedInThe
             EXPECT_EQ(Fehler(a) == "<kein Fehler>", Erlaubt) << z.Option << " bei " << b.a[0] << ": " << Fehler(a);
         }
     }
-    EXPECT_EQ(Optionen, 19);
+    EXPECT_EQ(Optionen, 20);
     // The range of the help is the table's.
     EXPECT_NE(Hilfe.find("--zeitzone Z             Winterzeit in Stunden östlich von UTC, -12 bis 12"), std::string::npos)
         << Hilfe;
