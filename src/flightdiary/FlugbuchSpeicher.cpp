@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -54,27 +53,14 @@ template <double FlugbuchDataTyp::*Feld, double (*Hoechstens)(bool)>
 Zeile Rand(const char* Name, int32_t Vorgabe, const char* Eingabe, const char* Feldname) {
     Zeile z = Zahl(
         Name, [](const FlugbuchDataTyp& Job) { return Tausendstel(Job.*Feld); },
-        [](FlugbuchDataTyp& Job, int32_t Wert) { Job.*Feld = Wert / 1000.0; }, Vorgabe, 0, Tausendstel(Hoechstens(false)));
+        [](FlugbuchDataTyp& Job, int32_t Wert) { Job.*Feld = Wert / 1000.0; }, Vorgabe, 0,
+        Tausendstel(Hoechstens(false)));
     z.GroessterBei = [](const FlugbuchDataTyp& Job) { return Tausendstel(Hoechstens(Job.Doppelseitig)); };
     z.Massstab = 1000;
     z.Einheit = " cm";
     z.Grund = RandGrundText;
     z.Feld = Eingabe;
     z.Feldname = Feldname;
-    return z;
-}
-
-Zeile Option(Zeile z, const char* Option, const char* Wertname, const char* Hilfe, const char* Gegenoption = nullptr) {
-    z.Option = Option;
-    z.Befehle = FuerFlugbuch;
-    z.Wertname = Wertname;
-    z.Hilfe = Hilfe;
-    z.Gegenoption = Gegenoption;
-    return z;
-}
-
-Zeile Wahl(Zeile z, std::vector<SpeicherWahlTyp> Namen) {
-    z.Wahl = std::move(Namen);
     return z;
 }
 
@@ -99,36 +85,38 @@ const std::vector<SpeicherZeileTyp<FlugbuchDataTyp>>& FlugbuchTabelle() {
             "Flugbuch_Datum_Jahr", [](const F& Job) { return int32_t{Job.DatumVon.Jahr}; },
             [](F& Job, int32_t Wert) { Job.DatumVon.Jahr = static_cast<uint16_t>(Wert); }, 0, 0, 65535);
         Jahr.VorgabeRechnen = VorgabeJahr;
-        Zeile Rueckwaerts = Option(Schalter("Flugbuch_Rueckwaerts", &F::Rueckwaerts, false), "--vorwaerts", nullptr,
-                                   "Druckrichtung (rückwärts: Blatt 1 ist der letzte Tag)", "--rueckwaerts");
+        Zeile Rueckwaerts =
+            MitOption(Schalter("Flugbuch_Rueckwaerts", &F::Rueckwaerts, false), "--vorwaerts", FuerFlugbuch, nullptr,
+                      "Druckrichtung (rückwärts: Blatt 1 ist der letzte Tag)", "--rueckwaerts");
         Rueckwaerts.OptionAus = true;
         // Both margins in one help.
-        Zeile Links = Option(Rand<&F::LinkerRand, RandLinksHoechstens>("Flugbuch_LinkerRand", 500, "LinkerRandEdit",
-                                                                        "Linker Rand"),
-                             "--rand-links", "CM",
-                             "Druckrand in Zentimetern, links 0 bis {Hoechstens}, oben 0 bis\n"
-                             "{Mit.Hoechstens} (doppelseitig links bis {Doppelseitig}, oben bis {Mit.Doppelseitig}): so\n"
-                             "bleibt das ganze Blatt 4 mm vom Papierrand");
+        Zeile Links = MitOption(
+            Rand<&F::LinkerRand, RandLinksHoechstens>("Flugbuch_LinkerRand", 500, "LinkerRandEdit", "Linker Rand"),
+            "--rand-links", FuerFlugbuch, "CM",
+            "Druckrand in Zentimetern, links 0 bis {Hoechstens}, oben 0 bis\n"
+            "{Mit.Hoechstens} (doppelseitig links bis {Doppelseitig}, oben bis {Mit.Doppelseitig}): so\n"
+            "bleibt das ganze Blatt 4 mm vom Papierrand");
         Links.Mit = "Flugbuch_ObererRand";
         return std::vector<Zeile>{
-            Option(Schalter("Flugbuch_DoppelWochenende", &F::DoppelWochenende, false), "--doppelte-wochenenden",
-                   nullptr, "Wochenenden und Feiertage der Saison bekommen ein\nzweites Blatt oder nicht",
-                   "--keine-doppelten-wochenenden"),
-            Option(Schalter("Flugbuch_Doppelseitig", &F::Doppelseitig, false), "--doppelseitig", nullptr,
-                   "für doppelseitigen Druck verschieben oder nicht", "--einseitig"),
-            Option(Schalter("Flugbuch_DatumDrucken", &F::DatumDrucken, true), "--datum", nullptr,
-                   "Kopf mit dem Datum oder mit der Blattnummer", "--blattnummern"),
+            MitOption(Schalter("Flugbuch_DoppelWochenende", &F::DoppelWochenende, false), "--doppelte-wochenenden",
+                      FuerFlugbuch, nullptr,
+                      "Wochenenden und Feiertage der Saison bekommen ein\nzweites Blatt oder nicht",
+                      "--keine-doppelten-wochenenden"),
+            MitOption(Schalter("Flugbuch_Doppelseitig", &F::Doppelseitig, false), "--doppelseitig", FuerFlugbuch,
+                      nullptr, "für doppelseitigen Druck verschieben oder nicht", "--einseitig"),
+            MitOption(Schalter("Flugbuch_DatumDrucken", &F::DatumDrucken, true), "--datum", FuerFlugbuch, nullptr,
+                      "Kopf mit dem Datum oder mit der Blattnummer", "--blattnummern"),
             // The scope: two switches, set together by --umfang.
-            Wahl(Option(Schalter("Flugbuch_DatenDrucken", &F::DatenDrucken, false), "--umfang", "U",
-                        "komplett, ausfuellen (nur die Daten des Tages auf\n"
-                        "vorgedruckte Blätter) oder vorlage (nur das Formular)"),
-                 {{"komplett", 0, nullptr, "Flugbuch_TabelleDrucken", 0},
-                  {"ausfuellen", 1, nullptr, "Flugbuch_TabelleDrucken", 0},
-                  {"vorlage", 0, nullptr, "Flugbuch_TabelleDrucken", 1}}),
+            MitWahl(MitOption(Schalter("Flugbuch_DatenDrucken", &F::DatenDrucken, false), "--umfang", FuerFlugbuch, "U",
+                              "komplett, ausfuellen (nur die Daten des Tages auf\n"
+                              "vorgedruckte Blätter) oder vorlage (nur das Formular)"),
+                    {{"komplett", 0, nullptr, "Flugbuch_TabelleDrucken", 0},
+                     {"ausfuellen", 1, nullptr, "Flugbuch_TabelleDrucken", 0},
+                     {"vorlage", 0, nullptr, "Flugbuch_TabelleDrucken", 1}}),
             Schalter("Flugbuch_TabelleDrucken", &F::TabelleDrucken, false),
-            Wahl(Option(Text("Flugbuch_Gelaende", &F::Gelaende, "rozuvivi"), "--gelaende", "G",
-                        "rozuvivi oder vivuzezadava"),
-                 {{"rozuvivi", 0, "ROZUVIVI"}, {"vivuzezadava", 0, "VIVUZEZADAVA"}}),
+            MitWahl(MitOption(Text("Flugbuch_Gelaende", &F::Gelaende, "rozuvivi"), "--gelaende", FuerFlugbuch, "G",
+                              "rozuvivi oder vivuzezadava"),
+                    {{"rozuvivi", 0, "ROZUVIVI"}, {"vivuzezadava", 0, "VIVUZEZADAVA"}}),
             Byte<&F::DatumVon, &DatumTyp::Tag>("Flugbuch_DatumVon_Tag", 1),
             Byte<&F::DatumVon, &DatumTyp::Monat>("Flugbuch_DatumVon_Monat", 4),
             Jahr,
@@ -136,8 +124,9 @@ const std::vector<SpeicherZeileTyp<FlugbuchDataTyp>>& FlugbuchTabelle() {
             Byte<&F::DatumBis, &DatumTyp::Monat>("Flugbuch_DatumBis_Monat", 10),
             Rueckwaerts,
             Links,
-            Option(Rand<&F::ObererRand, RandObenHoechstens>("Flugbuch_ObererRand", 500, "ObererRandEdit", "Oberer Rand"),
-                   "--rand-oben", "CM", nullptr),
+            MitOption(
+                Rand<&F::ObererRand, RandObenHoechstens>("Flugbuch_ObererRand", 500, "ObererRandEdit", "Oberer Rand"),
+                "--rand-oben", FuerFlugbuch, "CM", nullptr),
         };
     }();
     return Tabelle;
@@ -188,7 +177,8 @@ std::string FlugbuchHilfe(const SpeicherZeileTyp<FlugbuchDataTyp>& z) {
     const Zeile* Mit = z.Mit ? &FlugbuchZeile(z.Mit) : nullptr;
     std::string Text = z.Hilfe;
     const auto Ersetzen = [&Text](const std::string& Platz, const std::string& Wert) {
-        if (const std::size_t Stelle = Text.find(Platz); Stelle != std::string::npos) Text.replace(Stelle, Platz.size(), Wert);
+        if (const std::size_t Stelle = Text.find(Platz); Stelle != std::string::npos)
+            Text.replace(Stelle, Platz.size(), Wert);
     };
     Ersetzen("{Hoechstens}", Getippt(z, z.Groesster));
     Ersetzen("{Doppelseitig}", Getippt(z, SpeicherGroesster(z, Doppelseitig())));

@@ -7,7 +7,6 @@
 #include "text/l_str.h"
 
 #include <stdexcept>
-#include <utility>
 
 namespace {
 
@@ -49,22 +48,6 @@ Zeile Spaeter(Zeile z) {
     return z;
 }
 
-Zeile Option(Zeile z, const char* Option, uint8_t Befehle, const char* Wertname, const char* Hilfe,
-             const char* Gegenoption = nullptr) {
-    z.Option = Option;
-    z.Befehle = Befehle;
-    z.Wertname = Wertname;
-    z.Hilfe = Hilfe;
-    z.Gegenoption = Gegenoption;
-    return z;
-}
-
-// The names an option takes instead of a number.
-Zeile Wahl(Zeile z, std::vector<SpeicherWahlTyp> Namen) {
-    z.Wahl = std::move(Namen);
-    return z;
-}
-
 Zeile Feld(Zeile z, const char* Feld, const char* Feldname, int32_t Massstab = 1, const char* Einheit = "") {
     z.Feld = Feld;
     z.Feldname = Feldname;
@@ -94,89 +77,90 @@ DatumTyp EinstellHeute() {
 const std::vector<EinstellZeileTyp>& EinstellTabelle() {
     constexpr uint8_t BlattTage = FuerBlatt | FuerTage;
     static const std::vector<Zeile> Tabelle = [] {
-        Zeile Jahr = Feld(Option(Zahl("Jahr", &EinstellTyp::Jahr, 0, 0, 9999), "--jahr", BlattTage, "JJJJ",
-                                 "Jahr des Bogens ({Bereich}; 0 bis 99 als 2000 bis 2079\n"
-                                 "und 1980 bis 1999 gelesen, wie im Programm)"),
+        Zeile Jahr = Feld(MitOption(Zahl("Jahr", &EinstellTyp::Jahr, 0, 0, 9999), "--jahr", BlattTage, "JJJJ",
+                                    "Jahr des Bogens ({Bereich}; 0 bis 99 als 2000 bis 2079\n"
+                                    "und 1980 bis 1999 gelesen, wie im Programm)"),
                           "JahrEdit", "Jahr");
         Jahr.VorgabeRechnen = VorgabeJahr;
-        Zeile AstroGenau = Spaeter(Option(Zahl("AstroGenau", &EinstellTyp::AstroGenau, 0, 0, 1), "--genau",
-                                          BlattTage | FuerFlugbuch, nullptr,
-                                          "Mondphasen und Jahreszeiten genau berechnen (wahre\n"
-                                          "Zeitpunkte) oder wie vorgegeben fortgeschrieben",
-                                          "--nicht-genau"));
+        Zeile AstroGenau = Spaeter(MitOption(Zahl("AstroGenau", &EinstellTyp::AstroGenau, 0, 0, 1), "--genau",
+                                             BlattTage | FuerFlugbuch, nullptr,
+                                             "Mondphasen und Jahreszeiten genau berechnen (wahre\n"
+                                             "Zeitpunkte) oder wie vorgegeben fortgeschrieben",
+                                             "--nicht-genau"));
         AstroGenau.FehltVorgabe = true;
         return std::vector<Zeile>{
-            Option(Zahl("Region", &EinstellTyp::Region, RegionBY), "--region", BlattTage, "NAME|NUMMER",
-                   "Feiertagsregion, z. B. Bayern, Thueringen-katholisch,\n"
-                   "oder ihre Nummer 0 (Baden-Württemberg) bis 17"),
-            Option(Zahl("Ort", &EinstellTyp::Ort, 1), "--ort", BlattTage, "NUMMER|NAME",
-                   "voreingestellter Ort 1 bis 9, z. B. 2 oder Berlin"),
-            Feld(Option(Zahl("Laenge", &EinstellTyp::Laenge, 1107000, -18000000, 18000000), "--laengengrad",
-                        BlattTage, "L", "Länge in Grad ({Bereich}, Ost positiv), mit\n--breitengrad statt --ort"),
+            MitOption(Zahl("Region", &EinstellTyp::Region, RegionBY), "--region", BlattTage, "NAME|NUMMER",
+                      "Feiertagsregion, z. B. Bayern, Thueringen-katholisch,\n"
+                      "oder ihre Nummer 0 (Baden-Württemberg) bis 17"),
+            MitOption(Zahl("Ort", &EinstellTyp::Ort, 1), "--ort", BlattTage, "NUMMER|NAME",
+                      "voreingestellter Ort 1 bis 9, z. B. 2 oder Berlin"),
+            Feld(MitOption(Zahl("Laenge", &EinstellTyp::Laenge, 1107000, -18000000, 18000000), "--laengengrad",
+                           BlattTage, "L", "Länge in Grad ({Bereich}, Ost positiv), mit\n--breitengrad statt --ort"),
                  "LaengeEdit", "Länge", 100000, " Grad"),
-            Feld(Option(Zahl("Breite", &EinstellTyp::Breite, 4945000, -9000000, 9000000), "--breitengrad",
-                        BlattTage, "B", "Breite in Grad ({Bereich}, Nord positiv), mit\n--laengengrad statt --ort"),
+            Feld(MitOption(Zahl("Breite", &EinstellTyp::Breite, 4945000, -9000000, 9000000), "--breitengrad", BlattTage,
+                           "B", "Breite in Grad ({Bereich}, Nord positiv), mit\n--laengengrad statt --ort"),
                  "BreiteEdit", "Breite", 100000, " Grad"),
-            Option(Zahl("Rechenmode", &EinstellTyp::Rechenmode, 3), "--rechenmode", BlattTage, "M",
-                   "0 astronomisch, 1 amtlich (für Nürnberg), 2 nautisch,\n3 bürgerlich (auch die Namen)"),
+            MitOption(Zahl("Rechenmode", &EinstellTyp::Rechenmode, 3), "--rechenmode", BlattTage, "M",
+                      "0 astronomisch, 1 amtlich (für Nürnberg), 2 nautisch,\n3 bürgerlich (auch die Namen)"),
             // The list of the dialog has an entry for every zone a store may hold.
-            Feld(Option(Zahl("Zeitzone", &EinstellTyp::Zeitzone, 1, -12, 12), "--zeitzone", BlattTage, "Z",
-                        "Winterzeit in Stunden östlich von UTC, {Bereich}"),
+            Feld(MitOption(Zahl("Zeitzone", &EinstellTyp::Zeitzone, 1, -12, 12), "--zeitzone", BlattTage, "Z",
+                           "Winterzeit in Stunden östlich von UTC, {Bereich}"),
                  "ZeitZoneComboBox", "Zeitzone"),
-            Option(Schalter("MarkFeiertage", &EinstellTyp::MarkFeiertage, true), "--feiertage", FuerBlatt, nullptr,
-                   "Feiertage grau hervorheben oder nicht", "--keine-feiertage"),
-            Option(Schalter("MarkSamstage", &EinstellTyp::MarkSamstage, false), "--samstage", FuerBlatt, nullptr,
-                   "Samstage grau hervorheben oder nicht", "--keine-samstage"),
-            Option(Schalter("MarkSonntage", &EinstellTyp::MarkSonntage, true), "--sonntage", FuerBlatt, nullptr,
-                   "Sonntage grau hervorheben oder nicht", "--keine-sonntage"),
+            MitOption(Schalter("MarkFeiertage", &EinstellTyp::MarkFeiertage, true), "--feiertage", FuerBlatt, nullptr,
+                      "Feiertage grau hervorheben oder nicht", "--keine-feiertage"),
+            MitOption(Schalter("MarkSamstage", &EinstellTyp::MarkSamstage, false), "--samstage", FuerBlatt, nullptr,
+                      "Samstage grau hervorheben oder nicht", "--keine-samstage"),
+            MitOption(Schalter("MarkSonntage", &EinstellTyp::MarkSonntage, true), "--sonntage", FuerBlatt, nullptr,
+                      "Sonntage grau hervorheben oder nicht", "--keine-sonntage"),
             // --kalender sets both.
-            Wahl(Option(Schalter("SonnenAufUnterGang", &EinstellTyp::SonnenAufUnterGang, true), "--kalender", FuerBlatt,
-                        "ART",
-                        "sonne (Sonnenauf- und -untergang), duesen (Zeiten für\n"
-                        "Düsenflug) oder keine (keine Uhrzeitangaben)"),
-                 {{"sonne", 1, nullptr, "DuesenStartEnde", 0},
-                  {"duesen", 0, nullptr, "DuesenStartEnde", 1},
-                  {"keine", 0, nullptr, "DuesenStartEnde", 0}}),
+            MitWahl(MitOption(Schalter("SonnenAufUnterGang", &EinstellTyp::SonnenAufUnterGang, true), "--kalender",
+                              FuerBlatt, "ART",
+                              "sonne (Sonnenauf- und -untergang), duesen (Zeiten für\n"
+                              "Düsenflug) oder keine (keine Uhrzeitangaben)"),
+                    {{"sonne", 1, nullptr, "DuesenStartEnde", 0},
+                     {"duesen", 0, nullptr, "DuesenStartEnde", 1},
+                     {"keine", 0, nullptr, "DuesenStartEnde", 0}}),
             Schalter("DuesenStartEnde", &EinstellTyp::DuesenStartEnde, false),
-            Option(Schalter("Tagesbezeichungen", &EinstellTyp::Tagesbezeichungen, true), "--namen", FuerBlatt,
-                   nullptr, "Sondertage benennen oder nicht", "--keine-namen"),
+            MitOption(Schalter("Tagesbezeichungen", &EinstellTyp::Tagesbezeichungen, true), "--namen", FuerBlatt,
+                      nullptr, "Sondertage benennen oder nicht", "--keine-namen"),
             Jahr,
             AstroGenau,
             Datei("TermineKalender", QuellenArt::Kalender),
             Datei("TermineListe", QuellenArt::Liste),
             Spaeter(Zeile{"Quellen", Zeile::Quellen}),
             Spaeter(Schalter("TermineAnzeigen", &EinstellTyp::TermineAnzeigen, false)),
-            Spaeter(Option(Schalter("Kalenderwochen", &EinstellTyp::Kalenderwochen, false), "--kalenderwochen",
-                           FuerBlatt, nullptr, "die Kalenderwoche (ISO 8601) an jedem Montag zeigen\noder nicht",
-                           "--keine-kalenderwochen")),
-            Spaeter(Option(Schalter("Schwarzweiss", &EinstellTyp::Schwarzweiss, false), "--schwarzweiss", FuerBlatt,
-                           nullptr,
-                           "für einen Drucker ohne Farbe in Grautönen, die ein\n"
-                           "Laserdrucker zeigt (ohne die Farben der Jahreszeiten),\noder in Farbe",
-                           "--farbig")),
-            Spaeter(Option(Schalter("Legende", &EinstellTyp::Legende, false), "--legende", FuerBlatt, nullptr,
-                           "die Zeichenerklärung (Jahreszeiten, Hervorhebung,\n"
-                           "Mondphasen) in der letzten Zeile des Blatts oder nicht",
-                           "--keine-legende")),
+            Spaeter(MitOption(Schalter("Kalenderwochen", &EinstellTyp::Kalenderwochen, false), "--kalenderwochen",
+                              FuerBlatt, nullptr, "die Kalenderwoche (ISO 8601) an jedem Montag zeigen\noder nicht",
+                              "--keine-kalenderwochen")),
+            Spaeter(MitOption(Schalter("Schwarzweiss", &EinstellTyp::Schwarzweiss, false), "--schwarzweiss", FuerBlatt,
+                              nullptr,
+                              "für einen Drucker ohne Farbe in Grautönen, die ein\n"
+                              "Laserdrucker zeigt (ohne die Farben der Jahreszeiten),\noder in Farbe",
+                              "--farbig")),
+            Spaeter(MitOption(Schalter("Legende", &EinstellTyp::Legende, false), "--legende", FuerBlatt, nullptr,
+                              "die Zeichenerklärung (Jahreszeiten, Hervorhebung,\n"
+                              "Mondphasen) in der letzten Zeile des Blatts oder nicht",
+                              "--keine-legende")),
             Spaeter(Zahl("AbonnementMinuten", &EinstellTyp::AbonnementMinuten, 60, 1, 1440)),
             // The CalDAV account (its password is in the system's keychain).
             Spaeter(Text("KontoServer", &EinstellTyp::KontoServer)),
             Spaeter(Text("KontoBenutzer", &EinstellTyp::KontoBenutzer)),
             // The paper's and the layout's names are the export's to read (yearsheet/Blattform).
-            Spaeter(Option(Zahl("Papier", &EinstellTyp::Papier, 0, 0, 7), "--papier", FuerBlatt, "P",
-                           "A4 (Vorgabe), A3, A2, A1, A0, Letter, Legal oder\n"
-                           "Tabloid; Schrift und Linien wachsen mit dem Papier")),
-            Spaeter(Option(Schalter("Hochformat", &EinstellTyp::Hochformat, false), "--hochformat", FuerBlatt, nullptr,
-                           "die Seite hoch oder quer (Vorgabe quer)", "--querformat")),
-            Spaeter(Wahl(Option(Zahl("Aufteilung", &EinstellTyp::Aufteilung, 0, 0, 2), "--aufteilung", FuerBlatt, "A",
-                                "jahr (das Jahr auf einer Seite: 6 x 2 Monate quer,\n"
-                                "4 x 3 hoch), 3x4 (das Jahr in 3 x 4 Monaten, hoch)\n"
-                                "oder halbjahr (ein halbes Jahr je Seite, zwei Seiten;\n"
-                                "ein Bild je Seite: DATEI-1.png, DATEI-2.png)"),
-                         {{"jahr", 0}, {"3x4", 1}, {"halbjahr", 2}})),
-            Spaeter(Option(Zahl("AbMonat", &EinstellTyp::AbMonat, 1, 1, 12), "--ab-monat", FuerBlatt, "M",
-                           "der erste Monat, {Bereich} (8: August bis Juli des\n"
-                           "nächsten Jahres, jeder Tag mit seinem eigenen Jahr)")),
+            Spaeter(MitOption(Zahl("Papier", &EinstellTyp::Papier, 0, 0, 7), "--papier", FuerBlatt, "P",
+                              "A4 (Vorgabe), A3, A2, A1, A0, Letter, Legal oder\n"
+                              "Tabloid; Schrift und Linien wachsen mit dem Papier")),
+            Spaeter(MitOption(Schalter("Hochformat", &EinstellTyp::Hochformat, false), "--hochformat", FuerBlatt,
+                              nullptr, "die Seite hoch oder quer (Vorgabe quer)", "--querformat")),
+            Spaeter(
+                MitWahl(MitOption(Zahl("Aufteilung", &EinstellTyp::Aufteilung, 0, 0, 2), "--aufteilung", FuerBlatt, "A",
+                                  "jahr (das Jahr auf einer Seite: 6 x 2 Monate quer,\n"
+                                  "4 x 3 hoch), 3x4 (das Jahr in 3 x 4 Monaten, hoch)\n"
+                                  "oder halbjahr (ein halbes Jahr je Seite, zwei Seiten;\n"
+                                  "ein Bild je Seite: DATEI-1.png, DATEI-2.png)"),
+                        {{"jahr", 0}, {"3x4", 1}, {"halbjahr", 2}})),
+            Spaeter(MitOption(Zahl("AbMonat", &EinstellTyp::AbMonat, 1, 1, 12), "--ab-monat", FuerBlatt, "M",
+                              "der erste Monat, {Bereich} (8: August bis Juli des\n"
+                              "nächsten Jahres, jeder Tag mit seinem eigenen Jahr)")),
         };
     }();
     return Tabelle;

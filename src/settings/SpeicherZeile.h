@@ -6,6 +6,7 @@
 // table of these rows; the code below reads, writes and checks a row of any.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settings/Quellen.h"
@@ -111,6 +112,26 @@ std::string SpeicherKopf(const SpeicherZeileTyp<Satz>& z) {
 template <class Satz>
 int32_t SpeicherGroesster(const SpeicherZeileTyp<Satz>& z, const Satz& S) {
     return z.GroessterBei ? z.GroessterBei(S) : z.Groesster;
+}
+
+// A row with jahrbogen-export's option for the commands Befehle (the
+// EinstellBefehl bits), its value's name and its help; a switch with its opposite.
+template <class Satz>
+SpeicherZeileTyp<Satz> MitOption(SpeicherZeileTyp<Satz> z, const char* Option, uint8_t Befehle, const char* Wertname,
+                                 const char* Hilfe, const char* Gegenoption = nullptr) {
+    z.Option = Option;
+    z.Befehle = Befehle;
+    z.Wertname = Wertname;
+    z.Hilfe = Hilfe;
+    z.Gegenoption = Gegenoption;
+    return z;
+}
+
+// A row whose option takes these names instead of a number.
+template <class Satz>
+SpeicherZeileTyp<Satz> MitWahl(SpeicherZeileTyp<Satz> z, std::vector<SpeicherWahlTyp> Namen) {
+    z.Wahl = std::move(Namen);
+    return z;
 }
 
 // The default of a number or a switch.
