@@ -168,7 +168,7 @@ AbrufErgebnisTyp AbonnementAbrufen(const AbrufAuftragTyp& Auftrag, const std::at
             }
         });
         QObject::connect(r.get(), &QNetworkReply::sslErrors,
-                         [&](const QList<QSslError>& Liste) { Grund = NetzTlsGrund(Liste); });
+                         [&](const QList<QSslError>& Liste) { Grund = NetzTlsPruefen(*r, Tls, Liste); });
         QObject::connect(r.get(), &QNetworkReply::finished, &Schleife, &QEventLoop::quit);
         QTimer Wache;
         Wache.setInterval(25);

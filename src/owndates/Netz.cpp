@@ -11,9 +11,11 @@
 #include <QSslError>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/QtText.h"
+#include "platform/Stellenpruefung.h"
 #include "text/l_str.h"
 
 namespace {
@@ -64,6 +66,29 @@ std::string NetzTlsGrund(const QList<QSslError>& Fehler) {
     }
     return Fehler.isEmpty() ? "die sichere Verbindung kam nicht zustande"
                             : "das Zertifikat des Servers ist ungültig (" + StdText(Fehler.front().errorString()) + ")";
+}
+
+std::string NetzTlsPruefen(QNetworkReply& Antwort, const QSslConfiguration& Tls, const QList<QSslError>& Fehler) {
+    const auto Unbekannt = [](const QSslError& e) {
+        switch (e.error()) {
+        case QSslError::UnableToGetLocalIssuerCertificate:
+        case QSslError::UnableToGetIssuerCertificate:
+        case QSslError::SelfSignedCertificate:
+        case QSslError::SelfSignedCertificateInChain:
+        case QSslError::CertificateUntrusted: return true;
+        default: return false;
+        }
+    };
+    if (!Fehler.isEmpty() && std::all_of(Fehler.begin(), Fehler.end(), Unbekannt)) {
+        QList<QByteArray> Kette, Stellen;
+        for (const QSslCertificate& z : Antwort.sslConfiguration().peerCertificateChain()) Kette << z.toDer();
+        for (const QSslCertificate& z : Tls.caCertificates()) Stellen << z.toDer();
+        if (KetteVonGenannterStelle(Kette, Stellen)) {
+            Antwort.ignoreSslErrors(Fehler);
+            return {};
+        }
+    }
+    return NetzTlsGrund(Fehler);
 }
 
 std::string NetzFehlerGrund(const QNetworkReply& r) {
@@ -149,7 +174,7 @@ NetzAntwortTyp NetzAnfragen(QNetworkAccessManager& Netz, const QSslConfiguration
                 Aufhoeren("die Antwort ist größer als " + NetzMegabyte(Anfrage.Hoechstens));
         });
         QObject::connect(a.get(), &QNetworkReply::sslErrors,
-                         [&](const QList<QSslError>& Liste) { Antwort.Grund = NetzTlsGrund(Liste); });
+                         [&](const QList<QSslError>& Liste) { Antwort.Grund = NetzTlsPruefen(*a, Tls, Liste); });
         QObject::connect(a.get(), &QNetworkReply::finished, &Schleife, &QEventLoop::quit);
         QTimer Wache;
         Wache.setInterval(25);

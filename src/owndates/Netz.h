@@ -26,6 +26,10 @@ std::string NetzMegabyte(int64_t Bytes);
 QSslConfiguration NetzTls(const std::string& CaDatei, std::string& Grund);
 // Why the server's certificate was refused.
 std::string NetzTlsGrund(const QList<QSslError>& Fehler);
+// The certificate errors of Antwort, asked with Tls: empty when the only fault
+// is an authority unknown to the system's TLS and the server's chain leads to
+// one that Tls trusts (the answer then goes on), else why it was refused.
+std::string NetzTlsPruefen(QNetworkReply& Antwort, const QSslConfiguration& Tls, const QList<QSslError>& Fehler);
 // Why a request without an HTTP answer failed.
 std::string NetzFehlerGrund(const QNetworkReply& Antwort);
 // Why an HTTP status other than success is no answer.

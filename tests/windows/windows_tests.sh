@@ -7,7 +7,7 @@
 #   2. the installer, silently; the installed export writes a year sheet, the
 #      days as CSV (byte for byte the native build's) and as iCalendar, and a
 #      file with a non-ASCII name, and fetches a calendar address from a native
-#      HTTPS server through Schannel, only once its authority is trusted,
+#      HTTPS server through Schannel, only once SSL_CERT_FILE names its authority,
 #   3. the installed program opens maximized with its title, and ends through the
 #      end of the session, Datei > Exit, Ctrl+Q and Alt+F4 with its settings saved;
 #      the user's guide lies beside it; another year by Ctrl+PgDown and Alt+Left,
@@ -132,15 +132,14 @@ rm -f "$AUS/verein.csv"
 abonnement | grep -q "„$ADRESSE“ konnte nicht geladen werden: das Zertifikat des Servers stammt von keiner vertrauten" \
   || fehler "an untrusted server's certificate was not refused with the address and why: $(abonnement)"
 grep -q '^12.03.2027.*Vereinsabend' "$AUS/verein.csv" && fehler "a date came from an untrusted server"
-# Trusted once the authority is among the system's certificates, which wine
-# reads from the host's bundle: a copy with it, bound over the bundle in a
-# mount namespace of this one call, changes nothing outside.
-cat /etc/ssl/certs/ca-certificates.crt "$T/ca/ca.pem" >"$T/vertraut.crt"
-vertraut() {
-  unshare --mount --propagation private -- sh -c 'mount --bind "$1" /etc/ssl/certs/ca-certificates.crt && shift && exec "$@"' \
-    sh "$T/vertraut.crt" "$@"
-}
-vertraut "$WINE" "$EXPORT" tage --jahr 2027 --termine "$ADRESSE" -o 'C:\ausgabe\verein.csv' 2>"$T/abruf.err" || true
+# Trusted as a user trusts an authority of their own, by SSL_CERT_FILE: Schannel
+# cannot be handed it under wine, so the program checks the chain against it
+# itself; another authority's file changes nothing.
+sh "$(dirname "$0")/../support/test_ca.sh" "$T/fremd"
+SSL_CERT_FILE="Z:$T/fremd/ca.pem" abonnement | grep -q "keiner vertrauten Zertifizierungsstelle" \
+  || fehler "a certificate of an authority other than SSL_CERT_FILE's was not refused"
+[ -e "$AUS/verein.csv" ] && grep -q '^12.03.2027.*Vereinsabend' "$AUS/verein.csv" && fehler "a date came through another authority"
+SSL_CERT_FILE="Z:$T/ca/ca.pem" "$WINE" "$EXPORT" tage --jahr 2027 --termine "$ADRESSE" -o 'C:\ausgabe\verein.csv' 2>"$T/abruf.err" || true
 tr -d '\r' <"$T/abruf.err" | grep -v '^GnuTLS' >"$T/abruf.txt" || true
 [ ! -s "$T/abruf.txt" ] || fehler "fetching from a trusted server said: $(cat "$T/abruf.txt")"
 grep -q '^12.03.2027.*Vereinsabend' "$AUS/verein.csv" || fehler "the calendar address's date is not in the CSV"
@@ -150,7 +149,7 @@ rm -f "$AUS/verein.csv"
 abonnement --offline >"$T/abruf.txt"
 grep -q '^12.03.2027.*Vereinsabend' "$AUS/verein.csv" || fehler "the kept copy was not read offline"
 grep -q 'konnte nicht geladen werden' "$T/abruf.txt" && fehler "--offline fetched: $(cat "$T/abruf.txt")"
-schritt "the export refused an untrusted server through Schannel, fetched from it once its authority was among the system's certificates, and read the kept copy offline, in $(dauer "$start")"
+schritt "the export refused an untrusted server through Schannel and one of another authority, fetched from it once SSL_CERT_FILE named its authority, and read the kept copy offline, in $(dauer "$start")"
 
 # The same paper as the native build's: the same text and the same fonts, the
 # regular and the bold face each embedded as drawn (in this prefix the
