@@ -87,14 +87,20 @@ SchulferienErgebnisTyp SchulferienLesen(int32_t Region, const DatumTyp& Von, con
                 "@jahrbogen";
         Ergebnis.Termine.push_back(std::move(t));
     }
-    // A year is known when the school year ending in it and the one beginning in it are.
+    // A year is known when the school year ending in it and the one beginning in it
+    // are, each with all its periods.
     const std::vector<int32_t> Schuljahre = SchulferienSchuljahre(Land);
     const auto Gehalten = [&](int32_t Jahr) { return std::binary_search(Schuljahre.begin(), Schuljahre.end(), Jahr); };
+    const auto Vollstaendig = [&](int32_t Jahr) {
+        for (std::size_t i = 0; i < SchulferienLueckenZahl; ++i)
+            if (Land == SchulferienLuecken[i].Land && SchulferienLuecken[i].Schuljahr == Jahr) return false;
+        return Gehalten(Jahr);
+    };
     std::vector<int32_t> Teil, NochNicht, Vorher;
     for (int32_t Jahr = Von.Jahr; Jahr <= Bis.Jahr; ++Jahr) {
-        const int32_t Halbe = (Gehalten(Jahr - 1) ? 1 : 0) + (Gehalten(Jahr) ? 1 : 0);
-        if (Halbe == 2) continue;
-        (Halbe == 1 ? Teil : !Schuljahre.empty() && Jahr < Schuljahre.front() ? Vorher : NochNicht).push_back(Jahr);
+        if (Vollstaendig(Jahr - 1) && Vollstaendig(Jahr)) continue;
+        const bool Etwas = Gehalten(Jahr - 1) || Gehalten(Jahr);
+        (Etwas ? Teil : !Schuljahre.empty() && Jahr < Schuljahre.front() ? Vorher : NochNicht).push_back(Jahr);
     }
     std::vector<std::string> Saetze;
     if (!Vorher.empty()) Saetze.push_back("die von " + JahreText(Vorher) + " sind nicht enthalten");

@@ -24,6 +24,16 @@ struct SchulferienZeileTyp {
 extern const SchulferienZeileTyp SchulferienTabelle[];
 extern const std::size_t         SchulferienZeilen;
 
+// A school year of a Land whose rows miss periods the Land has published (found
+// in one source only): the years it touches are known only in part.
+struct SchulferienLueckeTyp {
+    const char* Land;
+    int32_t     Schuljahr;
+};
+
+extern const SchulferienLueckeTyp SchulferienLuecken[];
+extern const std::size_t          SchulferienLueckenZahl;
+
 // The Land of a region mask (its highest region, as RegionText names it):
 // "BW" ... "TH", empty for none.
 std::string SchulferienLand(int32_t Region);
@@ -41,5 +51,6 @@ struct SchulferienErgebnisTyp {
 // The periods of the region's Land touching the days from Von to Bis, all-day
 // spans with the UID "schulferien-<Land>-<Schuljahr>-<name>@jahrbogen". The
 // message names the years of the range whose school holidays the table does
-// not hold (a year is held when both school years it touches are).
+// not hold (a year is held when both school years it touches are, with no
+// period missing).
 SchulferienErgebnisTyp SchulferienLesen(int32_t Region, const DatumTyp& Von, const DatumTyp& Bis);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -39,7 +40,7 @@ TEST(Schulferien, EveryLandHasEverySchoolYearWithoutOverlapsEachInItsYear) {
     for (std::size_t i = 0; i < SchulferienZeilen; ++i) Alle.insert(SchulferienTabelle[i].Schuljahr);
     ASSERT_FALSE(Alle.empty());
     EXPECT_LE(*Alle.begin(), 2025);
-    EXPECT_GE(*Alle.rbegin(), 2027);
+    EXPECT_GE(*Alle.rbegin(), 2029);
     for (const char* Land : Laender) {
         const std::vector<int32_t> Jahre = SchulferienSchuljahre(Land);
         EXPECT_EQ(std::set<int32_t>(Jahre.begin(), Jahre.end()), Alle) << Land;
@@ -66,7 +67,8 @@ TEST(Schulferien, EveryLandHasEverySchoolYearWithoutOverlapsEachInItsYear) {
     }
 }
 
-// Rows as the second source gives them, and what the sources' differences left out.
+// Rows as their two sources give them, the differences between sources as they
+// were decided, and what the rules leave out.
 TEST(Schulferien, RowsAsTheSecondSourceGivesThem) {
     struct Fall {
         int32_t     Region;
@@ -76,24 +78,63 @@ TEST(Schulferien, RowsAsTheSecondSourceGivesThem) {
         {RegionBY, {16, 2, 2026}, "Frühjahrsferien"},
         {RegionBYKatholisch, {14, 9, 2026}, "Sommerferien"},
         {RegionBY, {15, 9, 2026}, ""},
-        {RegionBY, {18, 11, 2026}, ""},  // Buß- und Bettag: only one source counts it
+        {RegionBY, {18, 11, 2026}, ""},  // Buß- und Bettag: no Ferien, a holiday by law
+        {RegionBY, {22, 11, 2028}, ""},
+        {RegionBY, {10, 3, 2028}, ""},   // one collection begins the Osterferien a month early
+        {RegionBY, {10, 4, 2028}, "Osterferien"},
         {RegionNW, {20, 7, 2026}, "Sommerferien"},
         {RegionNW, {1, 9, 2026}, "Sommerferien"},
+        {RegionNW, {26, 5, 2026}, "Pfingstferien"},  // the Tuesday after Whitsun, named so by the Land
+        {RegionNW, {27, 5, 2026}, ""},
+        {RegionNW, {8, 1, 2028}, "Weihnachtsferien"},  // one collection ends them on the 6th
+        {RegionBB, {22, 5, 2029}, "Pfingstferien"},
+        {RegionBB, {11, 5, 2029}, ""},   // a variabler Ferientag, the school conference's
+        {RegionBE, {26, 5, 2026}, "Pfingstferien"},
+        {RegionBE, {15, 5, 2026}, ""},   // an unterrichtsfreier Tag
+        {RegionNI, {15, 5, 2026}, ""},   // Tag nach Himmelfahrt
+        {RegionNI, {11, 6, 2030}, "Pfingstferien"},
+        {RegionHB, {6, 6, 2028}, "Pfingstferien"},
+        {RegionHB, {4, 10, 2029}, ""},   // the days after 3 October 2029, without a name of their own
         {RegionHH, {17, 12, 2025}, "Weihnachtsferien"},
+        {RegionHH, {29, 12, 2028}, "Weihnachtsferien"},
+        {RegionHH, {30, 12, 2028}, ""},  // one collection runs on to Sunday; the KMK ends on Friday
+        {RegionHH, {2, 2, 2029}, ""},    // the Halbjahrespause
         {RegionHE, {10, 1, 2026}, "Weihnachtsferien"},
+        {RegionHE, {11, 1, 2030}, "Weihnachtsferien"},
+        {RegionHE, {22, 4, 2030}, "Osterferien"},
         {RegionSL, {31, 12, 2026}, "Weihnachtsferien"},
         {RegionSL, {1, 1, 2027}, ""},
+        {RegionSL, {29, 2, 2028}, "Fastnachtsferien"},
+        {RegionSL, {12, 2, 2029}, "Fastnachtsferien"},
+        {RegionSL, {25, 2, 2030}, ""},   // in one collection only
         {RegionTHKatholisch, {6, 10, 2025}, "Herbstferien"},
+        {RegionTH, {22, 10, 2029}, ""},  // in one collection only
         {RegionBW, {25, 3, 2027}, "Osterferien"},
-        {RegionBW, {31, 10, 2025}, ""},  // the movable day after the autumn holidays
-        {RegionMV, {26, 11, 2026}, ""},             // a day without lessons, no holidays
-        {RegionMV, {22, 3, 2027}, "Osterferien"},   // decided by a third source
-        {RegionMV, {1, 4, 2027}, ""},
-        {RegionMV, {4, 1, 2028}, "Weihnachtsferien"},
+        {RegionBW, {31, 10, 2025}, ""},  // the school-free Reformationsfest after the autumn holidays
         {RegionBW, {15, 4, 2028}, "Osterferien"},   // over Good Friday and Easter
-        {RegionSL, {29, 2, 2028}, "Winterferien"},
-        {RegionNW, {6, 11, 2027}, "Herbstferien"},
-        {RegionSH, {2, 2, 2026}, ""},   // only one source has winter holidays
+        {RegionBW, {8, 9, 2029}, "Sommerferien"},
+        {RegionBW, {21, 6, 2030}, "Pfingstferien"},
+        {RegionBW, {7, 9, 2030}, "Sommerferien"},
+        {RegionBW, {8, 9, 2030}, ""},
+        {RegionMV, {20, 12, 2025}, "Weihnachtsferien"},  // the Land's ordinance as amended in 2025
+        {RegionMV, {25, 10, 2025}, ""},
+        {RegionMV, {15, 10, 2026}, "Herbstferien"},
+        {RegionMV, {26, 11, 2026}, ""},  // a day without lessons, no holidays
+        {RegionMV, {22, 3, 2027}, ""},
+        {RegionMV, {2, 4, 2027}, "Osterferien"},
+        {RegionMV, {4, 1, 2028}, "Weihnachtsferien"},
+        {RegionMV, {17, 2, 2028}, "Winterferien"},
+        {RegionMV, {18, 2, 2028}, ""},   // school-free, no Ferien
+        {RegionMV, {21, 4, 2028}, "Osterferien"},
+        {RegionMV, {28, 7, 2029}, "Sommerferien"},
+        {RegionST, {30, 4, 2029}, ""},
+        {RegionST, {11, 5, 2029}, "Pfingstferien"},
+        {RegionST, {23, 8, 2030}, "Sommerferien"},
+        {RegionSN, {1, 3, 2030}, "Winterferien"},
+        {RegionSH, {2, 2, 2026}, ""},    // no winter holidays in the KMK's calendar
+        {RegionSH, {3, 8, 2029}, "Sommerferien"},
+        {RegionSH, {4, 8, 2029}, ""},    // the long-term summer plan's 8 August is not the Land's
+        {RegionSH, {8, 1, 2030}, "Weihnachtsferien"},
     };
     for (const Fall& f : Faelle) {
         const SchulferienErgebnisTyp e = SchulferienLesen(f.Region, f.Tag, f.Tag);
@@ -121,24 +162,34 @@ TEST(Schulferien, SpansOfTheRangeWithStableUids) {
     };
     EXPECT_EQ(Uids, Erwartet);
     // The Christmas holidays begun in 2025 touch the range and keep their first day.
-    EXPECT_EQ(Tag(e.Termine.front().Beginn), "22.12.2025");
+    EXPECT_EQ(Tag(e.Termine.front().Beginn), "20.12.2025");
     EXPECT_EQ(Tag(e.Termine.back().Ende), "02.01.2027");
 }
 
 TEST(Schulferien, AYearBeyondTheTableSaysItsHolidaysAreNotYetKnown) {
     const std::string Hinweis = "eine Kalenderdatei mit ihnen lässt sich als Quelle hinzufügen.";
-    const SchulferienErgebnisTyp Spaet = SchulferienLesen(RegionBY, {1, 1, 2028}, {31, 12, 2029});
+    EXPECT_EQ(SchulferienLesen(RegionBY, {1, 1, 2026}, {31, 12, 2029}).Meldung, "");
+    const SchulferienErgebnisTyp Spaet = SchulferienLesen(RegionBY, {1, 1, 2030}, {31, 12, 2031});
     EXPECT_EQ(Spaet.Meldung, "Schulferien Bayern: die Tabelle des Programms reicht vom Schuljahr 2025/26 bis "
-                             "2027/28; die von 2028 sind nur zum Teil bekannt; die von 2029 sind noch nicht "
+                             "2029/30; die von 2030 sind nur zum Teil bekannt; die von 2031 sind noch nicht "
                              "bekannt; " + Hinweis);
     EXPECT_FALSE(Spaet.Termine.empty());
-    const SchulferienErgebnisTyp Leer = SchulferienLesen(RegionBY, {1, 1, 2031}, {31, 12, 2031});
+    const SchulferienErgebnisTyp Leer = SchulferienLesen(RegionBY, {1, 1, 2032}, {31, 12, 2032});
     EXPECT_TRUE(Leer.Termine.empty());
-    EXPECT_NE(Leer.Meldung.find("die von 2031 sind noch nicht bekannt"), std::string::npos) << Leer.Meldung;
+    EXPECT_NE(Leer.Meldung.find("die von 2032 sind noch nicht bekannt"), std::string::npos) << Leer.Meldung;
     const SchulferienErgebnisTyp Frueh = SchulferienLesen(RegionBE, {1, 1, 2020}, {31, 12, 2020});
     EXPECT_NE(Frueh.Meldung.find("Schulferien Berlin: "), std::string::npos);
     EXPECT_NE(Frueh.Meldung.find("die von 2020 sind nicht enthalten"), std::string::npos) << Frueh.Meldung;
-    EXPECT_EQ(SchulferienLesen(RegionBE, {1, 1, 2026}, {31, 12, 2027}).Meldung, "");
+    EXPECT_EQ(SchulferienLesen(RegionBE, {1, 1, 2026}, {31, 12, 2028}).Meldung, "");
+    // A school year that misses published periods leaves the years it touches known in part.
+    EXPECT_EQ(SchulferienLesen(RegionTH, {1, 1, 2029}, {31, 12, 2029}).Meldung,
+              "Schulferien Thüringen: die Tabelle des Programms reicht vom Schuljahr 2025/26 bis 2029/30; die von "
+              "2029 sind nur zum Teil bekannt; " + Hinweis);
+    for (std::size_t i = 0; i < SchulferienLueckenZahl; ++i) {
+        const std::vector<int32_t> Jahre = SchulferienSchuljahre(SchulferienLuecken[i].Land);
+        EXPECT_TRUE(std::binary_search(Jahre.begin(), Jahre.end(), SchulferienLuecken[i].Schuljahr))
+            << SchulferienLuecken[i].Land;
+    }
 }
 
 // The source reaches the sheet as its place in the files read: the sheet's region's Land.
