@@ -100,12 +100,12 @@ void JahresblattSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einstellun
         // A pixel is the thinnest line at 300 dpi; the lines keep their width on the paper.
         Gitter.Strichfaktor = std::max<int32_t>(
             1, static_cast<int32_t>(std::lround(Gitter.Strichfaktor * (Hoehe * 254.0) / (Form.SeitenHoehe * 300.0))));
-        // The model once for the page; a picture in strips draws it for each strip.
-        const KalendermodellTyp Modell = Kalendermodell(BlattAnfrage(Einstellung, Gitter), Termine);
+        // The model and the bands once for the page; a picture in strips draws them for each strip.
+        const BlattInhaltTyp Inhalt = BlattInhalt(Einstellung, Termine, Gitter);
         BlattBildSchreiben(QText(SeitenDatei(Aufruf.Datei, i, Seiten.Seiten.size())), Format, Breite, Hoehe,
                            [&](Canvas& Leinwand) {
-                               JahresblattZeichnenAusModell(Leinwand, Breite, Hoehe, Einstellung, Symbole, Modell,
-                                                            Gitter);
+                               JahresblattZeichnenAusModell(Leinwand, Breite, Hoehe, Einstellung, Symbole,
+                                                            Inhalt.Modell, Gitter, Inhalt.Baender);
                            });
     }
 }

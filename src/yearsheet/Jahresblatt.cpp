@@ -73,17 +73,22 @@ KalenderAnfrageTyp BlattAnfrage(const EinstellTyp& Einstellung, const BlattGitte
     return Anfrage;
 }
 
-void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
-                         const MondSymbole& Symbole, const std::vector<TerminSpanneTyp>& Termine,
-                         const BlattGitterTyp& Gitter) {
+BlattInhaltTyp BlattInhalt(const EinstellTyp& Einstellung, const std::vector<TerminSpanneTyp>& Termine,
+                           const BlattGitterTyp& Gitter) {
     // Dates of two days or more are bands; the lines keep the dates of one day
     // and the bands' texts.
     const KalenderAnfrageTyp Anfrage = BlattAnfrage(Einstellung, Gitter);
-    const BlattTermineTyp BlattTermin =
+    BlattTermineTyp BlattTermin =
         BlattTermine(Termine, Anfrage.Von, Anfrage.Bis, Termine.empty() ? std::vector<TerminQuelleTyp>{}
                                                                         : QuellenDerEinstellung(Einstellung));
-    JahresblattZeichnenAusModell(Leinwand, Breite, Hoehe, Einstellung, Symbole,
-                                 Kalendermodell(Anfrage, BlattTermin.Zeilen), Gitter, BlattTermin.Baender);
+    return {Kalendermodell(Anfrage, BlattTermin.Zeilen), std::move(BlattTermin.Baender)};
+}
+
+void JahresblattZeichnen(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,
+                         const MondSymbole& Symbole, const std::vector<TerminSpanneTyp>& Termine,
+                         const BlattGitterTyp& Gitter) {
+    const BlattInhaltTyp Inhalt = BlattInhalt(Einstellung, Termine, Gitter);
+    JahresblattZeichnenAusModell(Leinwand, Breite, Hoehe, Einstellung, Symbole, Inhalt.Modell, Gitter, Inhalt.Baender);
 }
 
 void JahresblattZeichnenAusModell(Canvas& Leinwand, int32_t Breite, int32_t Hoehe, const EinstellTyp& Einstellung,

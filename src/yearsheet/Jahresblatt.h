@@ -226,6 +226,16 @@ struct BlattTermineTyp {
 BlattTermineTyp BlattTermine(const std::vector<TerminSpanneTyp>& Termine, const DatumTyp& Von, const DatumTyp& Bis,
                              const std::vector<TerminQuelleTyp>& Quellen = {});
 
+// What a page of the sheet in the grid Gitter shows, reckoned once for drawing it
+// in parts (a picture in strips, a poster's pages): the model of BlattAnfrage
+// with the dates of the lines, and the bands (BlattTermine of the shown sources).
+struct BlattInhaltTyp {
+    KalendermodellTyp    Modell;
+    std::vector<BandTyp> Baender;
+};
+BlattInhaltTyp BlattInhalt(const EinstellTyp& Einstellung, const std::vector<TerminSpanneTyp>& Termine,
+                           const BlattGitterTyp& Gitter);
+
 // The bands in the lanes of each day from Erster to Letzter (Tagesnummer): the
 // index of the band in each lane, -1 for a free one.
 class BandbelegungTyp {

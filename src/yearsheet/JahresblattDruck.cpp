@@ -53,14 +53,15 @@ void PosterDrucken(Druckziel& Ziel, const EinstellTyp& Einstellung, const MondSy
         const int32_t PosterBreite = Pixel(Gitter.SeitenBreite), PosterHoehe = Pixel(Gitter.SeitenHoehe);
         const KachelnTyp Plan = Kacheln(PosterBreite, PosterHoehe, Breite, Hoehe, Ueber);
         if (Plan.Seiten.size() < 2) throw std::runtime_error("das Poster passt auf eine Seite; dafür genügt Drucken");
-        const KalendermodellTyp Modell = Kalendermodell(BlattAnfrage(Einstellung, Gitter), Termine);
+        const BlattInhaltTyp Inhalt = BlattInhalt(Einstellung, Termine, Gitter);
         for (const KachelTyp& k : Plan.Seiten) {
             if (!Erste) Dokument.NeueSeite();
             Erste = false;
             Canvas& c = Dokument.Leinwand();
             {
                 Ausschnittleinwand Teil(c, k.Links, k.Oben, Breite, Hoehe);
-                JahresblattZeichnenAusModell(Teil, PosterBreite, PosterHoehe, Einstellung, Symbole, Modell, Gitter);
+                JahresblattZeichnenAusModell(Teil, PosterBreite, PosterHoehe, Einstellung, Symbole, Inhalt.Modell, Gitter,
+                                             Inhalt.Baender);
             }
             // Cut along the left and top edge after the first column and
             // row; the next page's edge is laid on the inner marks.

@@ -26,6 +26,7 @@
 #include "owndates/TerminDateien.h"
 #include "platform/QtCanvas.h"
 #include "settings/Einstell.h"
+#include "settings/Quellen.h"
 #include "support/PdfSeiten.h"
 #include "support/TerminDaten.h"
 #include "support/Testdateien.h"
@@ -95,8 +96,14 @@ TEST_F(Programm, PictureIsPixelIdenticalToTheWindowsImage) {
     Polar.Tagesbezeichungen = false;
     Polar.MarkSonntage = false;
     Polar.MarkFeiertage = false;
+    // Periods as bands: the built-in school holidays of Bayern.
+    EinstellTyp Ferien = Vorgaben();
+    Ferien.Jahr = 2029;
+    Ferien.Region = RegionBY;
+    Ferien.QuellenZusatz = {SchulferienQuelle(0)};
     const Case cases[] = {
         {{"--jahr", "2024", "--region", "Sachsen", "--samstage", "--pixel", "1386x950"}, Sachsen, 1386, 950},
+        {{"--jahr", "2029", "--region", "Bayern", "--schulferien", "--pixel", "1386x950"}, Ferien, 1386, 950},
         {{"--jahr", "1582", "--kalender", "duesen", "--ort", "Berlin", "--pixel", "800x600"}, Duesen, 800, 600},
         {{"--jahr", "2031", "--breitengrad", "69", "--laengengrad", "19.26", "--rechenmode", "nautisch", "--zeitzone",
           "2", "--keine-namen", "--keine-sonntage", "--keine-feiertage", "--pixel", "2000x1400"},
