@@ -507,6 +507,23 @@ TEST_F(Programm, FlightDiaryWithAnUnusableStoredDayTakesTheOptions) {
     EXPECT_EQ(Seiten(Pfad("f.pdf")), 3);
 }
 
+TEST_F(Programm, AStoredMarginADoubleSidedPrintCannotTakeIsTold) {
+    // Within the single-sided limit, stored; beyond the double-sided one, which the store's value asks for.
+    ASSERT_TRUE(TestDateiSchreiben(KonfigDatei(), "[1.0]\nFlugbuch_DatumDrucken=1\nFlugbuch_Doppelseitig=1\n"
+                                                  "Flugbuch_LinkerRand=1000\n"));
+    const QStringList Aufruf = {"flugtagebuch", "--von", "1.5.2027", "--bis", "3.5.2027", "-o", "f.pdf"};
+    const Lauf Doppelseitig = Exportieren(Aufruf);
+    EXPECT_EQ(Doppelseitig.Code, 1);
+    EXPECT_TRUE(Doppelseitig.Fehler.contains(
+        "der linke Rand von 1 cm passt nicht: 0 bis 0,91 cm, damit das ganze Blatt 4 mm vom Papierrand bleibt"))
+        << Doppelseitig.Fehler.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Pfad("f.pdf")));
+    // A single-sided print takes it.
+    const Lauf Einseitig = Exportieren(Aufruf + QStringList{"--einseitig"});
+    EXPECT_EQ(Einseitig.Code, 0) << Einseitig.Fehler.toStdString();
+    EXPECT_EQ(Seiten(Pfad("f.pdf")), 3);
+}
+
 namespace {
 
 struct IcsLesung {
