@@ -22,7 +22,7 @@ void JahrDerTageszeilen(benchmark::State& state) {
                 for (int32_t Phase = 1; Phase <= 4; ++Phase) {
                     DatumTyp PhaseDatum{};
                     ZeitTyp PhaseZeit{};
-                    Mondphase(Datum, ZeitTyp{0, 0, 0}, 1, Phase, Genau, PhaseDatum, PhaseZeit);
+                    Mondphase(Datum, Uhr(0), 1, Phase, Genau, PhaseDatum, PhaseZeit);
                     benchmark::DoNotOptimize(PhaseZeit);
                 }
                 ZeitTyp Auf{};

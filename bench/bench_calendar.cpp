@@ -11,7 +11,7 @@ constexpr int32_t Jahresschritt = 31556941;
 
 void BM_AddSekundenJahresschritt(benchmark::State& state) {
     DatumTyp Datum{20, 3, 2019};
-    ZeitTyp Zeit{0, 58, 21};
+    ZeitTyp Zeit = Uhr(21, 58);
     int32_t Richtung = Jahresschritt;
     for (auto _ : state) {
         AddSekunden(Datum, Zeit, Richtung);
@@ -25,7 +25,7 @@ BENCHMARK(BM_AddSekundenJahresschritt);
 
 void BM_JulianischesDatumHinUndZurueck(benchmark::State& state) {
     DatumTyp Datum{15, 6, 2000};
-    ZeitTyp Zeit{0, 30, 18};
+    ZeitTyp Zeit = Uhr(18, 30);
     for (auto _ : state) {
         benchmark::DoNotOptimize(Datum);
         const long double JD = JulianischesDatum(Datum, Zeit);

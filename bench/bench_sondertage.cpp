@@ -24,7 +24,7 @@ std::vector<DatumTyp> TageDesJahres(uint16_t Jahr) {
 // One year sheet's day lines: the name, the holiday shading for Bayern and the season colour.
 void Tageszeilen(benchmark::State& State) {
     const std::vector<DatumTyp> Tage = TageDesJahres(2024);
-    const ZeitTyp Mittag = {0, 0, 12};
+    const ZeitTyp Mittag = Uhr(12);
     for (auto _ : State) {
         int32_t Summe = 0;
         for (const DatumTyp& d : Tage) {

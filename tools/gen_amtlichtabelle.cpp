@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
                  "\n"
                  "const AmtlichZeile AmtlichTabelle[366] = {\n");
 
-    const long double Neujahr1992 = JulianischesDatum(DatumTyp{1, 1, 1992}, ZeitTyp{0, 0, 12});
+    const long double Neujahr1992 = JulianischesDatum(DatumTyp{1, 1, 1992}, Uhr(12));
     for (int n = 1; n <= 366; ++n) {
         DatumTyp Zeilendatum{};
         DatumTyp Tag{};
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         DatumAusJulianisch(Neujahr1992 + (n - 2), Tag, Mittag);
 
         // The method adds the summer-time hour itself; take it back for universal time.
-        const long double Zone = IstSommerzeit(Tag, ZeitTyp{0, 0, 12}) ? -1.0L : 0.0L;
+        const long double Zone = IstSommerzeit(Tag, Uhr(12)) ? -1.0L : 0.0L;
         ZeitTyp Auf{};
         ZeitTyp Unter{};
         if (!Sonnenaufgang(Auf, Tag, Zone, Laenge, Breite, Hoehe) ||

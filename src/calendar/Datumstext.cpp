@@ -84,5 +84,5 @@ void TextZuZeit(ZeitTyp& Zeit, const std::string& Text) {
     Stunde = Begrenzt(Stunde, 23);
     const int32_t Minute = Begrenzt(ZweistelligesFeld(), 59);
     const int32_t Sekunde = Begrenzt(GanzzahlFeld(Rest).Wert, 59);
-    Zeit = {static_cast<uint8_t>(Sekunde), static_cast<uint8_t>(Minute), static_cast<uint8_t>(Stunde)};
+    Zeit = Uhr(static_cast<uint8_t>(Stunde), static_cast<uint8_t>(Minute), static_cast<uint8_t>(Sekunde));
 }

@@ -20,15 +20,26 @@ struct DatumTyp {
     uint16_t Jahr;   // 0..65535
 };
 
+struct ZeitTyp;
+// A time of day in reading order, the hour first: Uhr(20) is 20:00, Uhr(23, 59,
+// 59) the last second of a day. The one way to make a time other than 0:00.
+constexpr ZeitTyp Uhr(uint8_t Stunde, uint8_t Minute = 0, uint8_t Sekunde = 0);
+
+// The record keeps its order of fields, the second first; a time is made by Uhr
+// only, so that no initialiser can give its fields backwards. Empty: 0:00:00.
 struct ZeitTyp {
     uint8_t Sekunde;  // 0..59
     uint8_t Minute;   // 0..59
     uint8_t Stunde;   // 0..23
+
+    constexpr ZeitTyp() : Sekunde(0), Minute(0), Stunde(0) {}
+
+private:
+    constexpr ZeitTyp(uint8_t s, uint8_t m, uint8_t h) : Sekunde(s), Minute(m), Stunde(h) {}
+    friend constexpr ZeitTyp Uhr(uint8_t Stunde, uint8_t Minute, uint8_t Sekunde);
 };
 
-// A time of day in reading order, the hour first: Uhr(20) is 20:00, Uhr(23, 59,
-// 59) the last second of a day. The record keeps its order of fields.
-constexpr ZeitTyp Uhr(uint8_t Stunde, uint8_t Minute = 0, uint8_t Sekunde = 0) { return {Sekunde, Minute, Stunde}; }
+constexpr ZeitTyp Uhr(uint8_t Stunde, uint8_t Minute, uint8_t Sekunde) { return ZeitTyp(Sekunde, Minute, Stunde); }
 
 inline bool operator==(const DatumTyp& a, const DatumTyp& b) {
     return a.Tag == b.Tag && a.Monat == b.Monat && a.Jahr == b.Jahr;

@@ -87,7 +87,7 @@ TEST(Amtlich, LocalTimesSixMinutesEarlier) {
     };
     for (const auto& c : cases) {
         DatumTyp Datum = c.Datum;
-        ZeitTyp Zeit{59, 59, 23};
+        ZeitTyp Zeit = Uhr(23, 59, 59);
         AmtlichSonnenaufgang(Zeit, Datum);
         EXPECT_EQ(HhMm(Zeit), c.Aufgang) << int(c.Datum.Tag) << "." << int(c.Datum.Monat) << "." << c.Datum.Jahr;
         AmtlichSonnenuntergang(Zeit, Datum);

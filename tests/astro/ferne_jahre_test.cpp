@@ -95,7 +95,7 @@ TEST(FerneJahre, SunTimesForNuernbergAsMeasuredByEra) {
         DatumAusJulianisch(Tag + 0.5L, Datum, Mitternacht);
         ZeitTyp Zeit{};
         ASSERT_TRUE(SonnenEreignis(Zeit, Datum, 0, Richtung, 11.07L, 49.45L, -50.0L / 60.0L));
-        const int Sommer = IstSommerzeit(Datum, ZeitTyp{0, 0, 12}) ? 60 : 0;
+        const int Sommer = IstSommerzeit(Datum, Uhr(12)) ? 60 : 0;
         const long double Minuten = Zeit.Stunde * 60 + Zeit.Minute - Sommer - (Referenz - Tag) * 1440.0L;
         e.Eintragen(JahrVonJD(Tag), Minuten);
         if (JahrVonJD(Tag) <= 3000) BisDreitausend = std::max(BisDreitausend, std::fabs(Minuten));

@@ -27,7 +27,7 @@ struct Veroeffentlicht {
 long double MinuteJD(int Jahr, int Monat, int Tag, int Stunde, int Minute) {
     return JulianischesDatum(DatumTyp{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat),
                                       static_cast<uint16_t>(Jahr)},
-                             ZeitTyp{0, static_cast<uint8_t>(Minute), static_cast<uint8_t>(Stunde)});
+                             Uhr(static_cast<uint8_t>(Stunde), static_cast<uint8_t>(Minute)));
 }
 
 std::vector<Veroeffentlicht> Jahreszeiten() {

@@ -44,7 +44,7 @@ long double GroessteMondabweichung(long double Von, long double Bis) {
 long double JD(int Tag, int Monat, int Jahr) {
     return JulianischesDatum(DatumTyp{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat),
                                       static_cast<uint16_t>(Jahr)},
-                             ZeitTyp{0, 0, 0});
+                             Uhr(0));
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ TEST(Genauigkeit, SunTimesForNuernberg2024WithinTwoAndAQuarterMinutes) {
         DatumTyp Datum{};
         ZeitTyp Mitternacht{};
         DatumAusJulianisch(Tag + 0.5L, Datum, Mitternacht);
-        const int Zone = IstSommerzeit(Datum, ZeitTyp{0, 0, 12}) ? 2 : 1;
+        const int Zone = IstSommerzeit(Datum, Uhr(12)) ? 2 : 1;
         for (int Richtung : {-1, 1}) {
             ZeitTyp Zeit{};
             ASSERT_TRUE(SonnenEreignis(Zeit, Datum, 1, Richtung, Laenge, Breite, Hoehe));

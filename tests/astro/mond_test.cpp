@@ -18,7 +18,7 @@ std::string Moment(const DatumTyp& d, const ZeitTyp& z) {
     return Text;
 }
 
-std::string Suchen(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, ZeitTyp Start = {0, 0, 0}) {
+std::string Suchen(const DatumTyp& Datum, int32_t Zeitzone, int32_t Phase, ZeitTyp Start = Uhr(0)) {
     DatumTyp PhaseDatum{};
     ZeitTyp PhaseZeit{};
     MondphaseSuchen(Datum, Start, Zeitzone, Phase, PhaseDatum, PhaseZeit);
@@ -103,14 +103,14 @@ TEST(Mondphase, PublishedMoments) {
 TEST(Mondphase, ReferenceDayGivesTheReferenceMoment) {
     // The backward branch steps one lunation back and forward again: 07:11 UTC is
     // 08:11 local, the last second possibly one lower from the real arithmetic.
-    const long double Referenz = JulianischesDatum(DatumTyp{15, 1, 2010}, ZeitTyp{0, 11, 7});
+    const long double Referenz = JulianischesDatum(DatumTyp{15, 1, 2010}, Uhr(7, 11));
     DatumTyp d{};
     ZeitTyp z{};
-    MondphaseSuchen(DatumTyp{15, 1, 2010}, ZeitTyp{0, 0, 0}, 1, 1, d, z);
+    MondphaseSuchen(DatumTyp{15, 1, 2010}, Uhr(0), 1, 1, d, z);
     EXPECT_NEAR(static_cast<double>(JulianischesDatum(d, z) - (Referenz + 1.0L / 24.0L)), 0.0, 1.5 / 86400)
         << Moment(d, z);
     // Exactly at a reference moment the loop does not run: one averaged lunation later.
-    MondphaseSuchen(DatumTyp{15, 1, 2010}, ZeitTyp{0, 11, 7}, 0, 1, d, z);
+    MondphaseSuchen(DatumTyp{15, 1, 2010}, Uhr(7, 11), 0, 1, d, z);
     EXPECT_NEAR(static_cast<double>(JulianischesDatum(d, z) - (Referenz + LunationDauer(445, 1, 1))), 0.0,
                 1.5 / 86400)
         << Moment(d, z);
@@ -122,7 +122,7 @@ TEST(Mondphase, ZoneOfTheStartIsKeptAcrossTheSummerTimeChange) {
     EXPECT_EQ(Winter.substr(0, 10), "08.04.2024");
     // The same search from the same universal moment in zone 0 is one hour behind;
     // from summer time (zone +1 becoming +2) one hour ahead.
-    const std::string Utc = Suchen(DatumTyp{27, 3, 2024}, 0, 1, ZeitTyp{0, 0, 23});
+    const std::string Utc = Suchen(DatumTyp{27, 3, 2024}, 0, 1, Uhr(23));
     const std::string Sommer = Suchen(DatumTyp{1, 4, 2024}, 1, 1);
     auto Stunde = [](const std::string& s) { return std::stoi(s.substr(11, 2)); };
     EXPECT_EQ(Winter.substr(13), Utc.substr(13));
@@ -132,14 +132,14 @@ TEST(Mondphase, ZoneOfTheStartIsKeptAcrossTheSummerTimeChange) {
 }
 
 TEST(Mondphase, OtherPhaseStepsByMeanLunationsFrom2000) {
-    const long double Start = JulianischesDatum(DatumTyp{1, 1, 2000}, ZeitTyp{0, 0, 0});
+    const long double Start = JulianischesDatum(DatumTyp{1, 1, 2000}, Uhr(0));
     struct Case {
         DatumTyp Datum;
         int32_t Phase;
         long double Erwartet;
     };
-    const long double Jan2024 = JulianischesDatum(DatumTyp{1, 1, 2024}, ZeitTyp{0, 0, 0});
-    const long double Jan1990 = JulianischesDatum(DatumTyp{1, 1, 1990}, ZeitTyp{0, 0, 0});
+    const long double Jan2024 = JulianischesDatum(DatumTyp{1, 1, 2024}, Uhr(0));
+    const long double Jan1990 = JulianischesDatum(DatumTyp{1, 1, 1990}, Uhr(0));
     const Case cases[] = {
         {{1, 1, 2000}, 0, Start + 29.530589L},
         {{1, 1, 2024}, 5, Start + std::ceil((Jan2024 - Start) / 29.530589L) * 29.530589L},
@@ -148,7 +148,7 @@ TEST(Mondphase, OtherPhaseStepsByMeanLunationsFrom2000) {
     for (const auto& c : cases) {
         DatumTyp d{};
         ZeitTyp z{};
-        MondphaseSuchen(c.Datum, ZeitTyp{0, 0, 0}, 0, c.Phase, d, z);
+        MondphaseSuchen(c.Datum, Uhr(0), 0, c.Phase, d, z);
         EXPECT_NEAR(static_cast<double>(JulianischesDatum(d, z) - c.Erwartet), 0.0, 1.5 / 86400) << c.Datum.Jahr;
     }
 }
@@ -173,10 +173,10 @@ TEST_P(KeptWalk, GivesTheWalksOwnResultOnEveryDay) {
         for (uint8_t Tag = 1; Tag <= TageImMonat(DatumTyp{1, Monat, Jahr}); ++Tag)
             for (int32_t Phase = 0; Phase <= 4; ++Phase) {
                 const DatumTyp Datum{Tag, Monat, Jahr};
-                Anfragen.push_back({Datum, ZeitTyp{0, 0, 0}, 1, Phase, {}, {}});
+                Anfragen.push_back({Datum, Uhr(0), 1, Phase, {}, {}});
                 if (Phase == 0) continue;
-                Anfragen.push_back({Datum, ZeitTyp{0, 0, 0}, -5, Phase, {}, {}});
-                Anfragen.push_back({Datum, ZeitTyp{0, 30, 12}, 1, Phase, {}, {}});
+                Anfragen.push_back({Datum, Uhr(0), -5, Phase, {}, {}});
+                Anfragen.push_back({Datum, Uhr(12, 30), 1, Phase, {}, {}});
             }
     for (Anfrage& a : Anfragen) MondphaseWandern(a.Datum, a.Start, a.Zone, a.Phase, a.d, a.z);
     int32_t Abweichungen = 0;

@@ -23,7 +23,7 @@ std::string HhMm(const ZeitTyp& z) {
 
 // T and declination exactly as the sun computation gets them for a date.
 long double Deklination(const DatumTyp& Datum, long double& E) {
-    const long double T = (JulianischesDatum(Datum, ZeitTyp{0, 0, 12}) - 2451545.0L) / 36525.0L;
+    const long double T = (JulianischesDatum(Datum, Uhr(12)) - 2451545.0L) / 36525.0L;
     long double Lambda = 0.0L;
     long double Delta = 0.0L;
     E = Zeitgleichung(T, Lambda, Delta);
@@ -98,7 +98,7 @@ TEST(Sonne, DocumentedTimes) {
         {{1, 1, 2000}, 0, 0.0L, 0.0L, 0.0L, +1, true, "18:02:00"},
     };
     for (const auto& c : cases) {
-        ZeitTyp Zeit{9, 9, 9};
+        ZeitTyp Zeit = Uhr(9, 9, 9);
         const bool Kreuzt = c.Richtung < 0
                                 ? Sonnenaufgang(Zeit, c.Datum, c.Zeitzone, c.Laenge, c.Breite, c.Hoehe)
                                 : Sonnenuntergang(Zeit, c.Datum, c.Zeitzone, c.Laenge, c.Breite, c.Hoehe);

@@ -128,21 +128,21 @@ TEST(Datum, TodayIsTheLocalDate) {
 TEST(Datum, JulianDates) {
     struct Case { DatumTyp Datum; ZeitTyp Zeit; long double JD; };
     const Case cases[] = {
-        {{1, 1, 2000}, {0, 0, 12}, 2451545.0L},
-        {{1, 1, 2000}, {0, 0, 0}, 2451544.5L},
-        {{4, 10, 1582}, {0, 0, 0}, 2299159.5L},
-        {{15, 10, 1582}, {0, 0, 0}, 2299160.5L},
-        {{10, 10, 1582}, {0, 0, 0}, 2299155.5L},
-        {{1, 1, 1}, {0, 0, 0}, 1721423.5L},
-        {{29, 2, 1500}, {0, 0, 0}, 2268991.5L},
-        {{1, 1, 1583}, {0, 0, 0}, 2299238.5L},
-        {{31, 12, 9999}, {0, 0, 0}, 5373483.5L},
+        {{1, 1, 2000}, Uhr(12), 2451545.0L},
+        {{1, 1, 2000}, Uhr(0), 2451544.5L},
+        {{4, 10, 1582}, Uhr(0), 2299159.5L},
+        {{15, 10, 1582}, Uhr(0), 2299160.5L},
+        {{10, 10, 1582}, Uhr(0), 2299155.5L},
+        {{1, 1, 1}, Uhr(0), 1721423.5L},
+        {{29, 2, 1500}, Uhr(0), 2268991.5L},
+        {{1, 1, 1583}, Uhr(0), 2299238.5L},
+        {{31, 12, 9999}, Uhr(0), 5373483.5L},
         // Year 0 follows the formula (its shifted year -1 divides toward zero), a day
         // later than the Julian date that is read back as 1 January of year 0.
-        {{1, 1, 0}, {0, 0, 0}, 1721058.5L},
-        {{1, 3, 0}, {0, 0, 0}, 1721117.5L},
-        {{1, 1, 2000}, {0, 0, 18}, 2451545.25L},
-        {{1, 1, 2000}, {0, 0, 6}, 2451544.75L},
+        {{1, 1, 0}, Uhr(0), 1721058.5L},
+        {{1, 3, 0}, Uhr(0), 1721117.5L},
+        {{1, 1, 2000}, Uhr(18), 2451545.25L},
+        {{1, 1, 2000}, Uhr(6), 2451544.75L},
     };
     for (const auto& c : cases) EXPECT_EQ(JulianischesDatum(c.Datum, c.Zeit), c.JD) << Zeigen(c.Datum);
 }
@@ -150,25 +150,25 @@ TEST(Datum, JulianDates) {
 TEST(Datum, FromJulianDates) {
     struct Case { long double JD; DatumTyp Datum; ZeitTyp Zeit; };
     const Case cases[] = {
-        {2451544.5L, {1, 1, 2000}, {0, 0, 0}},
-        {2451545.0L, {1, 1, 2000}, {0, 0, 12}},
-        {2299160.5L, {15, 10, 1582}, {0, 0, 0}},
-        {2299159.5L, {4, 10, 1582}, {0, 0, 0}},
-        {2299160.25L, {4, 10, 1582}, {0, 0, 18}},
-        {2299155.5L, {30, 9, 1582}, {0, 0, 0}},
-        {1721057.5L, {1, 1, 0}, {0, 0, 0}},
-        {1721423.5L, {1, 1, 1}, {0, 0, 0}},
-        {2451910.5L, {1, 1, 2001}, {0, 0, 0}},
-        {2459579.5L, {31, 12, 2021}, {0, 0, 0}},  // D = 0 path, common year
-        {2460675.5L, {31, 12, 2024}, {0, 0, 0}},  // D = 0 path, leap year
-        {2460309.5L, {31, 12, 2023}, {0, 0, 0}},  // D = 365
-        {2268991.5L, {29, 2, 1500}, {0, 0, 0}},
-        {2305446.5L, {31, 12, 1599}, {0, 0, 0}},
-        {2305812.5L, {31, 12, 1600}, {0, 0, 0}},
-        {2451543.5L, {31, 12, 1999}, {0, 0, 0}},  // last day of a 400-year cycle
-        {2597640.5L, {31, 12, 2399}, {0, 0, 0}},
-        {2451909.5L, {31, 12, 2000}, {0, 0, 0}},
-        {2451544.5L + 0.75L, {1, 1, 2000}, {0, 0, 18}},
+        {2451544.5L, {1, 1, 2000}, Uhr(0)},
+        {2451545.0L, {1, 1, 2000}, Uhr(12)},
+        {2299160.5L, {15, 10, 1582}, Uhr(0)},
+        {2299159.5L, {4, 10, 1582}, Uhr(0)},
+        {2299160.25L, {4, 10, 1582}, Uhr(18)},
+        {2299155.5L, {30, 9, 1582}, Uhr(0)},
+        {1721057.5L, {1, 1, 0}, Uhr(0)},
+        {1721423.5L, {1, 1, 1}, Uhr(0)},
+        {2451910.5L, {1, 1, 2001}, Uhr(0)},
+        {2459579.5L, {31, 12, 2021}, Uhr(0)},  // D = 0 path, common year
+        {2460675.5L, {31, 12, 2024}, Uhr(0)},  // D = 0 path, leap year
+        {2460309.5L, {31, 12, 2023}, Uhr(0)},  // D = 365
+        {2268991.5L, {29, 2, 1500}, Uhr(0)},
+        {2305446.5L, {31, 12, 1599}, Uhr(0)},
+        {2305812.5L, {31, 12, 1600}, Uhr(0)},
+        {2451543.5L, {31, 12, 1999}, Uhr(0)},  // last day of a 400-year cycle
+        {2597640.5L, {31, 12, 2399}, Uhr(0)},
+        {2451909.5L, {31, 12, 2000}, Uhr(0)},
+        {2451544.5L + 0.75L, {1, 1, 2000}, Uhr(18)},
     };
     for (const auto& c : cases) {
         DatumTyp d{};
@@ -184,12 +184,12 @@ TEST(Datum, FromJulianDates) {
 TEST(Datum, RoundTripOfTimesTruncates) {
     struct Case { DatumTyp Datum; ZeitTyp Zeit; ZeitTyp Zurueck; };
     const Case cases[] = {
-        {{1, 1, 2024}, {0, 1, 0}, {59, 0, 0}},
-        {{15, 6, 2000}, {0, 30, 18}, {59, 29, 18}},
-        {{1, 1, 2024}, {0, 20, 10}, {0, 20, 10}},
-        {{1, 1, 2024}, {0, 0, 12}, {0, 0, 12}},
-        {{15, 6, 2000}, {0, 0, 12}, {0, 0, 12}},
-        {{4, 10, 1582}, {0, 0, 12}, {0, 0, 12}},
+        {{1, 1, 2024}, Uhr(0, 1), Uhr(0, 0, 59)},
+        {{15, 6, 2000}, Uhr(18, 30), Uhr(18, 29, 59)},
+        {{1, 1, 2024}, Uhr(10, 20), Uhr(10, 20)},
+        {{1, 1, 2024}, Uhr(12), Uhr(12)},
+        {{15, 6, 2000}, Uhr(12), Uhr(12)},
+        {{4, 10, 1582}, Uhr(12), Uhr(12)},
     };
     for (const auto& c : cases) {
         DatumTyp d{};
@@ -214,7 +214,7 @@ TEST(Datum, JulianDatesOutsideTheYearsAreRangeErrors) {
     };
     for (const long double JD : cases) {
         DatumTyp d{7, 7, 7};
-        ZeitTyp z{7, 7, 7};
+        ZeitTyp z = Uhr(7, 7, 7);
         EXPECT_THROW(DatumAusJulianisch(JD, d, z), ERangeError) << static_cast<double>(JD);
         EXPECT_EQ(d, (DatumTyp{7, 7, 7}));  // nothing written on failure
     }
@@ -227,7 +227,7 @@ TEST(Datum, JulianDatesOutsideTheYearsAreRangeErrors) {
 // Every day from 1 January of year 1 to 31 December 9999, Julian up to
 // 4 October 1582 and Gregorian from 15 October 1582.
 TEST(Datum, EveryDayOfTheCalendarRoundTrips) {
-    const ZeitTyp Mittag{0, 0, 12};
+    const ZeitTyp Mittag = Uhr(12);
     DatumTyp d{1, 1, 1};
     long double VorigesJD = JulianischesDatum(d, Mittag) - 1.0L;
     int32_t VorigerWochentag = Wochentag(d) - 1;

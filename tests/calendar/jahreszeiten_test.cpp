@@ -14,7 +14,7 @@ struct Moment {
 };
 
 Moment Beginn(int32_t Jahr, int32_t Jahreszeit, int32_t Zeitzone, bool Genau = false) {
-    Moment m = {{0, 0, 0}, {0, 0, 0}};
+    Moment m = {{0, 0, 0}, Uhr(0)};
     EXPECT_TRUE(JahreszeitBeginn(Jahr, Jahreszeit, Zeitzone, Genau, m.Datum, m.Zeit));
     return m;
 }
@@ -52,7 +52,7 @@ TEST(JahreszeitBeginn, GivesTheLocalClockTimeOfTheStart) {
 
 TEST(JahreszeitBeginn, ASeasonOutsideZeroToThreeIsARangeError) {
     DatumTyp d = {1, 1, 2024};
-    ZeitTyp t = {0, 0, 0};
+    ZeitTyp t = Uhr(0);
     for (int32_t s : {-1, 4, 100}) {
         EXPECT_THROW(JahreszeitBeginn(2024, s, 1, false, d, t), ERangeError) << s;
         EXPECT_THROW(JahreszeitCache(s, false), ERangeError) << s;
@@ -84,23 +84,23 @@ TEST(JahreszeitBeginn, CacheKeepsTheLastYearAndZonePerSeason) {
 TEST(Jahreszeit, ChangesInTheMinuteAfterTheStart) {
     struct Case { DatumTyp Datum; ZeitTyp Zeit; int32_t Erwartet; };
     const Case Cases[] = {
-        {{20, 3, 2024}, {59, 3, 4}, 3},  // the minute of the start still belongs to winter
-        {{20, 3, 2024}, {0, 4, 4}, 0},
-        {{19, 3, 2024}, {0, 0, 12}, 3},
-        {{21, 3, 2024}, {0, 0, 0}, 0},
-        {{20, 6, 2024}, {59, 54, 22}, 0},
-        {{20, 6, 2024}, {0, 55, 22}, 1},
-        {{22, 9, 2024}, {0, 35, 14}, 1},
-        {{22, 9, 2024}, {0, 36, 14}, 2},
-        {{21, 12, 2024}, {0, 13, 10}, 2},
-        {{21, 12, 2024}, {0, 14, 10}, 3},
-        {{15, 1, 2024}, {0, 0, 12}, 3},
-        {{29, 2, 2024}, {0, 0, 12}, 3},
-        {{15, 5, 2024}, {0, 0, 12}, 0},
-        {{15, 8, 2024}, {0, 0, 12}, 1},
-        {{15, 11, 2024}, {0, 0, 12}, 2},
-        {{1, 13, 2024}, {0, 0, 12}, -1},
-        {{1, 0, 2024}, {0, 0, 12}, -1},
+        {{20, 3, 2024}, Uhr(4, 3, 59), 3},  // the minute of the start still belongs to winter
+        {{20, 3, 2024}, Uhr(4, 4), 0},
+        {{19, 3, 2024}, Uhr(12), 3},
+        {{21, 3, 2024}, Uhr(0), 0},
+        {{20, 6, 2024}, Uhr(22, 54, 59), 0},
+        {{20, 6, 2024}, Uhr(22, 55), 1},
+        {{22, 9, 2024}, Uhr(14, 35), 1},
+        {{22, 9, 2024}, Uhr(14, 36), 2},
+        {{21, 12, 2024}, Uhr(10, 13), 2},
+        {{21, 12, 2024}, Uhr(10, 14), 3},
+        {{15, 1, 2024}, Uhr(12), 3},
+        {{29, 2, 2024}, Uhr(12), 3},
+        {{15, 5, 2024}, Uhr(12), 0},
+        {{15, 8, 2024}, Uhr(12), 1},
+        {{15, 11, 2024}, Uhr(12), 2},
+        {{1, 13, 2024}, Uhr(12), -1},
+        {{1, 0, 2024}, Uhr(12), -1},
     };
     for (const Case& c : Cases)
         EXPECT_EQ(Jahreszeit(c.Zeit, c.Datum, 1, false), c.Erwartet)
@@ -110,7 +110,7 @@ TEST(Jahreszeit, ChangesInTheMinuteAfterTheStart) {
 
 TEST(Jahreszeit, RunsThroughTheFourSeasonsOnceAYear) {
     // At the end of each day, the season of the year sheet's day lines.
-    const ZeitTyp Abend = {59, 59, 23};
+    const ZeitTyp Abend = Uhr(23, 59, 59);
     for (int32_t Jahr = 1583; Jahr <= 2600; Jahr += 7) {
         std::vector<int32_t> Folge;
         std::vector<DatumTyp> Wechsel;
@@ -139,13 +139,13 @@ TEST(Jahreszeit, RunsThroughTheFourSeasonsOnceAYear) {
 TEST(JahreszeitBeginn, ExactModeGivesTheTrueStartFromItsOwnCache) {
     // Winter solstice 2024 at 09:20:20 UT (published 09:20); stepped 09:13:10.
     ErwarteMoment(Beginn(2024, 3, 1), 21, 12, 2024, 10, 13, 10);
-    EXPECT_EQ(Jahreszeit(ZeitTyp{0, 15, 10}, DatumTyp{21, 12, 2024}, 1, false), 3);
+    EXPECT_EQ(Jahreszeit(Uhr(10, 15), DatumTyp{21, 12, 2024}, 1, false), 3);
     EXPECT_EQ(JahreszeitCache(3, true).Jahr, -1);  // nothing of the other method shows
-    EXPECT_EQ(Jahreszeit(ZeitTyp{0, 15, 10}, DatumTyp{21, 12, 2024}, 1, true), 2);
+    EXPECT_EQ(Jahreszeit(Uhr(10, 15), DatumTyp{21, 12, 2024}, 1, true), 2);
     ErwarteMoment(Beginn(2024, 3, 1, true), 21, 12, 2024, 10, 20, 20);
-    EXPECT_EQ(JahreszeitCache(3, true).Zeit, (ZeitTyp{20, 20, 10}));
+    EXPECT_EQ(JahreszeitCache(3, true).Zeit, Uhr(10, 20, 20));
     // Every year of the sheet has its four starts in their months.
     for (int32_t Jahr : {0, 1, 1582, 1583, 5000, 9999})
         for (int32_t s = 0; s < 4; ++s) EXPECT_EQ(Beginn(Jahr, s, 1, true).Datum.Monat, 3 + 3 * s) << Jahr << " " << s;
-    EXPECT_EQ(JahreszeitCache(3, false).Zeit, (ZeitTyp{10, 13, 10}));
+    EXPECT_EQ(JahreszeitCache(3, false).Zeit, Uhr(10, 13, 10));
 }

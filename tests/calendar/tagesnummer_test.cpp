@@ -73,7 +73,7 @@ TEST(Tagesnummer, EveryDayOfTheYearsOneTo65535RoundTrips) {
         if (n != Vorige + 1) Melden(d, "number " + std::to_string(n) + " after " + std::to_string(Vorige));
         if (DatumAusTagesnummer(n) != d) Melden(d, "number gives " + Zeigen(DatumAusTagesnummer(n)));
         if (W != VorigerWochentag % 7 + 1) Melden(d, "weekday " + std::to_string(W));
-        if (JulianischesDatum(d, ZeitTyp{0, 0, 12}) != static_cast<long double>(n)) Melden(d, "Julian date");
+        if (JulianischesDatum(d, Uhr(12)) != static_cast<long double>(n)) Melden(d, "Julian date");
         if (d.Jahr > 1582 || (d.Jahr == 1582 && Datumscode(d) >= Datumscode(Reform))) {
             if (TageZwischen(Reform, d) != n - 2299161) Melden(d, "days from the reform");
         }

@@ -16,7 +16,7 @@ DatumTyp AusText(const std::string& Text) {
 }
 
 ZeitTyp ZeitAusText(const std::string& Text) {
-    ZeitTyp z{9, 9, 9};
+    ZeitTyp z = Uhr(9, 9, 9);
     TextZuZeit(z, Text);
     return z;
 }
@@ -46,8 +46,8 @@ TEST(Text, DateTextHasTwoDigitsPerField) {
 TEST(Text, TimeTextIsEightCharactersWithoutSeconds) {
     struct Case { ZeitTyp Zeit; const char* Text; };
     const Case cases[] = {
-        {{0, 5, 7}, "    7:05"},   {{0, 30, 17}, "   17:30"}, {{0, 0, 0}, "    0:00"},
-        {{0, 7, 9}, "    9:07"},   {{59, 59, 23}, "   23:59"}, {{0, 100, 123}, "   23:00"},
+        {Uhr(7, 5), "    7:05"},   {Uhr(17, 30), "   17:30"}, {Uhr(0), "    0:00"},
+        {Uhr(9, 7), "    9:07"},   {Uhr(23, 59, 59), "   23:59"}, {Uhr(123, 100), "   23:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(ZeitText(c.Zeit), c.Text) << Zeigen(c.Zeit);
 }
@@ -98,16 +98,16 @@ TEST(Text, ReadingDates) {
 TEST(Text, ReadingTimes) {
     struct Case { const char* Text; ZeitTyp Zeit; };
     const Case cases[] = {
-        {"13:00", {0, 0, 13}},    {"13:00:30", {30, 0, 13}}, {"7", {0, 0, 7}},
-        {"12", {0, 0, 12}},       {"", {0, 0, 0}},           {"24:00", {0, 0, 0}},
-        {"25:70:99", {59, 59, 23}}, {"-3:15", {0, 15, 0}},   {"1730", {0, 30, 23}},
-        {"123", {0, 3, 23}},      {"2400", {0, 0, 23}},      {" 9:05", {0, 5, 9}},
-        {"9.30", {0, 30, 9}},     {"19:00", {0, 0, 19}},     {"15:00", {0, 0, 15}},
-        {"23:59:59", {59, 59, 23}}, {"0:0:0", {0, 0, 0}},    {"10:-5:-7", {0, 0, 10}},
-        {"13 Uhr", {0, 0, 13}},   {"Mittag", {0, 0, 0}},
+        {"13:00", Uhr(13)},    {"13:00:30", Uhr(13, 0, 30)}, {"7", Uhr(7)},
+        {"12", Uhr(12)},       {"", Uhr(0)},           {"24:00", Uhr(0)},
+        {"25:70:99", Uhr(23, 59, 59)}, {"-3:15", Uhr(0, 15)},   {"1730", Uhr(23, 30)},
+        {"123", Uhr(23, 3)},      {"2400", Uhr(23)},      {" 9:05", Uhr(9, 5)},
+        {"9.30", Uhr(9, 30)},     {"19:00", Uhr(19)},     {"15:00", Uhr(15)},
+        {"23:59:59", Uhr(23, 59, 59)}, {"0:0:0", Uhr(0)},    {"10:-5:-7", Uhr(10)},
+        {"13 Uhr", Uhr(13)},   {"Mittag", Uhr(0)},
         // A field written with a leading zero is taken off whole.
-        {"13:05", {0, 5, 13}},    {"8:09", {0, 9, 8}},       {"05", {0, 0, 5}},
-        {"13:-5", {0, 0, 13}},    {"13: 5", {0, 5, 13}},     {"07:05:09", {9, 5, 7}},
+        {"13:05", Uhr(13, 5)},    {"8:09", Uhr(8, 9)},       {"05", Uhr(5)},
+        {"13:-5", Uhr(13)},    {"13: 5", Uhr(13, 5)},     {"07:05:09", Uhr(7, 5, 9)},
     };
     for (const auto& c : cases) {
         const ZeitTyp z = ZeitAusText(c.Text);
@@ -132,9 +132,9 @@ TEST(Text, OverflowingNumbersReadAsTheNearestBound) {
     }
     struct ZeitCase { std::string Text; ZeitTyp Zeit; };
     const ZeitCase Zeiten[] = {
-        {"99999999999:99999999999:99999999999", {59, 59, 23}},
-        {"-99999999999:-99999999999:-99999999999", {0, 0, 0}},
-        {"99999999999999999999", {59, 59, 23}},
+        {"99999999999:99999999999:99999999999", Uhr(23, 59, 59)},
+        {"-99999999999:-99999999999:-99999999999", Uhr(0)},
+        {"99999999999999999999", Uhr(23, 59, 59)},
     };
     for (const auto& c : Zeiten) {
         const ZeitTyp z = ZeitAusText(c.Text);
@@ -146,14 +146,14 @@ TEST(Text, OverflowingNumbersReadAsTheNearestBound) {
 TEST(Text, LongTextsAreCutAfterEachSeparator) {
     const std::string Lang(100000, '1');
     EXPECT_EQ(AusText(Lang), (DatumTyp{31, 12, 65535}));
-    EXPECT_EQ(ZeitAusText(Lang), (ZeitTyp{59, 59, 23}));
+    EXPECT_EQ(ZeitAusText(Lang), Uhr(23, 59, 59));
     EXPECT_EQ(AusText("1." + std::string(300, ' ') + "5.2024"), (DatumTyp{1, 1, 2000}));
     EXPECT_EQ(AusText("1." + std::string(240, ' ') + "5.2024"), (DatumTyp{1, 5, 2024}));
     EXPECT_EQ(AusText("1." + std::string(250, ' ') + "5.2024"), (DatumTyp{1, 5, 202}));
-    EXPECT_EQ(ZeitAusText("1:" + std::string(300, ' ') + "5"), (ZeitTyp{0, 0, 1}));
-    EXPECT_EQ(ZeitAusText("1:" + std::string(100000, '7')), (ZeitTyp{59, 59, 1}));
+    EXPECT_EQ(ZeitAusText("1:" + std::string(300, ' ') + "5"), Uhr(1));
+    EXPECT_EQ(ZeitAusText("1:" + std::string(100000, '7')), Uhr(1, 59, 59));
     EXPECT_EQ(AusText(std::string(100000, '.')), (DatumTyp{1, 1, 2000}));
-    EXPECT_EQ(ZeitAusText(std::string(100000, ' ')), (ZeitTyp{0, 0, 0}));
+    EXPECT_EQ(ZeitAusText(std::string(100000, ' ')), Uhr(0));
 }
 
 // Bytes outside ASCII (UTF-8 umlauts, other digits) are separators like any other character.
@@ -170,9 +170,9 @@ TEST(Text, NonAsciiCharactersSeparateFields) {
     }
     struct ZeitCase { const char* Text; ZeitTyp Zeit; };
     const ZeitCase Zeiten[] = {
-        {"13∶00", {0, 0, 13}},  // a ratio sign of three bytes
-        {"13ö05", {5, 0, 13}},
-        {"ü", {0, 0, 0}},
+        {"13∶00", Uhr(13)},  // a ratio sign of three bytes
+        {"13ö05", Uhr(13, 0, 5)},
+        {"ü", Uhr(0)},
     };
     for (const auto& c : Zeiten) {
         const ZeitTyp z = ZeitAusText(c.Text);
@@ -212,7 +212,7 @@ TEST(Text, DateTextReadsBackForTwoDigitYears) {
 TEST(Text, TimeTextReadsBackWithoutSeconds) {
     for (uint8_t Stunde = 0; Stunde < 24; ++Stunde)
         for (uint8_t Minute = 0; Minute < 60; ++Minute) {
-            const ZeitTyp z{0, Minute, Stunde};
+            const ZeitTyp z = Uhr(Stunde, Minute);
             EXPECT_EQ(ZeitAusText(StrTrim(ZeitText(z))), z);
             EXPECT_EQ(ZeitAusText(ZeitText(z)), z);
         }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <type_traits>
 
 #include "calendar/L_CALEND.h"
 #include "support/KalenderAusgabe.h"
@@ -20,8 +21,7 @@ bool operator==(const Moment& a, const Moment& b) { return a.Datum == b.Datum &&
 
 Moment M(int Tag, int Monat, int Jahr, int Stunde, int Minute, int Sekunde = 0) {
     return {{static_cast<uint8_t>(Tag), static_cast<uint8_t>(Monat), static_cast<uint16_t>(Jahr)},
-            {static_cast<uint8_t>(Sekunde), static_cast<uint8_t>(Minute),
-             static_cast<uint8_t>(Stunde)}};
+            Uhr(static_cast<uint8_t>(Stunde), static_cast<uint8_t>(Minute), static_cast<uint8_t>(Sekunde))};
 }
 
 // The clock as a person would turn it: one minute, hour or day at a time.
@@ -101,6 +101,25 @@ Moment Sekunden(Moment m, int32_t n) {
 constexpr int32_t Jahresschritt = 31556941;
 
 }  // namespace
+
+// Whether T can be written with three fields in braces, as an aggregate of
+// hour, minute and second would be.
+template <class T, class = void>
+struct DreiFelder : std::false_type {};
+template <class T>
+struct DreiFelder<T, std::void_t<decltype(T{uint8_t{}, uint8_t{}, uint8_t{}})>> : std::true_type {};
+
+// A time is made in reading order or empty: no initialiser in the record's own
+// order, second first, which reads backwards and swaps silently.
+TEST(Zeit, ATimeIsMadeInReadingOrderOnly) {
+    static_assert(!DreiFelder<ZeitTyp>::value);
+    static_assert(DreiFelder<DatumTyp>::value, "the check itself sees a record of three fields");
+    constexpr ZeitTyp Abend = Uhr(23, 58, 7);
+    static_assert(Abend.Stunde == 23 && Abend.Minute == 58 && Abend.Sekunde == 7);
+    constexpr ZeitTyp Leer{};
+    static_assert(Leer.Stunde == 0 && Leer.Minute == 0 && Leer.Sekunde == 0);
+    EXPECT_EQ(Uhr(20), Uhr(20, 0, 0));
+}
 
 TEST(Zeit, SummerTimeByTheLastSundaysOfMarchAndOctober) {
     struct Case { Moment Wann; bool Sommer; };
@@ -214,8 +233,10 @@ TEST(Zeit, AddingSecondsMatchesTheMinuteByMinuteClock) {
     const auto UmDieUmstellung = [&]() {
         Moment m = M(31, Zahl(0, 1) == 0 ? 3 : 10, Zahl(1900, 2100), 0, 0);
         while (Wochentag(m.Datum) != 7) --m.Datum.Tag;
-        m.Zeit = {static_cast<uint8_t>(Zahl(0, 59)), static_cast<uint8_t>(Zahl(0, 59)),
-                  static_cast<uint8_t>(Zahl(0, 5))};
+        // Drawn in this order, second first, so that the probes stay the same.
+        const auto Sekunde = static_cast<uint8_t>(Zahl(0, 59));
+        const auto Minute = static_cast<uint8_t>(Zahl(0, 59));
+        m.Zeit = Uhr(static_cast<uint8_t>(Zahl(0, 5)), Minute, Sekunde);
         return m;
     };
 

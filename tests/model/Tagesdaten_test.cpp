@@ -74,10 +74,10 @@ TEST(Tagesdaten, AMoonPhaseBelongsToTheLocalDayItFallsOn) {
         {{2, 2, 2024}, 1, 0, -1},            {{24, 1, 2024}, 1, 0, -1},
     };
     for (const auto& c : cases) {
-        ZeitTyp Zeit{1, 2, 3};
+        ZeitTyp Zeit = Uhr(3, 2, 1);
         EXPECT_EQ(HauptMondphase(c.Datum, c.Zeitzone, false, Zeit), c.Phase) << Zeigen(c.Datum);
         if (c.Phase == 0) {
-            EXPECT_EQ(Zeit, (ZeitTyp{1, 2, 3})) << "no phase leaves the time alone";
+            EXPECT_EQ(Zeit, Uhr(3, 2, 1)) << "no phase leaves the time alone";
             continue;
         }
         EXPECT_LE(std::abs(Minuten(Zeit) - c.Minute), 1) << Zeigen(c.Datum) << " " << Zeigen(Zeit);
@@ -132,7 +132,7 @@ TEST(Tagesdaten, TheRecordTakesTheModeAndSunModeOfItsSettings) {
         const TagesdatenTyp Am27 = Tagesdaten({27, 6, 1991}, e, {});
         EXPECT_EQ(Am26.Mondphase, Genau ? 0 : 3);
         EXPECT_EQ(Am27.Mondphase, Genau ? 3 : 0);
-        EXPECT_EQ(Genau ? Am27.MondphaseZeit : Am26.MondphaseZeit, Genau ? (ZeitTyp{23, 58, 4}) : (ZeitTyp{40, 8, 23}))
+        EXPECT_EQ(Genau ? Am27.MondphaseZeit : Am26.MondphaseZeit, Genau ? Uhr(4, 58, 23) : Uhr(23, 8, 40))
             << Zeigen(Genau ? Am27.MondphaseZeit : Am26.MondphaseZeit);
     }
     e.Rechenmode = 1;
@@ -224,10 +224,10 @@ TEST(Tagesdaten, EveryExactPhaseOfTheClockChangeWeeksStandsOnItsLocalDayAndMinut
     int32_t Gepruefte = 0;
     for (int32_t Jahr = 1900; Jahr <= 2100; ++Jahr) {
         const DatumTyp Anfang = LetzterSonntag(3, Jahr), Ende = LetzterSonntag(10, Jahr);
-        const long double SommerVon = JulianischesDatum(Anfang, ZeitTyp{0, 0, 1});
-        const long double SommerBis = JulianischesDatum(Ende, ZeitTyp{0, 0, 1});
+        const long double SommerVon = JulianischesDatum(Anfang, Uhr(1));
+        const long double SommerBis = JulianischesDatum(Ende, Uhr(1));
         for (const DatumTyp& Sonntag : {Anfang, Ende}) {
-            const long double Mitte = JulianischesDatum(Sonntag, ZeitTyp{0, 0, 12});
+            const long double Mitte = JulianischesDatum(Sonntag, Uhr(12));
             for (int32_t Phase = 1; Phase <= 4; ++Phase) {
                 for (long k = MeeusLunation(Mitte, Phase) - 1; k <= MeeusLunation(Mitte, Phase) + 1; ++k) {
                     const long double Wt = MeeusPhaseJD(k, Phase);
@@ -238,7 +238,7 @@ TEST(Tagesdaten, EveryExactPhaseOfTheClockChangeWeeksStandsOnItsLocalDayAndMinut
                     DatumAusJulianisch(Wt + Zone / 24.0L, Tag, Zeit);
                     for (int32_t d = -3; d <= 3; ++d) {
                         DatumTyp Datum = Sonntag;
-                        ZeitTyp Mittag{0, 0, 12};
+                        ZeitTyp Mittag = Uhr(12);
                         AddStunden(Datum, Mittag, 24 * d);
                         ZeitTyp z{};
                         const bool Gefunden = MondphaseAmTag(Datum, 1, Phase, true, z);

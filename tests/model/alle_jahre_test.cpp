@@ -35,7 +35,7 @@ void MondphasenPruefen(bool Genau) {
                 for (int32_t Phase = 1; Phase <= 4; ++Phase) {
                     ZeitTyp Zeit{};
                     if (!MondphaseAmTag(Datum, Zeitzone, Phase, Genau, Zeit)) continue;
-                    const long double JD = JulianischesDatum(Datum, ZeitTyp{0, 0, 0});
+                    const long double JD = JulianischesDatum(Datum, Uhr(0));
                     const std::string Wo = std::to_string(Tag) + "." + std::to_string(Monat) + "." +
                                            std::to_string(Jahr) + " phase " + std::to_string(Phase);
                     if (AmTag != 0) {
