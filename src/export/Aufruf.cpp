@@ -535,7 +535,10 @@ Allgemein:
                            neu geladen, dann wie eine Datei gelesen; kann er
                            nicht geladen werden, gilt die zuletzt geladene
                            Kopie. Eine eigene Zertifizierungsstelle des Servers
-                           nennt die Datei in SSL_CERT_FILE.
+                           nennt die Datei in SSL_CERT_FILE oder die CA-Datei
+                           der gespeicherten Quelle dieser Adresse. http:// nur,
+                           wenn die Einstellungen die Bestätigung genau dieser
+                           Adresse halten (im Fenster gegeben)
   --offline                Kalender im Netz nicht laden, nur ihre Kopien lesen
   --zeitraeume DATEI       wie --termine, aber die Termine der Datei sind
                            Zeiträume (Ferien, Urlaub), als Balken gezeichnet;

@@ -48,6 +48,10 @@ bool IstKalender(const QByteArray& Anfang, const QByteArray& Ende) {
 
 }  // namespace
 
+const char* const AbrufHttpNichtBestaetigt =
+    "die Adresse ist unverschlüsselt (http://) und dafür nicht bestätigt; bestätigen lässt sie sich im Fenster "
+    "unter Einstellungen › Einstellungen › Eigene Termine mit „Kalender im Netz hinzufügen…“";
+
 AbrufErgebnisTyp AbrufGescheitert(const std::string& Adresse, const std::string& Grund) {
     const AbonnementStandTyp Jetzt = AbonnementStandLesen(Adresse);
     return {AbrufErgebnisTyp::Stand::Fehler,
@@ -60,17 +64,26 @@ std::vector<AbrufAuftragTyp> AbrufAuftraegeDerEinstellung(const EinstellTyp& Ein
     const std::vector<std::string> Konto = KontoKalenderDerEinstellung(Einstellung);
     SchluesselbundTyp Passwort;
     bool Gefragt = false;
-    for (const std::string& Ort : TerminDateienDerEinstellung(Einstellung)) {
-        if (!IstAdresse(Ort)) continue;
+    for (const TerminQuelleTyp& Quelle : QuellenDerEinstellung(Einstellung)) {
+        if (!IstAdresse(Quelle.Ort)) continue;
         AbrufAuftragTyp a;
-        a.Adresse = Ort;
-        if (std::find(Konto.begin(), Konto.end(), Ort) != Konto.end()) {
+        a.Adresse = Quelle.Ort;
+        // An address named for one run is trusted and confirmed as the stored source of that address is.
+        const TerminQuelleTyp* Gespeichert = &Quelle;
+        for (const TerminQuelleTyp& q : Einstellung.Quellen)
+            if (q.Ort == Quelle.Ort) Gespeichert = &q;
+        a.CaDatei = Gespeichert->CaDatei;
+        a.HttpBestaetigt = IstHttpAdresse(a.Adresse) && HttpErlaubt(a.Adresse, Gespeichert->HttpBestaetigt);
+        if (std::find(Konto.begin(), Konto.end(), Quelle.Ort) != Konto.end()) {
             if (!Gefragt) Passwort = SchluesselbundLesen(KontoPasswortName(Einstellung.KontoServer, Einstellung.KontoBenutzer));
             Gefragt = true;
             if (!Passwort.Da) continue;
             a.KontoServer = Einstellung.KontoServer;
             a.Benutzer = Einstellung.KontoBenutzer;
             a.Passwort = Passwort.Passwort;
+            a.CaDatei = Einstellung.KontoCaDatei;
+            a.HttpBestaetigt = IstHttpAdresse(Einstellung.KontoServer) &&
+                               HttpErlaubt(Einstellung.KontoServer, Einstellung.KontoHttpBestaetigt);
             const uint16_t Jahr = static_cast<uint16_t>(BlattJahr(Einstellung.Jahr));
             a.Von = {1, 1, Jahr};
             a.Bis = {31, 12, Jahr};
@@ -84,6 +97,15 @@ std::vector<AbrufAuftragTyp> AbrufAuftraegeDerEinstellung(const EinstellTyp& Ein
                                            : Passwort.Fehler) +
                   "; seine Kalender stehen, wie sie zuletzt geladen wurden.";
     return Auftraege;
+}
+
+std::string AbrufStand(const EinstellTyp& Einstellung) {
+    std::string Stand = Einstellung.KontoServer + "\n" + Einstellung.KontoBenutzer + "\n" + Einstellung.KontoCaDatei +
+                        "\n" + Einstellung.KontoHttpBestaetigt + "\n" + std::to_string(BlattJahr(Einstellung.Jahr)) +
+                        "\n" + std::to_string(Einstellung.AbonnementMinuten);
+    for (const TerminQuelleTyp& q : Einstellung.Quellen)
+        if (IstAdresse(q.Ort)) Stand += "\n" + q.Ort + "\t" + q.CaDatei + "\t" + q.HttpBestaetigt;
+    return Stand;
 }
 
 AbrufErgebnisTyp AbonnementAbrufen(const AbrufAuftragTyp& Auftrag, const std::atomic<bool>* Abbruch) {
@@ -106,7 +128,7 @@ AbrufErgebnisTyp AbonnementAbrufen(const AbrufAuftragTyp& Auftrag, const std::at
     if (!Url.isValid() || Url.host().isEmpty() || (Schema != "https" && Schema != "http"))
         return Fehler("die Adresse ist ungültig");
     if (Schema == "http" && !Auftrag.HttpBestaetigt)
-        return Fehler("die Adresse ist unverschlüsselt (http://) und dafür nicht bestätigt");
+        return Fehler(AbrufHttpNichtBestaetigt);
     const int64_t Hoechstens = Auftrag.Hoechstens > 0 ? Auftrag.Hoechstens : AbonnementHoechstens;
 
     std::string TlsFehler;

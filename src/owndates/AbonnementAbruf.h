@@ -48,6 +48,14 @@ struct EinstellTyp;
 // or no keychain); its calendars then stand from their copies.
 std::vector<AbrufAuftragTyp> AbrufAuftraegeDerEinstellung(const EinstellTyp& Einstellung, std::string& Meldung);
 
+// What decides the requests of AbrufAuftraegeDerEinstellung, without asking
+// the keychain: the same text, the same requests.
+std::string AbrufStand(const EinstellTyp& Einstellung);
+
+// Why an http:// address the user has not confirmed is not fetched, and where
+// the window lets the user confirm it.
+extern const char* const AbrufHttpNichtBestaetigt;
+
 // Fetches now and waits for the end (from any thread; it runs an event loop of
 // its own). Once *Abbruch is set, it stops soon and keeps the old copy.
 AbrufErgebnisTyp AbonnementAbrufen(const AbrufAuftragTyp& Auftrag, const std::atomic<bool>* Abbruch = nullptr);

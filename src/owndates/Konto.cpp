@@ -118,7 +118,8 @@ QUrl Basis(const KontoTyp& Konto, std::string& Grund) {
     if (!Url.isValid() || Url.host().isEmpty() || (Art != "https" && Art != "http") || !Url.userInfo().isEmpty())
         Grund = "die Adresse ist ungültig";
     else if (Art == "http" && !Konto.HttpBestaetigt)
-        Grund = "die Adresse ist unverschlüsselt (http://) und dafür nicht bestätigt";
+        Grund = "die Adresse ist unverschlüsselt (http://) und dafür nicht bestätigt; bestätigen lässt sie sich im "
+                "Fenster unter Einstellungen › Kalenderkonto (CalDAV)… mit OK";
     return Url;
 }
 

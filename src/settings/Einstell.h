@@ -63,6 +63,10 @@ struct EinstellTyp {
     // system's keychain, never here); its calendars are sources of the kind Konto.
     std::string KontoServer;
     std::string KontoBenutzer;
+    // The account server's own certificate authority (a PEM file), or empty;
+    // the http:// server address the user confirmed to be asked unencrypted.
+    std::string KontoCaDatei;
+    std::string KontoHttpBestaetigt;
     // Sources named for one run only (the export's --termine and --zeitraeume);
     // they replace the stored ones. Never stored.
     std::vector<TerminQuelleTyp> QuellenZusatz;

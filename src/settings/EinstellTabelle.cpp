@@ -141,10 +141,13 @@ const std::vector<EinstellZeileTyp>& EinstellTabelle() {
                               "die Zeichenerklärung (Jahreszeiten, Hervorhebung,\n"
                               "Mondphasen) in der letzten Zeile des Blatts oder nicht",
                               "--keine-legende")),
-            Spaeter(Zahl("AbonnementMinuten", &EinstellTyp::AbonnementMinuten, 60, 1, 1440)),
+            Feld(Spaeter(Zahl("AbonnementMinuten", &EinstellTyp::AbonnementMinuten, 60, 1, 1440)),
+                 "AbonnementMinutenEdit", "Kalender im Netz laden alle … Minuten"),
             // The CalDAV account (its password is in the system's keychain).
             Spaeter(Text("KontoServer", &EinstellTyp::KontoServer)),
             Spaeter(Text("KontoBenutzer", &EinstellTyp::KontoBenutzer)),
+            Spaeter(Text("KontoCaDatei", &EinstellTyp::KontoCaDatei)),
+            Spaeter(Text("KontoHttpBestaetigt", &EinstellTyp::KontoHttpBestaetigt)),
             // The paper's and the layout's names are the export's to read (yearsheet/Blattform).
             Spaeter(MitOption(Zahl("Papier", &EinstellTyp::Papier, 0, 0, 7), "--papier", FuerBlatt, "P",
                               "A4 (Vorgabe), A3, A2, A1, A0, Letter, Legal oder\n"

@@ -10,7 +10,7 @@
 
 bool operator==(const TerminQuelleTyp& a, const TerminQuelleTyp& b) {
     return a.Art == b.Art && a.Name == b.Name && a.Ort == b.Ort && a.Farbe == b.Farbe && a.An == b.An &&
-           a.Zeitraeume == b.Zeitraeume;
+           a.Zeitraeume == b.Zeitraeume && a.CaDatei == b.CaDatei && a.HttpBestaetigt == b.HttpBestaetigt;
 }
 
 uint32_t QuellenVorgabeFarbe(std::size_t Index) {
@@ -31,6 +31,12 @@ QuellenArt QuellenArtDesOrts(const std::string& Ort) {
         if (StrUpper(Ort.substr(0, std::char_traits<char>::length(Schema))) == Schema) return QuellenArt::Adresse;
     const bool Kalender = Ort.size() >= 4 && StrUpper(Ort.substr(Ort.size() - 4)) == ".ICS";
     return Kalender ? QuellenArt::Kalender : QuellenArt::Liste;
+}
+
+bool IstHttpAdresse(const std::string& Ort) { return StrUpper(Ort.substr(0, 7)) == "HTTP://"; }
+
+bool HttpErlaubt(const std::string& Ort, const std::string& Bestaetigt) {
+    return !IstHttpAdresse(Ort) || Bestaetigt == Ort;
 }
 
 TerminQuelleTyp DateiQuelle(const std::string& Ort, std::size_t Index) {
@@ -91,6 +97,10 @@ void QuellenLaden(std::vector<TerminQuelleTyp>& Quellen) {
         if (const int32_t An = Zahl(n, "An"); An == 0 || An == 1) Quelle.An = An == 1;
         if (const int32_t Zeitraeume = Zahl(n, "Zeitraeume"); Zeitraeume == 0 || Zeitraeume == 1)
             Quelle.Zeitraeume = Zeitraeume == 1;
+        Quelle.CaDatei = StoreReadStr(Schluessel(n, "CaDatei"), HKEY_CURRENT_USER);
+        if (const std::string Http = StoreReadStr(Schluessel(n, "HttpBestaetigt"), HKEY_CURRENT_USER);
+            IstHttpAdresse(Http) && Http == Ort)
+            Quelle.HttpBestaetigt = Http;
         Gelesen.push_back(Quelle);
     }
     Quellen = Gelesen;
@@ -114,6 +124,12 @@ void QuellenSpeichern(const std::vector<TerminQuelleTyp>& Quellen, const std::ve
         Ganz("Farbe", static_cast<int32_t>(q.Farbe & 0xffffff));
         Ganz("An", q.An ? 1 : 0);
         Ganz("Zeitraeume", q.Zeitraeume ? 1 : 0);
+        // Added later: written once used, so that a list of files keeps its keys as before.
+        const auto Spaeter = [&](const char* Teil, const std::string& Wert) {
+            if (!Wert.empty() || !StoreReadStr(Schluessel(n, Teil), HKEY_CURRENT_USER).empty()) Text(Teil, Wert);
+        };
+        Spaeter("CaDatei", q.CaDatei);
+        Spaeter("HttpBestaetigt", q.HttpBestaetigt);
     }
 }
 

@@ -18,6 +18,11 @@ struct TerminQuelleTyp {
     uint32_t    Farbe = 0;           // 0xRRGGBB
     bool        An = true;
     bool        Zeitraeume = false;  // its dates are periods, drawn as bands
+    // An address's own certificate authority: a PEM file trusted for it, or empty.
+    std::string CaDatei;
+    // The http:// address the user confirmed to be loaded unencrypted; it
+    // holds only while the source's address is that one.
+    std::string HttpBestaetigt;
 };
 
 bool operator==(const TerminQuelleTyp& a, const TerminQuelleTyp& b);
@@ -32,6 +37,11 @@ std::string QuellenVorgabeName(const std::string& Ort);
 // The kind of a place: an address (https://, webcal://, http://, any case of
 // the scheme), a calendar file (ending in ".ics", any case) or a date list.
 QuellenArt QuellenArtDesOrts(const std::string& Ort);
+// Whether Ort is a plain http:// address (any case of the scheme).
+bool IstHttpAdresse(const std::string& Ort);
+// Whether the address Ort may be loaded with the confirmation Bestaetigt: an
+// encrypted one always, an http:// one when the user confirmed exactly it.
+bool HttpErlaubt(const std::string& Ort, const std::string& Bestaetigt);
 // A source as it is made from a file's path or an address: named after its
 // last part, of the kind of its place, coloured by its place in the list,
 // shown, its dates written into the line.
@@ -60,10 +70,11 @@ std::vector<TerminQuelleTyp> QuellenAusFrueher(const std::string& Kalender, cons
 std::string ErsteDatei(const std::vector<TerminQuelleTyp>& Quellen, QuellenArt Art);
 
 // The list from the store: "Quellen" (the number, 1 to 999) and for n from 1
-// "Quelle<n>_Art", "_Name", "_Ort", "_Farbe", "_An", "_Zeitraeume". A missing
-// or unusable number leaves the list as it is; a source of an unknown kind or
-// without its place is left out, an unusable name, colour or switch gives what
-// DateiQuelle would.
+// "Quelle<n>_Art", "_Name", "_Ort", "_Farbe", "_An", "_Zeitraeume", and for an
+// address "_CaDatei" and "_HttpBestaetigt" (kept only where the source has one,
+// or had one). A missing or unusable number leaves the list as it is; a source
+// of an unknown kind or without its place is left out, an unusable name, colour
+// or switch gives what DateiQuelle would, a confirmation of another address none.
 void QuellenLaden(std::vector<TerminQuelleTyp>& Quellen);
 // Each source's keys (the number is the settings record's to write). With
 // Gelesen (the list this instance read or last saved), a source that is the

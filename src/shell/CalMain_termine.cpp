@@ -32,9 +32,7 @@ void TMainForm::AdressenAnfordern() {
         if (IstAdresse(Ort)) Neu.push_back(Ort);
     if (Neu.empty() && !Abgleicher) return;
     // The keychain is asked only when what is fetched changes, not at every redraw.
-    const std::string Stand = AktuelleEinstellung.KontoServer + "\n" + AktuelleEinstellung.KontoBenutzer + "\n" +
-                              std::to_string(BlattJahr(AktuelleEinstellung.Jahr)) + "\n" +
-                              std::to_string(AktuelleEinstellung.AbonnementMinuten);
+    const std::string Stand = AbrufStand(AktuelleEinstellung);
     if (Neu == Adressen && Stand == AdressenStand) return;
     Adressen = std::move(Neu);
     AdressenStand = Stand;

@@ -288,8 +288,20 @@ void TEinstellForm::TermineBauen() {
     TermineGroupBox = new QGroupBox("Eigene Termine", this);
     TermineAnzeigenCheckBox = new QCheckBox("Ei&gene Termine anzeigen", TermineGroupBox);
     QuellenFeld = new TQuellenFeld(TermineGroupBox);
+    AbonnementMinutenLabel = new QLabel("Kalender im Netz regelmä&ßig laden, alle", TermineGroupBox);
+    AbonnementMinutenEdit = new QLineEdit(TermineGroupBox);
+    AbonnementMinutenEdit->setObjectName(EinstellZeile("AbonnementMinuten").Feld);
+    AbonnementMinutenLabel->setBuddy(AbonnementMinutenEdit);
+    AbonnementMinutenEdit->setMaximumWidth(AbonnementMinutenEdit->fontMetrics().horizontalAdvance("00000") + 12);
+    // Beside the switch, so that the dialog keeps its height.
+    auto* Kopf = new QHBoxLayout;
+    Kopf->addWidget(TermineAnzeigenCheckBox);
+    Kopf->addStretch(1);
+    Kopf->addWidget(AbonnementMinutenLabel);
+    Kopf->addWidget(AbonnementMinutenEdit);
+    Kopf->addWidget(new QLabel("Minuten", TermineGroupBox));
     auto* v = new QVBoxLayout(TermineGroupBox);
-    v->addWidget(TermineAnzeigenCheckBox, 0, Qt::AlignLeft);
+    v->addLayout(Kopf);
     v->addWidget(QuellenFeld);
     v->setSpacing(3);
     // A file added is a file to show.
@@ -358,6 +370,10 @@ void TEinstellForm::HinweiseSetzen() {
             "immer berechnet hat, von bekannten Zeitpunkten aus weitergezählt.");
     Hinweis(RegionComboBox, "Das Bundesland, dessen gesetzliche Feiertage grau hinterlegt werden.");
     Hinweis(KalenderwochenCheckBox, "Die Kalenderwoche nach ISO 8601 am Ende jeder Montagszeile.");
+    const EinstellZeileTyp& Minuten = EinstellZeile("AbonnementMinuten");
+    AbonnementMinutenEdit->setToolTip(QText("Wie oft das offene Fenster die Kalender im Netz und die Kalender des "
+                                            "Kontos neu lädt (beim Start immer): " + CnvIntToStr(Minuten.Kleinster) +
+                                            " bis " + CnvIntToStr(Minuten.Groesster) + " Minuten."));
 }
 
 void TEinstellForm::HandlerVerbinden() {
@@ -461,6 +477,7 @@ void TEinstellForm::EinstellAnzeigen(const EinstellTyp& Einstellung) {
     AbMonatComboBox->setCurrentIndex(Einstellung.AbMonat - 1);
     TermineAnzeigenCheckBox->setChecked(Einstellung.TermineAnzeigen);
     QuellenFeld->Setzen(Einstellung.Quellen);
+    AbonnementMinutenEdit->setText(QText(CnvIntToStr(Einstellung.AbonnementMinuten)));
 }
 
 void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
@@ -499,6 +516,7 @@ void TEinstellForm::EinstellUebernehmen(EinstellTyp& Einstellung) {
     Einstellung.AbMonat = AbMonatComboBox->currentIndex() + 1;
     Einstellung.TermineAnzeigen = TermineAnzeigenCheckBox->isChecked();
     Einstellung.Quellen = QuellenFeld->Quellen();
+    Einstellung.AbonnementMinuten = CnvStrToInt(StdText(AbonnementMinutenEdit->text()));
     Einstellung.NeuZeichnen = true;
 }
 
@@ -513,7 +531,7 @@ bool TEinstellForm::EingabenPruefen() {
         return false;
     }
     // The typed numbers, in the order of the dialog, by the ranges of the settings table.
-    for (const char* Schluessel : {"Jahr", "Breite", "Laenge"}) {
+    for (const char* Schluessel : {"Jahr", "Breite", "Laenge", "AbonnementMinuten"}) {
         const EinstellZeileTyp& z = EinstellZeile(Schluessel);
         auto* Feld = findChild<QLineEdit*>(z.Feld);
         const std::string Text = StdText(Feld->text());

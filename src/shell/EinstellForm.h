@@ -74,6 +74,9 @@ public:
     QCheckBox* TermineAnzeigenCheckBox;
     // The sources: files of calendars and date lists, in their order.
     TQuellenFeld* QuellenFeld;
+    // Minutes between two loadings of the calendars on the net (AbonnementMinuten).
+    QLabel* AbonnementMinutenLabel;
+    QLineEdit* AbonnementMinutenEdit;
 
     QWidget* ButtonPanel;
     QPushButton* OkBitBtn;

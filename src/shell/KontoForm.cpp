@@ -16,10 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Anwendung.h"
 #include "platform/QtText.h"
 #include "platform/Schluesselbund.h"
 #include "settings/Einstell.h"
 #include "settings/Quellen.h"
+#include "shell/AdresseForm.h"
 
 namespace {
 
@@ -42,6 +44,13 @@ TKontoForm::TKontoForm(std::function<void()> Uebernommen_, QWidget* Eltern)
     PasswortEdit = new QLineEdit(this);
     PasswortEdit->setEchoMode(QLineEdit::Password);
     PasswortLabel->setBuddy(PasswortEdit);
+    auto* CaDateiLabel = new QLabel("&CA-Datei:", this);
+    CaDateiEdit = new QLineEdit(this);
+    CaDateiEdit->setPlaceholderText("(keine: die Zertifikate des Systems)");
+    CaDateiEdit->setToolTip("Das Zertifikat einer eigenen Zertifizierungsstelle des Servers (etwa eines Servers zu "
+                            "Hause), als PEM-Datei; ihm wird für dieses Konto vertraut.");
+    CaDateiLabel->setBuddy(CaDateiEdit);
+    CaDateiButton = new QPushButton("CA-Datei &wählen…", this);
     SuchenButton = new QPushButton("Kalender &suchen", this);
     auto* KalenderLabel = new QLabel("&Kalender des Kontos:", this);
     KalenderListe = new QListWidget(this);
@@ -59,7 +68,12 @@ TKontoForm::TKontoForm(std::function<void()> Uebernommen_, QWidget* Eltern)
     g->addWidget(BenutzerEdit, 1, 1);
     g->addWidget(PasswortLabel, 2, 0);
     g->addWidget(PasswortEdit, 2, 1);
-    g->addWidget(SuchenButton, 3, 1, Qt::AlignLeft);
+    auto* Ca = new QHBoxLayout;
+    Ca->addWidget(CaDateiEdit, 1);
+    Ca->addWidget(CaDateiButton);
+    g->addWidget(CaDateiLabel, 3, 0);
+    g->addLayout(Ca, 3, 1);
+    g->addWidget(SuchenButton, 4, 1, Qt::AlignLeft);
     g->setColumnStretch(1, 1);
     auto* Knoepfe = new QHBoxLayout;
     Knoepfe->addStretch(1);
@@ -73,6 +87,7 @@ TKontoForm::TKontoForm(std::function<void()> Uebernommen_, QWidget* Eltern)
     v->addLayout(Knoepfe);
     resize(520, 420);
 
+    connect(CaDateiButton, &QPushButton::clicked, this, AbgefangenerSlot(this, &TKontoForm::CaDateiButtonClick));
     connect(SuchenButton, &QPushButton::clicked, this, &TKontoForm::SuchenButtonClick);
     connect(OkBitBtn, &QPushButton::clicked, this, &TKontoForm::OkBitBtnClick);
     connect(AbbruchBitBtn, &QPushButton::clicked, this, &TKontoForm::AbbruchBitBtnClick);
@@ -87,6 +102,8 @@ void TKontoForm::Laden(const EinstellTyp& Einstellung) {
     ServerEdit->setText(QText(Einstellung.KontoServer));
     BenutzerEdit->setText(QText(Einstellung.KontoBenutzer));
     PasswortEdit->clear();
+    CaDateiEdit->setText(QText(Einstellung.KontoCaDatei));
+    HttpBestaetigt = Einstellung.KontoHttpBestaetigt == Einstellung.KontoServer ? Einstellung.KontoServer : "";
     const bool Gespeichert = !Einstellung.KontoServer.empty() &&
                              SchluesselbundLesen(KontoPasswortName(Einstellung.KontoServer, Einstellung.KontoBenutzer)).Da;
     PasswortEdit->setPlaceholderText(Gespeichert ? "(im Schlüsselbund gespeichert)" : "");
@@ -111,11 +128,35 @@ KontoTyp TKontoForm::KontoDerFelder() const {
     k.Benutzer = StdText(BenutzerEdit->text().trimmed());
     k.Passwort = StdText(PasswortEdit->text());
     if (k.Passwort.empty()) k.Passwort = SchluesselbundLesen(KontoPasswortName(k.Server, k.Benutzer)).Passwort;
+    k.CaDatei = StdText(CaDateiEdit->text().trimmed());
+    k.HttpBestaetigt = IstHttpAdresse(k.Server) && HttpErlaubt(k.Server, HttpBestaetigt);
     return k;
 }
 
+bool TKontoForm::FelderPruefen() {
+    const std::string Server = StdText(ServerEdit->text().trimmed());
+    const std::string CaDatei = StdText(CaDateiEdit->text().trimmed());
+    if (const std::string Fehler = CaDatei.empty() ? "" : CaDateiFehler(CaDatei); !Fehler.empty()) {
+        QMessageBox::warning(this, windowTitle(), QText(Fehler));
+        CaDateiEdit->setFocus();
+        return false;
+    }
+    if (!IstHttpAdresse(Server) || HttpErlaubt(Server, HttpBestaetigt)) return true;
+    if (!HttpBestaetigen(this, Server, true)) {
+        ServerEdit->setFocus();
+        return false;
+    }
+    HttpBestaetigt = Server;
+    return true;
+}
+
+void TKontoForm::CaDateiButtonClick() {
+    const std::string Datei = CaDateiWaehlen(this, StdText(CaDateiEdit->text().trimmed()));
+    if (!Datei.empty()) CaDateiEdit->setText(QText(Datei));
+}
+
 void TKontoForm::SuchenButtonClick() {
-    if (Laeuft) return;
+    if (Laeuft || !FelderPruefen()) return;
     if (Faden.joinable()) Faden.join();  // its result has come already
     Laeuft = true;
     SuchenButton->setEnabled(false);
@@ -153,6 +194,7 @@ void TKontoForm::Gefunden(const KontoSucheTyp& Suche) {
 }
 
 void TKontoForm::OkBitBtnClick() {
+    if (!ServerEdit->text().trimmed().isEmpty() && !FelderPruefen()) return;
     const std::string Server = StdText(ServerEdit->text().trimmed());
     const std::string Benutzer = StdText(BenutzerEdit->text().trimmed());
     const std::string Name = KontoPasswortName(Server, Benutzer);
@@ -185,6 +227,8 @@ void TKontoForm::OkBitBtnClick() {
     }
     AktuelleEinstellung.KontoServer = Server;
     AktuelleEinstellung.KontoBenutzer = Server.empty() ? std::string() : Benutzer;
+    AktuelleEinstellung.KontoCaDatei = Server.empty() ? std::string() : StdText(CaDateiEdit->text().trimmed());
+    AktuelleEinstellung.KontoHttpBestaetigt = IstHttpAdresse(Server) && Server == HttpBestaetigt ? Server : "";
     AktuelleEinstellung.Quellen = std::move(Quellen);
     // Choosing a calendar shows the own dates, as choosing a file does.
     if (Gewaehlt) AktuelleEinstellung.TermineAnzeigen = true;

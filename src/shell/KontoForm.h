@@ -29,6 +29,8 @@ public:
     QLineEdit* ServerEdit;
     QLineEdit* BenutzerEdit;
     QLineEdit* PasswortEdit;    // empty while the kept password stands
+    QLineEdit* CaDateiEdit;     // the server's own certificate authority, or empty
+    QPushButton* CaDateiButton;
     QPushButton* SuchenButton;
     QListWidget* KalenderListe;  // the calendars found, checked when shown
     QLabel* StandLabel;          // what the search found, or why nothing
@@ -41,6 +43,8 @@ public:
     bool Sucht() const { return Laeuft; }
 
 public slots:
+    void CaDateiButtonClick();
+    // An http:// server is asked once whether it may be asked unencrypted.
     void SuchenButtonClick();
     // Keeps a typed password in the keychain (a failure is said and nothing
     // changes), then the account and its chosen calendars in the settings.
@@ -49,10 +53,14 @@ public slots:
 
 private:
     KontoTyp KontoDerFelder() const;
+    // Whether the server typed may be asked: encrypted, confirmed before, or
+    // confirmed now by the user's yes; a CA file that cannot serve is said.
+    bool FelderPruefen();
     void Gefunden(const KontoSucheTyp& Suche);
 
     std::function<void()> Uebernommen;
     std::string KalenderGewaehlt;  // as stored, for the list's checks
+    std::string HttpBestaetigt;    // the http:// server the user confirmed
     std::thread Faden;
     std::atomic<bool> Abbrechen{false};
     bool Laeuft = false;

@@ -22,6 +22,7 @@
 #include "platform/Anwendung.h"
 #include "platform/QtText.h"
 #include "platform/System.h"
+#include "shell/AdresseForm.h"
 
 namespace {
 
@@ -72,6 +73,9 @@ TQuellenFeld::TQuellenFeld(QWidget* Eltern) : QWidget(Eltern) {
     RunterButton = Knopf(this, style()->standardIcon(QStyle::SP_ArrowDown), "Nach unten");
     // Every letter is taken: a picture with its name, as the arrows.
     SchulferienButton = Knopf(this, Ferienbild(), "Schulferien des Landes der Region hinzufügen");
+    AdresseButton = Knopf(this, style()->standardIcon(QStyle::SP_DriveNetIcon), "Kalender im Netz hinzufügen…");
+    AdresseAendernButton =
+        Knopf(this, style()->standardIcon(QStyle::SP_FileDialogDetailedView), "Adresse und CA-Datei ändern…");
     ZeitraeumeCheckBox = new QCheckBox("Als Bal&ken zeichnen (Zeiträume)", this);
     ZeitraeumeCheckBox->setToolTip("Die Termine dieser Quelle sind Zeiträume wie Ferien oder Urlaub.");
 
@@ -86,6 +90,11 @@ TQuellenFeld::TQuellenFeld(QWidget* Eltern) : QWidget(Eltern) {
     Klein->addWidget(SchulferienButton);
     Klein->addStretch();
     Knoepfe->addLayout(Klein);
+    auto* Netz = new QHBoxLayout;
+    Netz->addWidget(AdresseButton);
+    Netz->addWidget(AdresseAendernButton);
+    Netz->addStretch();
+    Knoepfe->addLayout(Netz);
     Knoepfe->addStretch();
     auto* g = new QGridLayout(this);
     g->setContentsMargins(0, 0, 0, 0);
@@ -100,6 +109,8 @@ TQuellenFeld::TQuellenFeld(QWidget* Eltern) : QWidget(Eltern) {
     connect(EntfernenButton, &QPushButton::clicked, this, Slot(&TQuellenFeld::EntfernenButtonClick));
     connect(FarbeButton, &QToolButton::clicked, this, Slot(&TQuellenFeld::FarbeButtonClick));
     connect(SchulferienButton, &QToolButton::clicked, this, Slot(&TQuellenFeld::SchulferienButtonClick));
+    connect(AdresseButton, &QToolButton::clicked, this, Slot(&TQuellenFeld::AdresseButtonClick));
+    connect(AdresseAendernButton, &QToolButton::clicked, this, Slot(&TQuellenFeld::AdresseAendernButtonClick));
     connect(HochButton, &QToolButton::clicked, this, Slot(&TQuellenFeld::HochButtonClick));
     connect(RunterButton, &QToolButton::clicked, this, Slot(&TQuellenFeld::RunterButtonClick));
     connect(ZeitraeumeCheckBox, &QCheckBox::clicked, this, Slot(&TQuellenFeld::ZeitraeumeCheckBoxClick));
@@ -138,6 +149,7 @@ void TQuellenFeld::Abgleichen() {
     const int i = Gewaehlt();
     for (QWidget* w : std::initializer_list<QWidget*>{EntfernenButton, FarbeButton, ZeitraeumeCheckBox})
         w->setEnabled(i >= 0);
+    AdresseAendernButton->setEnabled(i >= 0 && Liste[i].Art == QuellenArt::Adresse);
     HochButton->setEnabled(i > 0);
     RunterButton->setEnabled(i >= 0 && i + 1 < static_cast<int>(Liste.size()));
     SchulferienButton->setEnabled(std::none_of(Liste.begin(), Liste.end(), [](const TerminQuelleTyp& q) {
@@ -186,6 +198,22 @@ void TQuellenFeld::SchulferienButtonClick() {
     Liste.push_back(SchulferienQuelle(Liste.size()));
     Zeigen(static_cast<int>(Liste.size()) - 1);
     emit DateienHinzugefuegt();
+}
+
+void TQuellenFeld::AdresseButtonClick() {
+    TerminQuelleTyp Quelle = DateiQuelle("", Liste.size());
+    TAdresseForm Form(this);
+    if (!Form.Bearbeiten(Quelle)) return;
+    Liste.push_back(Quelle);
+    Zeigen(static_cast<int>(Liste.size()) - 1);
+    emit DateienHinzugefuegt();
+}
+
+void TQuellenFeld::AdresseAendernButtonClick() {
+    const int i = Gewaehlt();
+    if (i < 0 || Liste[i].Art != QuellenArt::Adresse) return;
+    TAdresseForm Form(this);
+    if (Form.Bearbeiten(Liste[i])) Zeigen(i);
 }
 
 void TQuellenFeld::EntfernenButtonClick() {

@@ -2,8 +2,9 @@
 #pragma once
 // The sources of the own dates in the settings dialog: one line per source with
 // its colour, its name (renamed in place: F2 or a double click) and whether it
-// is shown (its check), in their order; buttons to add files, remove, recolour
-// and move the chosen source, and whether its dates are periods, drawn as bands.
+// is shown (its check), in their order; buttons to add files and calendar
+// addresses, change an address, remove, recolour and move the chosen source,
+// and whether its dates are periods, drawn as bands.
 #include <QWidget>
 
 #include <vector>
@@ -27,6 +28,8 @@ public:
     QPushButton* HinzufuegenButton;
     QPushButton* EntfernenButton;
     QToolButton* SchulferienButton;  // adds the built-in school holidays, once
+    QToolButton* AdresseButton;         // adds a calendar address (TAdresseForm)
+    QToolButton* AdresseAendernButton;  // the chosen address and its CA file
     QLabel*      UmbenennenLabel;   // how a name is changed
     QToolButton* FarbeButton;   // shows the chosen source's colour
     QToolButton* HochButton;
@@ -44,6 +47,8 @@ public slots:
     void HinzufuegenButtonClick();
     void EntfernenButtonClick();
     void SchulferienButtonClick();
+    void AdresseButtonClick();
+    void AdresseAendernButtonClick();
     void FarbeButtonClick();
     void HochButtonClick();
     void RunterButtonClick();

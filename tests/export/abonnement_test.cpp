@@ -91,11 +91,45 @@ TEST_F(AbonnementExport, AnAddressNeverFetchedIsSaidAndTheExportGoesOnWithoutIt)
     EXPECT_TRUE(l.Fehler.contains("„" + Server.Adresse() + "“ ist noch nicht geladen.")) << l.Fehler.toStdString();
     EXPECT_TRUE(Maerz12().startsWith("12.03.2027")) << Maerz12().toStdString();
     EXPECT_FALSE(Maerz12().contains("Vereinsabend"));
-    // http:// is never asked for by the export, which cannot ask the user.
+}
+
+// The export cannot ask the user: an http:// address is fetched only when the
+// settings hold the user's confirmation of exactly that address.
+TEST_F(AbonnementExport, PlainHttpIsFetchedOnlyWithTheStoredConfirmationOfThatAddress) {
     Testserver Offen;
-    l = Tage(Offen.Adresse());
-    EXPECT_TRUE(l.Fehler.contains("unverschlüsselt (http://) und dafür nicht bestätigt")) << l.Fehler.toStdString();
-    EXPECT_EQ(Offen.Anfragen(), 0);
+    const QString Adresse = Offen.Adresse();
+    struct Case {
+        const char* Was;
+        QString Bestaetigt;  // the address confirmed in the settings; empty: no settings
+        bool Geladen;
+    };
+    const Case cases[] = {
+        {"no settings", "", false},
+        {"another address of the server confirmed", Offen.Adresse("/anders.ics"), false},
+        {"this address confirmed", Adresse, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Was);
+        QFile::remove(KonfigDatei());
+        if (!c.Bestaetigt.isEmpty()) {
+            ASSERT_TRUE(TestDateiSchreiben(KonfigDatei(), ("[1.0]\nQuellen=1\nQuelle1_Art=2\nQuelle1_Ort=" + c.Bestaetigt +
+                                                           "\nQuelle1_HttpBestaetigt=" + c.Bestaetigt + "\n")
+                                                              .toUtf8()));
+        }
+        const int Vorher = Offen.Anfragen();
+        const Lauf l = Tage(Adresse);
+        EXPECT_EQ(l.Code, 0) << l.Fehler.toStdString();
+        if (c.Geladen) {
+            EXPECT_EQ(l.Fehler, "");
+            EXPECT_TRUE(Maerz12().contains("Vereinsabend")) << Maerz12().toStdString();
+        } else {
+            EXPECT_TRUE(l.Fehler.contains("„" + Adresse + "“ konnte nicht geladen werden: die Adresse ist unverschlüsselt "
+                                          "(http://) und dafür nicht bestätigt; bestätigen lässt sie sich im Fenster unter "
+                                          "Einstellungen › Einstellungen › Eigene Termine mit „Kalender im Netz hinzufügen…“"))
+                << l.Fehler.toStdString();
+            EXPECT_EQ(Offen.Anfragen(), Vorher) << "nothing sent unencrypted";
+        }
+    }
 }
 
 // A user without addresses: the export opens no network socket at all.

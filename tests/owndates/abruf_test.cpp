@@ -14,6 +14,7 @@
 #include "owndates/Abonnement.h"
 #include "owndates/AbonnementAbruf.h"
 #include "platform/QtText.h"
+#include "settings/Einstell.h"
 #include "support/QtAnwendung.h"
 #include "support/TestCa.h"
 #include "support/Testdateien.h"
@@ -224,3 +225,37 @@ TEST_F(AbrufTest, AFetchThatIsCalledOffEndsSoonAndLeavesTheCopy) {
 }
 
 }  // namespace
+
+// What the settings hand the fetcher: each address with its own CA file and
+// whether the user confirmed exactly it; an address named for one run (the
+// export's --termine) as the stored source of that address has it.
+TEST(AbrufAuftraege, EachAddressGoesWithItsCaFileAndItsConfirmation) {
+    EinstellTyp E{};
+    EinstellVorgabe(E);
+    E.TermineAnzeigen = true;
+    TerminQuelleTyp Heim = DateiQuelle("https://heim.example/k.ics", 0), Offen = DateiQuelle("http://alt.example/k.ics", 1),
+                    Anders = DateiQuelle("http://alt.example/anders.ics", 2);
+    Heim.CaDatei = "/k/heim.pem";
+    Offen.HttpBestaetigt = Offen.Ort;
+    Anders.HttpBestaetigt = Offen.Ort;  // a confirmation of another address
+    E.Quellen = {Heim, Offen, Anders, DateiQuelle("/k/liste.txt", 3)};
+    std::string Meldung;
+    std::vector<AbrufAuftragTyp> a = AbrufAuftraegeDerEinstellung(E, Meldung);
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0].CaDatei, "/k/heim.pem");
+    EXPECT_FALSE(a[0].HttpBestaetigt);
+    EXPECT_TRUE(a[1].HttpBestaetigt);
+    EXPECT_FALSE(a[2].HttpBestaetigt);
+
+    E.QuellenZusatz = {DateiQuelle(Offen.Ort, 0), DateiQuelle(Heim.Ort, 1), DateiQuelle("http://neu.example/", 2)};
+    a = AbrufAuftraegeDerEinstellung(E, Meldung);
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_TRUE(a[0].HttpBestaetigt);
+    EXPECT_EQ(a[1].CaDatei, "/k/heim.pem");
+    EXPECT_FALSE(a[2].HttpBestaetigt);
+    EXPECT_EQ(Meldung, "");
+    // What decides the requests changes with a CA file or a confirmation.
+    const std::string Vorher = AbrufStand(E);
+    E.Quellen[0].CaDatei = "/k/neu.pem";
+    EXPECT_NE(AbrufStand(E), Vorher);
+}

@@ -34,7 +34,7 @@ protected:
 
 TerminQuelleTyp Quelle(QuellenArt Art, const char* Name, const char* Ort, uint32_t Farbe, bool An = true,
                        bool Zeitraeume = false) {
-    return TerminQuelleTyp{Art, Name, Ort, Farbe, An, Zeitraeume};
+    return TerminQuelleTyp{Art, Name, Ort, Farbe, An, Zeitraeume, "", ""};
 }
 
 }  // namespace
@@ -108,6 +108,42 @@ TEST_F(QuellenSpeicher, AnyOtherListIsKeptInItsOwnKeysAndReadBackWhole) {
     EXPECT_EQ(Wert("Quellen"), "0");
     EXPECT_EQ(Wert("TermineKalender"), "");
     EXPECT_EQ(Laden().Quellen, E.Quellen);
+}
+
+TEST_F(QuellenSpeicher, AnAddressKeepsItsCaFileAndItsConfirmationForThatAddressOnly) {
+    TerminQuelleTyp Heim = DateiQuelle("https://heim.example/verein.ics", 0), Offen = DateiQuelle("http://alt.example/k.ics", 1);
+    Heim.CaDatei = "/home/ä/Heim CA.pem";
+    Offen.HttpBestaetigt = Offen.Ort;
+    const TerminQuelleTyp Datei = DateiQuelle("/k/Geburtstage.txt", 2);
+    EinstellTyp E = Laden();
+    E.Quellen = {Heim, Offen, Datei};
+    EinstellSpeichern(E);
+    EXPECT_EQ(Wert("Quelle1_CaDatei"), "/home/ä/Heim CA.pem");
+    EXPECT_EQ(Wert("Quelle1_HttpBestaetigt"), "<fehlt>");
+    EXPECT_EQ(Wert("Quelle2_CaDatei"), "<fehlt>");
+    EXPECT_EQ(Wert("Quelle2_HttpBestaetigt"), "http://alt.example/k.ics");
+    EXPECT_EQ(Wert("Quelle3_CaDatei"), "<fehlt>") << "a file has no such keys";
+    EXPECT_EQ(Laden().Quellen, E.Quellen);
+
+    // Taken away again: the keys say so.
+    E.Quellen[0].CaDatei.clear();
+    EinstellSpeichern(E);
+    EXPECT_EQ(Wert("Quelle1_CaDatei"), "");
+    EXPECT_EQ(Laden().Quellen, E.Quellen);
+
+    // A confirmation of another address (an address changed by hand) confirms nothing.
+    DateiSchreiben(KonfigDatei().toStdString(),
+                   "[1.0]\nQuellen=2\nQuelle1_Art=2\nQuelle1_Ort=http://neu.example/k.ics\n"
+                   "Quelle1_HttpBestaetigt=http://alt.example/k.ics\nQuelle2_Art=2\nQuelle2_Ort=HTTP://alt.example/k.ics\n"
+                   "Quelle2_HttpBestaetigt=HTTP://alt.example/k.ics\n");
+    const std::vector<TerminQuelleTyp> Gelesen = Laden().Quellen;
+    ASSERT_EQ(Gelesen.size(), 2u);
+    EXPECT_EQ(Gelesen[0].HttpBestaetigt, "");
+    EXPECT_FALSE(HttpErlaubt(Gelesen[0].Ort, Gelesen[0].HttpBestaetigt));
+    EXPECT_EQ(Gelesen[1].HttpBestaetigt, "HTTP://alt.example/k.ics");
+    EXPECT_TRUE(HttpErlaubt(Gelesen[1].Ort, Gelesen[1].HttpBestaetigt));
+    EXPECT_TRUE(HttpErlaubt("https://a.example/", "")) << "encrypted needs no confirmation";
+    EXPECT_TRUE(HttpErlaubt("webcal://a.example/", ""));
 }
 
 TEST_F(QuellenSpeicher, UnusableValuesOfTheListAreLeftOutOrGiveTheDefaults) {

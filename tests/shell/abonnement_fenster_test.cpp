@@ -105,3 +105,38 @@ TEST_F(AbonnementFenster, WithoutAddressesNothingIsLoadedAndTheWindowIsAsBefore)
     EXPECT_EQ(Haupt->Abgleich(), nullptr);
     EXPECT_EQ(Haupt->AbonnementStand, nullptr);
 }
+
+// A server with an authority of its own, trusted through the CA file the user
+// chose for that source alone (no SSL_CERT_FILE): with the authority's file the
+// window loads it; with another authority's file, or for the same server
+// without a file, the status bar's message names the address and why.
+TEST_F(AbonnementFenster, TheSourcesOwnCaFileTrustsItsServerAndAWrongOneIsSaid) {
+    qunsetenv("SSL_CERT_FILE");
+    const TestCaTyp Andere = TestCaMachen(Temp.path() + "/andere");
+    ASSERT_TRUE(Andere.Fehler.isEmpty()) << Andere.Fehler.toStdString();
+    Testserver Server(Ca.Zertifikat, Ca.Schluessel);
+    Haupt = StartenUndZeigen();
+    KalenderZeigen(Server.Adresse());
+    AktuelleEinstellung.Quellen.back().CaDatei = Andere.Ca.toStdString();
+    ASSERT_TRUE(Warten([&] { return Stand().contains("(nicht erreichbar)"); }, 10000)) << Stand().toStdString();
+    EXPECT_TRUE(Meldung().contains("„" + Server.Adresse() + "“ konnte nicht geladen werden: das Zertifikat des Servers "
+                                   "stammt von keiner vertrauten Zertifizierungsstelle"))
+        << Meldung().toStdString();
+    EXPECT_FALSE(Zeigt("Vereinsabend"));
+
+    // The authority's own file, chosen for the source: loaded (a changed file is a new request).
+    AktuelleEinstellung.Quellen.back().CaDatei = Ca.Ca.toStdString();
+    AktuelleEinstellung.NeuZeichnen = true;
+    ASSERT_TRUE(Warten([&] { return Zeigt("Vereinsabend"); }, 10000)) << Meldung().toStdString();
+    EXPECT_FALSE(Stand().contains("(nicht erreichbar)")) << Stand().toStdString();
+
+    // Another source of the same server without the file: not trusted.
+    Testserver Zweiter(Ca.Zertifikat, Ca.Schluessel);
+    KalenderZeigen(Zweiter.Adresse());
+    ASSERT_TRUE(Warten([&] { return Meldung().contains(Zweiter.Adresse().toStdString().c_str()); }, 10000))
+        << Meldung().toStdString();
+    EXPECT_TRUE(Meldung().contains("„" + Zweiter.Adresse() + "“ konnte nicht geladen werden: das Zertifikat des Servers "
+                                   "stammt von keiner vertrauten Zertifizierungsstelle"))
+        << Meldung().toStdString();
+    EXPECT_TRUE(Zeigt("Vereinsabend"));
+}

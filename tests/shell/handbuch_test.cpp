@@ -4,7 +4,9 @@
 #include "export/Aufruf.h"
 #include "flightdiary/FlugbAuswahl.h"
 #include "flightdiary/Preview.h"
+#include "shell/AdresseForm.h"
 #include "shell/EinstellForm.h"
+#include "shell/KontoForm.h"
 #include "shell/Programmfenster.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,10 @@ TEST_F(Handbuch, NamesEveryMenuEntryAndEveryCaptionOfTheWindowsInQuotes) {
     Beschriftungen(*Fenster.Einstell, Namen);
     Beschriftungen(*Fenster.FlugbuchSetup, Namen);
     Beschriftungen(*Fenster.Vorschau, Namen);
+    const TAdresseForm Adresse;
+    Beschriftungen(Adresse, Namen);
+    const TKontoForm Konto(nullptr);
+    Beschriftungen(Konto, Namen);
     // A sample of what must be among them, so that the walk is known to reach them.
     for (const char* Probe : {"Als Poster drucken…", "Benutzerhandbuch", "Einstellungen", "Flugbuch drucken",
                               "Als Balken zeichnen (Zeiträume)", "Ausdruck von Modellspeicherdaten", "Schließen"})

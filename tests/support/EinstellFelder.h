@@ -15,7 +15,7 @@ inline std::string QuellenText(const std::vector<TerminQuelleTyp>& Quellen) {
     std::string Text;
     for (const TerminQuelleTyp& q : Quellen)
         Text += std::to_string(static_cast<int32_t>(q.Art)) + "|" + q.Name + "|" + q.Ort + "|" + std::to_string(q.Farbe) +
-                "|" + (q.An ? "an" : "aus") + "|" + (q.Zeitraeume ? "Zeitraeume" : "Termine") + "; ";
+                "|" + (q.An ? "an" : "aus") + "|" + (q.Zeitraeume ? "Zeitraeume" : "Termine") + "|" + q.CaDatei + "|" + q.HttpBestaetigt + "; ";
     return Text;
 }
 
