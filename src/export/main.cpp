@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
 
     // An export never shows a window, so it needs no display.
     SystemFensterlos();
+    SchriftMaschineWaehlen();
     qInstallMessageHandler(QtMeldung);
     QGuiApplication Anwendung(argc, argv);
     Anwendung.setApplicationName("Jahrbogen");  // the window's cache folder

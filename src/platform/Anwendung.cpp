@@ -40,7 +40,9 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
         installTranslator(Deutsch);
     else
         delete Deutsch;
-    SchriftenErgaenzen();
+    // Where the system's face was missing, the widgets' own fonts of the system
+    // (the menus', the message boxes') name it too: they take the application's.
+    if (SchriftenErgaenzen()) setFont(QGuiApplication::font());
 }
 
 bool Anwendung::notify(QObject* Empfaenger, QEvent* Ereignis) {

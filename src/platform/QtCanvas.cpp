@@ -18,6 +18,15 @@ namespace {
 QColor Qt_(Farbe f) { return QColor(f.Rot, f.Gruen, f.Blau); }
 
 
+// Paper is laid out by the font's design, unhinted, so that one setting gives
+// one page whatever platform draws it. The screen's text is hinted vertically
+// only, as a Linux desktop's is by default: sharp lines of text, each letter
+// smoothed where its design places it, at the widths of the design on every
+// system (Windows' own hinting would give whole pixels of its own).
+QFont::HintingPreference Hinting(bool Entwurf) {
+    return Entwurf ? QFont::PreferNoHinting : QFont::PreferVerticalHinting;
+}
+
 // The largest pixel size whose ascent + descent does not exceed the wanted cell
 // height; a font's height cannot hit every pixel count, and rows are laid out by
 // the row height, never by the font's. On paper by the font's design.
@@ -31,8 +40,8 @@ int PixelSizeForCell(const QString& Name, int Cell, bool Bold, QPaintDevice* Dev
         QFont f(Name);
         f.setPixelSize(Size);
         f.setBold(Bold);
+        f.setHintingPreference(Hinting(Entwurf));
         if (Entwurf) {
-            f.setHintingPreference(QFont::PreferNoHinting);
             if (QFontMetricsF(f, Device).height() <= Cell) break;
             continue;
         }
@@ -77,10 +86,11 @@ void QtCanvas::SetFont(const std::string& Name, int32_t Height, bool Bold) {
     f.setBold(Bold);
     // Text output places each character by its own advance, without pair kerning.
     f.setKerning(false);
-    // Paper is laid out by the font's design, unhinted, so that one setting gives
-    // one page whatever platform draws it; the screen keeps its hinted, sharp text.
     const bool Entwurf = OnPaper();
-    if (Entwurf) f.setHintingPreference(QFont::PreferNoHinting);
+    f.setHintingPreference(Hinting(Entwurf));
+    // Smoothed in grey, never in the coloured fringes of a screen's sub-pixels
+    // (ClearType): the picture is also saved as a file and printed.
+    f.setStyleStrategy(QFont::NoSubpixelAntialias);
     if (Height > 0)
         f.setPixelSize(PixelSizeForCell(f.family(), Height, Bold, P->device(), Entwurf));
     else if (Height < 0)

@@ -82,7 +82,7 @@ void TMainForm::MainMenuUeberClick() {
                           "Lizenztext</a>). Jahrbogen ist freie Software: Sie dürfen es weitergeben und ändern; "
                           "es kommt ohne jede Gewährleistung.<br><br>Qt " + std::string(qVersion()) +
                           " (LGPL 3), libical (MPL 2.0 oder LGPL 2.1), Schriften Liberation (SIL Open Font "
-                          "License 1.1)"),
+                          "License 1.1) und DejaVu Sans (Bitstream-Vera-Lizenz)"),
                     QMessageBox::Ok, this);
     Box.setObjectName("UeberJahrbogen");
     // Esc closes it, as OK does.

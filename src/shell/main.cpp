@@ -4,11 +4,13 @@
 // until the program ends; the main window saves the settings as the event loop
 // ends and is destroyed last.
 #include "platform/Anwendung.h"
+#include "platform/Schriften.h"
 #include "platform/Signalwaechter.h"
 #include "shell/CalMain.h"
 #include "shell/Programmfenster.h"
 
 int main(int argc, char** argv) {
+    SchriftMaschineWaehlen();
     Anwendung App(argc, argv);
     Signalwaechter Waechter;
     const ProgrammFensterTyp Fenster;

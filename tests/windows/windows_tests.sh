@@ -74,6 +74,16 @@ KIB=$(du -sk --apparent-size "$INST" | cut -f1)
 [ -n "$GROESSE" ] && [ "$GROESSE" -gt $((KIB * 9 / 10)) ] && [ "$GROESSE" -lt $((KIB * 11 / 10)) ] \
   || fehler "the uninstall entry's EstimatedSize ($GROESSE) is not the installed size ($KIB KiB)"
 grep -q '<h2>Das Fenster</h2>' "$INST/Benutzerhandbuch.html" || fehler "no user's guide beside the program"
+# The faces the program draws with where the system lacks them, with their
+# licences, in the installed folder and in the zip.
+SCHRIFTEN="LiberationSans-Regular.ttf LiberationSans-Bold.ttf LiberationMono-Regular.ttf LiberationMono-Bold.ttf
+           DejaVuSans.ttf DejaVuSans-Bold.ttf LIZENZ-Liberation.txt LIZENZ-DejaVu.txt"
+python3 -m zipfile -l "$(ls "$(dirname "$SETUP")"/Jahrbogen-*-win64.zip)" > "$T/zip.txt"
+for datei in $SCHRIFTEN; do
+  [ -s "$INST/fonts/$datei" ] || fehler "no fonts\\$datei installed"
+  grep -q "/fonts/$datei " "$T/zip.txt" || fehler "no fonts/$datei in the zip"
+done
+grep -q 'Bitstream Vera' "$INST/fonts/LIZENZ-DejaVu.txt" || fehler "the DejaVu licence names no Bitstream Vera licence"
 schritt "installed silently in $(dauer "$start")"
 
 EXPORT='C:\Program Files\Jahrbogen\jahrbogen-export.exe'
@@ -229,6 +239,33 @@ import -window root "$OUT/jahrbogen-wine.png"
 schritt "the window opened maximized in $(dauer "$start"); screenshot $OUT/jahrbogen-wine.png"
 "$WINE" wineboot --end-session >/dev/null 2>&1 || true
 beendet_mit_einstellungen "the end of the session"
+
+# The screen's text in the faces the program brings, smoothed as on Linux: the
+# open menu, the sheet at zoom 2 and the settings dialog, each in a screenshot.
+# A strip of the menu bar's text has many greys (its letters' smoothed edges)
+# where text without smoothing has one grey for each of a few levels at most.
+grauwerte() { convert "$1" -crop "$2" +repage -colorspace Gray -format '%k' info:; }
+fenster_oeffnen
+xdotool windowactivate --sync "$FENSTER" 2>/dev/null || true
+import -window "$FENSTER" "$T/fenster.png"
+grau=$(grauwerte "$T/fenster.png" 300x16+0+2)
+[ "$grau" -ge 40 ] || fehler "the menu bar's text has $grau greys: not smoothed"
+xdotool mousemove --window "$FENSTER" 25 12 click 1
+sleep 1
+import -window root "$OUT/menue-wine.png"
+xdotool key Escape ctrl+equal
+sleep 1
+import -window root "$OUT/zoom2-wine.png"
+xdotool key ctrl+0 alt+e
+sleep 0.5
+xdotool key Return
+sleep 2
+import -window root "$OUT/einstellungen-wine.png"
+xdotool key Escape
+sleep 0.5
+xdotool key ctrl+q
+beendet_mit_einstellungen "Ctrl+Q after the menu, zoom 2 and the settings dialog"
+schritt "the menu bar's text in $grau greys; screenshots $OUT/menue-wine.png, zoom2-wine.png, einstellungen-wine.png"
 
 # Own dates stored that no reading could follow to their end: a hundred rules by
 # the second. The window opens and ends as without them.
