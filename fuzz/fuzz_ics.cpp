@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Groesse) {
     const std::string Text = EingabeText(Daten, Groesse);
     TagesdatenTyp Tag{};
     Tag.Datum = DatumTyp{24, 6, 2027};
-    Tag.Wochentag = 4;
+    Tag.Wochentag = WochentagTyp(4);
     TerminSpanneTyp Eigener;
     Eigener.Beginn = Eigener.Ende = Tag.Datum;
     Eigener.Text = Text;

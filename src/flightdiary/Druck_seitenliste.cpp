@@ -49,7 +49,8 @@ struct Blattplan {
 }  // namespace
 
 KalenderAnfrageTyp FlugbuchAnfrage(const FlugbuchDataTyp& Job, const DatumTyp& Von, const DatumTyp& Bis) {
-    const SonnenOrtTyp Gelaende{false, Zeitzone, Job.GelaendeLaenge, Job.GelaendeBreite, HorizontHoehe};
+    const SonnenOrtTyp Gelaende{false, Zeitzone, LaengeTyp(Job.GelaendeLaenge), BreiteTyp(Job.GelaendeBreite),
+                                HoeheTyp(HorizontHoehe)};
     return {Von, Bis, Gelaende, druck::FeiertagRegionen, Job.AstroGenau};
 }
 
@@ -60,7 +61,7 @@ SeiteTyp SeiteErzeugen(const FlugbuchDataTyp& Job, const DatumTyp& Datum, int32_
     s.Nummer = Nummer;
     const bool MitTagesdaten = Tag != nullptr;
     if (MitTagesdaten) {
-        const SonnenOrtTyp Amtlich{true, Zeitzone, 0.0L, 0.0L, 0.0L};
+        const SonnenOrtTyp Amtlich{true, Zeitzone, {}, {}, {}};
         TagesAufgang(s.AmtlAufgang, Datum, Amtlich);
         TagesUntergang(s.AmtlUntergang, Datum, Amtlich);
         s.Tagesdaten = *Tag;

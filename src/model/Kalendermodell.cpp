@@ -102,7 +102,7 @@ KalendermodellTyp Kalendermodell(const KalenderAnfrageTyp& Anfrage, const std::v
         const auto i = std::lower_bound(Tage.begin(), Tage.end(), e.Datum, Vor);
         if (i == Tage.end() || *i != e.Datum) continue;
         TagesMondphaseTyp& m = Mond[static_cast<std::size_t>(i - Tage.begin())];
-        if (e.Nummer > m.Phase) m = {e.Nummer, e.Zeit};
+        if (e.Nummer > m.Phase) m = {MondphaseTyp(e.Nummer), e.Zeit};
     }
 
     Modell.Tage.reserve(Tage.size());

@@ -9,7 +9,8 @@
 #include <utility>
 
 SonnenOrtTyp SonnenOrt(const EinstellTyp& e) {
-    return {e.Rechenmode == 1, e.Zeitzone, e.Laenge / 100000.0L, e.Breite / 100000.0L, SonnenHoehe(e)};
+    return {e.Rechenmode == 1, e.Zeitzone, LaengeTyp(e.Laenge / 100000.0L), BreiteTyp(e.Breite / 100000.0L),
+            HoeheTyp(SonnenHoehe(e))};
 }
 
 bool TagesAufgang(ZeitTyp& Zeit, const DatumTyp& Datum, const SonnenOrtTyp& Ort) {
@@ -60,7 +61,7 @@ TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const SonnenOrtTyp& Ort, int32_t
                          std::vector<std::string> Termine, const TagesMondphaseTyp& Mond) {
     TagesdatenTyp Tag;
     Tag.Datum = Datum;
-    Tag.Wochentag = Wochentag(Datum);
+    Tag.Wochentag = WochentagTyp(Wochentag(Datum));
     Tag.AufgangGefunden = TagesAufgang(Tag.Aufgang, Datum, Ort);
     Tag.UntergangGefunden = TagesUntergang(Tag.Untergang, Datum, Ort);
     for (const int32_t Nummer : SondertageAmTag(Datum, Ort.Zeitzone, Genau)) {
@@ -70,16 +71,16 @@ TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const SonnenOrtTyp& Ort, int32_t
     }
     Tag.Mondphase = Mond.Phase;
     Tag.MondphaseZeit = Mond.Zeit;
-    Tag.Jahreszeit = Jahreszeit(Uhr(23, 59, 59), Datum, Ort.Zeitzone, Genau);
+    Tag.Jahreszeit = JahreszeitTyp(Jahreszeit(Uhr(23, 59, 59), Datum, Ort.Zeitzone, Genau));
     Tag.EigeneTermine = std::move(Termine);
-    Tag.Kalenderwoche = KalenderWoche(Datum);
+    Tag.Kalenderwoche = KalenderwocheTyp(KalenderWoche(Datum));
     return Tag;
 }
 
 TagesdatenTyp Tagesdaten(const DatumTyp& Datum, const SonnenOrtTyp& Ort, int32_t Regionen, bool Genau,
                          const std::vector<std::string>& Termine) {
     TagesMondphaseTyp Mond;
-    Mond.Phase = HauptMondphase(Datum, Ort.Zeitzone, Genau, Mond.Zeit);
+    Mond.Phase = MondphaseTyp(HauptMondphase(Datum, Ort.Zeitzone, Genau, Mond.Zeit));
     return Tagesdaten(Datum, Ort, Regionen, Genau, Termine, Mond);
 }
 

@@ -6,6 +6,7 @@
 // the official table, and the moon phases that fall on the day); the days the
 // calendar change left out. No widgets here.
 #include "calendar/L_CALEND.h"
+#include "platform/Zahlart.h"
 
 #include <cstdint>
 #include <string>
@@ -13,13 +14,23 @@
 
 struct EinstellTyp;
 
+// The numbers of a place and of a day, each of its own kind, so that the
+// records below cannot be given them swapped.
+using LaengeTyp = Zahlart<struct LaengeArt, long double>;  // degrees, east positive
+using BreiteTyp = Zahlart<struct BreiteArt, long double>;  // degrees, north positive
+using HoeheTyp = Zahlart<struct HoeheArt, long double>;    // degrees of the sun's centre at rising and setting
+using WochentagTyp = Zahlart<struct WochentagArt>;          // 1 Monday .. 7 Sunday
+using MondphaseTyp = Zahlart<struct MondphaseArt>;          // 0 none, 1 new moon .. 4 last quarter
+using JahreszeitTyp = Zahlart<struct JahreszeitArt>;        // 0 spring .. 3 winter, -1 none
+using KalenderwocheTyp = Zahlart<struct KalenderwocheArt>;  // ISO 8601; 0 in the Julian calendar
+
 // Where and how the sun times of a day are found.
 struct SonnenOrtTyp {
     bool        Amtlich;    // the official table for Nürnberg; the other fields play no part
     int32_t     Zeitzone;   // whole hours east of UTC in winter
-    long double Laenge;     // degrees, east positive
-    long double Breite;     // degrees, north positive
-    long double Hoehe;      // degrees of the sun's centre at rising and setting
+    LaengeTyp   Laenge;
+    BreiteTyp   Breite;
+    HoeheTyp    Hoehe;
 };
 
 // The sun times of the record's place, sun mode and time zone.
@@ -44,7 +55,7 @@ int32_t  HauptMondphase(const DatumTyp& Datum, int32_t Zeitzone, bool Genau, Zei
 // The main moon phase of a day as its record holds it: the phase (0 none, 1 new
 // moon .. 4 last quarter) and its time in the clock in force at the moment.
 struct TagesMondphaseTyp {
-    int32_t Phase = 0;
+    MondphaseTyp Phase{};
     ZeitTyp Zeit{};
 };
 
@@ -60,17 +71,17 @@ struct SondertagEintragTyp {
 // Everything shown of one date.
 struct TagesdatenTyp {
     DatumTyp    Datum{};
-    int32_t     Wochentag = 0;           // 1 Monday .. 7 Sunday
+    WochentagTyp Wochentag{};
     bool        AufgangGefunden = false; // false: the sun does not cross the horizon of the sun mode
     ZeitTyp     Aufgang{};               // written even then (TagesAufgang)
     bool        UntergangGefunden = false;
     ZeitTyp     Untergang{};
     std::vector<SondertagEintragTyp> Sondertage;  // in the table's order: the first names the day
-    int32_t     Mondphase = 0;           // the main phase, 0 none, 1 new moon .. 4 last quarter
+    MondphaseTyp Mondphase{};            // the main phase
     ZeitTyp     MondphaseZeit{};         // local time in the clock in force at the moment
-    int32_t     Jahreszeit = 0;          // the season in which the day ends, -1 none
+    JahreszeitTyp Jahreszeit{};          // the season in which the day ends
     std::vector<std::string> EigeneTermine;  // the user's own dates of the day
-    int32_t     Kalenderwoche = 0;       // ISO 8601; 0 in the Julian calendar
+    KalenderwocheTyp Kalenderwoche{};
 };
 
 // The record of Datum for a place and sun mode, the holiday mask Regionen, the

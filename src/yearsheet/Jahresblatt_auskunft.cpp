@@ -21,7 +21,7 @@ std::string Uhrzeit(const ZeitTyp& Zeit) { return StrTrim(ZeitText(Zeit)); }
 std::string TagesAuskunft(const TagesdatenTyp& Tag, const EinstellTyp& Einstellung) {
     std::vector<std::string> Teile;
     const DatumTyp& d = Tag.Datum;
-    Teile.push_back(Wochentagsnamen[checked_index(Tag.Wochentag, 8)] + ", " + CnvIntToStr(d.Tag) + ". " +
+    Teile.push_back(Wochentagsnamen[checked_index(Tag.Wochentag.Wert, 8)] + ", " + CnvIntToStr(d.Tag) + ". " +
                     Monatsnamen[checked_index(d.Monat, 13)] + " " + CnvIntToStr(d.Jahr));
     Teile.push_back((Tag.AufgangGefunden ? "Sonnenaufgang " + Uhrzeit(Tag.Aufgang) : "kein Sonnenaufgang") + ", " +
                     (Tag.UntergangGefunden ? "Sonnenuntergang " + Uhrzeit(Tag.Untergang) : "kein Sonnenuntergang"));

@@ -48,7 +48,7 @@ TageszeilenTeileTyp TageszeilenTeile(const TagesdatenTyp& Tag, const EinstellTyp
     const EinstellTyp& e = Einstellung;
     TageszeilenTeileTyp t;
     t.Nummer = CnvIntToStr(Tag.Datum.Tag) + ".";
-    t.Wochentag = Wochentagsnamen[checked_index(Tag.Wochentag, 8)].substr(0, 2);
+    t.Wochentag = Wochentagsnamen[checked_index(Tag.Wochentag.Wert, 8)].substr(0, 2);
     t.Termine = TexteVerbinden(Tag.EigeneTermine);
     const bool OhneTermine = Tag.EigeneTermine.empty();
     const std::string Sondertag = Tagesname(Tag);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 #include "astro/MondGenau.h"
 #include "astro/SONNAUF3.h"
@@ -16,6 +17,31 @@ namespace {
 int32_t Minuten(const ZeitTyp& z) { return z.Stunde * 60 + z.Minute; }
 
 }  // namespace
+
+// Whether a place can be written with its longitude and latitude in the order given.
+template <class Laenge, class Breite, class = void>
+struct OrtMit : std::false_type {};
+template <class Laenge, class Breite>
+struct OrtMit<Laenge, Breite, std::void_t<decltype(SonnenOrtTyp{false, 1, Laenge{}, Breite{}, HoeheTyp{}})>>
+    : std::true_type {};
+
+// The numbers of a place and of a day are each of their own kind: a bare number
+// or one of another kind does not take a field's place.
+TEST(Tagesdaten, ThePlacesAndTheDaysNumbersCannotBeSwapped) {
+    static_assert(OrtMit<LaengeTyp, BreiteTyp>::value);
+    static_assert(!OrtMit<BreiteTyp, LaengeTyp>::value);
+    static_assert(!OrtMit<long double, long double>::value);
+    static_assert(!std::is_convertible_v<int32_t, WochentagTyp>);
+    static_assert(!std::is_convertible_v<KalenderwocheTyp, WochentagTyp>);
+    static_assert(!std::is_convertible_v<MondphaseTyp, JahreszeitTyp>);
+    static_assert(!std::is_convertible_v<JahreszeitTyp, MondphaseTyp>);
+    // Read as the numbers they are.
+    const TagesdatenTyp Tag = Tagesdaten({5, 1, 2027}, {false, 1, LaengeTyp(11.07L), BreiteTyp(49.45L), HoeheTyp(-0.83L)},
+                                         0, false, {});
+    EXPECT_EQ(Tag.Wochentag, 2);
+    EXPECT_EQ(Tag.Kalenderwoche, 1);
+    EXPECT_EQ(Tag.Jahreszeit, 3);
+}
 
 TEST(Tagesdaten, TheCalendarGapIsTheFifthToTheFourteenthOfOctober1582) {
     struct Case { DatumTyp Datum; bool Luecke; };
@@ -48,18 +74,18 @@ TEST(Tagesdaten, TheOfficialTableAlwaysHasATimeAndAPolarNightHasNone) {
     ZeitTyp Zeit{}, Tabelle{};
     DatumTyp d = Datum;
     AmtlichSonnenaufgang(Tabelle, d);
-    EXPECT_TRUE(TagesAufgang(Zeit, Datum, {true, 1, 0.0L, 80.0L, 0.0L}));
+    EXPECT_TRUE(TagesAufgang(Zeit, Datum, {true, 1, {}, BreiteTyp(80.0L), {}}));
     EXPECT_EQ(Zeit, Tabelle);
     d = Datum;
     AmtlichSonnenuntergang(Tabelle, d);
-    EXPECT_TRUE(TagesUntergang(Zeit, Datum, {true, 1, 0.0L, 80.0L, 0.0L}));
+    EXPECT_TRUE(TagesUntergang(Zeit, Datum, {true, 1, {}, BreiteTyp(80.0L), {}}));
     EXPECT_EQ(Zeit, Tabelle);
 
-    const SonnenOrtTyp Nordkap{false, 1, 25.78L, 71.17L, -50.0L / 60};
+    const SonnenOrtTyp Nordkap{false, 1, LaengeTyp(25.78L), BreiteTyp(71.17L), HoeheTyp(-50.0L / 60)};
     EXPECT_FALSE(TagesAufgang(Zeit, Datum, Nordkap));
     EXPECT_FALSE(TagesUntergang(Zeit, Datum, Nordkap));
     // Nürnberg rises at 8:09 on the shortest day.
-    const SonnenOrtTyp Nuernberg{false, 1, 11.07L, 49.45L, -50.0L / 60};
+    const SonnenOrtTyp Nuernberg{false, 1, LaengeTyp(11.07L), BreiteTyp(49.45L), HoeheTyp(-50.0L / 60)};
     ASSERT_TRUE(TagesAufgang(Zeit, Datum, Nuernberg));
     EXPECT_NEAR(Minuten(Zeit), 8 * 60 + 9, 3) << Zeigen(Zeit);
 }
