@@ -119,7 +119,7 @@ int32_t FlugtagebuchSchreiben(const AufrufTyp& Aufruf, const EinstellTyp& Einste
     // Margins from the settings may not fit a double-sided print given here.
     const auto Rand = [&](const char* Name, double Wert, double Grenze) {
         if (!(Wert >= 0 && Wert <= Grenze))
-            throw std::runtime_error(std::string(Name) + " von " + CnvRealToStr(Wert, 1, 12, 0, 3) + " cm passt nicht: " +
+            throw std::runtime_error(std::string(Name) + " von " + RandText(Wert) + " passt nicht: " +
                                      RandBereichText(Grenze) + ", " + RandGrundText());
     };
     Rand("der linke Rand", Job.LinkerRand, RandLinksHoechstens(Job.Doppelseitig));

@@ -132,6 +132,8 @@ double           RandLinksHoechstens(bool Doppelseitig);
 double           RandObenHoechstens(bool Doppelseitig);
 // The range of a margin for messages, with a decimal comma: "0 bis 1,1 cm".
 std::string      RandBereichText(double Hoechstens);
+// A margin as the messages write it, with a decimal comma: "1,234 cm".
+std::string      RandText(double Zentimeter);
 // Why the margins have their limit: "damit das ganze Blatt 4 mm vom Papierrand bleibt".
 std::string      RandGrundText();
 

@@ -78,6 +78,8 @@ double RandObenHoechstens(bool Doppelseitig) {
 
 std::string RandBereichText(double Hoechstens) { return "0 bis " + MitKomma(CnvRealToStr(Hoechstens, 1, 12, 0, 2)) + " cm"; }
 
+std::string RandText(double Zentimeter) { return MitKomma(CnvRealToStr(Zentimeter, 1, 12, 0, 3)) + " cm"; }
+
 std::string RandGrundText() {
     return "damit das ganze Blatt " + MitKomma(CnvRealToStr(PapierrandZentimeter * 10, 1, 12, 0, 1)) +
            " mm vom Papierrand bleibt";

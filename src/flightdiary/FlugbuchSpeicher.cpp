@@ -48,7 +48,8 @@ Zeile Zahl(const char* Name, int32_t (*Holen)(const FlugbuchDataTyp&), void (*Se
 int32_t Tausendstel(double Zentimeter) { return checked_cast<int32_t>(Zentimeter * 1000 + 0.5); }
 
 // A margin in thousandths of a centimetre, from 0 to the largest that keeps
-// the sheet on the paper (less on a double-sided print).
+// the sheet on the paper (less on a double-sided print); any that is stored
+// is read.
 template <double FlugbuchDataTyp::*Feld, double (*Hoechstens)(bool)>
 Zeile Rand(const char* Name, int32_t Vorgabe, const char* Eingabe, const char* Feldname) {
     Zeile z = Zahl(
@@ -56,6 +57,7 @@ Zeile Rand(const char* Name, int32_t Vorgabe, const char* Eingabe, const char* F
         [](FlugbuchDataTyp& Job, int32_t Wert) { Job.*Feld = Wert / 1000.0; }, Vorgabe, 0,
         Tausendstel(Hoechstens(false)));
     z.GroessterBei = [](const FlugbuchDataTyp& Job) { return Tausendstel(Hoechstens(Job.Doppelseitig)); };
+    z.GespeichertUnbegrenzt = true;
     z.Massstab = 1000;
     z.Einheit = " cm";
     z.Grund = RandGrundText;

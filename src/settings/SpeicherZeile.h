@@ -53,6 +53,10 @@ struct SpeicherZeileTyp {
     // The largest where another field narrows the range (a margin on a
     // double-sided print); the command line and the dialog check it as well.
     int32_t (*GroessterBei)(const Satz&) = nullptr;
+    // A stored value beyond the range is taken as it stands: a margin that an
+    // earlier version kept without a limit stays the user's, and the dialog and
+    // the print refuse it with their reason instead of dropping it unseen.
+    bool GespeichertUnbegrenzt = false;
     // Added later: a store that never had it gets it only once it differs
     // from its default.
     bool Spaeter = false;
@@ -185,7 +189,8 @@ void SpeicherLesen(const SpeicherZeileTyp<Satz>& z, Satz& S) {
         return;
     }
     if (z.FehltVorgabe) SpeicherZahlSetzen(z, S, SpeicherVorgabe(z));
-    if (Wert != StoreNotFound && Wert >= z.Kleinster && Wert <= z.Groesster) SpeicherZahlSetzen(z, S, Wert);
+    if (Wert != StoreNotFound && (z.GespeichertUnbegrenzt || (Wert >= z.Kleinster && Wert <= z.Groesster)))
+        SpeicherZahlSetzen(z, S, Wert);
 }
 
 // A number's or a switch's stored integer Wert into the store. Unveraendert: a

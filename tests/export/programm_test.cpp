@@ -522,6 +522,14 @@ TEST_F(Programm, AStoredMarginADoubleSidedPrintCannotTakeIsTold) {
     const Lauf Einseitig = Exportieren(Aufruf + QStringList{"--einseitig"});
     EXPECT_EQ(Einseitig.Code, 0) << Einseitig.Fehler.toStdString();
     EXPECT_EQ(Seiten(Pfad("f.pdf")), 3);
+    QFile::remove(Pfad("f.pdf"));
+    // Beyond every limit, as an earlier version stored it: kept and told, not dropped for the default.
+    ASSERT_TRUE(TestDateiSchreiben(KonfigDatei(), "[1.0]\nFlugbuch_DatumDrucken=1\nFlugbuch_LinkerRand=1234\n"));
+    const Lauf Zuweit = Exportieren(Aufruf);
+    EXPECT_EQ(Zuweit.Code, 1);
+    EXPECT_TRUE(Zuweit.Fehler.contains("der linke Rand von 1,234 cm passt nicht: 0 bis 1,1 cm"))
+        << Zuweit.Fehler.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Pfad("f.pdf")));
 }
 
 namespace {

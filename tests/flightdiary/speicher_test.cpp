@@ -100,7 +100,7 @@ TEST_F(FlugbuchSpeicherTest, EveryStoredFieldGoesAndComesBack) {
     Job.Gelaende = "VIVUZEZADAVA";
     Job.DatumVon = {255, 12, 65535};
     Job.DatumBis = {0, 255, 65535};
-    Job.LinkerRand = 1.034;
+    Job.LinkerRand = 1.234;
     Job.ObererRand = 0.0;
     FlugbuchSpeichern(Job);
     FlugbuchDataTyp Geladen;

@@ -121,7 +121,7 @@ bool Genommen(std::vector<std::string> a, const std::string& Option, const std::
 
 }  // namespace
 
-TEST_F(Bereiche, TheStoreTakesEveryValueOfARowsRangeAndKeepsTheFieldBeyondIt) {
+TEST_F(Bereiche, TheStoreTakesEveryValueOfARowsRangeAndKeepsTheFieldBeyondItButAMargin) {
     for (const EinstellZeileTyp& z : EinstellTabelle()) {
         if (!Begrenzt(z)) continue;
         for (const auto& [Wert, Drin] : Grenzwerte(z, z.Groesster)) {
@@ -146,8 +146,11 @@ TEST_F(Bereiche, TheStoreTakesEveryValueOfARowsRangeAndKeepsTheFieldBeyondIt) {
             FlugbuchDataTyp Job;
             FlugbuchVorgabe(Job);
             SpeicherZahlSetzen(z, Job, Anders(z, Wert));
+            FlugbuchDataTyp Soll = Job;
             FlugbuchLaden(Job);
-            EXPECT_EQ(SpeicherZahl(z, Job), Drin ? Wert : Anders(z, Wert));
+            // A margin of -1 thousandths is kept as -0.001 cm, which writes back as 0.
+            SpeicherZahlSetzen(z, Soll, Drin || z.GespeichertUnbegrenzt ? Wert : Anders(z, Wert));
+            EXPECT_EQ(SpeicherZahl(z, Job), SpeicherZahl(z, Soll));
         }
     }
     // The days and months, the year and the two margins.
