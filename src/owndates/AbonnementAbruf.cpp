@@ -16,6 +16,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <memory>
 
@@ -61,9 +62,9 @@ AbrufErgebnisTyp AbrufGescheitert(const std::string& Adresse, const std::string&
 
 std::vector<AbrufAuftragTyp> AbrufAuftraegeDerEinstellung(const EinstellTyp& Einstellung, std::string& Meldung) {
     std::vector<AbrufAuftragTyp> Auftraege;
-    const std::vector<std::string> Konto = KontoKalenderDerEinstellung(Einstellung);
-    SchluesselbundTyp Passwort;
-    bool Gefragt = false;
+    const std::vector<KontoEinstellTyp> Konten = KontenDerEinstellung(Einstellung);
+    // Each account's password asked once, when one of its calendars is shown.
+    std::map<int, SchluesselbundTyp> Passwoerter;
     for (const TerminQuelleTyp& Quelle : QuellenDerEinstellung(Einstellung)) {
         if (!IstAdresse(Quelle.Ort)) continue;
         AbrufAuftragTyp a;
@@ -74,37 +75,40 @@ std::vector<AbrufAuftragTyp> AbrufAuftraegeDerEinstellung(const EinstellTyp& Ein
             if (q.Ort == Quelle.Ort) Gespeichert = &q;
         a.CaDatei = Gespeichert->CaDatei;
         a.HttpBestaetigt = IstHttpAdresse(a.Adresse) && HttpErlaubt(a.Adresse, Gespeichert->HttpBestaetigt);
-        if (std::find(Konto.begin(), Konto.end(), Quelle.Ort) != Konto.end()) {
-            if (!Gefragt) Passwort = SchluesselbundLesen(KontoPasswortName(Einstellung.KontoServer, Einstellung.KontoBenutzer));
-            Gefragt = true;
+        if (const int i = KontoDerQuelle(Konten, *Gespeichert); i >= 0) {
+            const KontoEinstellTyp& k = Konten[static_cast<std::size_t>(i)];
+            if (!Passwoerter.count(i)) Passwoerter[i] = SchluesselbundLesen(KontoPasswortName(k.Server, k.Benutzer));
+            const SchluesselbundTyp& Passwort = Passwoerter[i];
             if (!Passwort.Da) continue;
-            a.KontoServer = Einstellung.KontoServer;
-            a.Benutzer = Einstellung.KontoBenutzer;
+            a.KontoServer = k.Server;
+            a.Benutzer = k.Benutzer;
             a.Passwort = Passwort.Passwort;
-            a.CaDatei = Einstellung.KontoCaDatei;
-            a.HttpBestaetigt = IstHttpAdresse(Einstellung.KontoServer) &&
-                               HttpErlaubt(Einstellung.KontoServer, Einstellung.KontoHttpBestaetigt);
+            a.CaDatei = k.CaDatei;
+            a.HttpBestaetigt = IstHttpAdresse(k.Server) && HttpErlaubt(k.Server, k.HttpBestaetigt);
             const uint16_t Jahr = static_cast<uint16_t>(BlattJahr(Einstellung.Jahr));
             a.Von = {1, 1, Jahr};
             a.Bis = {31, 12, Jahr};
         }
         Auftraege.push_back(a);
     }
-    if (Gefragt && !Passwort.Da)
-        Meldung = "Kalenderkonto " + NetzGenannt(Einstellung.KontoServer) + ": " +
-                  (Passwort.Fehler.empty() ? "im Schlüsselbund des Systems ist kein Passwort für "s +
-                                                 NetzGenannt(Einstellung.KontoBenutzer) + " gespeichert"
-                                           : Passwort.Fehler) +
-                  "; seine Kalender stehen, wie sie zuletzt geladen wurden.";
+    for (const auto& [i, Passwort] : Passwoerter) {
+        if (Passwort.Da) continue;
+        const KontoEinstellTyp& k = Konten[static_cast<std::size_t>(i)];
+        Meldung += (Meldung.empty() ? "" : "\n") + "Kalenderkonto "s + NetzGenannt(k.Server) + ": " +
+                   (Passwort.Fehler.empty()
+                        ? "im Schlüsselbund des Systems ist kein Passwort für "s + NetzGenannt(k.Benutzer) + " gespeichert"
+                        : Passwort.Fehler) +
+                   "; seine Kalender stehen, wie sie zuletzt geladen wurden.";
+    }
     return Auftraege;
 }
 
 std::string AbrufStand(const EinstellTyp& Einstellung) {
-    std::string Stand = Einstellung.KontoServer + "\n" + Einstellung.KontoBenutzer + "\n" + Einstellung.KontoCaDatei +
-                        "\n" + Einstellung.KontoHttpBestaetigt + "\n" + std::to_string(BlattJahr(Einstellung.Jahr)) +
-                        "\n" + std::to_string(Einstellung.AbonnementMinuten);
+    std::string Stand = std::to_string(BlattJahr(Einstellung.Jahr)) + "\n" + std::to_string(Einstellung.AbonnementMinuten);
+    for (const KontoEinstellTyp& k : KontenDerEinstellung(Einstellung))
+        Stand += "\n" + k.Server + "\t" + k.Benutzer + "\t" + k.CaDatei + "\t" + k.HttpBestaetigt;
     for (const TerminQuelleTyp& q : Einstellung.Quellen)
-        if (IstAdresse(q.Ort)) Stand += "\n" + q.Ort + "\t" + q.CaDatei + "\t" + q.HttpBestaetigt;
+        if (IstAdresse(q.Ort)) Stand += "\n" + q.Ort + "\t" + q.CaDatei + "\t" + q.HttpBestaetigt + "\t" + q.Konto;
     return Stand;
 }
 

@@ -43,9 +43,9 @@ AbrufErgebnisTyp AbrufGescheitert(const std::string& Adresse, const std::string&
 
 struct EinstellTyp;
 // What the sources of the settings ask to be fetched for the sheet's year: each
-// address, and each calendar of the account with the password from the
-// system's keychain. Meldung: why the account cannot be asked (no password kept,
-// or no keychain); its calendars then stand from their copies.
+// address, and each calendar of an account with that account's password from
+// the system's keychain. Meldung: why an account cannot be asked (no password
+// kept, or no keychain), a line each; its calendars then stand from their copies.
 std::vector<AbrufAuftragTyp> AbrufAuftraegeDerEinstellung(const EinstellTyp& Einstellung, std::string& Meldung);
 
 // What decides the requests of AbrufAuftraegeDerEinstellung, without asking

@@ -9,6 +9,7 @@
 #include "text/l_str.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 EinstellTyp AktuelleEinstellung{};
@@ -21,6 +22,42 @@ using SchluesselTyp = EinstellZeileTyp;
 
 const std::vector<EinstellZeileTyp>& Schluessel() { return EinstellTabelle(); }
 
+constexpr int32_t KontenHoechstens = 99;
+
+std::string KontoSchluessel(std::size_t n, const char* Teil) {
+    return "Konto" + std::to_string(n + 2) + "_" + Teil;
+}
+
+// The accounts after the first: "Konten" (their number) and their keys; a
+// missing or unusable number leaves them as they are, one without a server is
+// left out.
+void KontenLaden(std::vector<KontoEinstellTyp>& Konten) {
+    const int32_t Anzahl = StoreReadInt("Konten", HKEY_CURRENT_USER);
+    if (Anzahl < 0 || Anzahl > KontenHoechstens) return;
+    std::vector<KontoEinstellTyp> Gelesen;
+    for (std::size_t n = 0; n < static_cast<std::size_t>(Anzahl); ++n) {
+        KontoEinstellTyp k;
+        k.Server = StoreReadStr(KontoSchluessel(n, "Server"), HKEY_CURRENT_USER);
+        k.Benutzer = StoreReadStr(KontoSchluessel(n, "Benutzer"), HKEY_CURRENT_USER);
+        k.CaDatei = StoreReadStr(KontoSchluessel(n, "CaDatei"), HKEY_CURRENT_USER);
+        k.HttpBestaetigt = StoreReadStr(KontoSchluessel(n, "HttpBestaetigt"), HKEY_CURRENT_USER);
+        if (!k.Server.empty()) Gelesen.push_back(k);
+    }
+    Konten = Gelesen;
+}
+
+void KontenSpeichern(const std::vector<KontoEinstellTyp>& Konten, const std::vector<KontoEinstellTyp>* Gelesen) {
+    for (std::size_t n = 0; n < Konten.size() && n < static_cast<std::size_t>(KontenHoechstens); ++n) {
+        const bool Unveraendert = Gelesen && n < Gelesen->size() && (*Gelesen)[n] == Konten[n];
+        for (const auto& [Teil, Wert] : {std::pair{"Server", &Konten[n].Server}, std::pair{"Benutzer", &Konten[n].Benutzer},
+                                         std::pair{"CaDatei", &Konten[n].CaDatei},
+                                         std::pair{"HttpBestaetigt", &Konten[n].HttpBestaetigt}}) {
+            if (Unveraendert) StoreWriteStrUnchanged(KontoSchluessel(n, Teil), HKEY_CURRENT_USER, *Wert);
+            else StoreWriteStr(KontoSchluessel(n, Teil), HKEY_CURRENT_USER, *Wert);
+        }
+    }
+}
+
 void Laden(const SchluesselTyp& s, EinstellTyp& E) {
     switch (s.Art) {
     case SchluesselTyp::Datei: {
@@ -32,6 +69,7 @@ void Laden(const SchluesselTyp& s, EinstellTyp& E) {
         break;
     }
     case SchluesselTyp::Quellen: QuellenLaden(E.Quellen); break;
+    case SchluesselTyp::Konten: KontenLaden(E.WeitereKonten); break;
     default: SpeicherLesen(s, E); break;
     }
 }
@@ -40,6 +78,7 @@ bool FeldGleich(const SchluesselTyp& s, const EinstellTyp& a, const EinstellTyp&
     switch (s.Art) {
     case SchluesselTyp::Datei: return ErsteDatei(a.Quellen, s.DateiArt) == ErsteDatei(b.Quellen, s.DateiArt);
     case SchluesselTyp::Quellen: return a.Quellen == b.Quellen;
+    case SchluesselTyp::Konten: return a.WeitereKonten == b.WeitereKonten;
     default: return SpeicherGleich(s, a, b);
     }
 }
@@ -65,6 +104,7 @@ void Speichern(const EinstellTyp& E, const EinstellTyp* Gelesen) {
         Speichern(s, E, Gelesen && FeldGleich(s, E, *Gelesen));
         if (s.Art == SchluesselTyp::Quellen && EinstellZahl(s, E) > 0)
             QuellenSpeichern(E.Quellen, Gelesen ? &Gelesen->Quellen : nullptr);
+        if (s.Art == SchluesselTyp::Konten) KontenSpeichern(E.WeitereKonten, Gelesen ? &Gelesen->WeitereKonten : nullptr);
     }
     StoreEndBatch();
 }
@@ -80,6 +120,7 @@ bool EinstellGleich(const EinstellTyp& a, const EinstellTyp& b) {
 void EinstellVorgabe(EinstellTyp& Einstellung) {
     for (const SchluesselTyp& s : Schluessel()) {
         if (s.Art == SchluesselTyp::Datei || s.Art == SchluesselTyp::Quellen) Einstellung.Quellen.clear();
+        else if (s.Art == SchluesselTyp::Konten) Einstellung.WeitereKonten.clear();
         else SpeicherVorgabeSetzen(s, Einstellung);
     }
     Einstellung.NeuZeichnen = false;
@@ -102,12 +143,37 @@ std::vector<std::string> TerminDateienDerEinstellung(const EinstellTyp& Einstell
     return Dateien;
 }
 
-std::vector<std::string> KontoKalenderDerEinstellung(const EinstellTyp& Einstellung) {
-    std::vector<std::string> Kalender;
-    if (Einstellung.KontoServer.empty()) return Kalender;
-    for (const TerminQuelleTyp& Quelle : Einstellung.Quellen)
-        if (Quelle.Art == QuellenArt::Konto) Kalender.push_back(Quelle.Ort);
-    return Kalender;
+bool operator==(const KontoEinstellTyp& a, const KontoEinstellTyp& b) {
+    return a.Server == b.Server && a.Benutzer == b.Benutzer && a.CaDatei == b.CaDatei &&
+           a.HttpBestaetigt == b.HttpBestaetigt;
+}
+
+std::vector<KontoEinstellTyp> KontenDerEinstellung(const EinstellTyp& Einstellung) {
+    std::vector<KontoEinstellTyp> Konten;
+    if (Einstellung.KontoServer.empty()) return Konten;
+    Konten.push_back({Einstellung.KontoServer, Einstellung.KontoBenutzer, Einstellung.KontoCaDatei,
+                      Einstellung.KontoHttpBestaetigt});
+    Konten.insert(Konten.end(), Einstellung.WeitereKonten.begin(), Einstellung.WeitereKonten.end());
+    return Konten;
+}
+
+void KontenSetzen(EinstellTyp& Einstellung, const std::vector<KontoEinstellTyp>& Konten) {
+    const KontoEinstellTyp Erstes = Konten.empty() ? KontoEinstellTyp{} : Konten.front();
+    Einstellung.KontoServer = Erstes.Server;
+    Einstellung.KontoBenutzer = Erstes.Benutzer;
+    Einstellung.KontoCaDatei = Erstes.CaDatei;
+    Einstellung.KontoHttpBestaetigt = Erstes.HttpBestaetigt;
+    Einstellung.WeitereKonten.assign(Konten.begin() + (Konten.empty() ? 0 : 1), Konten.end());
+}
+
+std::string KontoKennung(const KontoEinstellTyp& Konto) { return Konto.Benutzer + " " + Konto.Server; }
+
+int KontoDerQuelle(const std::vector<KontoEinstellTyp>& Konten, const TerminQuelleTyp& Quelle) {
+    if (Quelle.Art != QuellenArt::Konto || Konten.empty()) return -1;
+    if (Quelle.Konto.empty()) return 0;
+    for (std::size_t i = 0; i < Konten.size(); ++i)
+        if (KontoKennung(Konten[i]) == Quelle.Konto) return static_cast<int>(i);
+    return -1;
 }
 
 double SonnenHoehe(const EinstellTyp& Einstellung) {

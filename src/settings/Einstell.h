@@ -10,6 +10,17 @@
 #include <string>
 #include <vector>
 
+// A CalDAV account as the settings keep it; its password lives in the
+// system's keychain, never here.
+struct KontoEinstellTyp {
+    std::string Server;
+    std::string Benutzer;
+    std::string CaDatei;         // the server's own certificate authority (PEM), or empty
+    std::string HttpBestaetigt;  // the http:// server address the user confirmed
+};
+bool operator==(const KontoEinstellTyp& a, const KontoEinstellTyp& b);
+inline bool operator!=(const KontoEinstellTyp& a, const KontoEinstellTyp& b) { return !(a == b); }
+
 // Region: one of the region bits of calendar/L_CALEND.h, bit i for entry i of
 // the 18 regions (RegionBW 1 Baden-Württemberg, RegionBY 2 Bayern, ...
 // RegionTHKatholisch 131072 Thüringen (katholisch)). Laenge and Breite: degrees
@@ -59,14 +70,17 @@ struct EinstellTyp {
     bool        Hochformat;
     int32_t     Aufteilung;
     int32_t     AbMonat;
-    // A CalDAV account: its server and user name (the password lives in the
-    // system's keychain, never here); its calendars are sources of the kind Konto.
+    // The first CalDAV account, in the keys of one account as earlier versions
+    // kept it: its server and user name (the password lives in the system's
+    // keychain, never here), the server's own certificate authority (a PEM
+    // file) or empty, and the http:// server address the user confirmed to be
+    // asked unencrypted. Its calendars are sources of the kind Konto.
     std::string KontoServer;
     std::string KontoBenutzer;
-    // The account server's own certificate authority (a PEM file), or empty;
-    // the http:// server address the user confirmed to be asked unencrypted.
     std::string KontoCaDatei;
     std::string KontoHttpBestaetigt;
+    // The accounts after the first (KontenDerEinstellung gives them all).
+    std::vector<KontoEinstellTyp> WeitereKonten;
     // Sources named for one run only (the export's --termine and --zeitraeume);
     // they replace the stored ones. Never stored.
     std::vector<TerminQuelleTyp> QuellenZusatz;
@@ -106,13 +120,24 @@ void   EinstellLaden(EinstellTyp& Einstellung);
 std::vector<TerminQuelleTyp> QuellenDerEinstellung(const EinstellTyp& Einstellung);
 // Their places (a file's path, an address), in the same order, for the readers.
 std::vector<std::string> TerminDateienDerEinstellung(const EinstellTyp& Einstellung);
-// The addresses of the account's calendars among the sources.
-std::vector<std::string> KontoKalenderDerEinstellung(const EinstellTyp& Einstellung);
+// Every CalDAV account of the record, the first one first; none while
+// KontoServer is empty.
+std::vector<KontoEinstellTyp> KontenDerEinstellung(const EinstellTyp& Einstellung);
+// The record's accounts set to Konten (the first into the fields of one account).
+void KontenSetzen(EinstellTyp& Einstellung, const std::vector<KontoEinstellTyp>& Konten);
+// What a calendar of the account keeps of it (TerminQuelleTyp::Konto): its user name and server.
+std::string KontoKennung(const KontoEinstellTyp& Konto);
+// The index in KontenDerEinstellung of the account whose calendar Quelle is
+// (its Konto, empty for the first); -1 for none, or for a source of another kind.
+int KontoDerQuelle(const std::vector<KontoEinstellTyp>& Konten, const TerminQuelleTyp& Quelle);
 
 // Writes the thirteen stored fields (NeuZeichnen and the run's sources are
 // never stored), and AstroGenau and the later ones (own dates, week numbers,
 // Schwarzweiss, Legende, AbonnementMinuten, the sheet's shape, the account) each when it differs from its
-// default or was stored before. A list of
+// default or was stored before. The first CalDAV account is kept in
+// "KontoServer", "KontoBenutzer", "KontoCaDatei", "KontoHttpBestaetigt", the
+// others in "Konten" (their number) and "Konto<n>_Server", "_Benutzer",
+// "_CaDatei", "_HttpBestaetigt" for n from 2. A list of
 // sources that says no more than the earlier calendar file and date list is
 // kept in their two keys "TermineKalender" and "TermineListe" alone, any other
 // also in "Quellen" (their number) and "Quelle<n>_Art", "_Name", "_Ort",

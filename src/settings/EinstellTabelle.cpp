@@ -148,6 +148,8 @@ const std::vector<EinstellZeileTyp>& EinstellTabelle() {
             Spaeter(Text("KontoBenutzer", &EinstellTyp::KontoBenutzer)),
             Spaeter(Text("KontoCaDatei", &EinstellTyp::KontoCaDatei)),
             Spaeter(Text("KontoHttpBestaetigt", &EinstellTyp::KontoHttpBestaetigt)),
+            // The accounts after the first.
+            Spaeter(Zeile{"Konten", Zeile::Konten}),
             // The paper's and the layout's names are the export's to read (yearsheet/Blattform).
             Spaeter(MitOption(Zahl("Papier", &EinstellTyp::Papier, 0, 0, 7), "--papier", FuerBlatt, "P",
                               "A4 (Vorgabe), A3, A2, A1, A0, Letter, Legal oder\n"
@@ -177,6 +179,7 @@ const EinstellZeileTyp& EinstellZeile(const std::string& Schluessel) {
 
 int32_t EinstellZahl(const EinstellZeileTyp& z, const EinstellTyp& E) {
     if (z.Art == Zeile::Zahl || z.Art == Zeile::Schalter) return SpeicherZahl(z, E);
+    if (z.Art == Zeile::Konten) return static_cast<int32_t>(E.WeitereKonten.size());
     return QuellenWieFrueher(E.Quellen) ? 0 : static_cast<int32_t>(E.Quellen.size());
 }
 

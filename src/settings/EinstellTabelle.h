@@ -24,8 +24,9 @@ const std::vector<EinstellZeileTyp>& EinstellTabelle();
 // The row of a key; raises std::out_of_range for a key that has none.
 const EinstellZeileTyp& EinstellZeile(const std::string& Schluessel);
 
-// The stored integer of a number, a switch (1 or 0) or the list of sources
-// (its number, 0 while the two earlier keys say it all).
+// The stored integer of a number, a switch (1 or 0), the list of sources
+// (its number, 0 while the two earlier keys say it all) or the accounts after
+// the first (their number).
 int32_t EinstellZahl(const EinstellZeileTyp& Zeile, const EinstellTyp& Einstellung);
 // A number's or a switch's field set from its stored integer (a switch: on for
 // anything but 0).

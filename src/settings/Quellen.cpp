@@ -10,7 +10,8 @@
 
 bool operator==(const TerminQuelleTyp& a, const TerminQuelleTyp& b) {
     return a.Art == b.Art && a.Name == b.Name && a.Ort == b.Ort && a.Farbe == b.Farbe && a.An == b.An &&
-           a.Zeitraeume == b.Zeitraeume && a.CaDatei == b.CaDatei && a.HttpBestaetigt == b.HttpBestaetigt;
+           a.Zeitraeume == b.Zeitraeume && a.CaDatei == b.CaDatei && a.HttpBestaetigt == b.HttpBestaetigt &&
+           a.Konto == b.Konto;
 }
 
 uint32_t QuellenVorgabeFarbe(std::size_t Index) {
@@ -101,6 +102,7 @@ void QuellenLaden(std::vector<TerminQuelleTyp>& Quellen) {
         if (const std::string Http = StoreReadStr(Schluessel(n, "HttpBestaetigt"), HKEY_CURRENT_USER);
             IstHttpAdresse(Http) && Http == Ort)
             Quelle.HttpBestaetigt = Http;
+        if (Quelle.Art == QuellenArt::Konto) Quelle.Konto = StoreReadStr(Schluessel(n, "Konto"), HKEY_CURRENT_USER);
         Gelesen.push_back(Quelle);
     }
     Quellen = Gelesen;
@@ -130,6 +132,7 @@ void QuellenSpeichern(const std::vector<TerminQuelleTyp>& Quellen, const std::ve
         };
         Spaeter("CaDatei", q.CaDatei);
         Spaeter("HttpBestaetigt", q.HttpBestaetigt);
+        Spaeter("Konto", q.Konto);
     }
 }
 

@@ -23,6 +23,9 @@ struct TerminQuelleTyp {
     // The http:// address the user confirmed to be loaded unencrypted; it
     // holds only while the source's address is that one.
     std::string HttpBestaetigt;
+    // A calendar of a CalDAV account: its account's user name and server
+    // (KontoKennung), empty for the first account (as earlier versions kept it).
+    std::string Konto;
 };
 
 bool operator==(const TerminQuelleTyp& a, const TerminQuelleTyp& b);
@@ -71,8 +74,8 @@ std::string ErsteDatei(const std::vector<TerminQuelleTyp>& Quellen, QuellenArt A
 
 // The list from the store: "Quellen" (the number, 1 to 999) and for n from 1
 // "Quelle<n>_Art", "_Name", "_Ort", "_Farbe", "_An", "_Zeitraeume", and for an
-// address "_CaDatei" and "_HttpBestaetigt" (kept only where the source has one,
-// or had one). A missing or unusable number leaves the list as it is; a source
+// address "_CaDatei" and "_HttpBestaetigt", for an account's calendar "_Konto"
+// (kept only where the source has one, or had one). A missing or unusable number leaves the list as it is; a source
 // of an unknown kind or without its place is left out, an unusable name, colour
 // or switch gives what DateiQuelle would, a confirmation of another address none.
 void QuellenLaden(std::vector<TerminQuelleTyp>& Quellen);

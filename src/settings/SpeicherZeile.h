@@ -27,9 +27,10 @@ struct SpeicherZeileTyp {
     // Zahl: an integer; Schalter: stored as 1 or 0; Text: a string read as it
     // stands; Datei: the path of one of the two earlier own-date files, kept
     // in the list of sources; Quellen: the list's number (0 while the two
-    // earlier keys say it all) and its keys. Datei and Quellen are the year
-    // sheet's own (Einstell).
-    enum ArtTyp { Zahl, Schalter, Datei, Quellen, Text };
+    // earlier keys say it all) and its keys; Konten: the number of CalDAV
+    // accounts after the first and their keys. Datei, Quellen and Konten are
+    // the year sheet's own (Einstell).
+    enum ArtTyp { Zahl, Schalter, Datei, Quellen, Text, Konten };
     const char* Schluessel;
     ArtTyp Art;
     int32_t Satz::*ZahlFeld = nullptr;

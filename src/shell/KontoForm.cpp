@@ -2,6 +2,7 @@
 #include "shell/KontoForm.h"
 
 #include <QColor>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -33,6 +35,12 @@ constexpr int FarbeRolle = Qt::UserRole + 1;  // the server's colour, where it g
 TKontoForm::TKontoForm(std::function<void()> Uebernommen_, QWidget* Eltern)
     : QDialog(Eltern), Uebernommen(std::move(Uebernommen_)) {
     setWindowTitle("Kalenderkonto (CalDAV)");
+    auto* KontoLabel = new QLabel("Ko&nto:", this);
+    KontoComboBox = new QComboBox(this);
+    KontoComboBox->setObjectName("KontoComboBox");
+    KontoComboBox->setToolTip("Eines der Kalenderkonten, oder \"Neues Konto\" für ein weiteres; ein Konto ohne "
+                              "Server wird mit OK entfernt.");
+    KontoLabel->setBuddy(KontoComboBox);
     auto* ServerLabel = new QLabel("Se&rver:", this);
     ServerEdit = new QLineEdit(this);
     ServerEdit->setPlaceholderText("https://kalender.example.org/");
@@ -62,18 +70,20 @@ TKontoForm::TKontoForm(std::function<void()> Uebernommen_, QWidget* Eltern)
     AbbruchBitBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "&Abbrechen", this);
 
     auto* g = new QGridLayout;
-    g->addWidget(ServerLabel, 0, 0);
-    g->addWidget(ServerEdit, 0, 1);
-    g->addWidget(BenutzerLabel, 1, 0);
-    g->addWidget(BenutzerEdit, 1, 1);
-    g->addWidget(PasswortLabel, 2, 0);
-    g->addWidget(PasswortEdit, 2, 1);
+    g->addWidget(KontoLabel, 0, 0);
+    g->addWidget(KontoComboBox, 0, 1);
+    g->addWidget(ServerLabel, 1, 0);
+    g->addWidget(ServerEdit, 1, 1);
+    g->addWidget(BenutzerLabel, 2, 0);
+    g->addWidget(BenutzerEdit, 2, 1);
+    g->addWidget(PasswortLabel, 3, 0);
+    g->addWidget(PasswortEdit, 3, 1);
     auto* Ca = new QHBoxLayout;
     Ca->addWidget(CaDateiEdit, 1);
     Ca->addWidget(CaDateiButton);
-    g->addWidget(CaDateiLabel, 3, 0);
-    g->addLayout(Ca, 3, 1);
-    g->addWidget(SuchenButton, 4, 1, Qt::AlignLeft);
+    g->addWidget(CaDateiLabel, 4, 0);
+    g->addLayout(Ca, 4, 1);
+    g->addWidget(SuchenButton, 5, 1, Qt::AlignLeft);
     g->setColumnStretch(1, 1);
     auto* Knoepfe = new QHBoxLayout;
     Knoepfe->addStretch(1);
@@ -87,6 +97,7 @@ TKontoForm::TKontoForm(std::function<void()> Uebernommen_, QWidget* Eltern)
     v->addLayout(Knoepfe);
     resize(520, 420);
 
+    connect(KontoComboBox, &QComboBox::activated, this, AbgefangenerSlot(this, &TKontoForm::KontoComboBoxChange));
     connect(CaDateiButton, &QPushButton::clicked, this, AbgefangenerSlot(this, &TKontoForm::CaDateiButtonClick));
     connect(SuchenButton, &QPushButton::clicked, this, &TKontoForm::SuchenButtonClick);
     connect(OkBitBtn, &QPushButton::clicked, this, &TKontoForm::OkBitBtnClick);
@@ -99,18 +110,34 @@ TKontoForm::~TKontoForm() {
 }
 
 void TKontoForm::Laden(const EinstellTyp& Einstellung) {
-    ServerEdit->setText(QText(Einstellung.KontoServer));
-    BenutzerEdit->setText(QText(Einstellung.KontoBenutzer));
+    Konten = KontenDerEinstellung(Einstellung);
+    Quellen = Einstellung.Quellen;
+    {
+        const QSignalBlocker Still(KontoComboBox);
+        KontoComboBox->clear();
+        for (const KontoEinstellTyp& k : Konten) KontoComboBox->addItem(QText(k.Benutzer + " – " + k.Server));
+        KontoComboBox->addItem("Neues Konto");
+        KontoComboBox->setCurrentIndex(0);
+    }
+    KontoZeigen(0);
+}
+
+void TKontoForm::KontoComboBoxChange() { KontoZeigen(KontoComboBox->currentIndex()); }
+
+void TKontoForm::KontoZeigen(int i) {
+    Konto = i >= 0 && i < static_cast<int>(Konten.size()) ? i : static_cast<int>(Konten.size());
+    const KontoEinstellTyp k = Konto < static_cast<int>(Konten.size()) ? Konten[Konto] : KontoEinstellTyp{};
+    ServerEdit->setText(QText(k.Server));
+    BenutzerEdit->setText(QText(k.Benutzer));
     PasswortEdit->clear();
-    CaDateiEdit->setText(QText(Einstellung.KontoCaDatei));
-    HttpBestaetigt = Einstellung.KontoHttpBestaetigt == Einstellung.KontoServer ? Einstellung.KontoServer : "";
-    const bool Gespeichert = !Einstellung.KontoServer.empty() &&
-                             SchluesselbundLesen(KontoPasswortName(Einstellung.KontoServer, Einstellung.KontoBenutzer)).Da;
+    CaDateiEdit->setText(QText(k.CaDatei));
+    HttpBestaetigt = k.HttpBestaetigt == k.Server ? k.Server : "";
+    const bool Gespeichert = !k.Server.empty() && SchluesselbundLesen(KontoPasswortName(k.Server, k.Benutzer)).Da;
     PasswortEdit->setPlaceholderText(Gespeichert ? "(im Schlüsselbund gespeichert)" : "");
     KalenderGewaehlt = " ";
     KalenderListe->clear();
-    for (const TerminQuelleTyp& q : Einstellung.Quellen) {
-        if (q.Art != QuellenArt::Konto) continue;
+    for (const TerminQuelleTyp& q : Quellen) {
+        if (KontoDerQuelle(Konten, q) != Konto) continue;
         KalenderGewaehlt += q.Ort + " ";
         auto* e = new QListWidgetItem(QText(q.Name), KalenderListe);
         e->setData(AdresseRolle, QText(q.Ort));
@@ -160,6 +187,7 @@ void TKontoForm::SuchenButtonClick() {
     if (Faden.joinable()) Faden.join();  // its result has come already
     Laeuft = true;
     SuchenButton->setEnabled(false);
+    KontoComboBox->setEnabled(false);
     StandLabel->setText("Die Kalender werden gesucht…");
     Faden = std::thread([this, k = KontoDerFelder()] {
         KontoSucheTyp s = KontoKalenderSuchen(k, &Abbrechen);
@@ -171,6 +199,7 @@ void TKontoForm::SuchenButtonClick() {
 void TKontoForm::Gefunden(const KontoSucheTyp& Suche) {
     Laeuft = false;
     SuchenButton->setEnabled(true);
+    KontoComboBox->setEnabled(true);
     if (!Suche.Meldung.empty()) {
         StandLabel->setText(QText(Suche.Meldung));
         return;
@@ -197,20 +226,37 @@ void TKontoForm::OkBitBtnClick() {
     if (!ServerEdit->text().trimmed().isEmpty() && !FelderPruefen()) return;
     const std::string Server = StdText(ServerEdit->text().trimmed());
     const std::string Benutzer = StdText(BenutzerEdit->text().trimmed());
-    const std::string Name = KontoPasswortName(Server, Benutzer);
-    const std::string Fehler = Server.empty()              ? SchluesselbundLoeschen(
-                                                                 KontoPasswortName(AktuelleEinstellung.KontoServer,
-                                                                                   AktuelleEinstellung.KontoBenutzer))
-                               : PasswortEdit->text().isEmpty() ? std::string()
-                                                                : SchluesselbundSchreiben(Name, StdText(PasswortEdit->text()));
+    // The accounts as they are now (the settings dialog may have changed the sources meanwhile).
+    std::vector<KontoEinstellTyp> Alle = KontenDerEinstellung(AktuelleEinstellung);
+    const bool Neu = Konto >= static_cast<int>(Alle.size());
+    const std::string Fehler =
+        Server.empty()                   ? (Neu ? std::string()
+                                                : SchluesselbundLoeschen(KontoPasswortName(Alle[Konto].Server, Alle[Konto].Benutzer)))
+        : PasswortEdit->text().isEmpty() ? std::string()
+                                         : SchluesselbundSchreiben(KontoPasswortName(Server, Benutzer),
+                                                                   StdText(PasswortEdit->text()));
     if (!Fehler.empty()) {
         QMessageBox::warning(this, "Jahrbogen", QText("Das Passwort konnte nicht gespeichert werden: " + Fehler + "."));
         return;
     }
+    const KontoEinstellTyp Eingegeben{Server, Benutzer, StdText(CaDateiEdit->text().trimmed()),
+                                      IstHttpAdresse(Server) && Server == HttpBestaetigt ? Server : ""};
     // The account's calendars are sources like any other; one kept keeps what
-    // the user made of it (name, colour, periods) in the settings dialog.
-    std::vector<TerminQuelleTyp> Quellen, Alte;
-    for (const TerminQuelleTyp& q : AktuelleEinstellung.Quellen) (q.Art == QuellenArt::Konto ? Alte : Quellen).push_back(q);
+    // the user made of it (name, colour, periods) in the settings dialog. The
+    // other accounts' calendars and the other sources stay as they are.
+    std::vector<TerminQuelleTyp> Behalten, Alte;
+    for (const TerminQuelleTyp& q : AktuelleEinstellung.Quellen)
+        (!Neu && KontoDerQuelle(Alle, q) == Konto ? Alte : Behalten).push_back(q);
+    if (Server.empty()) {
+        if (!Neu) Alle.erase(Alle.begin() + Konto);
+    } else if (Neu) {
+        Alle.push_back(Eingegeben);
+    } else {
+        Alle[Konto] = Eingegeben;
+    }
+    const int Stelle = Neu ? static_cast<int>(Alle.size()) - 1 : Konto;
+    // The first account's calendars name none, as earlier versions kept them.
+    const std::string Kennung = Stelle == 0 ? "" : KontoKennung(Eingegeben);
     bool Gewaehlt = false;
     for (int i = 0; !Server.empty() && i < KalenderListe->count(); ++i) {
         const QListWidgetItem* e = KalenderListe->item(i);
@@ -219,17 +265,15 @@ void TKontoForm::OkBitBtnClick() {
         q.Art = QuellenArt::Konto;
         q.Name = StdText(e->text());
         q.Ort = StdText(e->data(AdresseRolle).toString());
-        q.Farbe = e->data(FarbeRolle).isValid() ? e->data(FarbeRolle).toUInt() : QuellenVorgabeFarbe(Quellen.size());
+        q.Farbe = e->data(FarbeRolle).isValid() ? e->data(FarbeRolle).toUInt() : QuellenVorgabeFarbe(Behalten.size());
         for (const TerminQuelleTyp& a : Alte)
             if (a.Ort == q.Ort) q = a;
-        Quellen.push_back(q);
+        q.Konto = Kennung;
+        Behalten.push_back(q);
         Gewaehlt = true;
     }
-    AktuelleEinstellung.KontoServer = Server;
-    AktuelleEinstellung.KontoBenutzer = Server.empty() ? std::string() : Benutzer;
-    AktuelleEinstellung.KontoCaDatei = Server.empty() ? std::string() : StdText(CaDateiEdit->text().trimmed());
-    AktuelleEinstellung.KontoHttpBestaetigt = IstHttpAdresse(Server) && Server == HttpBestaetigt ? Server : "";
-    AktuelleEinstellung.Quellen = std::move(Quellen);
+    KontenSetzen(AktuelleEinstellung, Alle);
+    AktuelleEinstellung.Quellen = std::move(Behalten);
     // Choosing a calendar shows the own dates, as choosing a file does.
     if (Gewaehlt) AktuelleEinstellung.TermineAnzeigen = true;
     AktuelleEinstellung.NeuZeichnen = true;

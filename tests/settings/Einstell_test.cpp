@@ -39,9 +39,9 @@ protected:
 
 TEST_F(EinstellUhr, DefaultsFillEveryFieldWithItsDefault) {
     UhrJahr = 2024;
-    EinstellTyp E{4, 0, -1, -2, 0, -11, false, true, false, false, true, false, 1582, true, 1, QuellenAusFrueher("a.ics", "b.txt"), true, true, true, true, 5, 4, true, 2, 8, "https://s/", "anna", "/k/ca.pem", "http://s/", {DateiQuelle("c.txt", 0)}};
+    EinstellTyp E{4, 0, -1, -2, 0, -11, false, true, false, false, true, false, 1582, true, 1, QuellenAusFrueher("a.ics", "b.txt"), true, true, true, true, 5, 4, true, 2, 8, "https://s/", "anna", "/k/ca.pem", "http://s/", {{"https://t/", "bert", "", ""}}, {DateiQuelle("c.txt", 0)}};
     EinstellVorgabe(E);
-    const EinstellTyp Erwartet{2, 1, 1107000, 4945000, 3, 1, true, false, true, true, false, true, 2024, false, 0, {}, false, false, false, false, 60, 0, false, 0, 1, "", "", "", "", {}};
+    const EinstellTyp Erwartet{2, 1, 1107000, 4945000, 3, 1, true, false, true, true, false, true, 2024, false, 0, {}, false, false, false, false, 60, 0, false, 0, 1, "", "", "", "", {}, {}};
     EXPECT_EQ(Felder(E), Felder(Erwartet));
 }
 
@@ -131,9 +131,9 @@ TEST_F(EinstellSpeicher, SavingAndLoadingGivesTheSameRecord) {
     const EinstellTyp cases[] = {
         Vorgabe(),
         {131072, 0, -1234567, -3300000, 2, -11, false, true, false, false, true, false, 1582, false, 1,
-         QuellenAusFrueher("/home/x/Kalender.ics", "/home/x/Geburtstage.txt"), true, true, true, false, 1440, 7, true, 1, 12, "http://dav.example/", "anna", "/home/x/Heimserver ä.pem", "http://dav.example/", {}},
-        {1, 9, 18000000, 9000000, 0, 12, true, true, true, false, false, false, 0, false, 0, QuellenAusFrueher("", "Termine ä.txt"), false, true, false, true, 60, 3, false, 2, 9, "", "", "", "", {}},
-        {-2147483647 - 1, 2147483646, 0, 0, 7, 0, false, false, false, true, true, true, 9999, false, 1, QuellenAusFrueher("k.ics", ""), true, false, true, true, 1, 0, false, 0, 1, "", "", "", "", {}},
+         QuellenAusFrueher("/home/x/Kalender.ics", "/home/x/Geburtstage.txt"), true, true, true, false, 1440, 7, true, 1, 12, "http://dav.example/", "anna", "/home/x/Heimserver ä.pem", "http://dav.example/", {{"https://zwei.example/", "bert", "/k/zwei.pem", ""}, {"http://drei.example/", "anna", "", "http://drei.example/"}}, {}},
+        {1, 9, 18000000, 9000000, 0, 12, true, true, true, false, false, false, 0, false, 0, QuellenAusFrueher("", "Termine ä.txt"), false, true, false, true, 60, 3, false, 2, 9, "", "", "", "", {}, {}},
+        {-2147483647 - 1, 2147483646, 0, 0, 7, 0, false, false, false, true, true, true, 9999, false, 1, QuellenAusFrueher("k.ics", ""), true, false, true, true, 1, 0, false, 0, 1, "", "", "", "", {}, {}},
     };
     for (const auto& Gespeichert : cases) {
         EinstellSpeichern(Gespeichert);

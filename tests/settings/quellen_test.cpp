@@ -34,7 +34,7 @@ protected:
 
 TerminQuelleTyp Quelle(QuellenArt Art, const char* Name, const char* Ort, uint32_t Farbe, bool An = true,
                        bool Zeitraeume = false) {
-    return TerminQuelleTyp{Art, Name, Ort, Farbe, An, Zeitraeume, "", ""};
+    return TerminQuelleTyp{Art, Name, Ort, Farbe, An, Zeitraeume, "", "", ""};
 }
 
 }  // namespace
@@ -144,6 +144,55 @@ TEST_F(QuellenSpeicher, AnAddressKeepsItsCaFileAndItsConfirmationForThatAddressO
     EXPECT_TRUE(HttpErlaubt(Gelesen[1].Ort, Gelesen[1].HttpBestaetigt));
     EXPECT_TRUE(HttpErlaubt("https://a.example/", "")) << "encrypted needs no confirmation";
     EXPECT_TRUE(HttpErlaubt("webcal://a.example/", ""));
+}
+
+// Several CalDAV accounts: the first in the keys of one account as before, the
+// others in their own; each calendar knows its account, one of an earlier
+// version (no account named) is the first's.
+TEST_F(QuellenSpeicher, SeveralAccountsKeepTheFirstInTheEarlierKeysAndEachCalendarItsAccount) {
+    DateiSchreiben(KonfigDatei().toStdString(),
+                   "[1.0]\nKontoServer=https://dav.example/\nKontoBenutzer=anna\nTermineAnzeigen=1\nQuellen=1\n"
+                   "Quelle1_Art=3\nQuelle1_Ort=https://dav.example/anna/verein/\n");
+    EinstellTyp E = Laden();
+    std::vector<KontoEinstellTyp> Konten = KontenDerEinstellung(E);
+    ASSERT_EQ(Konten.size(), 1u);
+    ASSERT_EQ(E.Quellen.size(), 1u);
+    EXPECT_EQ(KontoDerQuelle(Konten, E.Quellen[0]), 0) << "an earlier version's calendar is the first account's";
+    // One account is stored exactly as before.
+    EinstellSpeichern(E);
+    EXPECT_EQ(Wert("Konten"), "<fehlt>");
+    EXPECT_EQ(Wert("Quelle1_Konto"), "<fehlt>");
+
+    const KontoEinstellTyp Bert{"http://heim.example/dav/", "bert", "/k/heim.pem", "http://heim.example/dav/"};
+    Konten.push_back(Bert);
+    KontenSetzen(E, Konten);
+    TerminQuelleTyp Familie = DateiQuelle("http://heim.example/dav/bert/familie/", 1);
+    Familie.Art = QuellenArt::Konto;
+    Familie.Konto = KontoKennung(Bert);
+    E.Quellen.push_back(Familie);
+    EinstellSpeichern(E);
+    EXPECT_EQ(Wert("KontoServer"), "https://dav.example/");
+    EXPECT_EQ(Wert("Konten"), "1");
+    EXPECT_EQ(Wert("Konto2_Server"), "http://heim.example/dav/");
+    EXPECT_EQ(Wert("Konto2_Benutzer"), "bert");
+    EXPECT_EQ(Wert("Konto2_CaDatei"), "/k/heim.pem");
+    EXPECT_EQ(Wert("Quelle2_Konto"), "bert http://heim.example/dav/");
+    const EinstellTyp Gelesen = Laden();
+    EXPECT_EQ(KontenDerEinstellung(Gelesen), Konten);
+    EXPECT_EQ(Gelesen.Quellen, E.Quellen);
+    EXPECT_EQ(KontoDerQuelle(KontenDerEinstellung(Gelesen), Gelesen.Quellen[1]), 1);
+
+    // The first account taken away: the second is the first now, its calendar still its own.
+    Konten.erase(Konten.begin());
+    KontenSetzen(E, Konten);
+    E.Quellen.erase(E.Quellen.begin());
+    EinstellSpeichern(E);
+    EXPECT_EQ(Wert("KontoServer"), "http://heim.example/dav/");
+    EXPECT_EQ(Wert("Konten"), "0");
+    EXPECT_EQ(KontoDerQuelle(KontenDerEinstellung(Laden()), Laden().Quellen[0]), 0);
+    // A calendar of an account that is gone belongs to none.
+    Familie.Konto = "carla https://fort.example/";
+    EXPECT_EQ(KontoDerQuelle(Konten, Familie), -1);
 }
 
 TEST_F(QuellenSpeicher, UnusableValuesOfTheListAreLeftOutOrGiveTheDefaults) {

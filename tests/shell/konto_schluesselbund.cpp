@@ -16,6 +16,7 @@
 #include "support/Radicale.h"
 #include "support/Testdateien.h"
 
+#include <QComboBox>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,4 +140,86 @@ TEST_F(KontoFenster, AnAccountSetUpInTheDialogShowsItsCalendarOnTheSheetAndInThe
     EXPECT_TRUE(TestDateiLesen(Temp.path() + "/tage.csv").contains("Vereinsabend"));
     EXPECT_FALSE((l.Aus + l.Fehler).contains(Passwort));
     EXPECT_EQ(ProgrammdateienMit(Passwort), "");
+}
+
+// Two accounts, each with its own user and password: each found and chosen in
+// the dialog's own view of it, both accounts' calendars on the sheet; the first
+// account removed with its calendars and its password, the second's standing.
+TEST_F(KontoFenster, TwoAccountsEachWithItsPasswordShowTheirCalendarsAndOneIsRemovedAlone) {
+    const QByteArray Zweites = "Fam1lie-Kal!";
+    Radicale Server(Temp.path() + "/radicale", Ca, QByteArray("anna:") + Passwort + "\nbert:" + Zweites + "\n");
+    Server.Kalender("anna", "verein", "Verein", "", {Termin("abend@verein", "20270312", "Vereinsabend")});
+    Server.Kalender("bert", "familie", "Familie", "", {Termin("oma@familie", "20270520", "Omas Geburtstag")});
+    ASSERT_TRUE(Server.Starten()) << Server.Fehler.toStdString();
+    Haupt = StartenUndZeigen();
+    AktuelleEinstellung.Jahr = 2027;
+    const std::string Adresse = StdText(Server.Adresse());
+    const auto Einrichten = [&](int Konto, const char* Benutzer, const QByteArray& Wort, const char* Kalender) {
+        Haupt->MainMenuKontoClick();
+        TKontoForm* f = Haupt->findChild<TKontoForm*>();
+        ASSERT_NE(f, nullptr);
+        f->KontoComboBox->setCurrentIndex(Konto);
+        f->KontoComboBoxChange();
+        EXPECT_EQ(f->ServerEdit->text(), "") << "a new account starts empty";
+        f->ServerEdit->setText(Server.Adresse());
+        f->BenutzerEdit->setText(Benutzer);
+        f->PasswortEdit->setText(Wort);
+        QTest::mouseClick(f->SuchenButton, Qt::LeftButton);
+        ASSERT_TRUE(Warten([&] { return !f->Sucht() && f->KalenderListe->count() == 1; }, 15000))
+            << f->StandLabel->text().toStdString();
+        QListWidgetItem* e = f->KalenderListe->item(0);
+        EXPECT_EQ(e->text(), Kalender) << "only the account's own calendars";
+        e->setCheckState(Qt::Checked);
+        QTest::mouseClick(f->OkBitBtn, Qt::LeftButton);
+        EXPECT_FALSE(f->isVisible());
+    };
+    Einrichten(0, "anna", Passwort, "Verein");
+    Einrichten(1, "bert", Zweites, "Familie");
+    const std::vector<KontoEinstellTyp> Konten = KontenDerEinstellung(AktuelleEinstellung);
+    ASSERT_EQ(Konten.size(), 2u);
+    EXPECT_EQ(Konten[1].Benutzer, "bert");
+    ASSERT_EQ(AktuelleEinstellung.Quellen.size(), 2u);
+    EXPECT_EQ(KontoDerQuelle(Konten, AktuelleEinstellung.Quellen[0]), 0);
+    EXPECT_EQ(KontoDerQuelle(Konten, AktuelleEinstellung.Quellen[1]), 1);
+    EXPECT_EQ(SchluesselbundLesen(KontoPasswortName(Adresse, "bert")).Passwort, StdText(QString::fromUtf8(Zweites)));
+    const auto Zeigt = [&](const char* Text) {
+        return Warten([&] {
+            for (const TerminSpanneTyp& t : Haupt->EigeneTermine())
+                if (t.Text == Text) return true;
+            return false;
+        }, 15000);
+    };
+    EXPECT_TRUE(Zeigt("Vereinsabend"));
+    EXPECT_TRUE(Zeigt("Omas Geburtstag"));
+
+    // The dialog again: each account with its own calendar; the first one's server emptied and OK: removed.
+    Haupt->MainMenuKontoClick();
+    TKontoForm* f = Haupt->findChild<TKontoForm*>();
+    ASSERT_EQ(f->KontoComboBox->count(), 3);
+    EXPECT_EQ(f->KontoComboBox->itemText(2), "Neues Konto");
+    EXPECT_EQ(f->KalenderListe->count(), 1);
+    EXPECT_EQ(f->KalenderListe->item(0)->text(), "Verein");
+    f->KontoComboBox->setCurrentIndex(1);
+    f->KontoComboBoxChange();
+    EXPECT_EQ(f->BenutzerEdit->text(), "bert");
+    EXPECT_EQ(f->KalenderListe->item(0)->text(), "Familie");
+    f->KontoComboBox->setCurrentIndex(0);
+    f->KontoComboBoxChange();
+    f->ServerEdit->clear();
+    QTest::mouseClick(f->OkBitBtn, Qt::LeftButton);
+    ASSERT_EQ(KontenDerEinstellung(AktuelleEinstellung).size(), 1u);
+    EXPECT_EQ(AktuelleEinstellung.KontoBenutzer, "bert");
+    ASSERT_EQ(AktuelleEinstellung.Quellen.size(), 1u);
+    EXPECT_EQ(AktuelleEinstellung.Quellen[0].Name, "Familie");
+    EXPECT_FALSE(SchluesselbundLesen(KontoPasswortName(Adresse, "anna")).Da) << "its password gone";
+
+    // Read again from the store as at the next start: bert's calendar is still his.
+    EinstellSpeichern(AktuelleEinstellung);
+    Haupt.reset();
+    EinstellVorgabe(AktuelleEinstellung);
+    EinstellLaden(AktuelleEinstellung);
+    QFile::remove(QText(AbonnementKopie(AktuelleEinstellung.Quellen[0].Ort)));
+    Haupt = StartenUndZeigen();
+    EXPECT_TRUE(Zeigt("Omas Geburtstag"));
+    EXPECT_EQ(ProgrammdateienMit(Zweites), "");
 }

@@ -15,7 +15,7 @@ inline std::string QuellenText(const std::vector<TerminQuelleTyp>& Quellen) {
     std::string Text;
     for (const TerminQuelleTyp& q : Quellen)
         Text += std::to_string(static_cast<int32_t>(q.Art)) + "|" + q.Name + "|" + q.Ort + "|" + std::to_string(q.Farbe) +
-                "|" + (q.An ? "an" : "aus") + "|" + (q.Zeitraeume ? "Zeitraeume" : "Termine") + "|" + q.CaDatei + "|" + q.HttpBestaetigt + "; ";
+                "|" + (q.An ? "an" : "aus") + "|" + (q.Zeitraeume ? "Zeitraeume" : "Termine") + "|" + q.CaDatei + "|" + q.HttpBestaetigt + "|" + q.Konto + "; ";
     return Text;
 }
 
@@ -27,6 +27,10 @@ inline std::vector<std::pair<std::string, std::string>> Felder(const EinstellTyp
         else if (z.Art == EinstellZeileTyp::Text)
             f.emplace_back(z.Schluessel, E.*z.TextFeld);
     f.emplace_back("Quellen", QuellenText(E.Quellen));
+    std::string Konten;
+    for (const KontoEinstellTyp& k : E.WeitereKonten)
+        Konten += k.Server + "|" + k.Benutzer + "|" + k.CaDatei + "|" + k.HttpBestaetigt + "; ";
+    f.emplace_back("WeitereKonten", Konten);
     f.emplace_back("NeuZeichnen", E.NeuZeichnen ? "1" : "0");
     f.emplace_back("QuellenZusatz", QuellenText(E.QuellenZusatz));
     return f;
