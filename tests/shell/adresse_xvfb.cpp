@@ -16,6 +16,7 @@
 #include "shell/EinstellForm.h"
 #include "shell/KontoForm.h"
 #include "shell/QuellenFeld.h"
+#include "support/Kuerzel.h"
 #include "support/TestCa.h"
 #include "support/Testdateien.h"
 
@@ -154,6 +155,15 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(AdresseFenster, EveryControlOfTheNewDialogsHasAMnemonicOfItsOwn) {
+    EXPECT_EQ(KuerzelFehler(*Form), "");
+    const TAdresseForm Adresse;
+    EXPECT_EQ(KuerzelFehler(Adresse), "");
+    TKontoForm Konto(nullptr);
+    Konto.Laden(AktuelleEinstellung);
+    EXPECT_EQ(KuerzelFehler(Konto), "");
+}
 
 TEST_F(AdresseFenster, AnUnencryptedAddressIsAskedOnceAndItsYesKeptWithThatAddressOnly) {
     const std::string Offen = "http://kalender.example/verein.ics";
