@@ -39,22 +39,28 @@ bool HttpBestaetigen(QWidget* Eltern, const std::string& Adresse, bool Anmeldung
     return Frage.clickedButton() == Ja;
 }
 
-std::string CaDateiWaehlen(QWidget* Eltern, const std::string& Bisher) {
+void CaDateiWaehlen(QWidget* Eltern, QLineEdit* Feld) {
+    const std::string Bisher = StdText(Feld->text().trimmed());
     const QString Ordner = Bisher.empty() ? QText(SystemDokumente()) : QFileInfo(QText(Bisher)).absolutePath();
-    QFileDialog Dialog(Eltern, "CA-Datei wählen", Ordner,
-                       "Zertifikate (*.pem *.crt *.cer);;Alle Dateien (*)");
+    QFileDialog Dialog(Eltern, "CA-Datei wählen", Ordner, "Zertifikate (*.pem *.crt *.cer);;Alle Dateien (*)");
     Dialog.setFileMode(QFileDialog::ExistingFile);
-    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return "";
-    return StdText(Dialog.selectedFiles().front());
+    if (Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty())
+        Feld->setText(Dialog.selectedFiles().front());
 }
 
-std::string CaDateiFehler(const std::string& Datei) {
+bool CaDateiPruefen(QWidget* Eltern, QLineEdit* Feld) {
+    const std::string Datei = StdText(Feld->text().trimmed());
+    if (Datei.empty()) return true;
     QFile f(QText(Datei));
+    std::string Fehler;
     if (!QFileInfo(f).isFile() || !f.open(QIODevice::ReadOnly))
-        return "Die CA-Datei " + NetzGenannt(Datei) + " kann nicht gelesen werden.";
-    if (QSslCertificate::fromData(f.read(4 * 1024 * 1024), QSsl::Pem).isEmpty())
-        return "Die CA-Datei " + NetzGenannt(Datei) + " enthält kein Zertifikat (PEM: -----BEGIN CERTIFICATE-----).";
-    return "";
+        Fehler = "Die CA-Datei " + NetzGenannt(Datei) + " kann nicht gelesen werden.";
+    else if (QSslCertificate::fromData(f.read(4 * 1024 * 1024), QSsl::Pem).isEmpty())
+        Fehler = "Die CA-Datei " + NetzGenannt(Datei) + " enthält kein Zertifikat (PEM: -----BEGIN CERTIFICATE-----).";
+    if (Fehler.empty()) return true;
+    QMessageBox::warning(Eltern, Eltern->windowTitle(), QText(Fehler));
+    Feld->setFocus();
+    return false;
 }
 
 TAdresseForm::TAdresseForm(QWidget* Eltern) : QDialog(Eltern) {
@@ -110,10 +116,7 @@ bool TAdresseForm::Bearbeiten(TerminQuelleTyp& Bearbeitet) {
     return true;
 }
 
-void TAdresseForm::CaDateiButtonClick() {
-    const std::string Datei = CaDateiWaehlen(this, StdText(CaDateiEdit->text().trimmed()));
-    if (!Datei.empty()) CaDateiEdit->setText(QText(Datei));
-}
+void TAdresseForm::CaDateiButtonClick() { CaDateiWaehlen(this, CaDateiEdit); }
 
 void TAdresseForm::OkBitBtnClick() {
     const std::string Ort = StdText(AdresseEdit->text().trimmed());
@@ -124,12 +127,7 @@ void TAdresseForm::OkBitBtnClick() {
         AdresseEdit->setFocus();
         return;
     }
-    const std::string CaDatei = StdText(CaDateiEdit->text().trimmed());
-    if (const std::string Fehler = CaDatei.empty() ? "" : CaDateiFehler(CaDatei); !Fehler.empty()) {
-        QMessageBox::warning(this, windowTitle(), QText(Fehler));
-        CaDateiEdit->setFocus();
-        return;
-    }
+    if (!CaDateiPruefen(this, CaDateiEdit)) return;
     // Asked once for each address: a changed one is asked anew.
     std::string Bestaetigt = Quelle.HttpBestaetigt == Ort ? Ort : "";
     if (IstHttpAdresse(Ort) && Bestaetigt.empty()) {
@@ -143,7 +141,7 @@ void TAdresseForm::OkBitBtnClick() {
     if (Quelle.Ort.empty() || Quelle.Name == QuellenVorgabeName(Quelle.Ort)) Quelle.Name = QuellenVorgabeName(Ort);
     Quelle.Art = QuellenArt::Adresse;
     Quelle.Ort = Ort;
-    Quelle.CaDatei = CaDatei;
+    Quelle.CaDatei = StdText(CaDateiEdit->text().trimmed());
     Quelle.HttpBestaetigt = Bestaetigt;
     accept();
 }

@@ -19,10 +19,12 @@ class QPushButton;
 // (Anmeldung: the user's name and password travel with it); true for yes.
 bool HttpBestaetigen(QWidget* Eltern, const std::string& Adresse, bool Anmeldung);
 
-// A CA file the user chooses (PEM or CRT), opened beside Bisher; empty when cancelled.
-std::string CaDateiWaehlen(QWidget* Eltern, const std::string& Bisher);
-// Why a CA file cannot serve (unreadable, no certificate in it); empty when it can.
-std::string CaDateiFehler(const std::string& Datei);
+// The field of a CA file: a file the user chooses (PEM or CRT) in a file
+// dialog opened beside the field's file; the field keeps its text when cancelled.
+void CaDateiWaehlen(QWidget* Eltern, QLineEdit* Feld);
+// Whether the field's CA file can serve (none named, or a readable file with a
+// certificate); else the user is told why and the focus is put there.
+bool CaDateiPruefen(QWidget* Eltern, QLineEdit* Feld);
 
 class TAdresseForm : public QDialog {
     Q_OBJECT

@@ -162,12 +162,7 @@ KontoTyp TKontoForm::KontoDerFelder() const {
 
 bool TKontoForm::FelderPruefen() {
     const std::string Server = StdText(ServerEdit->text().trimmed());
-    const std::string CaDatei = StdText(CaDateiEdit->text().trimmed());
-    if (const std::string Fehler = CaDatei.empty() ? "" : CaDateiFehler(CaDatei); !Fehler.empty()) {
-        QMessageBox::warning(this, windowTitle(), QText(Fehler));
-        CaDateiEdit->setFocus();
-        return false;
-    }
+    if (!CaDateiPruefen(this, CaDateiEdit)) return false;
     if (!IstHttpAdresse(Server) || HttpErlaubt(Server, HttpBestaetigt)) return true;
     if (!HttpBestaetigen(this, Server, true)) {
         ServerEdit->setFocus();
@@ -177,10 +172,7 @@ bool TKontoForm::FelderPruefen() {
     return true;
 }
 
-void TKontoForm::CaDateiButtonClick() {
-    const std::string Datei = CaDateiWaehlen(this, StdText(CaDateiEdit->text().trimmed()));
-    if (!Datei.empty()) CaDateiEdit->setText(QText(Datei));
-}
+void TKontoForm::CaDateiButtonClick() { CaDateiWaehlen(this, CaDateiEdit); }
 
 void TKontoForm::SuchenButtonClick() {
     if (Laeuft || !FelderPruefen()) return;
