@@ -135,10 +135,12 @@ win_version() { sed -n 's/^project(Jahrbogen VERSION \([0-9.]*\).*/\1/p' "$ROOT/
 win_build() {
   local out=$ROOT/build/windows version
   version=$(win_version)
-  # The icon comes from the native gen_icon.
+  # The icon comes from the native gen_icon; the Windows tests fetch from the
+  # native jahrbogen-testserver.
   cmake -S "$ROOT" -B "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release -DJAHRBOGEN_TESTS=OFF \
     -DJAHRBOGEN_BENCH=OFF >/dev/null
-  cmake --build "$ROOT/build/release" --target jahrbogen_icons jahrbogen_handbuch jahrbogen-export -j "$(jobs)" >/dev/null
+  cmake --build "$ROOT/build/release" --target jahrbogen_icons jahrbogen_handbuch jahrbogen-export jahrbogen-testserver \
+    -j "$(jobs)" >/dev/null
   # pkg-config finds the cross-built libical, and no library of the host.
   PKG_CONFIG_LIBDIR="$WIN_ICAL/lib/pkgconfig" cmake -S "$ROOT" -B "$out/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$WIN_QT/lib/cmake/Qt6/qt.toolchain.cmake" \

@@ -52,7 +52,7 @@ TEST_F(AbonnementExport, TheExportFetchesFirstAndFallsBackOnTheKeptCopy) {
     EXPECT_TRUE(Maerz12().contains("Vereinsabend")) << Maerz12().toStdString();
 
     // A new feed is fetched; an unchanged one costs one short answer.
-    Server->Kalender(Testserver::Beispielkalender("Jahreshauptversammlung"));
+    Server->Kalender(Beispielkalender("Jahreshauptversammlung"));
     l = Tage(Adresse);
     EXPECT_TRUE(Maerz12().contains("Jahreshauptversammlung")) << Maerz12().toStdString();
     l = Tage(Adresse);

@@ -9,12 +9,14 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "owndates/Abonnement.h"
 #include "owndates/AbonnementAbruf.h"
 #include "platform/QtText.h"
 #include "settings/Einstell.h"
+#include "support/EigenerCache.h"
 #include "support/QtAnwendung.h"
 #include "support/TestCa.h"
 #include "support/Testdateien.h"
@@ -31,24 +33,29 @@ class AbrufTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Temp.isValid());
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(Temp.filePath("cache")));
+        Cache = std::make_unique<EigenerCache>(Temp);
         qunsetenv("SSL_CERT_FILE");
         Ca = TestCaMachen(Temp.filePath("ca"));
         ASSERT_TRUE(Ca.Fehler.isEmpty()) << Ca.Fehler.toStdString();
     }
-    void TearDown() override { qunsetenv("SSL_CERT_FILE"); }
+    void TearDown() override {
+        qunsetenv("SSL_CERT_FILE");
+        Cache.reset();
+    }
 
     AbrufAuftragTyp Auftrag(const Testserver& s, const QString& Pfad = "/feed.ics") const {
         AbrufAuftragTyp a;
         a.Adresse = StdText(s.Adresse(Pfad));
         a.CaDatei = StdText(Ca.Ca);
-        a.VerbindungMs = 500;
-        a.GesamtMs = 1500;
+        // Short, but long enough for a TLS handshake under wine on a loaded machine.
+        a.VerbindungMs = 2000;
+        a.GesamtMs = 4000;
         return a;
     }
     static QByteArray Kopie(const std::string& Adresse) { return TestDateiLesen(QText(AbonnementKopie(Adresse))); }
 
     QTemporaryDir Temp;
+    std::unique_ptr<EigenerCache> Cache;
     TestCaTyp Ca;
 };
 
@@ -71,10 +78,10 @@ TEST_F(AbrufTest, EachAnswerOfTheServerKeepsTheLastGoodCopyUnlessANewOneCameWhol
         {Antwort::Serverfehler, Stand::Fehler, "meldet einen Fehler (500)"},
         {Antwort::Abgeschnitten, Stand::Fehler, "vor dem Ende geschlossen"},
         {Antwort::Endlos, Stand::Fehler, "größer als 4 MB"},
-        {Antwort::Langsam, Stand::Fehler, "dauerte länger als 1,5 s"},
+        {Antwort::Langsam, Stand::Fehler, "dauerte länger als 4 s"},
         {Antwort::Riesig, Stand::Fehler, "größer als 4 MB"},
         {Antwort::Muell, Stand::Fehler, "keine iCalendar-Datei"},
-        {Antwort::Stumm, Stand::Fehler, "antwortet nicht (in 0,5 s)"},
+        {Antwort::Stumm, Stand::Fehler, "antwortet nicht (in 2 s)"},
     };
     Testserver Server(Ca.Zertifikat, Ca.Schluessel);
     int n = 0;
@@ -83,18 +90,20 @@ TEST_F(AbrufTest, EachAnswerOfTheServerKeepsTheLastGoodCopyUnlessANewOneCameWhol
         AbrufAuftragTyp a = Auftrag(Server, "/feed.ics");
         a.Adresse += "?fall=" + std::to_string(n++);  // a copy of its own
         a.Hoechstens = 4 * 1024 * 1024;
-        const QByteArray Alt = Testserver::Beispielkalender("Alter Stand");
+        const QByteArray Alt = Beispielkalender("Alter Stand");
         Server.Kalender(Alt);
         Server.Setzen(Antwort::Gut);
         ASSERT_EQ(AbonnementAbrufen(a).Ergebnis, Stand::Neu);
         ASSERT_EQ(Kopie(a.Adresse), Alt);
-        const QByteArray Neu = Testserver::Beispielkalender("Neuer Stand");
+        const QByteArray Neu = Beispielkalender("Neuer Stand");
         Server.Kalender(Neu);
         Server.Setzen(f.Antwort_);
         QElapsedTimer Uhr;
         Uhr.start();
         const AbrufErgebnisTyp e = AbonnementAbrufen(a);
-        EXPECT_LT(Uhr.elapsed(), 3000);
+        // Within the timeouts: a slow answer whole would take minutes (the
+        // bound leaves room for a loaded machine and wine's TLS).
+        EXPECT_LT(Uhr.elapsed(), 10000);
         EXPECT_EQ(e.Ergebnis, f.Ergebnis) << e.Meldung;
         if (f.Ergebnis == Stand::Neu) {
             EXPECT_EQ(Kopie(a.Adresse), Neu);
@@ -127,10 +136,10 @@ TEST_F(AbrufTest, AnUnchangedFeedIsAskedForByItsValidatorsAndKeptAsItIs) {
     EXPECT_TRUE(Server.LetzteAnfrage().contains("If-None-Match: " + QByteArray::fromStdString(Erst.ETag)));
     EXPECT_TRUE(Server.LetzteAnfrage().contains("If-Modified-Since: Mon, 04 Jan 2027 08:00:00 GMT"));
     EXPECT_GT(AbonnementStandLesen(a.Adresse).Geladen, Erst.Geladen) << "the copy's age is that of the answer";
-    EXPECT_EQ(Kopie(a.Adresse), Testserver::Beispielkalender());
-    Server.Kalender(Testserver::Beispielkalender("Geändert"));
+    EXPECT_EQ(Kopie(a.Adresse), Beispielkalender());
+    Server.Kalender(Beispielkalender("Geändert"));
     EXPECT_EQ(AbonnementAbrufen(a).Ergebnis, Stand::Neu);
-    EXPECT_EQ(Kopie(a.Adresse), Testserver::Beispielkalender("Geändert"));
+    EXPECT_EQ(Kopie(a.Adresse), Beispielkalender("Geändert"));
 }
 
 // A feed of 25 MB is streamed into its copy whole.
@@ -143,7 +152,7 @@ TEST_F(AbrufTest, ALargeFeedIsStreamedIntoItsCopy) {
     const AbrufErgebnisTyp e = AbonnementAbrufen(a);
     ASSERT_EQ(e.Ergebnis, Stand::Neu) << e.Meldung;
     QFile f(QText(AbonnementKopie(a.Adresse)));
-    EXPECT_EQ(f.size(), Testserver::GrossLaenge(100000));
+    EXPECT_EQ(f.size(), GrossLaenge());
     EXPECT_GT(f.size(), 25 * 1000 * 1000);
 }
 
@@ -160,6 +169,18 @@ TEST_F(AbrufTest, AServersOwnAuthorityIsTrustedOnlyWhereTheUserNamesIt) {
               std::string::npos)
         << e.Meldung;
     EXPECT_NE(e.Meldung.find("es gibt noch keine Kopie"), std::string::npos) << e.Meldung;
+    EXPECT_FALSE(QFile::exists(QText(AbonnementKopie(a.Adresse))));
+
+    // Another authority, named as a user names one, is no trust in this one.
+    const TestCaTyp Fremd = TestCaMachen(Temp.filePath("fremd"));
+    ASSERT_TRUE(Fremd.Fehler.isEmpty()) << Fremd.Fehler.toStdString();
+    a.CaDatei = StdText(Fremd.Ca);
+    e = AbonnementAbrufen(a);
+    EXPECT_NE(e.Meldung.find("keiner vertrauten Zertifizierungsstelle"), std::string::npos) << e.Meldung;
+    qputenv("SSL_CERT_FILE", QFile::encodeName(Fremd.Ca));
+    a.CaDatei.clear();
+    e = AbonnementAbrufen(a);
+    EXPECT_NE(e.Meldung.find("keiner vertrauten Zertifizierungsstelle"), std::string::npos) << e.Meldung;
     EXPECT_FALSE(QFile::exists(QText(AbonnementKopie(a.Adresse))));
 
     qputenv("SSL_CERT_FILE", QFile::encodeName(Ca.Ca));
@@ -208,8 +229,9 @@ TEST_F(AbrufTest, AFetchThatIsCalledOffEndsSoonAndLeavesTheCopy) {
     Testserver Server(Ca.Zertifikat, Ca.Schluessel);
     AbrufAuftragTyp a = Auftrag(Server);
     a.GesamtMs = 60000;
-    ASSERT_EQ(AbonnementAbrufen(a).Ergebnis, Stand::Neu);
-    Server.Kalender(Testserver::Beispielkalender("Anders"));
+    const AbrufErgebnisTyp Erst = AbonnementAbrufen(a);
+    ASSERT_EQ(Erst.Ergebnis, Stand::Neu) << Erst.Meldung;
+    Server.Kalender(Beispielkalender("Anders"));
     Server.Setzen(Antwort::Langsam);
     std::atomic<bool> Abbruch{false};
     AbrufErgebnisTyp e;
@@ -219,9 +241,9 @@ TEST_F(AbrufTest, AFetchThatIsCalledOffEndsSoonAndLeavesTheCopy) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     Abbruch = true;
     Faden.join();
-    EXPECT_LT(Uhr.elapsed(), 2000);
+    EXPECT_LT(Uhr.elapsed(), 10000) << "well before the minute the download may take";
     EXPECT_EQ(e.Ergebnis, Stand::Fehler);
-    EXPECT_EQ(Kopie(a.Adresse), Testserver::Beispielkalender());
+    EXPECT_EQ(Kopie(a.Adresse), Beispielkalender());
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 // Debian's CalDAV server, radicale, for one test: on 127.0.0.1 and a free port,
 // TLS with a certificate of the test's own authority, users and passwords
 // from a file of the test's folder, its calendars in that folder; ended by
-// its process id when the test ends.
+// its process id when the test ends. A Linux program, for a Windows test
+// under wine too (Linuxprogramm.h): its paths are handed as arguments.
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTcpServer>
@@ -18,6 +18,7 @@
 
 #include <cstdint>
 
+#include "support/Linuxprogramm.h"
 #include "support/TestCa.h"
 
 class Radicale {
@@ -32,12 +33,11 @@ public:
         }
         Schreiben(Ordner + "/benutzer", Benutzer);
         Schreiben(Ordner + "/config",
-                  "[server]\nhosts = 127.0.0.1:" + QByteArray::number(PortNummer) + "\nssl = True\ncertificate = " +
-                      QFile::encodeName(Ca.Zertifikat) + "\nkey = " + QFile::encodeName(Ca.Schluessel) +
-                      "\n[auth]\ntype = htpasswd\nhtpasswd_filename = " + QFile::encodeName(Ordner + "/benutzer") +
-                      "\nhtpasswd_encryption = plain\ndelay = 0\n[storage]\nfilesystem_folder = " +
-                      QFile::encodeName(Ordner + "/sammlung") +
-                      "\n[rights]\ntype = owner_only\n[web]\ntype = none\n[logging]\nlevel = warning\n");
+                  "[server]\nhosts = 127.0.0.1:" + QByteArray::number(PortNummer) +
+                      "\nssl = True\n[auth]\ntype = htpasswd\nhtpasswd_encryption = plain\ndelay = 0\n"
+                      "[rights]\ntype = owner_only\n[web]\ntype = none\n[logging]\nlevel = warning\n");
+        Argumente = {"--config", Ordner + "/config", "--server-certificate", Ca.Zertifikat, "--server-key", Ca.Schluessel,
+                     "--auth-htpasswd-filename", Ordner + "/benutzer", "--storage-filesystem-folder", Ordner + "/sammlung"};
     }
     ~Radicale() { Beenden(); }
     Radicale(const Radicale&) = delete;
@@ -59,30 +59,24 @@ public:
 
     // Starts the server and waits until it listens; false (and Fehler) when it does not.
     bool Starten() {
-        Prozess.setProcessChannelMode(QProcess::MergedChannels);
-        Prozess.start("radicale", {"--config", Wurzel + "/config"});
+        if (!Prozess.Starten("radicale", Argumente)) {
+            Fehler = "radicale: " + Prozess.Ausgabe();
+            return false;
+        }
         QElapsedTimer Uhr;
         Uhr.start();
-        while (Uhr.elapsed() < 20000) {
-            if (Prozess.state() == QProcess::NotRunning) break;
+        while (Uhr.elapsed() < 20000 && Prozess.Laeuft()) {
             QTcpSocket s;
             s.connectToHost(QHostAddress::LocalHost, PortNummer);
             if (s.waitForConnected(200)) return true;
-            Prozess.waitForReadyRead(100);
+            QThread::msleep(100);
         }
-        Fehler = "radicale: " + QString::fromLocal8Bit(Prozess.readAll()) + Prozess.errorString();
+        Fehler = "radicale: " + Prozess.Ausgabe();
         return false;
     }
-    void Beenden() {
-        if (Prozess.state() == QProcess::NotRunning) return;
-        Prozess.terminate();  // by its process id
-        if (!Prozess.waitForFinished(5000)) {
-            Prozess.kill();
-            Prozess.waitForFinished(5000);
-        }
-    }
+    void Beenden() { Prozess.Beenden(); }
     QString Adresse() const { return QString("https://127.0.0.1:%1/").arg(PortNummer); }
-    QString Ausgabe() { return QString::fromLocal8Bit(Prozess.readAll()); }
+    QString Ausgabe() { return Prozess.Ausgabe(); }
     QString Fehler;
 
 private:
@@ -92,5 +86,6 @@ private:
     }
     QString Wurzel;
     uint16_t PortNummer = 0;
-    QProcess Prozess;
+    QStringList Argumente;
+    Linuxprogramm Prozess;
 };

@@ -4,6 +4,8 @@
 # tests/shell/mit_fenstermanager.sh under xvfb-run (without a window manager
 # wine's menus do not react):
 #   1. the cross-built test programs through CTest (wine_lauf.sh as emulator),
+#      those of calendar addresses and accounts against the tests' own server
+#      and radicale, Linux programs on the loopback address (diener.sh),
 #   2. the installer, silently; the installed export writes a year sheet, the
 #      days as CSV (byte for byte the native build's) and as iCalendar, and a
 #      file with a non-ASCII name, and fetches a calendar address from a native
@@ -11,7 +13,8 @@
 #   3. the installed program opens maximized with its title, and ends through the
 #      end of the session, Datei > Exit, Ctrl+Q and Alt+F4 with its settings saved;
 #      the user's guide lies beside it; another year by Ctrl+PgDown and Alt+Left,
-#      today's frame on this year's sheet only,
+#      today's frame on this year's sheet only; a calendar address kept and
+#      shown again from its copy without the server,
 #   4. the uninstaller removes the program and keeps the settings.
 # Usage: xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" tests/shell/mit_fenstermanager.sh \
 #          windows_tests.sh <cross build folder> <setup.exe> <native build folder>
@@ -51,13 +54,23 @@ mkdir -p "$WINEPREFIX"
 # the Liberation faces that stand in for them.
 schritt "prefix made in $(dauer "$start")"
 
-# 1. The test programs.
+# 1. The test programs. Their servers (the tests' own, radicale) are Linux
+# programs on the loopback address, which a Linux helper starts and ends for
+# them (diener.sh).
 start=$(sekunden)
+mkdir -p "$T/diener"
+"$(dirname "$0")/diener.sh" "$T/diener" "$NATIVE" &
+DIENER=$!
+PIDS+=("$DIENER")
+export JAHRBOGEN_DIENER="Z:$T/diener"
 # A program that wine fails to start (seen once, on a loaded machine, without a
 # line of output) gets a second start; a failing test fails both.
 ctest --test-dir "$BUILD" --output-on-failure -j 8 --repeat until-pass:2 > "$T/ctest.log" 2>&1 || {
   cat "$T/ctest.log"; fehler "test programs under wine"; }
 schritt "$(grep -E 'tests passed' "$T/ctest.log") under wine in $(dauer "$start")"
+kill "$DIENER"
+wait "$DIENER" 2>/dev/null || true
+unset JAHRBOGEN_DIENER
 
 # 2. The installer and the export.
 start=$(sekunden)
@@ -200,11 +213,14 @@ PROGRAMM='C:\Program Files\Jahrbogen\jahrbogen.exe'
 TITEL='Jahrbogen 1.5  (Autor: Ostrelin)'
 SCHLUESSEL='HKCU\Software\Ostrelin\Jahrbogen\1.0'
 
-# fenster_oeffnen [<command...>]: starts the program on an empty store (with what
-# the command puts into it); sets PROGRAMM_PID, FENSTER
+# fenster_oeffnen [--behalten | <command...>]: starts the program on an empty
+# store (with what the command puts into it), or on the store as it is;
+# sets PROGRAMM_PID, FENSTER
 fenster_oeffnen() {
-  "$WINE" reg delete 'HKCU\Software\Ostrelin' /f >/dev/null 2>&1 || true
-  if [ $# -gt 0 ]; then "$@"; fi
+  if [ "${1:-}" != --behalten ]; then
+    "$WINE" reg delete 'HKCU\Software\Ostrelin' /f >/dev/null 2>&1 || true
+    if [ $# -gt 0 ]; then "$@"; fi
+  fi
   "$WINE" "$PROGRAMM" >/dev/null 2>&1 &
   PROGRAMM_PID=$!
   PIDS+=("$PROGRAMM_PID")
@@ -321,6 +337,49 @@ beendet_mit_einstellungen "Ctrl+PgDown, Alt+Left and Ctrl+Q"
 jahr=$(awk '$1 == "Jahr" { print $3 }' "$T/reg.txt" | tr -d '\r')
 [ "$((jahr))" -eq $(($(date +%Y) + 1)) ] || fehler "the year after two Ctrl+PgDown and one Alt+Left is $((jahr))"
 schritt "Ctrl+PgDown and Alt+Left showed the next year ($((jahr))), today's frame only on this year's sheet"
+
+# A calendar address among the own dates, from the tests' own server (a Linux
+# program on the loopback address, its authority named by SSL_CERT_FILE as a
+# user names it): the window keeps the server's answer, and with the server
+# gone it starts again on the kept copy, unchanged, and ends with its settings.
+start=$(sekunden)
+mkdir -p "$T/fensterserver"
+"$NATIVE/tests/support/jahrbogen-testserver" "$T/fensterserver" "$T/ca/server.pem" "$T/ca/server.key" &
+FENSTERSERVER=$!
+PIDS+=("$FENSTERSERVER")
+for _ in $(seq 100); do [ -s "$T/fensterserver/port" ] && break; sleep 0.1; done
+[ -s "$T/fensterserver/port" ] || fehler "the tests' server did not start"
+FEED="https://127.0.0.1:$(cat "$T/fensterserver/port")/feed.ics"
+export SSL_CERT_FILE="Z:$T/ca/ca.pem"
+adresse_speichern() {
+  "$WINE" reg add "$SCHLUESSEL" /v TermineAnzeigen /t REG_DWORD /d 1 /f >/dev/null
+  "$WINE" reg add "$SCHLUESSEL" /v TermineKalender /t REG_SZ /d "$FEED" /f >/dev/null
+}
+# The kept copies, wherever the prefix's local application data lies.
+kopien() { find "$WINEPREFIX/drive_c/users" -path '*/Abonnements/*' -type f 2>/dev/null | sort; }
+echo Gut >"$T/fensterserver/antwort"
+fenster_oeffnen adresse_speichern
+for _ in $(seq 100); do [ -n "$(kopien)" ] && break; sleep 0.2; done
+[ "$(kopien | grep -c '\.ics$')" = 1 ] || fehler "the window kept no copy of its calendar address: $(kopien)"
+xdotool windowactivate --sync "$FENSTER" 2>/dev/null || true
+xdotool key ctrl+q
+beendet_mit_einstellungen "Ctrl+Q with its calendar address kept"
+KOPIE=$(kopien | grep '\.ics$')
+cmp "$KOPIE" <(printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Server//DE\r\nBEGIN:VEVENT\r\nUID:abend-1@verein.example\r\nDTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20270312\r\nDTEND;VALUE=DATE:20270313\r\nSUMMARY:Vereinsabend\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n') \
+  || fehler "the kept copy is not the server's calendar"
+cp "$KOPIE" "$T/kopie.ics"
+kill "$FENSTERSERVER"
+wait "$FENSTERSERVER" 2>/dev/null || true
+# Offline: the kept copy at once, the address said to be out of reach.
+fenster_oeffnen --behalten
+sleep 1
+import -window root "$OUT/offline-wine.png"
+xdotool windowactivate --sync "$FENSTER" 2>/dev/null || true
+xdotool key ctrl+q
+beendet_mit_einstellungen "Ctrl+Q without the server"
+cmp "$KOPIE" "$T/kopie.ics" || fehler "the kept copy changed without the server"
+unset SSL_CERT_FILE
+schritt "a calendar address: the window kept the server's answer and started again without the server on it (screenshot $OUT/offline-wine.png), in $(dauer "$start")"
 
 # 4. The uninstaller.
 start=$(sekunden)
