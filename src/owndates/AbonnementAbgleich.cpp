@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "owndates/Netz.h"
+
 namespace {
 
 bool Gleich(const std::vector<AbrufAuftragTyp>& a, const std::vector<AbrufAuftragTyp>& b) {
@@ -21,6 +23,7 @@ bool Gleich(const std::vector<AbrufAuftragTyp>& a, const std::vector<AbrufAuftra
 AbonnementAbgleich::AbonnementAbgleich(std::function<void(const std::vector<AbonnementAbgleichTyp>&)> Fertig_,
                                        QObject* Eltern)
     : QObject(Eltern), Fertig(std::move(Fertig_)) {
+    NetzVorbereiten();
     connect(&Takt, &QTimer::timeout, this, &AbonnementAbgleich::Starten);
 }
 

@@ -9,6 +9,7 @@
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QSslError>
+#include <QSslSocket>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,6 +36,8 @@ QList<QSslCertificate> Zertifikate(const std::string& Datei, std::string& Grund)
 }
 
 }  // namespace
+
+void NetzVorbereiten() { QSslSocket::activeBackend(); }
 
 std::string NetzGenannt(const std::string& Text) { return "„" + Text + "“"; }
 

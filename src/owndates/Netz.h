@@ -17,6 +17,11 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QSslError;
 
+// Loads Qt's TLS backend in the calling thread, the program's main thread,
+// before any fetch runs off it: loaded first by a thread of its own, Qt's
+// Schannel plugin crashed the Windows program at its end.
+void NetzVorbereiten();
+
 std::string NetzGenannt(const std::string& Text);  // „Text“
 std::string NetzSekunden(int64_t Ms);              // "20 s", "0,5 s"
 std::string NetzMegabyte(int64_t Bytes);

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "owndates/Netz.h"
 #include "platform/Anwendung.h"
 #include "platform/QtText.h"
 #include "platform/Schluesselbund.h"
@@ -181,6 +182,7 @@ void TKontoForm::SuchenButtonClick() {
     SuchenButton->setEnabled(false);
     KontoComboBox->setEnabled(false);
     StandLabel->setText("Die Kalender werden gesucht…");
+    NetzVorbereiten();
     Faden = std::thread([this, k = KontoDerFelder()] {
         KontoSucheTyp s = KontoKalenderSuchen(k, &Abbrechen);
         QMetaObject::invokeMethod(

@@ -13,8 +13,8 @@
 #   3. the installed program opens maximized with its title, and ends through the
 #      end of the session, Datei > Exit, Ctrl+Q and Alt+F4 with its settings saved;
 #      the user's guide lies beside it; another year by Ctrl+PgDown and Alt+Left,
-#      today's frame on this year's sheet only; a calendar address kept and
-#      shown again from its copy without the server,
+#      today's frame on this year's sheet only; with a calendar address it ends
+#      while the download hangs and starts again on the kept copy offline,
 #   4. the uninstaller removes the program and keeps the settings.
 # Usage: xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" tests/shell/mit_fenstermanager.sh \
 #          windows_tests.sh <cross build folder> <setup.exe> <native build folder>
@@ -340,8 +340,10 @@ schritt "Ctrl+PgDown and Alt+Left showed the next year ($((jahr))), today's fram
 
 # A calendar address among the own dates, from the tests' own server (a Linux
 # program on the loopback address, its authority named by SSL_CERT_FILE as a
-# user names it): the window keeps the server's answer, and with the server
-# gone it starts again on the kept copy, unchanged, and ends with its settings.
+# user names it): while its answer comes a byte a second or never, the window
+# opens its menu and ends through the end of the session and Ctrl+Q with its
+# settings saved, no half copy left; it keeps a whole answer, and with the
+# server gone it starts again on the kept copy, unchanged.
 start=$(sekunden)
 mkdir -p "$T/fensterserver"
 "$NATIVE/tests/support/jahrbogen-testserver" "$T/fensterserver" "$T/ca/server.pem" "$T/ca/server.key" &
@@ -355,8 +357,31 @@ adresse_speichern() {
   "$WINE" reg add "$SCHLUESSEL" /v TermineAnzeigen /t REG_DWORD /d 1 /f >/dev/null
   "$WINE" reg add "$SCHLUESSEL" /v TermineKalender /t REG_SZ /d "$FEED" /f >/dev/null
 }
-# The kept copies, wherever the prefix's local application data lies.
-kopien() { find "$WINEPREFIX/drive_c/users" -path '*/Abonnements/*' -type f 2>/dev/null | sort; }
+# The kept copies of this address (the export's of another stand beside them),
+# wherever the prefix's local application data lies.
+alle_kopien() { find "$WINEPREFIX/drive_c/users" -path '*/Abonnements/*' -type f 2>/dev/null | sort; }
+ANDERE=$(alle_kopien)
+kopien() { alle_kopien | comm -13 <(echo "$ANDERE") -; }
+anfragen() { cat "$T/fensterserver/anfragen" 2>/dev/null || echo 0; }
+for antwort in Langsam Stumm; do
+  echo "$antwort" >"$T/fensterserver/antwort"
+  vorher=$(anfragen)
+  fenster_oeffnen adresse_speichern
+  for _ in $(seq 100); do [ "$(anfragen)" -gt "$vorher" ] && break; sleep 0.1; done
+  [ "$(anfragen)" -gt "$vorher" ] || fehler "the window did not ask for its calendar address ($antwort)"
+  xdotool mousemove --window "$FENSTER" 25 12 click 1
+  sleep 1
+  xdotool key Escape
+  if [ "$antwort" = Langsam ]; then
+    "$WINE" wineboot --end-session >/dev/null 2>&1 || true
+    beendet_mit_einstellungen "the end of the session while the answer comes a byte a second"
+  else
+    xdotool windowactivate --sync "$FENSTER" 2>/dev/null || true
+    xdotool key ctrl+q
+    beendet_mit_einstellungen "Ctrl+Q while the server never answers"
+  fi
+  [ -z "$(kopien)" ] || fehler "a download cut off left files: $(kopien)"
+done
 echo Gut >"$T/fensterserver/antwort"
 fenster_oeffnen adresse_speichern
 for _ in $(seq 100); do [ -n "$(kopien)" ] && break; sleep 0.2; done
@@ -379,7 +404,7 @@ xdotool key ctrl+q
 beendet_mit_einstellungen "Ctrl+Q without the server"
 cmp "$KOPIE" "$T/kopie.ics" || fehler "the kept copy changed without the server"
 unset SSL_CERT_FILE
-schritt "a calendar address: the window kept the server's answer and started again without the server on it (screenshot $OUT/offline-wine.png), in $(dauer "$start")"
+schritt "a calendar address: the window ended while its server answered a byte a second or never, kept a whole answer and started again without the server on it (screenshot $OUT/offline-wine.png), in $(dauer "$start")"
 
 # 4. The uninstaller.
 start=$(sekunden)
