@@ -141,6 +141,11 @@ win_build() {
     -DJAHRBOGEN_BENCH=OFF >/dev/null
   cmake --build "$ROOT/build/release" --target jahrbogen_icons jahrbogen_handbuch jahrbogen-export jahrbogen-testserver \
     -j "$(jobs)" >/dev/null
+  # A build made with another Qt (a new Debian version of it, other options)
+  # would keep that Qt's packages in its cache: start it anew.
+  if [ -f "$out/build/CMakeCache.txt" ] && ! grep -q "^Qt6Core_DIR:PATH=$WIN_QT/" "$out/build/CMakeCache.txt"; then
+    rm -rf "$out/build"
+  fi
   # pkg-config finds the cross-built libical, and no library of the host.
   PKG_CONFIG_LIBDIR="$WIN_ICAL/lib/pkgconfig" cmake -S "$ROOT" -B "$out/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$WIN_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
