@@ -2,15 +2,12 @@
 #include "owndates/AbonnementAbruf.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QSslError>
-#include <QTimer>
 #include <QUrl>
 
 #include <QDateTime>
@@ -144,10 +141,7 @@ AbrufErgebnisTyp AbonnementAbrufen(const AbrufAuftragTyp& Auftrag, const std::at
     QElapsedTimer Uhr;
     Uhr.start();
     for (int Umleitungen = 0;; ++Umleitungen) {
-        QNetworkRequest Anfrage(Url);
-        Anfrage.setSslConfiguration(Tls);
-        Anfrage.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-        Anfrage.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Jahrbogen"));
+        QNetworkRequest Anfrage = NetzAnfrage(Url, Tls);
         Anfrage.setRawHeader("Accept", "text/calendar, */*;q=0.5");
         if (Alt.Da && !Alt.ETag.empty()) Anfrage.setRawHeader("If-None-Match", QByteArray::fromStdString(Alt.ETag));
         if (Alt.Da && !Alt.GeaendertAm.empty())
@@ -160,12 +154,8 @@ AbrufErgebnisTyp AbonnementAbrufen(const AbrufAuftragTyp& Auftrag, const std::at
         int Status = 0;
         int64_t Bytes = 0;
         QByteArray Anfang, Ende;
-        const qint64 Gesendet = Uhr.elapsed();
-        const auto Aufhoeren = [&](const std::string& g) {
-            if (Grund.empty()) Grund = g;
-            r->abort();
-        };
-        QEventLoop Schleife;
+        const NetzFristTyp Frist{Uhr, Uhr.elapsed(), Auftrag.VerbindungMs, Auftrag.GesamtMs};
+        const auto Aufhoeren = [&](const std::string& Warum) { NetzAufhoeren(*r, Grund, Warum); };
         QObject::connect(r.get(), &QNetworkReply::metaDataChanged, [&] {
             if (Begonnen) return;
             Begonnen = true;
@@ -193,21 +183,7 @@ AbrufErgebnisTyp AbonnementAbrufen(const AbrufAuftragTyp& Auftrag, const std::at
                 Aufhoeren(e.what());
             }
         });
-        QObject::connect(r.get(), &QNetworkReply::sslErrors,
-                         [&](const QList<QSslError>& Liste) { Grund = NetzTlsPruefen(*r, Tls, Liste); });
-        QObject::connect(r.get(), &QNetworkReply::finished, &Schleife, &QEventLoop::quit);
-        QTimer Wache;
-        Wache.setInterval(25);
-        QObject::connect(&Wache, &QTimer::timeout, [&] {
-            if (Abbruch && *Abbruch) return Aufhoeren("das Laden wurde abgebrochen");
-            if (!Begonnen && Uhr.elapsed() - Gesendet > Auftrag.VerbindungMs)
-                return Aufhoeren("der Server antwortet nicht (in " + NetzSekunden(Auftrag.VerbindungMs) + ")");
-            if (Uhr.elapsed() > Auftrag.GesamtMs)
-                return Aufhoeren("das Laden dauerte länger als " + NetzSekunden(Auftrag.GesamtMs));
-        });
-        Wache.start();
-        if (!r->isFinished()) Schleife.exec();
-        Wache.stop();
+        NetzAbwarten(*r, Tls, Frist, Begonnen, Abbruch, Grund);
 
         if (!Grund.empty()) return Fehler(Grund);
         if (Status == 0) return Fehler(NetzFehlerGrund(*r));

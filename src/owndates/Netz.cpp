@@ -94,6 +94,40 @@ std::string NetzTlsPruefen(QNetworkReply& Antwort, const QSslConfiguration& Tls,
     return NetzTlsGrund(Fehler);
 }
 
+QNetworkRequest NetzAnfrage(const QUrl& Url, const QSslConfiguration& Tls) {
+    QNetworkRequest r(Url);
+    r.setSslConfiguration(Tls);
+    r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    r.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Jahrbogen"));
+    return r;
+}
+
+void NetzAufhoeren(QNetworkReply& Antwort, std::string& Grund, const std::string& Warum) {
+    if (Grund.empty()) Grund = Warum;
+    Antwort.abort();
+}
+
+void NetzAbwarten(QNetworkReply& Antwort, const QSslConfiguration& Tls, const NetzFristTyp& Frist,
+                  const bool& Begonnen, const std::atomic<bool>* Abbruch, std::string& Grund) {
+    QEventLoop Schleife;
+    QObject::connect(&Antwort, &QNetworkReply::sslErrors,
+                     [&](const QList<QSslError>& Liste) { Grund = NetzTlsPruefen(Antwort, Tls, Liste); });
+    QObject::connect(&Antwort, &QNetworkReply::finished, &Schleife, &QEventLoop::quit);
+    QTimer Wache;
+    Wache.setInterval(25);
+    QObject::connect(&Wache, &QTimer::timeout, [&] {
+        const auto Aufhoeren = [&](const std::string& Warum) { NetzAufhoeren(Antwort, Grund, Warum); };
+        if (Abbruch && *Abbruch) return Aufhoeren("das Laden wurde abgebrochen");
+        if (!Begonnen && Frist.Uhr.elapsed() - Frist.Gesendet > Frist.VerbindungMs)
+            return Aufhoeren("der Server antwortet nicht (in " + NetzSekunden(Frist.VerbindungMs) + ")");
+        if (Frist.Uhr.elapsed() > Frist.GesamtMs)
+            return Aufhoeren("das Laden dauerte länger als " + NetzSekunden(Frist.GesamtMs));
+    });
+    Wache.start();
+    if (!Antwort.isFinished()) Schleife.exec();
+    Wache.stop();
+}
+
 std::string NetzFehlerGrund(const QNetworkReply& r) {
     switch (r.error()) {
     case QNetworkReply::ConnectionRefusedError: return "der Server nimmt keine Verbindung an";
@@ -153,10 +187,7 @@ NetzAntwortTyp NetzAnfragen(QNetworkAccessManager& Netz, const QSslConfiguration
     QElapsedTimer Uhr;
     Uhr.start();
     for (int Umleitungen = 0;; ++Umleitungen) {
-        QNetworkRequest r(Anfrage.Url);
-        r.setSslConfiguration(Tls);
-        r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-        r.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Jahrbogen"));
+        QNetworkRequest r = NetzAnfrage(Anfrage.Url, Tls);
         for (const auto& [Name, Wert] : Anfrage.Kopfzeilen) r.setRawHeader(Name, Wert);
         // The credentials go to the account's own server only.
         if (!Anfrage.Anmeldung.isEmpty() && Anfrage.Url.host() == Server && Anfrage.Url.port() == Port)
@@ -164,33 +195,14 @@ NetzAntwortTyp NetzAnfragen(QNetworkAccessManager& Netz, const QSslConfiguration
         std::unique_ptr<QNetworkReply> a(Netz.sendCustomRequest(r, Anfrage.Methode, Anfrage.Koerper));
         NetzAntwortTyp Antwort;
         bool Begonnen = false;
-        const qint64 Gesendet = Uhr.elapsed();
-        const auto Aufhoeren = [&](const std::string& g) {
-            if (Antwort.Grund.empty()) Antwort.Grund = g;
-            a->abort();
-        };
-        QEventLoop Schleife;
+        const NetzFristTyp Frist{Uhr, Uhr.elapsed(), Anfrage.VerbindungMs, Anfrage.GesamtMs};
         QObject::connect(a.get(), &QNetworkReply::metaDataChanged, [&] { Begonnen = true; });
         QObject::connect(a.get(), &QNetworkReply::readyRead, [&] {
             Antwort.Koerper += a->readAll();
             if (Anfrage.Hoechstens > 0 && Antwort.Koerper.size() > Anfrage.Hoechstens)
-                Aufhoeren("die Antwort ist größer als " + NetzMegabyte(Anfrage.Hoechstens));
+                NetzAufhoeren(*a, Antwort.Grund, "die Antwort ist größer als " + NetzMegabyte(Anfrage.Hoechstens));
         });
-        QObject::connect(a.get(), &QNetworkReply::sslErrors,
-                         [&](const QList<QSslError>& Liste) { Antwort.Grund = NetzTlsPruefen(*a, Tls, Liste); });
-        QObject::connect(a.get(), &QNetworkReply::finished, &Schleife, &QEventLoop::quit);
-        QTimer Wache;
-        Wache.setInterval(25);
-        QObject::connect(&Wache, &QTimer::timeout, [&] {
-            if (Abbruch && *Abbruch) return Aufhoeren("das Laden wurde abgebrochen");
-            if (!Begonnen && Uhr.elapsed() - Gesendet > Anfrage.VerbindungMs)
-                return Aufhoeren("der Server antwortet nicht (in " + NetzSekunden(Anfrage.VerbindungMs) + ")");
-            if (Uhr.elapsed() > Anfrage.GesamtMs)
-                return Aufhoeren("das Laden dauerte länger als " + NetzSekunden(Anfrage.GesamtMs));
-        });
-        Wache.start();
-        if (!a->isFinished()) Schleife.exec();
-        Wache.stop();
+        NetzAbwarten(*a, Tls, Frist, Begonnen, Abbruch, Antwort.Grund);
         Antwort.Koerper += a->readAll();
         if (!Antwort.Grund.empty()) return Antwort;
         Antwort.Status = a->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -13,8 +13,10 @@
 #include <cstdint>
 #include <string>
 
+class QElapsedTimer;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QNetworkRequest;
 class QSslError;
 
 // Loads Qt's TLS backend in the calling thread, the program's main thread,
@@ -45,6 +47,25 @@ std::string NetzStatusGrund(int Status, const QString& Satz);
 // server of a confirmed http address.
 bool NetzUmleitung(int Status, const QUrl& Von, const QByteArray& Location, int Bisher, QUrl& Ziel,
                    std::string& Grund);
+
+// A request as every loader sends it: with Tls, always from the network, with the program's name.
+QNetworkRequest NetzAnfrage(const QUrl& Url, const QSslConfiguration& Tls);
+
+// Stops Antwort with Grund, unless a reason was said before it.
+void NetzAufhoeren(QNetworkReply& Antwort, std::string& Grund, const std::string& Warum);
+
+// How long an answer may take: Uhr runs since the first request, Gesendet is
+// when this one went out.
+struct NetzFristTyp {
+    const QElapsedTimer& Uhr;
+    int64_t Gesendet;
+    int64_t VerbindungMs;  // until the answer begins (Begonnen)
+    int64_t GesamtMs;      // on Uhr, for everything
+};
+// Waits until Antwort is finished, stopping it with Grund when its certificate
+// is refused (NetzTlsPruefen), Abbruch is set or a time of Frist runs out.
+void NetzAbwarten(QNetworkReply& Antwort, const QSslConfiguration& Tls, const NetzFristTyp& Frist,
+                  const bool& Begonnen, const std::atomic<bool>* Abbruch, std::string& Grund);
 
 struct NetzAntwortTyp {
     int        Status = 0;
